@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringView>
+#include <cstdint>
+
+// The system's one rule for reading a number from text: the number at the
+// start of the text, blanks (spaces, tabs, line breaks) anywhere skipped, an
+// optional sign, digits, an optional point and more digits, or "&h" and hex
+// digits. Reading stops at the first character that cannot continue the
+// number; text that does not begin with a number reads as 0.
+double ReadNumber(QStringView text);
+
+// Nearest whole number, a half going to the even neighbour.
+double RoundHalfEven(double value);
+
+// Rounded half to even, then held in a 16-bit or 32-bit signed field. Values
+// that do not fit are clamped to the field's range instead of wrapping.
+int16_t RoundToInt16(double value);
+int32_t RoundToInt32(double value);
+
+// Decimal text with at most seven significant digits, a point, no trailing
+// zeros and no leading blank ("16", "10.5", "-3").
+QString FormatSingle(double value);

@@ -1,0 +1,116 @@
+#include "shell/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+bool IsSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+
+// The entry of folder that is named component, exactly or, failing that,
+// regardless of letter case. Empty when there is none.
+QString MatchComponent(const QString& folder, const QString& component)
+{
+    const QString exact = folder.isEmpty() ? component : folder + component;
+    if (QFileInfo::exists(exact.isEmpty() ? QStringLiteral(".") : exact))
+        return component;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(component, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return {};
+}
+
+} // namespace
+
+bool HasSeparator(QStringView path)
+{
+    return LastSeparator(path) >= 0;
+}
+
+qsizetype LastSeparator(QStringView path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (IsSeparator(path[i]))
+            return i;
+    }
+    return -1;
+}
+
+QString WithTrailingSeparator(const QString& folder)
+{
+    if (!folder.isEmpty() && IsSeparator(folder.back()))
+        return folder;
+    return folder + u'/';
+}
+
+QString ResolveExistingPath(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QString normalized = path;
+    normalized.replace(u'\\', u'/');
+    if (QFileInfo::exists(normalized))
+        return normalized;
+
+    const bool absolute = normalized.startsWith(u'/');
+    const QStringList components = normalized.split(u'/', Qt::SkipEmptyParts);
+    QString resolved = absolute ? QStringLiteral("/") : QString();
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const QString& component = components[i];
+        QString matched;
+        if (component == u"." || component == u"..")
+            matched = component;
+        else
+            matched = MatchComponent(resolved, component);
+        if (matched.isEmpty())
+            return {};
+        resolved += matched;
+        if (i + 1 < components.size())
+            resolved += u'/';
+    }
+    return QFileInfo::exists(resolved) ? resolved : QString();
+}
+
+QString ResolveExistingFile(const QString& path)
+{
+    const QString resolved = ResolveExistingPath(path);
+    if (resolved.isEmpty() || !QFileInfo(resolved).isFile())
+        return {};
+    return resolved;
+}
+
+QString StoryFolderOf(const QString& storyPath)
+{
+    const qsizetype last = LastSeparator(storyPath);
+    if (last < 0)
+        return {};
+    return storyPath.left(last + 1);
+}
+
+QString ResolveStoryReference(const QString& argument, const QString& storyFolder)
+{
+    if (argument.isEmpty())
+        return {};
+    if (!HasSeparator(argument))
+        return ResolveExistingFile(storyFolder + argument);
+    const QString fromCurrent = ResolveExistingFile(argument);
+    if (!fromCurrent.isEmpty())
+        return fromCurrent;
+    if (argument.startsWith(u'/') || argument.startsWith(u'\\'))
+        return {};
+    return ResolveExistingFile(storyFolder + argument);
+}
+
+QString DisplayPath(const QString& path)
+{
+    QString normalized = path;
+    normalized.replace(u'\\', u'/');
+    return QDir::toNativeSeparators(normalized);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The one place that maps legacy Windows paths onto the Linux file system.
+// Both "\" and "/" count as separators wherever a path is taken apart.
+
+bool HasSeparator(QStringView path);
+// 0-based index of the last separator, or -1.
+qsizetype LastSeparator(QStringView path);
+// The path with a "/" appended unless it already ends in a separator.
+QString WithTrailingSeparator(const QString& folder);
+
+// Finds the file or folder a legacy path means: backslashes become "/", then
+// each component is matched exactly and, when absent, against the folder's
+// entries regardless of letter case. Relative paths start at the current
+// directory. Returns the path as it exists on disk, or an empty text.
+QString ResolveExistingPath(const QString& path);
+
+// As ResolveExistingPath, but only a regular file counts (a folder does not).
+QString ResolveExistingFile(const QString& path);
+
+// The folder for a story's file references: the story path up to and
+// including its last separator, or empty (the current directory) when the
+// path has no separator.
+QString StoryFolderOf(const QString& storyPath);
+
+// Resolves a file argument of a story command. Without a separator it names a
+// file in the story folder. With one it is looked up from the current
+// directory first and, when nothing is found there, under the story folder.
+// Returns the existing file's path or an empty text.
+QString ResolveStoryReference(const QString& argument, const QString& storyFolder);
+
+// The path shown to the user, with the platform's separators.
+QString DisplayPath(const QString& path);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/TextEncoding.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// An INI (profile) file, read and changed the way the settings have always
+// been kept: sections in square brackets, "key=value" lines, section and key
+// names matched regardless of letter case. Lines that are not touched keep
+// their bytes exactly, so other programs' sections survive a save.
+class ProfileFile final {
+public:
+    // A missing or unreadable file reads as an empty one.
+    explicit ProfileFile(const QString& path);
+
+    // Values are cut to this many bytes in the file's encoding, never in the
+    // middle of a character.
+    static constexpr int MaxValueBytes = 254;
+
+    // The integer at the start of the value (optional minus, decimal digits),
+    // or fallback when the key is missing.
+    int ReadInt(const QString& section, const QString& key, int fallback) const;
+    QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
+
+    // Sets a key in memory: replaced in its place, or added at the end of its
+    // section, the section being added at the end of the file when missing.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+
+    // Replaces the file in one step; false when it could not be written, in
+    // which case the file on disk is as it was.
+    bool Save() const;
+
+    const QString& Path() const { return m_path; }
+
+private:
+    struct Line final {
+        QByteArray bytes; // without the line end
+        QByteArray ending; // "\r\n", "\n", "\r" or empty for the last line
+    };
+
+    std::optional<QString> FindValue(const QString& section, const QString& key) const;
+    QString Decoded(const Line& line) const;
+    QByteArray Encoded(const QString& text) const;
+    void ConvertToUtf8();
+
+    QString m_path;
+    QList<Line> m_lines;
+    TextEncoding m_encoding = TextEncoding::Cp932;
+    bool m_hasBom = false;
+};

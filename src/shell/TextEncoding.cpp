@@ -1,0 +1,154 @@
+#include "shell/TextEncoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+
+namespace {
+
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
+// Validates UTF-8 incrementally so a file need not be held in memory whole.
+class Utf8Validator final {
+public:
+    void Feed(QByteArrayView bytes)
+    {
+        for (const char ch : bytes) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (m_pending > 0) {
+                if ((byte & 0xC0) != 0x80) {
+                    m_valid = false;
+                    return;
+                }
+                --m_pending;
+                continue;
+            }
+            if (byte < 0x80)
+                continue;
+            m_sawHighByte = true;
+            if (byte >= 0xC2 && byte <= 0xDF)
+                m_pending = 1;
+            else if (byte >= 0xE0 && byte <= 0xEF)
+                m_pending = 2;
+            else if (byte >= 0xF0 && byte <= 0xF4)
+                m_pending = 3;
+            else {
+                m_valid = false;
+                return;
+            }
+        }
+    }
+    bool IsValid() const { return m_valid; }
+    bool IsUtf8() const { return m_valid && m_pending == 0 && m_sawHighByte; }
+
+private:
+    int m_pending = 0;
+    bool m_valid = true;
+    bool m_sawHighByte = false;
+};
+
+struct CachedDecision final {
+    qint64 size = -1;
+    qint64 modified = 0;
+    TextEncoding encoding = TextEncoding::Cp932;
+};
+
+QHash<QString, CachedDecision>& DecisionCache()
+{
+    static QHash<QString, CachedDecision> cache;
+    return cache;
+}
+
+TextEncoding ScanFile(QFile& file)
+{
+    const QByteArray head = file.peek(3);
+    if (head == Utf8Bom)
+        return TextEncoding::Utf8;
+    Utf8Validator validator;
+    constexpr qint64 ChunkSize = 1 << 16;
+    while (validator.IsValid()) {
+        const QByteArray chunk = file.read(ChunkSize);
+        if (chunk.isEmpty())
+            break;
+        validator.Feed(chunk);
+    }
+    return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+} // namespace
+
+TextEncoding DetectEncoding(QByteArrayView content)
+{
+    if (content.startsWith(QByteArrayView(Utf8Bom)))
+        return TextEncoding::Utf8;
+    Utf8Validator validator;
+    validator.Feed(content);
+    return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+TextEncoding DetectFileEncoding(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return TextEncoding::Cp932;
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    const QString key = info.absoluteFilePath();
+    auto& cache = DecisionCache();
+    const auto found = cache.constFind(key);
+    if (found != cache.cend() && found->size == info.size() && found->modified == modified)
+        return found->encoding;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TextEncoding::Cp932;
+    const TextEncoding encoding = ScanFile(file);
+    cache.insert(key, CachedDecision { info.size(), modified, encoding });
+    return encoding;
+}
+
+QString DecodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8) {
+        if (bytes.startsWith(QByteArrayView(Utf8Bom)))
+            bytes = bytes.sliced(3);
+        return QString::fromUtf8(bytes);
+    }
+    QStringDecoder decoder("windows-31j");
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+bool CanEncodeCp932(QStringView text)
+{
+    QStringEncoder encoder("windows-31j");
+    if (!encoder.isValid())
+        return false;
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return false;
+    // The encoder maps some characters it cannot hold to "?" without
+    // reporting it; a round trip catches those.
+    QStringDecoder decoder("windows-31j");
+    return QString(decoder.decode(bytes)) == text;
+}
+
+QByteArray EncodeText(QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    QStringEncoder encoder("windows-31j");
+    return encoder.encode(text);
+}
+
+TextEncoding EncodingForWriting(const QStringList& texts)
+{
+    for (const QString& text : texts) {
+        if (!CanEncodeCp932(text))
+            return TextEncoding::Utf8;
+    }
+    return TextEncoding::Cp932;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Text files (stories, documents, settings, the story list) are code page 932
+// unless they start with a UTF-8 byte-order mark or their whole content is
+// valid UTF-8 with at least one byte above 127.
+enum class TextEncoding { Cp932, Utf8 };
+
+// Decides the encoding of the whole file once; the decision is cached by
+// path, size and modification time so a page turn does not rescan a large
+// story. A missing or unreadable file counts as Cp932.
+TextEncoding DetectFileEncoding(const QString& path);
+
+// The same rule for bytes already in memory.
+TextEncoding DetectEncoding(QByteArrayView content);
+
+// Undecodable bytes become U+FFFD; decoding never fails.
+QString DecodeText(QByteArrayView bytes, TextEncoding encoding);
+
+bool CanEncodeCp932(QStringView text);
+QByteArray EncodeText(QStringView text, TextEncoding encoding);
+
+// The encoding a file written by the viewer uses: code page 932 when every
+// text in it can be encoded there, UTF-8 otherwise.
+TextEncoding EncodingForWriting(const QStringList& texts);

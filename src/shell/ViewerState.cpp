@@ -1,0 +1,7 @@
+#include "shell/ViewerState.h"
+
+ViewerState& TheViewerState()
+{
+    static ViewerState state;
+    return state;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+// A colour as stories and the toolkit write it: 24 bits, red in the lowest
+// byte, green in the next, blue in the third.
+using Rgb = uint32_t;
+
+inline QColor ToQColor(Rgb rgb)
+{
+    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+}
+
+inline Rgb FromQColor(const QColor& color)
+{
+    return Rgb(color.red()) | (Rgb(color.green()) << 8) | (Rgb(color.blue()) << 16);
+}

@@ -1,0 +1,242 @@
+#include "shell/toolkit/QtSurface.h"
+
+#include "shell/toolkit/FontSubstitutes.h"
+#include "shell/toolkit/LoadSurface.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int ClampSide(int pixels)
+{
+    return std::clamp(pixels, 1, QtSurface::MaxSide);
+}
+
+// Twips to a pixel index, held well inside int so that absurd story values
+// cannot overflow before the clip.
+int ToPixel(double twips, double twipsPerPixel)
+{
+    const double pixels = std::round(twips / twipsPerPixel);
+    if (!std::isfinite(pixels))
+        return 0;
+    return int(std::clamp(pixels, -1.0e8, 1.0e8));
+}
+
+double DpiOf(double twipsPerPixel)
+{
+    return 1440.0 / twipsPerPixel;
+}
+
+} // namespace
+
+QtSurface::QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels)
+    : m_tx(twipsPerPixelX > 0 ? twipsPerPixelX : 15)
+    , m_ty(twipsPerPixelY > 0 ? twipsPerPixelY : 15)
+    , m_image(ClampSide(widthPixels), ClampSide(heightPixels), QImage::Format_RGB32)
+{
+    RegisterFontSubstitutes();
+    m_image.setDotsPerMeterX(int(std::lround(DpiOf(m_tx) / 0.0254)));
+    m_image.setDotsPerMeterY(int(std::lround(DpiOf(m_ty) / 0.0254)));
+    m_image.fill(ToQColor(m_backColor));
+    m_fontName = QStringLiteral("ＭＳ ゴシック");
+    FontChanged();
+}
+
+QtSurface::~QtSurface()
+{
+    EndPainting();
+}
+
+QPainter& QtSurface::Painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setFont(m_font);
+    }
+    return *m_painter;
+}
+
+void QtSurface::EndPainting()
+{
+    if (!m_painter)
+        return;
+    m_painter->end();
+    m_painter.reset();
+}
+
+const QImage& QtSurface::Image()
+{
+    EndPainting();
+    return m_image;
+}
+
+void QtSurface::Resize(int widthPixels, int heightPixels)
+{
+    const int width = ClampSide(widthPixels);
+    const int height = ClampSide(heightPixels);
+    if (width == m_image.width() && height == m_image.height())
+        return;
+    EndPainting();
+    QImage resized(width, height, m_image.format());
+    resized.setDotsPerMeterX(m_image.dotsPerMeterX());
+    resized.setDotsPerMeterY(m_image.dotsPerMeterY());
+    resized.fill(ToQColor(m_backColor));
+    {
+        QPainter painter(&resized);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, m_image);
+    }
+    m_image = std::move(resized);
+}
+
+void QtSurface::SetBold(bool bold)
+{
+    m_bold = bold;
+    FontChanged();
+}
+
+void QtSurface::SetFontName(const QString& name)
+{
+    m_fontName = name;
+    FontChanged();
+}
+
+void QtSurface::SetFontSize(double points)
+{
+    // Qt cannot make a font of no size; such requests keep the old one.
+    if (!(points > 0) || !std::isfinite(points))
+        return;
+    m_fontPoints = std::min(points, 4096.0);
+    FontChanged();
+}
+
+void QtSurface::FontChanged()
+{
+    m_font = QFont(m_fontName);
+    m_font.setPointSizeF(m_fontPoints);
+    m_font.setBold(m_bold);
+    m_metrics.reset();
+    if (m_painter)
+        m_painter->setFont(m_font);
+}
+
+const QFontMetricsF& QtSurface::Metrics() const
+{
+    if (!m_metrics)
+        m_metrics.emplace(m_font, &m_image);
+    return *m_metrics;
+}
+
+void QtSurface::SetBackColor(Rgb color)
+{
+    m_backColor = color & 0xFFFFFF;
+    Cls();
+}
+
+void QtSurface::Cls()
+{
+    EndPainting();
+    m_image.fill(ToQColor(m_backColor));
+    m_currentX = 0;
+    m_currentY = 0;
+}
+
+void QtSurface::Print(const QString& text, bool newLine)
+{
+    const double width = TextWidth(text);
+    if (!text.isEmpty()) {
+        const double x = m_currentX / m_tx;
+        const double y = m_currentY / m_ty;
+        // Far outside the image nothing can show; skip the glyph work.
+        if (x < m_image.width() && y < m_image.height() && x + width / m_tx > 0 && y + Metrics().height() > 0) {
+            QPainter& painter = Painter();
+            painter.setPen(ToQColor(m_foreColor));
+            painter.drawText(QPointF(x, y + Metrics().ascent()), text);
+        }
+    }
+    if (newLine) {
+        NewLine();
+        return;
+    }
+    m_currentX += width;
+}
+
+void QtSurface::NewLine()
+{
+    m_currentX = 0;
+    m_currentY += LineHeight();
+}
+
+double QtSurface::TextWidth(const QString& text) const
+{
+    if (text.isEmpty())
+        return 0;
+    return Metrics().horizontalAdvance(text) * m_tx;
+}
+
+double QtSurface::LineHeight() const
+{
+    return Metrics().height() * m_ty;
+}
+
+void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
+{
+    const int left = ToPixel(std::min(x1, x2), m_tx);
+    const int right = ToPixel(std::max(x1, x2), m_tx);
+    const int top = ToPixel(std::min(y1, y2), m_ty);
+    const int bottom = ToPixel(std::max(y1, y2), m_ty);
+    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(m_image.rect());
+    if (box.isEmpty())
+        return;
+    Painter().fillRect(box, ToQColor(color));
+}
+
+void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+{
+    if (width <= 0 || height <= 0 || source.IsEmpty())
+        return;
+    // Clip against the source first, then the target, moving both together.
+    QRect from(sx, sy, width, height);
+    QRect clipped = from.intersected(source.Image().rect());
+    QRect to = clipped.translated(x - sx, y - sy).intersected(m_image.rect());
+    if (to.isEmpty())
+        return;
+    const QRect sourcePart = to.translated(sx - x, sy - y);
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to.topLeft(), source.Image(), sourcePart);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    int sourceWidth, int sourceHeight)
+{
+    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 || source.IsEmpty())
+        return;
+    if (width == sourceWidth && height == sourceHeight) {
+        BitBlt(x, y, width, height, source, sx, sy);
+        return;
+    }
+    // Only the part of the target that lies on the surface is scaled, so a
+    // huge scale costs no more than the visible pixels.
+    const QRect target(x, y, width, height);
+    const QRect visible = target.intersected(m_image.rect());
+    if (visible.isEmpty())
+        return;
+    const double scaleX = double(sourceWidth) / width;
+    const double scaleY = double(sourceHeight) / height;
+    const QRectF sourceRect(sx + (visible.x() - x) * scaleX, sy + (visible.y() - y) * scaleY,
+        visible.width() * scaleX, visible.height() * scaleY);
+    const QRectF available = sourceRect.intersected(QRectF(source.Image().rect()));
+    if (available.isEmpty())
+        return;
+    const QRectF targetRect(visible.x() + (available.x() - sourceRect.x()) / scaleX,
+        visible.y() + (available.y() - sourceRect.y()) / scaleY, available.width() / scaleX,
+        available.height() / scaleY);
+    QPainter& painter = Painter();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(targetRect, source.Image(), available);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}

@@ -1,0 +1,151 @@
+#include "story/Commands.h"
+
+#include "shell/LineReader.h"
+#include "shell/Numbers.h"
+#include "shell/Paths.h"
+#include "shell/toolkit/Screen.h"
+#include "shell/toolkit/StoryWindow.h"
+#include "shell/toolkit/Surface.h"
+#include "story/PagePass.h"
+#include "story/Positions.h"
+
+namespace {
+
+double NumberOf(const QString& slot)
+{
+    return ReadNumber(slot);
+}
+
+bool IsLowColorDisplay(const PagePass& pass)
+{
+    return pass.state.ColorDepth <= 8;
+}
+
+// Of a pair of colour args, the display's depth chooses when both are
+// given; the one given is used alone otherwise.
+const QString* ChooseColorSlot(const PagePass& pass, const QString& highColor, const QString& lowColor)
+{
+    if (IsGiven(highColor) && IsGiven(lowColor))
+        return IsLowColorDisplay(pass) ? &lowColor : &highColor;
+    if (IsGiven(lowColor))
+        return &lowColor;
+    if (IsGiven(highColor))
+        return &highColor;
+    return nullptr;
+}
+
+} // namespace
+
+void RunHiColor(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    if (!IsGiven(pass.args[0]))
+        return;
+    pass.state.Color256 = NumberOf(pass.args[0]) != 0 && IsLowColorDisplay(pass) ? 1 : 0;
+}
+
+void RunFrame(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    StoryWindow& window = pass.host.window;
+    double width = window.WidthTwips();
+    double height = window.HeightTwips();
+    if (IsGiven(pass.args[0]))
+        width = NumberOf(pass.args[0]) * pass.tx;
+    if (IsGiven(pass.args[1]))
+        height = NumberOf(pass.args[1]) * pass.ty;
+    if (IsGiven(pass.args[2]))
+        pass.state.Center = RoundToInt16(NumberOf(pass.args[2])) != 0 ? 1 : 0;
+
+    double left = 0;
+    double top = 0;
+    if (pass.state.Center != 0) {
+        left = (pass.host.screen.WidthTwips() - width) / 2;
+        top = (pass.host.screen.HeightTwips() - height) / 2;
+    }
+    window.Move(left, top, width, height);
+}
+
+void RunDefFont(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    Surface& page = pass.host.page;
+    if (IsGiven(pass.args[0])) {
+        pass.state.FontName = pass.args[0];
+        page.SetFontName(pass.state.FontName);
+    }
+    if (IsGiven(pass.args[1])) {
+        pass.state.FontSize = float(NumberOf(pass.args[1]));
+        pass.state.FontPoints = float(double(pass.state.FontSize) * pass.tx / 1440 * 72);
+        page.SetFontSize(pass.state.FontPoints);
+        pass.ComputeCells();
+    }
+}
+
+void RunCls(PagePass& pass)
+{
+    pass.host.page.Cls();
+    pass.state.LastPicValid = 0;
+}
+
+void RunColor(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    if (const QString* back = ChooseColorSlot(pass, pass.args[0], pass.args[2])) {
+        const Rgb color = ReadColor(*back);
+        pass.host.page.SetBackColor(color);
+        pass.host.window.SetBackColor(color);
+    }
+    if (const QString* fore = ChooseColorSlot(pass, pass.args[1], pass.args[3]))
+        pass.host.page.SetForeColor(ReadColor(*fore));
+}
+
+void RunDoc(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    const QString path = ResolveStoryReference(pass.args[0], pass.StoryFolder);
+    const float x = pass.CellX * float(NumberOf(pass.args[1]));
+    const float y = pass.CellY * float(NumberOf(pass.args[2]));
+    if (path.isEmpty())
+        return;
+    LineReader document;
+    if (!document.Open(path))
+        return;
+    Surface& page = pass.host.page;
+    page.SetCurrentY(y);
+    while (const std::optional<QString> text = document.ReadLine()) {
+        page.SetCurrentX(x);
+        page.Print(*text, true);
+    }
+}
+
+void RunFont(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    Surface& page = pass.host.page;
+    if (IsGiven(pass.args[0]))
+        page.SetFontName(pass.args[0]);
+    if (IsGiven(pass.args[1])) {
+        const double points = pass.state.FontPoints + NumberOf(pass.args[1]) - 12;
+        if (points > 0)
+            page.SetFontSize(points);
+    }
+}
+
+void RunSpace(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    if (IsGiven(pass.args[0]))
+        pass.state.CharSpacing = RoundToInt16(NumberOf(pass.args[0]) * pass.tx);
+    if (IsGiven(pass.args[1]))
+        pass.state.LineSpacing = RoundToInt16(NumberOf(pass.args[1]) * pass.ty);
+}
+
+void PlaceCursor(PagePass& pass, float unitX, float unitY)
+{
+    const Surface& page = pass.host.page;
+    if (IsGiven(pass.args[0]))
+        pass.CursorX = CursorX(pass.args[0], unitX, page.ScaleWidth());
+    if (IsGiven(pass.args[1]))
+        pass.CursorY = CursorY(pass.args[1], unitY, page.ScaleHeight());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+class Screen;
+class Surface;
+class LoadSurface;
+class StoryWindow;
+class PictureCache;
+
+// What a page pass draws on and asks about: the screen's metrics, the page
+// surface, the hidden surface pictures are loaded into, and the main window.
+// The viewer, the renderer and the tests each supply their own.
+struct PageHost final {
+    const Screen& screen;
+    Surface& page;
+    LoadSurface& load;
+    StoryWindow& window;
+    // Decoded pictures kept between passes; none means load every time.
+    PictureCache* pictures = nullptr;
+};

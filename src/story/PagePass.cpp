@@ -1,0 +1,20 @@
+#include "story/PagePass.h"
+
+#include "shell/Paths.h"
+#include "shell/toolkit/Screen.h"
+
+PagePass::PagePass(ViewerState& viewerState, PageHost& pageHost)
+    : state(viewerState)
+    , host(pageHost)
+    , tx(float(pageHost.screen.TwipsPerPixelX()))
+    , ty(float(pageHost.screen.TwipsPerPixelY()))
+    , StoryFolder(StoryFolderOf(viewerState.StoryPath))
+{
+    ComputeCells();
+}
+
+void PagePass::ComputeCells()
+{
+    CellX = tx * (state.FontSize / 2);
+    CellY = ty * state.FontSize;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <list>
+
+// Decoded pictures kept between page turns, so turning to a page does not
+// decode its pictures again. An entry is used only while the file keeps its
+// size and modification time; the least recently used go first once the
+// pixels held pass the budget.
+class PictureCache final {
+public:
+    explicit PictureCache(qint64 budgetBytes = qint64(256) << 20)
+        : m_budget(budgetBytes)
+    {
+    }
+
+    // The picture of an existing file, decoded or taken from the cache. A null
+    // image when the file cannot be read as a picture.
+    QImage Load(const QString& path);
+
+    qint64 HeldBytes() const { return m_held; }
+    int Count() const { return int(m_entries.size()); }
+
+private:
+    struct Entry final {
+        QString path;
+        qint64 size = 0;
+        QDateTime modified;
+        QImage image;
+    };
+
+    void Evict();
+
+    qint64 m_budget;
+    qint64 m_held = 0;
+    std::list<Entry> m_entries;
+    QHash<QString, std::list<Entry>::iterator> m_index;
+};

@@ -1,0 +1,141 @@
+#include "story/Pictures.h"
+
+#include "shell/Numbers.h"
+#include "shell/Paths.h"
+#include "shell/toolkit/LoadSurface.h"
+#include "shell/toolkit/Surface.h"
+#include "story/PagePass.h"
+#include "story/PictureCache.h"
+#include "story/Positions.h"
+
+#include <cmath>
+
+namespace {
+
+// Pixel values are 16-bit in the copy calls; keeping them there also keeps
+// every later product far from overflowing.
+int ToPixels(double value)
+{
+    return RoundToInt16(value);
+}
+
+bool LoadPicture(PagePass& pass, const QString& path)
+{
+    LoadSurface& load = pass.host.load;
+    if (pass.host.pictures) {
+        load.SetImage(path, pass.host.pictures->Load(path));
+        return !load.IsEmpty();
+    }
+    return load.Load(path);
+}
+
+// Takes the turn of a picture line in 256-colour mode; true when this pass
+// is the one to draw it.
+bool TakePictureTurn(PagePass& pass)
+{
+    ViewerState& state = pass.state;
+    if (state.Color256 == 0)
+        return true;
+    const bool mine = pass.PictureIndex == state.PictureTurn;
+    if (state.PictureTurn < pass.PictureIndex)
+        state.MorePictures = 1;
+    if (pass.PictureIndex < INT16_MAX)
+        ++pass.PictureIndex;
+    return mine;
+}
+
+bool AllGiven(const ArgSlots& args, std::size_t first, std::size_t last)
+{
+    for (std::size_t i = first; i <= last; ++i) {
+        if (!IsGiven(args[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
+{
+    if (!TakePictureTurn(pass))
+        return;
+    ArgSlots& args = pass.args;
+    SplitArgs(line, args);
+    const QString path = ResolveStoryReference(args[0], pass.StoryFolder);
+    if (path.isEmpty() || !LoadPicture(pass, path))
+        return;
+
+    const LoadSurface& load = pass.host.load;
+    const bool cut = AllGiven(args, 4, 7);
+    const bool scaled = IsGiven(args[3]);
+    float w = cut ? float(ReadNumber(args[6]) * pass.tx) : float(load.WidthTwips());
+    float h = cut ? float(ReadNumber(args[7]) * pass.ty) : float(load.HeightTwips());
+    const float s = scaled ? float(ReadNumber(args[3]) / 100) : 1.0f;
+    if (scaled) {
+        w *= s;
+        h *= s;
+    }
+
+    const Surface& page = pass.host.page;
+    const float x = PictureX(args[1], unitX, page.ScaleWidth(), w);
+    const float y = PictureY(args[2], unitY, page.ScaleHeight(), h);
+    pass.state.LastPicValid = 1;
+    pass.state.LastPicRect = PictureRect { x, y, x + w, y + h };
+
+    const int px = ToPixels(x / pass.tx);
+    const int py = ToPixels(y / pass.ty);
+    int sx = 0;
+    int sy = 0;
+    int sw = ToPixels(load.WidthTwips() / pass.tx);
+    int sh = ToPixels(load.HeightTwips() / pass.ty);
+    if (cut) {
+        sx = ToPixels(ReadNumber(args[4]));
+        sy = ToPixels(ReadNumber(args[5]));
+        sw = ToPixels(ReadNumber(args[6]));
+        sh = ToPixels(ReadNumber(args[7]));
+    }
+    Surface& target = pass.host.page;
+    if (scaled)
+        target.StretchBlt(px, py, ToPixels(sw * double(s)), ToPixels(sh * double(s)), load, sx, sy, sw, sh);
+    else
+        target.BitBlt(px, py, sw, sh, load, sx, sy);
+}
+
+void TileBackground(PagePass& pass, const QString& line)
+{
+    ArgSlots& args = pass.args;
+    SplitArgs(line, args);
+    const QString path = ResolveStoryReference(args[0], pass.StoryFolder);
+    if (path.isEmpty() || !LoadPicture(pass, path))
+        return;
+
+    const LoadSurface& load = pass.host.load;
+    const bool scaled = IsGiven(args[1]);
+    const float s = scaled ? float(ReadNumber(args[1]) / 100) : 1.0f;
+    // A tile of no size would need endless tiles; such a scale draws nothing.
+    if (!(s > 0))
+        return;
+    const double tw = load.WidthTwips() * s;
+    const double th = load.HeightTwips() * s;
+    Surface& page = pass.host.page;
+    const double nx = std::floor(page.ScaleWidth() / tw);
+    const double ny = std::floor(page.ScaleHeight() / th);
+    const int sw = ToPixels(load.WidthTwips() / pass.tx);
+    const int sh = ToPixels(load.HeightTwips() / pass.ty);
+    if (!(nx >= 0 && ny >= 0) || sw <= 0 || sh <= 0)
+        return;
+    // Tiles that round to no pixel at all would only cost time.
+    if (scaled && (ToPixels(sw * double(s)) <= 0 || ToPixels(sh * double(s)) <= 0))
+        return;
+
+    for (int j = 0; j <= int(ny); ++j) {
+        for (int k = 0; k <= int(nx); ++k) {
+            if (scaled) {
+                page.StretchBlt(ToPixels(sw * double(s) * k), ToPixels(sh * double(s) * j), ToPixels(sw * double(s)),
+                    ToPixels(sh * double(s)), load, 0, 0, sw, sh);
+            } else {
+                page.BitBlt(sw * k, sh * j, sw, sh, load, 0, 0);
+            }
+        }
+    }
+}

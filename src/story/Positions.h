@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Where the text cursor goes for an x or y argument of "loc=" and "vloc=":
+// "C" is the middle plus n units, "R" (x) or "B" (y) the far edge plus n
+// units, anything else n units from the near edge. extent is the surface's
+// width or height in twips.
+float CursorX(const QString& argument, float unit, double extent);
+float CursorY(const QString& argument, float unit, double extent);
+
+// The left or top edge of a picture of placed size size: "C" centres it, "L"
+// or "T" puts it at the near edge, "R" or "B" puts it against the far edge
+// and moves it by n units, anything else is n units from the near edge.
+float PictureX(const QString& argument, float unit, double extent, double size);
+float PictureY(const QString& argument, float unit, double extent, double size);

@@ -1,0 +1,132 @@
+#include "story/RenderPage.h"
+
+#include "shell/LineReader.h"
+#include "shell/Paths.h"
+#include "shell/ViewerState.h"
+#include "shell/toolkit/StoryWindow.h"
+#include "shell/toolkit/Surface.h"
+#include "story/Commands.h"
+#include "story/PagePass.h"
+#include "story/Pictures.h"
+#include "story/PrintText.h"
+#include "story/ScriptSyntax.h"
+
+namespace {
+
+// Removes the picture the previous pass drew in 256-colour mode.
+void EraseLastPicture(ViewerState& state, Surface& page)
+{
+    if (state.Color256 != 1 || state.LastPicValid != 1)
+        return;
+    const PictureRect& rect = state.LastPicRect;
+    page.FillBox(rect.x1, rect.y1, rect.x2, rect.y2, page.BackColor());
+    state.LastPicValid = 0;
+}
+
+void RunLine(PagePass& pass, const QString& line)
+{
+    switch (ClassifyLine(line)) {
+    case LineKind::Empty:
+        PrintText(pass, QString(), line);
+        return;
+    case LineKind::Comment:
+        return;
+    case LineKind::HiColor:
+        RunHiColor(pass, line);
+        return;
+    case LineKind::Frame:
+        RunFrame(pass, line);
+        return;
+    case LineKind::DefFont:
+        RunDefFont(pass, line);
+        return;
+    case LineKind::PageBreak:
+        pass.pageEnd = true;
+        return;
+    case LineKind::EndMark:
+        pass.pageEnd = true;
+        pass.restart = true;
+        return;
+    case LineKind::Cls:
+        RunCls(pass);
+        return;
+    case LineKind::Color:
+        RunColor(pass, line);
+        return;
+    case LineKind::Pic:
+        DrawPicture(pass, line, pass.CellX, pass.CellY);
+        return;
+    case LineKind::VPic:
+        DrawPicture(pass, line, pass.tx, pass.ty);
+        return;
+    case LineKind::BackPic:
+        TileBackground(pass, line);
+        return;
+    case LineKind::Doc:
+        RunDoc(pass, line);
+        return;
+    case LineKind::Loc:
+        SplitArgs(line, pass.args);
+        PlaceCursor(pass, pass.CellX, pass.CellY);
+        return;
+    case LineKind::VLoc:
+        SplitArgs(line, pass.args);
+        PlaceCursor(pass, pass.tx, pass.ty);
+        return;
+    case LineKind::ExplicitText:
+        PrintText(pass, ExplicitTextOf(line).toString(), line);
+        return;
+    case LineKind::Font:
+        RunFont(pass, line);
+        return;
+    case LineKind::Space:
+        RunSpace(pass, line);
+        return;
+    case LineKind::Text:
+        PrintText(pass, line, line);
+        return;
+    }
+}
+
+} // namespace
+
+void RenderPage(ViewerState& state, PageHost& host)
+{
+    if (state.PagePos < 1)
+        state.PagePos = 1;
+    // A story that went away since it was chosen draws nothing and keeps its
+    // place, so the reader can put it back and turn the page again.
+    LineReader story;
+    if (!story.Open(state.StoryPath, state.PagePos)) {
+        state.PrevPagePos = state.PagePos;
+        return;
+    }
+
+    if (state.PageSound == 1)
+        host.window.Beep();
+    EraseLastPicture(state, host.page);
+    host.page.SetFontName(state.FontName);
+    host.page.SetFontSize(state.FontPoints);
+
+    PagePass pass(state, host);
+    state.MorePictures = 0;
+    state.PrevPagePos = state.PagePos;
+
+    while (!pass.pageEnd) {
+        const std::optional<QString> line = story.ReadLine();
+        if (!line) {
+            pass.pageEnd = true;
+            pass.restart = true;
+            break;
+        }
+        RunLine(pass, *line);
+    }
+
+    if (state.MorePictures != 0) {
+        if (state.PictureTurn < INT16_MAX)
+            ++state.PictureTurn;
+    } else {
+        state.PagePos = pass.restart ? 1 : story.NextOffset();
+        state.PictureTurn = 0;
+    }
+}

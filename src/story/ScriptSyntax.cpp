@@ -1,0 +1,85 @@
+#include "story/ScriptSyntax.h"
+
+#include <array>
+
+namespace {
+
+struct Keyword final {
+    LineKind kind;
+    QStringView text;
+    bool wholeLine;
+};
+
+// In the order the interpreter tests them; no line can match two.
+constexpr std::array Keywords {
+    Keyword { LineKind::HiColor, u"hicolor=", false },
+    Keyword { LineKind::Frame, u"frame=", false },
+    Keyword { LineKind::DefFont, u"deffont=", false },
+    Keyword { LineKind::PageBreak, u"//", true },
+    Keyword { LineKind::EndMark, u"///", true },
+    Keyword { LineKind::Cls, u"cls", true },
+    Keyword { LineKind::Color, u"color=", false },
+    Keyword { LineKind::Pic, u"pic=", false },
+    Keyword { LineKind::VPic, u"vpic=", false },
+    Keyword { LineKind::BackPic, u"backpic=", false },
+    Keyword { LineKind::Doc, u"doc=", false },
+    Keyword { LineKind::Loc, u"loc=", false },
+    Keyword { LineKind::VLoc, u"vloc=", false },
+    Keyword { LineKind::ExplicitText, u"txt=", false },
+    Keyword { LineKind::Font, u"font=", false },
+    Keyword { LineKind::Space, u"space=", false },
+};
+
+int HexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+LineKind ClassifyLine(QStringView line)
+{
+    if (line.isEmpty())
+        return LineKind::Empty;
+    if (line.front() == u';')
+        return LineKind::Comment;
+    for (const Keyword& keyword : Keywords) {
+        if (keyword.wholeLine ? line == keyword.text : line.startsWith(keyword.text))
+            return keyword.kind;
+    }
+    return LineKind::Text;
+}
+
+QStringView KeywordOf(LineKind kind)
+{
+    for (const Keyword& keyword : Keywords) {
+        if (keyword.kind == kind)
+            return keyword.text;
+    }
+    return {};
+}
+
+QStringView ExplicitTextOf(QStringView line)
+{
+    return line.sliced(KeywordOf(LineKind::ExplicitText).size());
+}
+
+Rgb ReadColor(QStringView argument)
+{
+    Rgb value = 0;
+    int digits = 0;
+    for (const QChar c : argument) {
+        const int digit = HexDigit(c);
+        if (digit < 0 || digits == 8)
+            break;
+        value = (value << 4) | Rgb(digit);
+        ++digits;
+    }
+    return value & 0xFFFFFF;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/toolkit/Color.h"
+
+#include <QStringView>
+
+// How a story line is classified. Keywords are compared exactly, at the
+// first character of the line, with their "=" included.
+enum class LineKind {
+    Empty,
+    Comment,
+    HiColor,
+    Frame,
+    DefFont,
+    PageBreak,
+    EndMark,
+    Cls,
+    Color,
+    Pic,
+    VPic,
+    BackPic,
+    Doc,
+    Loc,
+    VLoc,
+    ExplicitText,
+    Font,
+    Space,
+    Text,
+};
+
+LineKind ClassifyLine(QStringView line);
+
+// The keyword of a command kind as written in a story ("pic=", "cls", ...),
+// or an empty view for kinds that have none.
+QStringView KeywordOf(LineKind kind);
+
+// The text after "txt=" of an explicit text line.
+QStringView ExplicitTextOf(QStringView line);
+
+// A colour argument: up to eight hex digits, red in the lowest byte. Values
+// above FFFFFF keep their low 24 bits.
+Rgb ReadColor(QStringView argument);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The renderer's command line. Other tools call it: options are only ever
+// added, never changed.
+struct RenderOptions final {
+    QString story;
+    QString outDir;
+    int turns = 0; // 0: until the story is back at its first page
+    int width = 0; // 0: the settings' window size
+    int height = 0;
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    int dpi = 96;
+    int depth = 32;
+    QString ini;
+    bool trace = false;
+    bool help = false;
+    QString error; // not empty: the command line was bad
+};
+
+RenderOptions ParseRenderOptions(const QStringList& arguments);
+QString RenderUsage();

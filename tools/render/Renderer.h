@@ -1,0 +1,6 @@
+#pragma once
+
+struct RenderOptions;
+
+// Renders the story of the options; the process's exit status.
+int RunRenderer(const RenderOptions& options);
