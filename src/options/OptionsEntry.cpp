@@ -1,0 +1,3 @@
+#include "options/OptionsEntry.h"
+
+void EditOptions(QWidget&) { }
