@@ -1,26 +1,12 @@
 #pragma once
 
+#include "storylist/StoryList.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 
 struct ViewerState;
-
-// The registered stories as the dialogs hold them: the names the user sees
-// (List1) and the story paths (List2), parallel and in file order.
-struct StoryList final {
-    QStringList Names;
-    QStringList Paths;
-
-    qsizetype Count() const { return Names.size(); }
-    void Append(const QString& name, const QString& path)
-    {
-        Names.append(name);
-        Paths.append(path);
-    }
-    bool operator==(const StoryList&) const = default;
-};
 
 // One line per entry: the path, a space, the name. A path holding a space
 // is written in double quotes (a quote inside doubled) so that it survives
