@@ -1,8 +1,19 @@
 #include "storylist/StoryListEntry.h"
 
-std::optional<QString> ChooseStoryFromList(QWidget&)
+#include "storylist/FmList.h"
+#include "storylist/FmListEdit.h"
+
+std::optional<QString> ChooseStoryFromList(QWidget& owner)
 {
-    return std::nullopt;
+    FmList dialog(owner);
+    dialog.ShowModal();
+    if (dialog.DialogResult() != 0)
+        return std::nullopt;
+    return dialog.ChosenPath();
 }
 
-void EditStoryList(QWidget&) { }
+void EditStoryList(QWidget& owner)
+{
+    FmListEdit dialog(owner);
+    dialog.ShowModal();
+}

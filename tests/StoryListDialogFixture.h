@@ -1,0 +1,94 @@
+#pragma once
+
+#include "DialogTestSupport.h"
+#include "shell/ViewerState.h"
+#include "shell/toolkit/FormDialog.h"
+#include "storylist/StoryListFile.h"
+#include "storylist/StoryListWidgets.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline QByteArray ReadList()
+{
+    QFile file(TheViewerState().ListPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+inline void WriteList(const QByteArray& bytes)
+{
+    QFile file(TheViewerState().ListPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+inline QListWidget& List(QWidget& dialog, const char* name)
+{
+    return *static_cast<FormDialog&>(dialog).Control<QListWidget>(QString::fromLatin1(name));
+}
+
+inline QPushButton& Button(QWidget& dialog, const char* name, int index = -1)
+{
+    return *static_cast<FormDialog&>(dialog).Control<QPushButton>(QString::fromLatin1(name), index);
+}
+
+inline void Click(QAbstractButton& button)
+{
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// "name=path" for each entry, to compare lists at a glance.
+inline QStringList Entries(const StoryList& list)
+{
+    QStringList entries;
+    for (qsizetype i = 0; i < list.Count(); ++i)
+        entries << list.Names[i] + u'=' + list.Paths[i];
+    return entries;
+}
+
+inline QStringList Shown(QWidget& dialog)
+{
+    return Entries(ShownStoryList(List(dialog, "List1"), List(dialog, "List2")));
+}
+
+inline QStringList Saved()
+{
+    return Entries(ParseStoryList(ReadList()));
+}
+
+inline void ClickRow(QWidget& dialog, int row)
+{
+    QListWidget& list = List(dialog, "List1");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+inline void DoubleClickRow(QWidget& dialog, int row)
+{
+    QListWidget& list = List(dialog, "List1");
+    const QPoint centre = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+}
+
+// The story list dialogs read and write the list file of the viewer's
+// state; each test gets a list file of its own in a temporary folder.
+class StoryListDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedListPath = TheViewerState().ListPath;
+        TheViewerState().ListPath = m_dir.filePath(QStringLiteral("tolve.lst"));
+        m_owner.setGeometry(100, 100, 400, 300);
+    }
+    void TearDown() override { TheViewerState().ListPath = m_savedListPath; }
+
+    QTemporaryDir m_dir;
+    QWidget m_owner;
+
+private:
+    QString m_savedListPath;
+};

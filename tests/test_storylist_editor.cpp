@@ -1,0 +1,327 @@
+#include "StoryListDialogFixture.h"
+#include "storylist/FmListEdit.h"
+#include "storylist/FmListReg.h"
+#include "storylist/StoryListEntry.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+using ListEditorTest = StoryListDialogTest;
+
+constexpr char ThreeEntries[] = "/s/a.tlv A\r\n/s/b.tlv B\r\n/s/c.tlv C\r\n";
+
+const QStringList Abc { "A=/s/a.tlv", "B=/s/b.tlv", "C=/s/c.tlv" };
+
+QLineEdit& Field(QWidget& dialog, const char* name)
+{
+    return *static_cast<FormDialog&>(dialog).Control<QLineEdit>(QString::fromLatin1(name));
+}
+
+// Answers the message box that the next step opens and returns its text.
+void AnswerMessageBox(QMessageBox::StandardButton answer, QString& text)
+{
+    WhenModal([answer, &text](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("TOLVE"));
+        text = box->text();
+        Click(*box->button(answer));
+    });
+}
+
+bool SelectionButtonsEnabled(QWidget& window)
+{
+    return Button(window, "Command2").isEnabled() && Button(window, "Command3").isEnabled()
+        && Button(window, "Command5", 0).isEnabled() && Button(window, "Command5", 1).isEnabled();
+}
+
+bool SelectionButtonsDisabled(QWidget& window)
+{
+    return !Button(window, "Command2").isEnabled() && !Button(window, "Command3").isEnabled()
+        && !Button(window, "Command5", 0).isEnabled() && !Button(window, "Command5", 1).isEnabled();
+}
+
+TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
+{
+    WriteList(ThreeEntries);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("トルヴェファイルリスト編集"));
+        EXPECT_EQ(Shown(window), Abc);
+        EXPECT_EQ(window.focusWidget(), &List(window, "List1"));
+        EXPECT_TRUE(SelectionButtonsDisabled(window));
+        ClickRow(window, 1);
+        EXPECT_TRUE(SelectionButtonsEnabled(window));
+        // Neither Enter nor Esc closes the editor.
+        TypeKey(window, Qt::Key_Return);
+        TypeKey(window, Qt::Key_Escape);
+        EXPECT_TRUE(window.isVisible());
+        window.close();
+    });
+}
+
+struct MoveCase final {
+    int row;
+    int button;
+    QStringList order;
+    int selected;
+};
+
+class ListEditorMove : public StoryListDialogTest, public testing::WithParamInterface<MoveCase> { };
+
+TEST_P(ListEditorMove, MovesTheSelectedEntryInBothLists)
+{
+    WriteList(ThreeEntries);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        const MoveCase& move = GetParam();
+        ClickRow(window, move.row);
+        Click(Button(window, "Command5", move.button));
+        EXPECT_EQ(Shown(window), move.order);
+        EXPECT_EQ(SelectedRow(List(window, "List1")), move.selected);
+        Click(Button(window, "Command1", 1));
+    });
+    EXPECT_EQ(Saved(), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorMove,
+    testing::Values(MoveCase { 0, 0, Abc, 0 }, MoveCase { 2, 1, Abc, 2 },
+        MoveCase { 1, 0, { "B=/s/b.tlv", "A=/s/a.tlv", "C=/s/c.tlv" }, 0 },
+        MoveCase { 1, 1, { "A=/s/a.tlv", "C=/s/c.tlv", "B=/s/b.tlv" }, 2 }));
+
+TEST_F(ListEditorTest, DeleteAsksAndRemovesOnlyOnYes)
+{
+    WriteList(ThreeEntries);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        QString question;
+        ClickRow(window, 1);
+        AnswerMessageBox(QMessageBox::No, question);
+        Click(Button(window, "Command3"));
+        EXPECT_EQ(question, QStringLiteral("B を削除します"));
+        EXPECT_EQ(Shown(window), Abc);
+
+        AnswerMessageBox(QMessageBox::Yes, question);
+        Click(Button(window, "Command3"));
+        EXPECT_EQ(Shown(window), QStringList({ "A=/s/a.tlv", "C=/s/c.tlv" }));
+        EXPECT_EQ(SelectedRow(List(window, "List1")), -1);
+        EXPECT_TRUE(SelectionButtonsDisabled(window));
+        window.close();
+    });
+}
+
+TEST_F(ListEditorTest, TheDeleteQuestionIsAYesNoQuestionWithYesFirst)
+{
+    WriteList(ThreeEntries);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        ClickRow(window, 0);
+        WhenModal([](QWidget& boxWindow) {
+            auto& box = static_cast<QMessageBox&>(boxWindow);
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+            Click(*box.button(QMessageBox::No));
+        });
+        Click(Button(window, "Command3"));
+        window.close();
+    });
+}
+
+// The ways to leave the entry dialog, and whether they confirm it.
+enum class Leave { Ok, Cancel, Esc, CloseBox };
+
+void LeaveEntryDialog(QWidget& entry, Leave leave)
+{
+    switch (leave) {
+    case Leave::Ok:
+        Click(Button(entry, "Command1", 0));
+        break;
+    case Leave::Cancel:
+        Click(Button(entry, "Command1", 1));
+        break;
+    case Leave::Esc:
+        TypeKey(entry, Qt::Key_Escape);
+        break;
+    case Leave::CloseBox:
+        entry.close();
+        break;
+    }
+}
+
+class ListEditorEntry : public StoryListDialogTest, public testing::WithParamInterface<Leave> { };
+
+TEST_P(ListEditorEntry, AddAppendsAndEditReplacesOnlyOnOk)
+{
+    WriteList(ThreeEntries);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        const bool confirmed = GetParam() == Leave::Ok;
+        ClickRow(window, 0);
+
+        WhenModal([](QWidget& entry) {
+            EXPECT_EQ(entry.windowTitle(), QStringLiteral("リスト登録"));
+            EXPECT_EQ(entry.focusWidget(), &Field(entry, "Text2"));
+            EXPECT_EQ(Field(entry, "Text2").text(), QString());
+            EXPECT_EQ(Field(entry, "Text1").text(), QString());
+            QTest::keyClicks(&Field(entry, "Text2"), QStringLiteral("New story"));
+            Field(entry, "Text1").setText(QStringLiteral("/my stories/new.tlv"));
+            LeaveEntryDialog(entry, GetParam());
+        });
+        Click(Button(window, "Command4"));
+        QStringList expected = Abc;
+        if (confirmed)
+            expected << QStringLiteral("New story=/my stories/new.tlv");
+        EXPECT_EQ(Shown(window), expected);
+        EXPECT_EQ(SelectedRow(List(window, "List1")), 0);
+
+        ClickRow(window, 1);
+        WhenModal([](QWidget& entry) {
+            EXPECT_EQ(Field(entry, "Text2").text(), QStringLiteral("B"));
+            EXPECT_EQ(Field(entry, "Text1").text(), QStringLiteral("/s/b.tlv"));
+            Field(entry, "Text2").setText(QStringLiteral("Bee"));
+            Field(entry, "Text1").setText(QStringLiteral("/s/bee.tlv"));
+            LeaveEntryDialog(entry, GetParam());
+        });
+        Click(Button(window, "Command2"));
+        if (confirmed)
+            expected[1] = QStringLiteral("Bee=/s/bee.tlv");
+        EXPECT_EQ(Shown(window), expected);
+        EXPECT_EQ(SelectedRow(List(window, "List1")), 1);
+        window.close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorEntry,
+    testing::Values(Leave::Ok, Leave::Cancel, Leave::Esc, Leave::CloseBox));
+
+TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
+{
+    WriteList(ThreeEntries);
+    WhenModal([](QWidget& window) {
+        ClickRow(window, 2);
+        Click(Button(window, "Command5", 0));
+        window.close();
+    });
+    EditStoryList(m_owner);
+    EXPECT_EQ(ReadList(), QByteArray(ThreeEntries));
+
+    WhenModal([](QWidget& window) {
+        ClickRow(window, 2);
+        Click(Button(window, "Command5", 0));
+        Click(Button(window, "Command1", 1));
+    });
+    EditStoryList(m_owner);
+    EXPECT_EQ(ReadList(), QByteArray("/s/a.tlv A\r\n/s/c.tlv C\r\n/s/b.tlv B\r\n"));
+}
+
+TEST_F(ListEditorTest, ADoubleClickSavesAndClosesWithoutOpeningTheEntryDialog)
+{
+    WriteList(ThreeEntries);
+    WhenModal([](QWidget& window) {
+        ClickRow(window, 0);
+        Click(Button(window, "Command5", 1));
+        DoubleClickRow(window, 2);
+    });
+    EditStoryList(m_owner);
+    EXPECT_EQ(ReadList(), QByteArray("/s/b.tlv B\r\n/s/a.tlv A\r\n/s/c.tlv C\r\n"));
+}
+
+TEST_F(ListEditorTest, AnEmptyEntryInAMissingListIsSavedAsASingleSpace)
+{
+    WhenModal([](QWidget& window) {
+        EXPECT_EQ(List(window, "List1").count(), 0);
+        WhenModal([](QWidget& entry) { Click(Button(entry, "Command1", 0)); });
+        Click(Button(window, "Command4"));
+        Click(Button(window, "Command1", 1));
+    });
+    EditStoryList(m_owner);
+    EXPECT_EQ(ReadList(), QByteArray(" \r\n"));
+}
+
+TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
+{
+    QFile blocker(m_dir.filePath(QStringLiteral("file.txt")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TheViewerState().ListPath = blocker.fileName() + QStringLiteral("/x.lst");
+
+    FmListEdit editor(m_owner);
+    RunModal(editor, [this](QWidget& window) {
+        WhenModal([](QWidget& entry) {
+            Field(entry, "Text2").setText(QStringLiteral("Kept"));
+            Click(Button(entry, "Command1", 0));
+        });
+        Click(Button(window, "Command4"));
+
+        QString message;
+        AnswerMessageBox(QMessageBox::Ok, message);
+        Click(Button(window, "Command1", 1));
+        EXPECT_TRUE(message.contains(QStringLiteral("保存できませんでした")));
+        EXPECT_TRUE(message.contains(QStringLiteral("file.txt/x.lst")));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(Shown(window), QStringList { QStringLiteral("Kept=") });
+
+        // Somewhere writable, the same lists go out.
+        TheViewerState().ListPath = m_dir.filePath(QStringLiteral("tolve.lst"));
+        Click(Button(window, "Command1", 1));
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(ReadList(), QByteArray(" Kept\r\n"));
+}
+
+TEST_F(ListEditorTest, AListFileThatCannotBeReadIsReportedWhenTheEditorOpens)
+{
+    ASSERT_TRUE(QDir().mkdir(TheViewerState().ListPath));
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("TOLVE"));
+        EXPECT_TRUE(box->text().contains(QStringLiteral("読み込めません")));
+        WhenModal([](QWidget& editorWindow) {
+            EXPECT_EQ(editorWindow.objectName(), QStringLiteral("fmListEdit"));
+            editorWindow.close();
+        });
+        Click(*box->button(QMessageBox::Ok));
+    });
+}
+
+TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
+{
+    const QString story = m_dir.filePath(QStringLiteral("story.tlv"));
+    QFile file(story);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString savedDataDir = TheViewerState().DataDir;
+    TheViewerState().DataDir = m_dir.path();
+
+    FmListReg entry(m_owner);
+    entry.SetFields(QStringLiteral("Name"), QStringLiteral("old.tlv"));
+    RunModal(entry, [story](QWidget& window) {
+        WhenModal([](QWidget& dialog) { static_cast<QFileDialog&>(dialog).reject(); });
+        Click(Button(window, "Command2"));
+        EXPECT_EQ(Field(window, "Text1").text(), QStringLiteral("old.tlv"));
+
+        WhenModal([story](QWidget& dialog) {
+            auto& fileDialog = static_cast<QFileDialog&>(dialog);
+            EXPECT_EQ(QDir(fileDialog.directory()).absolutePath(), QFileInfo(story).absolutePath());
+            fileDialog.selectFile(story);
+            QMetaObject::invokeMethod(&fileDialog, "accept");
+        });
+        Click(Button(window, "Command2"));
+        EXPECT_EQ(Field(window, "Text1").text(), story);
+        EXPECT_EQ(Field(window, "Text2").text(), QStringLiteral("Name"));
+        Field(window, "Text2").setFocus();
+        TypeKey(window, Qt::Key_Return);
+    });
+    TheViewerState().DataDir = savedDataDir;
+    EXPECT_EQ(entry.DialogResult(), 0);
+    EXPECT_EQ(entry.Path(), story);
+}
+
+} // namespace
