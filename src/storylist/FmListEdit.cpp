@@ -60,7 +60,7 @@ FmListEdit::FmListEdit(QWidget& owner)
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
     const StoryListLoad load = LoadStoryList(TheViewerState());
-    Show(load.List, -1);
+    ShowList(load.List, -1);
     if (!load.Readable) {
         // Said once the editor is up, so that the user knows the list shown
         // is not what the file holds before anything is saved over it.
@@ -81,12 +81,12 @@ FmListEdit::FmListEdit(QWidget& owner)
     OnClick(QStringLiteral("Command1"), 1, [this] { SaveAndClose(); });
 }
 
-StoryList FmListEdit::Shown() const
+StoryList FmListEdit::ListedStories() const
 {
     return ShownStoryList(m_names, m_paths);
 }
 
-void FmListEdit::Show(const StoryList& list, int selected)
+void FmListEdit::ShowList(const StoryList& list, int selected)
 {
     ShowStoryList(m_names, m_paths, list, selected);
     UpdateSelectionButtons();
@@ -104,10 +104,10 @@ void FmListEdit::Move(int direction)
     const int row = SelectedRow(m_names);
     if (row < 0)
         return;
-    StoryList list = Shown();
+    StoryList list = ListedStories();
     const qsizetype moved = direction == Up ? list.MoveUp(row) : list.MoveDown(row);
     if (moved != row)
-        Show(list, int(moved));
+        ShowList(list, int(moved));
 }
 
 void FmListEdit::Edit()
@@ -115,14 +115,14 @@ void FmListEdit::Edit()
     const int row = SelectedRow(m_names);
     if (row < 0)
         return;
-    StoryList list = Shown();
+    StoryList list = ListedStories();
     FmListReg entry(*this);
     entry.SetFields(list.Names[row], list.Paths[row]);
     entry.ShowModal();
     if (entry.DialogResult() != 0)
         return;
     list.Replace(row, entry.Name(), entry.Path());
-    Show(list, row);
+    ShowList(list, row);
 }
 
 void FmListEdit::Delete()
@@ -137,9 +137,9 @@ void FmListEdit::Delete()
     const int still = SelectedRow(m_names);
     if (still < 0)
         return;
-    StoryList list = Shown();
+    StoryList list = ListedStories();
     list.Remove(still);
-    Show(list, -1);
+    ShowList(list, -1);
 }
 
 void FmListEdit::Add()
@@ -149,14 +149,14 @@ void FmListEdit::Add()
     entry.ShowModal();
     if (entry.DialogResult() != 0)
         return;
-    StoryList list = Shown();
+    StoryList list = ListedStories();
     list.Append(entry.Name(), entry.Path());
-    Show(list, SelectedRow(m_names));
+    ShowList(list, SelectedRow(m_names));
 }
 
 void FmListEdit::SaveAndClose()
 {
-    if (!SaveStoryList(TheViewerState(), Shown())) {
+    if (!SaveStoryList(TheViewerState(), ListedStories())) {
         // Nothing the user did is lost: the editor stays open with its lists.
         ShowMessageBox(this,
             QStringLiteral("リストファイルを保存できませんでした。\n%1\n"

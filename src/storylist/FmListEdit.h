@@ -14,8 +14,8 @@ public:
     explicit FmListEdit(QWidget& owner);
 
 private:
-    StoryList Shown() const;
-    void Show(const StoryList& list, int selected);
+    StoryList ListedStories() const;
+    void ShowList(const StoryList& list, int selected);
     void UpdateSelectionButtons();
 
     void Move(int direction);
