@@ -78,6 +78,58 @@ TextEncoding ScanFile(QFile& file)
     return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
+bool IsLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsTrailByte(unsigned char byte)
+{
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// The converter marks bytes it cannot map with U+001A; the reader is shown
+// U+FFFD instead, as for every other undecodable byte.
+QString DecodeWellFormed(QByteArrayView run)
+{
+    // One stateless converter serves every call: no half character is
+    // carried from one line into the next.
+    thread_local QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return QString::fromLatin1(run);
+    QString text = decoder.decode(run);
+    if (text.contains(QChar(0x1A)) && !run.contains('\x1a'))
+        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
+    return text;
+}
+
+// Splits the bytes into well-formed runs for the converter and gives U+FFFD
+// for a lead byte without its trail byte.
+QString DecodeCp932(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (!IsLeadByte(byte)) {
+            ++i;
+            continue;
+        }
+        if (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+            i += 2;
+            continue;
+        }
+        text += DecodeWellFormed(bytes.sliced(runStart, i - runStart));
+        text += QChar::ReplacementCharacter;
+        ++i;
+        runStart = i;
+    }
+    text += DecodeWellFormed(bytes.sliced(runStart));
+    return text;
+}
+
 } // namespace
 
 TextEncoding DetectEncoding(QByteArrayView content)
@@ -116,10 +168,7 @@ QString DecodeText(QByteArrayView bytes, TextEncoding encoding)
             bytes = bytes.sliced(3);
         return QString::fromUtf8(bytes);
     }
-    QStringDecoder decoder("windows-31j");
-    if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
-    return decoder.decode(bytes);
+    return DecodeCp932(bytes);
 }
 
 bool CanEncodeCp932(QStringView text)

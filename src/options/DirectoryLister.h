@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the directory chooser reads from the disk, behind an interface so that
+// the tree's reading can be watched.
+class DirectoryLister {
+public:
+    virtual ~DirectoryLister() = default;
+    // Full paths of the subdirectories of path in listing order, or nothing
+    // when path cannot be read.
+    virtual std::optional<QStringList> SubDirectories(const QString& path) const = 0;
+    // Whether path has at least one subdirectory; false when it cannot be read.
+    virtual bool HasSubDirectories(const QString& path) const = 0;
+};
+
+// The file system itself: directories in name order regardless of letter
+// case, hidden ones (names starting with a point) left out, as a file
+// manager shows them.
+class DiskDirectoryLister final : public DirectoryLister {
+public:
+    std::optional<QStringList> SubDirectories(const QString& path) const override;
+    bool HasSubDirectories(const QString& path) const override;
+};

@@ -1,0 +1,46 @@
+#include "options/DriveList.h"
+
+#include "shell/Paths.h"
+
+#include <QStorageInfo>
+#include <algorithm>
+
+QStringList MountedDriveRoots()
+{
+    QStringList roots;
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo& volume : volumes) {
+        if (volume.isValid() && volume.isReady())
+            roots << volume.rootPath();
+    }
+    // A container may hide "/" from the mount table; the tree still starts there.
+    roots << QStringLiteral("/");
+    return OrderDriveRoots(roots);
+}
+
+QStringList OrderDriveRoots(QStringList roots)
+{
+    roots.removeDuplicates();
+    roots.removeAll(QString());
+    std::sort(roots.begin(), roots.end(), [](const QString& a, const QString& b) {
+        if (a == u"/" || b == u"/")
+            return a == u"/" && b != u"/";
+        return a < b;
+    });
+    return roots;
+}
+
+int DriveHolding(const QStringList& roots, const QString& path)
+{
+    int best = -1;
+    qsizetype bestLength = -1;
+    for (int i = 0; i < roots.size(); ++i) {
+        const QString& root = roots[i];
+        const bool holds = path == root || path.startsWith(WithTrailingSeparator(root));
+        if (holds && root.size() > bestLength) {
+            best = i;
+            bestLength = root.size();
+        }
+    }
+    return best < 0 ? 0 : best;
+}

@@ -1,0 +1,78 @@
+#include "options/OptionFields.h"
+
+#include "shell/Numbers.h"
+#include "shell/Paths.h"
+#include "shell/ViewerState.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+QString StartFromMenu()
+{
+    return QString::fromUtf16(StartFromMenuWord);
+}
+
+float ToSingle(double value)
+{
+    return float(std::clamp(value, double(-FLT_MAX), double(FLT_MAX)));
+}
+
+} // namespace
+
+OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts)
+{
+    OptionFields fields;
+    fields.dataDirectory = state.DataDir;
+    fields.startFile = state.StartFile;
+    fields.startFromMenu = state.StartFile == StartFromMenu();
+    fields.fontSelected = FontEntryIndex(fonts, state.FontName) >= 0;
+    if (fields.fontSelected)
+        fields.fontName = state.FontName;
+    fields.fontSize = FormatSingle(state.FontSize);
+    fields.frameX = QString::number(state.FrameX);
+    fields.frameY = QString::number(state.FrameY);
+    fields.center = state.Center != 0;
+    fields.color256 = state.Color256 != 0;
+    fields.pageSound = state.PageSound != 0;
+    return fields;
+}
+
+void TakeOverFields(const OptionFields& fields, ViewerState& state)
+{
+    state.DataDir = fields.dataDirectory;
+    if (fields.fontSelected)
+        state.FontName = fields.fontName;
+    if (const double size = ReadNumber(fields.fontSize); size != 0 && !std::isnan(size))
+        state.FontSize = ToSingle(size);
+    if (const double width = ReadNumber(fields.frameX); width != 0 && !std::isnan(width))
+        state.FrameX = RoundToInt16(width);
+    if (const double height = ReadNumber(fields.frameY); height != 0 && !std::isnan(height))
+        state.FrameY = RoundToInt16(height);
+    state.Center = fields.center ? 1 : 0;
+    state.Color256 = fields.color256 ? 1 : 0;
+    state.PageSound = fields.pageSound ? 1 : 0;
+    state.StartFile = fields.startFromMenu ? StartFromMenu() : fields.startFile;
+}
+
+QStringList SortedFontList(QStringList families)
+{
+    families.removeDuplicates();
+    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return families;
+}
+
+int FontEntryIndex(const QStringList& entries, const QString& fontName)
+{
+    return int(entries.indexOf(fontName));
+}
+
+QString DirectoryFromChooser(const QString& chosen)
+{
+    return WithTrailingSeparator(chosen);
+}

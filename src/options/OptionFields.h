@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct ViewerState;
+
+// The start-file value that means "start from the menu".
+inline constexpr char16_t StartFromMenuWord[] = u"select";
+
+// What the options dialog shows and edits, as the texts and ticks of its
+// controls; the font list's selection is the one entry chosen, if any.
+struct OptionFields final {
+    QString dataDirectory; // Text1
+    QString startFile; // Text2
+    bool startFromMenu = false; // Check3
+    QString fontName; // the Combo1 entry selected
+    bool fontSelected = false;
+    QString fontSize; // Text5
+    QString frameX; // Text3
+    QString frameY; // Text4
+    bool center = false; // Check1
+    bool color256 = false; // Check2
+    bool pageSound = false; // Check4
+};
+
+// The fields as the dialog opens on the state; the font counts as selected
+// when fonts holds an entry exactly equal to it.
+OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts);
+
+// What OK takes over into the state. A number field reading as 0 keeps its
+// setting; sizes too large for their field are held at the field's limit.
+void TakeOverFields(const OptionFields& fields, ViewerState& state);
+
+// The font list as the dialog shows it: sorted regardless of letter case,
+// each name once.
+QStringList SortedFontList(QStringList families);
+
+// Index of the first entry exactly equal to fontName, or -1.
+int FontEntryIndex(const QStringList& entries, const QString& fontName);
+
+// The data directory the chooser's text gives: with a final separator added
+// unless it has one.
+QString DirectoryFromChooser(const QString& chosen);

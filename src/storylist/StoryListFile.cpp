@@ -1,0 +1,139 @@
+#include "storylist/StoryListFile.h"
+
+#include "shell/TextEncoding.h"
+#include "shell/ViewerState.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <optional>
+
+namespace {
+
+constexpr QChar Quote = u'"';
+constexpr QChar Space = u' ';
+
+struct Entry final {
+    QString Path;
+    QString Name;
+};
+
+// A quoted path ends at the first single quote; two quotes stand for one.
+// The closing quote must be followed by the separating space or the line
+// end, otherwise the line is not a quoted one and reads the old way.
+std::optional<Entry> ParseQuotedLine(QStringView line)
+{
+    QString path;
+    qsizetype i = 1;
+    for (;;) {
+        if (i >= line.size())
+            return std::nullopt;
+        if (line[i] != Quote) {
+            path += line[i++];
+            continue;
+        }
+        if (i + 1 < line.size() && line[i + 1] == Quote) {
+            path += Quote;
+            i += 2;
+            continue;
+        }
+        break;
+    }
+    const qsizetype afterQuote = i + 1;
+    if (afterQuote == line.size())
+        return Entry { path, path };
+    if (line[afterQuote] != Space)
+        return std::nullopt;
+    return Entry { path, line.sliced(afterQuote + 1).toString() };
+}
+
+Entry ParseLine(QStringView line)
+{
+    if (line.startsWith(Quote)) {
+        if (std::optional<Entry> quoted = ParseQuotedLine(line))
+            return *quoted;
+    }
+    const qsizetype space = line.indexOf(Space);
+    if (space < 0)
+        return Entry { line.toString(), line.toString() };
+    return Entry { line.first(space).toString(), line.sliced(space + 1).toString() };
+}
+
+QString FormatPath(const QString& path)
+{
+    if (!path.contains(Space) && !path.startsWith(Quote))
+        return path;
+    QString doubled = path;
+    doubled.replace(Quote, QStringLiteral("\"\""));
+    return Quote + doubled + Quote;
+}
+
+// Code page 932 bytes can happen to form valid UTF-8 ("ﾃｩ" is the UTF-8 of
+// "é"); such a list would read back as different text, so it goes out as
+// UTF-8, which always reads back as itself.
+TextEncoding EncodingThatReadsBack(const QString& text)
+{
+    const TextEncoding encoding = EncodingForWriting(QStringList { text });
+    if (encoding == TextEncoding::Cp932 && DetectEncoding(EncodeText(text, encoding)) == TextEncoding::Utf8)
+        return TextEncoding::Utf8;
+    return encoding;
+}
+
+} // namespace
+
+StoryList ParseStoryList(QByteArrayView content)
+{
+    const QString text = DecodeText(content, DetectEncoding(content));
+    StoryList list;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const Entry entry = ParseLine(QStringView(text).sliced(start, end - start));
+        list.Append(entry.Name, entry.Path);
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return list;
+}
+
+QByteArray FormatStoryList(const StoryList& list)
+{
+    QString text;
+    for (qsizetype i = 0; i < list.Count(); ++i)
+        text += FormatPath(list.Paths[i]) + Space + list.Names[i] + QStringLiteral("\r\n");
+    return EncodeText(text, EncodingThatReadsBack(text));
+}
+
+StoryListLoad LoadStoryList(const ViewerState& state)
+{
+    const QFileInfo info(state.ListPath);
+    if (!info.exists())
+        return {};
+    QFile file(state.ListPath);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+        return StoryListLoad { {}, false };
+    return StoryListLoad { ParseStoryList(file.readAll()), true };
+}
+
+bool SaveStoryList(const ViewerState& state, const StoryList& list)
+{
+    if (state.ListPath.isEmpty())
+        return false;
+    // A list the user has made read-only is not to be replaced behind their
+    // back, which renaming over it would do.
+    const QFileInfo info(state.ListPath);
+    if (info.exists() && !info.isWritable())
+        return false;
+    QSaveFile file(state.ListPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = FormatStoryList(list);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "storylist/StoryList.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+struct ViewerState;
+
+// One line per entry: the path, a space, the name. A path holding a space
+// is written in double quotes (a quote inside doubled) so that it survives
+// a load; a line that does not begin with a quote splits at its first space,
+// and a line with no space at all is both path and name.
+StoryList ParseStoryList(QByteArrayView content);
+QByteArray FormatStoryList(const StoryList& list);
+
+struct StoryListLoad final {
+    StoryList List;
+    // False only when a file is there but cannot be read; a missing file is
+    // an empty list, not an error.
+    bool Readable = true;
+};
+
+// Reads the file at state.ListPath whole.
+StoryListLoad LoadStoryList(const ViewerState& state);
+
+// Replaces the file at state.ListPath by way of a temporary file, so a
+// failed save leaves the old list as it was. False when it could not be
+// written.
+bool SaveStoryList(const ViewerState& state, const StoryList& list);

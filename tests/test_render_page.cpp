@@ -1,0 +1,347 @@
+#include "StoryHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+double X(const QJsonObject& op)
+{
+    return op.value(u"x").toDouble();
+}
+
+double Y(const QJsonObject& op)
+{
+    return op.value(u"y").toDouble();
+}
+
+double W(const QJsonObject& op)
+{
+    return op.value(u"w").toDouble();
+}
+
+double H(const QJsonObject& op)
+{
+    return op.value(u"h").toDouble();
+}
+
+QList<QJsonObject> TextOps(const QList<QJsonObject>& ops)
+{
+    return StoryHarness::Ops(ops, QStringLiteral("text"));
+}
+
+} // namespace
+
+TEST(RenderPage, ContinuedLinesJoinAndTheNextLineStartsBelowAtTheCursor)
+{
+    StoryHarness story;
+    story.SetStory({ "loc=2", "ab;", "cd", "ef" });
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0].value(u"text").toString(), u"ab");
+    EXPECT_EQ(X(texts[1]), X(texts[0]) + W(texts[0]));
+    EXPECT_EQ(Y(texts[1]), Y(texts[0]));
+    EXPECT_EQ(X(texts[2]), 240); // two cells of 8 pixels
+    EXPECT_EQ(Y(texts[2]), H(texts[0]));
+}
+
+TEST(RenderPage, AfterAContinuedLineLocMovesOnlyTheHeightOfTheNextText)
+{
+    StoryHarness story;
+    story.SetStory({ "ab;", "loc=5,3", "cd", "ef" });
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(X(texts[1]), W(texts[0]));
+    EXPECT_EQ(Y(texts[1]), 3 * 240);
+    EXPECT_EQ(X(texts[2]), 5 * 120); // the new left margin applies to new lines
+}
+
+TEST(RenderPage, CharacterSpacingFollowsEveryCharacterAndAddsLineSpace)
+{
+    StoryHarness story;
+    story.SetStory({ "space=2,4", "ab", "", "c" });
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 3);
+    const double lineHeight = H(texts[0]);
+    EXPECT_EQ(texts[0].value(u"text").toString(), u"a");
+    EXPECT_EQ(X(texts[1]), W(texts[0]) + 30);
+    // The empty line gets the extra line space too.
+    EXPECT_EQ(Y(texts[2]), 2 * (lineHeight + 60));
+    EXPECT_EQ(story.state.CharSpacing, 30);
+    EXPECT_EQ(story.state.LineSpacing, 60);
+}
+
+TEST(RenderPage, LineSpacingAloneChangesNothing)
+{
+    StoryHarness story;
+    story.SetStory({ "space=0,4", "ab", "cd" });
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(Y(texts[1]), H(texts[0]));
+}
+
+TEST(RenderPage, FontSizesAreRelativeToTheBaseAndResetEveryPage)
+{
+    StoryHarness story;
+    story.SetStory({ "font=,14", "a", "font=,0", "b", "font=ＭＳ 明朝", "c", "//", "d" });
+    const auto first = TextOps(story.Turn());
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(first[0].value(u"points").toDouble(), 14);
+    EXPECT_EQ(first[1].value(u"points").toDouble(), 14); // 12 + 0 - 12 gives no size
+    EXPECT_EQ(first[2].value(u"font").toString(), u"ＭＳ 明朝");
+    const auto second = TextOps(story.Turn());
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second[0].value(u"points").toDouble(), 12);
+    EXPECT_EQ(second[0].value(u"font").toString(), u"標準ゴシック");
+}
+
+TEST(RenderPage, DefFontChangesTheCellsAtOnceAndStays)
+{
+    StoryHarness story;
+    story.SetStory({ "deffont=ms gothic,24", "loc=1,1", "a", "//", "loc=2,2", "b" });
+    const auto first = TextOps(story.Turn());
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(X(first[0]), 180);
+    EXPECT_EQ(Y(first[0]), 360);
+    EXPECT_EQ(first[0].value(u"points").toDouble(), 18);
+    EXPECT_EQ(first[0].value(u"font").toString(), u"MS GOTHIC");
+    const auto second = TextOps(story.Turn());
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(X(second[0]), 360);
+    EXPECT_EQ(second[0].value(u"font").toString(), u"MS GOTHIC");
+    EXPECT_EQ(story.state.FontSize, 24);
+    EXPECT_FLOAT_EQ(story.state.FontPoints, 18);
+}
+
+TEST(RenderPage, ColourPairsFollowTheDisplayDepth)
+{
+    struct Case {
+        const char* line;
+        int depth;
+        const char* back; // empty: no clear
+        const char* text;
+    };
+    const Case cases[] = {
+        { "color=,,ff0000,0000ff", 32, "#0000ff", "#ff0000" },
+        { "color=,,FF0000,0000FF", 8, "#0000ff", "#ff0000" },
+        { "color=00FF00,FFFFFF,FF0000,0000FF", 16, "#00ff00", "#ffffff" },
+        { "color=00FF00,FFFFFF,FF0000,0000FF", 8, "#0000ff", "#ff0000" },
+        { "color=,00ff00", 8, "", "#00ff00" },
+        { "color=1FFFFFF", 32, "#ffffff", "#000000" },
+        { "color=zz", 32, "#000000", "#000000" },
+    };
+    for (const Case& c : cases) {
+        StoryHarness story(c.depth);
+        story.SetStory({ c.line, "x" });
+        const auto ops = story.Turn();
+        const auto clears = StoryHarness::Ops(ops, "clear");
+        if (*c.back) {
+            ASSERT_EQ(clears.size(), 1) << c.line;
+            EXPECT_EQ(clears[0].value(u"rgb").toString(), c.back) << c.line << " at " << c.depth;
+        } else {
+            EXPECT_TRUE(clears.isEmpty()) << c.line;
+        }
+        EXPECT_EQ(TextOps(ops).at(0).value(u"rgb").toString(), c.text) << c.line << " at " << c.depth;
+    }
+}
+
+TEST(RenderPage, FrameMovesTheWindowToTheCornerOrTheMiddle)
+{
+    StoryHarness story;
+    story.SetStory({ "frame=320,240", "//", "frame=,,1", "//", "frame=100" });
+    auto frames = StoryHarness::Ops(story.Turn(), "frame");
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0], QJsonDocument::fromJson(R"({"op":"frame","left":0,"top":0,"width":4800,"height":3600})").object());
+    EXPECT_EQ(story.page.ScaleWidth(), 4800);
+    EXPECT_EQ(story.state.Center, 0);
+
+    frames = StoryHarness::Ops(story.Turn(), "frame");
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0].value(u"left").toDouble(), (15360 - 4800) / 2.0);
+    EXPECT_EQ(frames[0].value(u"top").toDouble(), (11520 - 3600) / 2.0);
+    EXPECT_EQ(story.state.Center, 1);
+    EXPECT_EQ(story.state.FrameX, 640); // the settings keep their value
+
+    frames = StoryHarness::Ops(story.Turn(), "frame");
+    EXPECT_EQ(frames[0].value(u"width").toDouble(), 1500);
+    EXPECT_EQ(frames[0].value(u"height").toDouble(), 3600);
+}
+
+TEST(RenderPage, HugeFramesAreClampedNotAllocated)
+{
+    StoryHarness story;
+    story.SetStory({ "frame=99999999,-5", "x" });
+    story.Turn();
+    EXPECT_EQ(story.page.Image().width(), QtSurface::MaxSide);
+    EXPECT_EQ(story.page.Image().height(), 1);
+}
+
+TEST(RenderPage, DocPrintsEveryLineAtTheSameLeftAndLeavesTheCursor)
+{
+    StoryHarness story;
+    story.Write("DOC.TXT", "one\r\nloc=9,9\r\nthree;\r\n");
+    story.SetStory({ "first", "doc=doc.txt,4,5", "second", "doc=missing.txt", "doc=" });
+    const auto texts = TextOps(story.Turn());
+    EXPECT_EQ(StoryHarness::Texts(texts), (QStringList { "first", "one", "loc=9,9", "three;", "second" }));
+    ASSERT_EQ(texts.size(), 5);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(X(texts[i]), 480);
+        EXPECT_EQ(Y(texts[i]), 1200 + (i - 1) * H(texts[i]));
+    }
+    EXPECT_EQ(X(texts[4]), 0);
+    EXPECT_EQ(Y(texts[4]), H(texts[0]));
+}
+
+TEST(RenderPage, PagesBreaksAndTheEndMark)
+{
+    StoryHarness story;
+    story.SetStory({ "//", "a", "//", "//", "b", "///", "never", "//" });
+    QList<QStringList> pages;
+    for (int i = 0; i < 5; ++i)
+        pages.append(StoryHarness::Texts(story.Turn()));
+    EXPECT_EQ(pages, (QList<QStringList> { {}, { "a" }, {}, { "b" }, {} }));
+    EXPECT_EQ(story.state.PagePos, 5); // the fifth turn was the first page again
+    EXPECT_EQ(story.state.PrevPagePos, 1);
+}
+
+TEST(RenderPage, ALastPageBreakGivesOneEmptyPageThenTheStart)
+{
+    StoryHarness story;
+    story.SetStoryBytes("a\r\n//\r\n");
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "a" });
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList {});
+    EXPECT_EQ(story.state.PagePos, 1);
+}
+
+TEST(RenderPage, APositionBeyondTheEndIsAnEmptyPage)
+{
+    StoryHarness story;
+    story.SetStory({ "a" });
+    story.state.PagePos = 1000;
+    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
+    EXPECT_EQ(story.state.PagePos, 1);
+    EXPECT_EQ(story.state.PrevPagePos, 1000);
+}
+
+TEST(RenderPage, StoriesWithoutBreaksRepeatTheirOnePage)
+{
+    StoryHarness empty;
+    empty.SetStoryBytes("");
+    EXPECT_TRUE(empty.Turn().isEmpty());
+    EXPECT_EQ(empty.state.PagePos, 1);
+
+    StoryHarness single;
+    single.SetStory({ "a", "b" });
+    EXPECT_EQ(StoryHarness::Texts(single.Turn()), (QStringList { "a", "b" }));
+    EXPECT_EQ(StoryHarness::Texts(single.Turn()), (QStringList { "a", "b" }));
+}
+
+TEST(RenderPage, LineClassesAndLookAlikes)
+{
+    StoryHarness story;
+    story.SetStory({ "CLS", " cls", "cls ", "//x", ";comment", "txt=;semi", "Loc=1,1", "txt=", "   " });
+    const auto texts = TextOps(story.Turn());
+    EXPECT_EQ(StoryHarness::Texts(texts), (QStringList { "CLS", " cls", "cls ", "//x", ";semi", "Loc=1,1", "", "   " }));
+    EXPECT_TRUE(StoryHarness::Ops(texts, "clear").isEmpty());
+    // Every one of them moved the cursor down a line, the blanks too.
+    EXPECT_EQ(Y(texts.back()), 7 * H(texts[0]));
+}
+
+TEST(RenderPage, ExplicitSemicolonContinuesWithNothing)
+{
+    StoryHarness story;
+    story.SetStory({ "txt=;", "ab" });
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].value(u"text").toString(), u"");
+    EXPECT_EQ(Y(texts[1]), 0);
+}
+
+TEST(RenderPage, ClsClearsButKeepsTheTextCursor)
+{
+    StoryHarness story;
+    story.SetStory({ "a", "cls", "b" });
+    const auto ops = story.Turn();
+    ASSERT_EQ(ops.size(), 3);
+    EXPECT_EQ(ops[1].value(u"op").toString(), u"clear");
+    EXPECT_EQ(Y(ops[2]), H(ops[0]));
+}
+
+TEST(RenderPage, CursorPositionsTable)
+{
+    struct Case {
+        const char* line;
+        double x;
+        double y;
+    };
+    const Case cases[] = {
+        { "loc=C,C", 4800, 3600 },
+        { "loc=c-2,c+1", 4800 - 240, 3600 + 240 },
+        { "loc=R-10,B-2", 9600 - 1200, 7200 - 480 },
+        { "loc=R,B", 9600, 7200 },
+        { "vloc=100,50", 1500, 750 },
+        { "loc=L5,T3", 0, 0 },
+        { "loc=3", 360, 0 },
+        { "loc=,4", 0, 960 },
+        { "loc=1,2,3,4,5,6,7,8,9,10,11,12", 120, 480 },
+        { "vloc=1.5,-2", 22.5, -30 },
+    };
+    for (const Case& c : cases) {
+        StoryHarness story;
+        story.SetStory({ c.line, "x" });
+        const auto texts = TextOps(story.Turn());
+        ASSERT_EQ(texts.size(), 1) << c.line;
+        EXPECT_EQ(X(texts[0]), c.x) << c.line;
+        EXPECT_EQ(Y(texts[0]), c.y) << c.line;
+    }
+}
+
+TEST(RenderPage, HiColorDependsOnTheDisplay)
+{
+    for (const int depth : { 8, 16, 32 }) {
+        StoryHarness story(depth);
+        story.SetStory({ "hicolor=1" });
+        story.Turn();
+        EXPECT_EQ(story.state.Color256, depth <= 8 ? 1 : 0) << depth;
+        story.SetStory({ "hicolor=0" });
+        story.Turn();
+        EXPECT_EQ(story.state.Color256, 0);
+        story.SetStory({ "hicolor=" });
+        story.state.Color256 = 1;
+        story.Turn();
+        EXPECT_EQ(story.state.Color256, 1); // not given: unchanged
+    }
+}
+
+TEST(RenderPage, PageSoundBeepsOnEveryTurn)
+{
+    StoryHarness story;
+    story.SetStory({ "a" });
+    story.state.PageSound = 1;
+    const auto ops = story.Turn();
+    EXPECT_EQ(ops.front().value(u"op").toString(), u"beep");
+    story.Turn();
+    EXPECT_EQ(story.window.Beeps(), 2);
+}
+
+TEST(RenderPage, AStoryThatWentAwayDrawsNothingAndKeepsItsPlace)
+{
+    StoryHarness story;
+    story.SetStory({ "a", "//", "b" });
+    story.Turn();
+    const qint64 second = story.state.PagePos;
+    QFile::remove(story.state.StoryPath);
+    EXPECT_TRUE(story.Turn().isEmpty());
+    EXPECT_EQ(story.state.PagePos, second);
+}
+
+TEST(RenderPage, NumbersFarOutOfRangeDoNotBreakThePage)
+{
+    StoryHarness story;
+    story.SetStory({ "space=99999999999,-99999999999", "loc=9999999999999999999999,-99999999999999999999", "deffont=,-5", "font=,1e9", "ab", "vloc=0,0",
+        "c" });
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(story.state.CharSpacing, INT16_MAX);
+    EXPECT_EQ(story.state.LineSpacing, INT16_MIN);
+    EXPECT_EQ(texts[2].value(u"text").toString(), u"c");
+}

@@ -1,0 +1,116 @@
+#include "shell/TextEncoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RenderRun final {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+RenderRun Render(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(TOLVE_RENDER_EXE, arguments);
+    process.waitForFinished(120000);
+    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+QString WriteStory(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath("s.tlv");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+} // namespace
+
+TEST(RendererCli, MissingStoryAndBadOptions)
+{
+    const RenderRun missing = Render({ "/nonexistent/story.tlv" });
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(QString::fromUtf8(missing.err).contains(u"TOLVE ファイルが見つかりません\n/nonexistent/story.tlv"));
+    for (const QStringList& bad : { QStringList { "--bogus", "x" }, { "--size", "12", "x" }, { "--turns" }, {} }) {
+        const RenderRun run = Render(bad);
+        EXPECT_EQ(run.status, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("usage: tolve-render"));
+    }
+}
+
+TEST(RendererCli, TurnsUntilTheStoryIsBackAtItsStartWritingOnePictureEach)
+{
+    QTemporaryDir dir;
+    const QString story = WriteStory(dir, "a\r\n//\r\nb\r\n//\r\nc\r\n");
+    const RenderRun run = Render({ "--out", dir.filePath("out"), "--size", "200x100", "--trace", story });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files),
+        (QStringList { "turn-0001.png", "turn-0002.png", "turn-0003.png" }));
+    const QImage first(dir.filePath("out/turn-0001.png"));
+    EXPECT_EQ(first.size(), QSize(200, 100));
+
+    QList<QJsonObject> ops;
+    for (const QByteArray& line : run.out.split('\n')) {
+        if (!line.isEmpty())
+            ops.append(QJsonDocument::fromJson(line).object());
+    }
+    ASSERT_EQ(ops.size(), 9);
+    EXPECT_EQ(ops[0], QJsonDocument::fromJson(R"({"op":"turn","n":1,"pos":1})").object());
+    EXPECT_EQ(ops[2], QJsonDocument::fromJson(R"({"op":"end","next":8,"pictureTurn":0})").object());
+    EXPECT_EQ(ops[1].keys(), (QStringList { "font", "h", "op", "points", "rgb", "text", "w", "x", "y" }));
+    EXPECT_EQ(ops[8].value("next").toInt(), 1);
+}
+
+TEST(RendererCli, SettingsScreenAndTurnsOptions)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("t.ini");
+    QFile file(ini);
+    file.open(QIODevice::WriteOnly);
+    file.write("[TOLVE]\r\nFRAMEX=300\r\nFRAMEY=50\r\nFONTSIZE=32\r\nPAGESOUND=1\r\n");
+    file.close();
+    const QString story = WriteStory(dir, "loc=1,1\r\nx\r\n");
+    const RenderRun run = Render({ "--ini", ini, "--dpi", "144", "--turns", "2", "--out", dir.filePath("o"), "--trace", story });
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(QImage(dir.filePath("o/turn-0002.png")).size(), QSize(300, 50));
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[1], R"({"op":"beep"})");
+    const QJsonObject text = QJsonDocument::fromJson(lines[2]).object();
+    // 10 twips per pixel at 144 DPI: a 32 pixel font is 16 points, a cell 160 x 320.
+    EXPECT_EQ(text.value("points").toDouble(), 16);
+    EXPECT_EQ(text.value("x").toDouble(), 160);
+    EXPECT_EQ(text.value("y").toDouble(), 320);
+}
+
+TEST(RendererCli, TheDemoStoryRenders)
+{
+    QTemporaryDir dir;
+    const RenderRun run = Render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_GE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+}
+
+TEST(RendererCli, BinaryFilesAndHugeLinesRenderWithoutTrouble)
+{
+    QTemporaryDir dir;
+    QByteArray junk;
+    for (int i = 0; i < 200000; ++i)
+        junk += char((i * 7919) % 256);
+    junk += QByteArray(4 << 20, 'x');
+    const RenderRun run = Render({ "--turns", "3", WriteStory(dir, junk) });
+    EXPECT_EQ(run.status, 0);
+}
