@@ -2,6 +2,7 @@
 
 #include "shell/Paths.h"
 
+#include <QDir>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -16,6 +17,13 @@ QStringList MountedDriveRoots()
     // A container may hide "/" from the mount table; the tree still starts there.
     roots << QStringLiteral("/");
     return OrderDriveRoots(roots);
+}
+
+DriveChoices MountedDrives()
+{
+    DriveChoices drives { MountedDriveRoots() };
+    drives.current = DriveHolding(drives.roots, QDir::currentPath());
+    return drives;
 }
 
 QStringList OrderDriveRoots(QStringList roots)

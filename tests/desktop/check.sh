@@ -31,8 +31,9 @@ check_layout() {
     [ -x "$link" ] || fail "$link does not reach an executable"
   done
   for name in "$app"/*; do
-    [ -x "$name" ] && [ -f "$name" ] || continue
-    [ -L "$stage/usr/bin/$(basename "$name")" ] || fail "no link on PATH for $name"
+    if [ -f "$name" ] && [ -x "$name" ]; then
+      [ -L "$stage/usr/bin/$(basename "$name")" ] || fail "no link on PATH for $name"
+    fi
   done
   cmp -s "$demo/demo.tlv" "$app/tolve.tlv" || fail "$app/tolve.tlv is not the demo story"
   local file
