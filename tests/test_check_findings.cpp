@@ -82,7 +82,8 @@ const FindingCase FindingCases[] {
     { "vpic=onlyhere\\p.bmp", 1, "file-only-under-story-folder" },
     { "frame=wide,480", 1, "reads-as-zero" },
     { "loc=X5,1", 1, "reads-as-zero" },
-    { "loc=1,T", 1, "reads-as-zero" },
+    { "loc=1,T3", 1, "reads-as-zero" },
+    { "loc=MIDDLE,1", 1, "reads-as-zero" },
     { "loc=R-x,1", 1, "reads-as-zero" },
     { "pic=p.bmp,1,L", 1, "reads-as-zero" },
     { "pic=p.bmp,L,T,50,a,0,1,1", 1, "reads-as-zero" },
@@ -132,6 +133,9 @@ TEST_F(StoryCheckTest, WhatTheViewerShowsAsMeantIsClean)
                                         "doc=README.TXT,4,3\r\n"
                                         "loc=C-10,C\r\n"
                                         "loc=R,B\r\n"
+                                        "loc=CENTER,BOTTOM\r\n"
+                                        "loc=LEFT,T\r\n"
+                                        "pic=p.bmp,RIGHT,CENTER\r\n"
                                         "vloc=&h10,-3.5\r\n"
                                         "font=,12\r\n"
                                         "space=2,4\r\n"

@@ -129,18 +129,27 @@ void CheckNumber(const ArgSpec& spec, const QString& value, const LineReport& re
             .arg(QString::fromLatin1(spec.meaning), Quoted(value), TextHint(value)));
 }
 
+bool IsWord(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
+}
+
 void CheckPosition(const ArgSpec& spec, const QString& value, const LineReport& report)
 {
     const std::optional<QStringView> numberText = PositionNumberText(value, spec.position);
     if (!numberText || BeginsWithNumber(*numberText))
         return;
     if (numberText->size() == value.size()) {
+        // "LEFT" or "TOP" for the cursor reads as 0, which is that edge.
+        const bool across = spec.position == PositionUse::CursorX || spec.position == PositionUse::PictureX;
+        if (IsWord(value) && value.startsWith(across ? u'L' : u'T'))
+            return;
         CheckNumber(spec, value, report);
         return;
     }
-    // "R" alone is the edge itself; only an offset that is not a number is
-    // a mistake.
-    if (numberText->isEmpty())
+    // "R" alone is the edge itself, and so is a spelt-out "RIGHT" or
+    // "CENTER"; only an offset that is not a number is a mistake.
+    if (IsWord(*numberText))
         return;
     report(FindingLevel::Warning, "reads-as-zero",
         QStringLiteral("the %1 %2: the offset after \"%3\" does not begin with a number and reads as 0%4")
