@@ -61,6 +61,36 @@ for png in turn-0001.png turn-0002.png; do
   [ -s "$scratch/out/$png" ] || fail "the installed tolve-render wrote no $png"
 done
 
+# Started without a story, the installed viewer must find the demo in its
+# own folder (through the link on PATH) and, run by an ordinary user, look for
+# its settings in that user's configuration folder. It shows a window and
+# waits, so it is stopped after a while; what it opened tells where it looked.
+check_viewer() {
+  local user=() home="$scratch/home" trace="$scratch/viewer.trace"
+  mkdir -p "$home"
+  if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
+    chown nobody "$home"
+    user=(-u nobody)
+  fi
+  if ! strace -f "${user[@]}" -e trace=openat -o "$trace" \
+      env HOME="$home" XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/tolve >>"$log" 2>&1; then
+    [ -s "$trace" ] || { echo "package test: viewer start not checked (strace cannot trace here)"; return; }
+  fi
+  grep -q 'openat([^"]*"/usr/lib/tolve/tolve.tlv", O_RDONLY[^=]*= [0-9]' "$trace" \
+    || { cat "$log" >&2; fail "the installed viewer did not open the demo /usr/lib/tolve/tolve.tlv"; }
+  if [ "${#user[@]}" -gt 0 ] || [ "$(id -u)" -ne 0 ]; then
+    grep -q "\"$home/.config/tolve/tolve.ini\"" "$trace" \
+      || fail "the installed viewer did not look for its settings in ~/.config/tolve"
+  fi
+}
+if [ -x /usr/lib/tolve/tolve ]; then
+  if command -v strace >/dev/null 2>&1; then
+    check_viewer
+  else
+    echo "package test: viewer start not checked (no strace)"
+  fi
+fi
+
 # The system's triggers (shared-mime-info) register the story type on
 # installation and drop it on removal.
 registered() { [ -f /usr/share/mime/globs2 ] && grep -q ':text/x-tolve-story:\*\.tlv$' /usr/share/mime/globs2; }

@@ -31,8 +31,9 @@ check_layout() {
     [ -x "$link" ] || fail "$link does not reach an executable"
   done
   for name in "$app"/*; do
-    [ -x "$name" ] && [ -f "$name" ] || continue
-    [ -L "$stage/usr/bin/$(basename "$name")" ] || fail "no link on PATH for $name"
+    if [ -f "$name" ] && [ -x "$name" ]; then
+      [ -L "$stage/usr/bin/$(basename "$name")" ] || fail "no link on PATH for $name"
+    fi
   done
   cmp -s "$demo/demo.tlv" "$app/tolve.tlv" || fail "$app/tolve.tlv is not the demo story"
   local file
@@ -100,22 +101,28 @@ check_icons() {
   grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$theme/scalable/apps/tolve.svg" || fail "tolve.svg is no SVG"
 }
 
-# man DIR RENDER: every page formats without a warning, and the renderer's
-# page documents exactly the options its --help lists (and --help itself).
+# man DIR APPDIR: every page formats without a warning, and the page of each
+# tool documents exactly the options its --help lists (and --help itself).
 check_man() {
   need man man-db
-  local page
-  for page in "$1"/*.1; do
+  local pages="$1" app="$2" page program
+  for page in "$pages"/*.1; do
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/warnings" >/dev/null
     if [ -s "$scratch/warnings" ]; then
       cat "$scratch/warnings" >&2
       fail "$page has formatting warnings"
     fi
   done
-  "$2" --help | grep -o -- '--[a-z]*' | sort -u >"$scratch/help"
-  { grep -o -- '\\-\\-[a-z]*' "$1/tolve-render.1" | sed 's/\\//g'; } | sort -u >"$scratch/page"
-  { cat "$scratch/help"; echo --help; } | sort -u >"$scratch/expected"
-  diff -u "$scratch/expected" "$scratch/page" >&2 || fail "tolve-render.1 and tolve-render --help list different options"
+  for program in "$app"/*; do
+    if [ ! -f "$program" ] || [ ! -x "$program" ]; then continue; fi
+    page="$pages/$(basename "$program").1"
+    [ -f "$page" ] || fail "$program has no manual page"
+    # The viewer has no options; the tools print theirs.
+    if [ "$(basename "$program")" = tolve ]; then continue; fi
+    { "$program" --help | grep -o -- '--[a-z][a-z]*'; echo --help; } | sort -u >"$scratch/expected"
+    grep -o -- '\\-\\-[a-z][a-z]*' "$page" | sed 's/\\//g' | sort -u >"$scratch/page"
+    diff -u "$scratch/expected" "$scratch/page" >&2 || fail "$page and $program --help list different options"
+  done
 }
 
 # version VERSION SHARE: the metainfo's newest release and the manual pages
