@@ -1,4 +1,5 @@
 #include "StoryListDialogFixture.h"
+#include "shell/FmButton.h"
 #include "storylist/FmList.h"
 #include "storylist/StoryListEntry.h"
 
@@ -75,6 +76,25 @@ TEST_F(StoryChooserTest, AMissingListOffersNothingToChoose)
         window.close();
     });
     EXPECT_EQ(dialog.DialogResult(), 1);
+}
+
+TEST_F(StoryChooserTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
+{
+    WriteList(TwoEntries);
+    ViewerState& state = TheViewerState();
+    const ViewerState saved = state;
+    state.StoryPath = QStringLiteral("/s/shown.tlv");
+    state.PagePos = 500;
+
+    FmButton menu(m_owner, state);
+    RunModal(menu, [](QWidget& window) {
+        WhenModal([](QWidget& chooser) { DoubleClickRow(chooser, 0); });
+        Click(Button(window, "Command7"));
+    });
+    EXPECT_EQ(menu.MenuResult(), 2);
+    EXPECT_EQ(state.StoryPath, QStringLiteral("/s/a.tlv"));
+    EXPECT_EQ(state.PagePos, 1);
+    state = saved;
 }
 
 } // namespace

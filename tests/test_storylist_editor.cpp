@@ -310,8 +310,9 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
         WhenModal([story](QWidget& dialog) {
             auto& fileDialog = static_cast<QFileDialog&>(dialog);
             EXPECT_EQ(QDir(fileDialog.directory()).absolutePath(), QFileInfo(story).absolutePath());
-            fileDialog.selectFile(story);
-            QMetaObject::invokeMethod(&fileDialog, "accept");
+            ConfirmFileName(fileDialog, QStringLiteral("story.tlv"));
+            if (fileDialog.isVisible())
+                fileDialog.reject();
         });
         Click(Button(window, "Command2"));
         EXPECT_EQ(Field(window, "Text1").text(), story);
