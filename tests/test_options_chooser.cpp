@@ -127,7 +127,14 @@ TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
     EXPECT_EQ(question->child(0)->text(0), "???");
     EXPECT_FALSE(question->isExpanded());
 
-    WhileShown(*chooser, [](FmDirOpen& shown) { EXPECT_EQ(shown.focusWidget(), shown.Control<QLineEdit>("Text1")); });
+    WhileShown(*chooser, [](FmDirOpen& shown) {
+        QLineEdit* text = shown.Control<QLineEdit>("Text1");
+        EXPECT_EQ(shown.focusWidget(), text);
+        QTest::keyClicks(text, "/typed");
+        QTest::keyClick(text, Qt::Key_Return);
+    });
+    EXPECT_EQ(chooser->ResultText(), "0");
+    EXPECT_EQ(chooser->ChosenDirectory(), "/typed");
 }
 
 TEST_F(DirectoryChooserTest, ExpandingReadsTheDiskOnlyTheFirstTime)

@@ -207,6 +207,21 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
     }
 }
 
+TEST_F(OptionsDialogTest, EnterInATextBoxPressesOk)
+{
+    auto dialog = OpenDialog();
+    OnNextModal<FmOption>([](FmOption& shown) {
+        QLineEdit* width = shown.Control<QLineEdit>("Text3");
+        width->setFocus();
+        width->setText("800");
+        QTest::keyClick(width, Qt::Key_Return);
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(dialog->ResultText(), "0");
+    EXPECT_EQ(state.FrameX, 800);
+    EXPECT_TRUE(QFile::exists(state.IniPath));
+}
+
 TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
 {
     state.FontName = fonts.first();
