@@ -64,14 +64,14 @@ inline QPushButton* FileDialogOpenButton(QFileDialog& files)
     return box ? box->button(QDialogButtonBox::Open) : nullptr;
 }
 
-// Types a name into the file dialog's name box and presses "Open", as a
-// person would; a disabled "Open" ignores the press.
+// Puts a name into the file dialog's name box and presses "Open"; a
+// disabled "Open" ignores the press. The text is set rather than typed, so
+// that no completion list pops up over the dialog.
 inline void ConfirmFileName(QFileDialog& files, const QString& typed)
 {
     auto* edit = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(edit, nullptr);
-    edit->clear();
-    QTest::keyClicks(edit, typed);
+    edit->setText(typed);
     QPushButton* open = FileDialogOpenButton(files);
     ASSERT_NE(open, nullptr);
     open->click();
