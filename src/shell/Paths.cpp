@@ -1,6 +1,9 @@
 #include "shell/Paths.h"
 
+#include "shell/FileStamp.h"
+
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -11,6 +14,35 @@ bool IsSeparator(QChar c)
     return c == u'\\' || c == u'/';
 }
 
+// A folder's entries by their lower-case names, kept while the folder's
+// modification time stays the same: legacy stories name every picture in
+// upper case, and listing the folder at every page turn would cost more
+// than drawing the picture.
+struct FolderListing final {
+    FileStamp stamp;
+    QHash<QString, QString> byLowerName;
+};
+
+const FolderListing& ListingOf(const QString& folder)
+{
+    static QHash<QString, FolderListing> listings;
+    const QString key = folder.isEmpty() ? QStringLiteral(".") : folder;
+    const FileStamp stamp = StampOf(key);
+    FolderListing& listing = listings[QDir(key).absolutePath()];
+    if (listing.stamp == stamp && stamp.exists && !stamp.IsRecent())
+        return listing;
+    listing.stamp = stamp;
+    listing.byLowerName.clear();
+    const QStringList entries = QDir(key).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        const QString lower = entry.toLower();
+        if (!listing.byLowerName.contains(lower))
+            listing.byLowerName.insert(lower, entry);
+    }
+    return listing;
+}
+
 // The entry of folder that is named component, exactly or, failing that,
 // regardless of letter case. Empty when there is none.
 QString MatchComponent(const QString& folder, const QString& component)
@@ -18,13 +50,7 @@ QString MatchComponent(const QString& folder, const QString& component)
     const QString exact = folder.isEmpty() ? component : folder + component;
     if (QFileInfo::exists(exact.isEmpty() ? QStringLiteral(".") : exact))
         return component;
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(component, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
+    return ListingOf(folder).byLowerName.value(component.toLower());
 }
 
 } // namespace
