@@ -1,30 +1,13 @@
+#include "OptionsTestSupport.h"
 #include "options/OptionFields.h"
 #include "shell/ViewerState.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-ViewerState SampleState()
-{
-    ViewerState state;
-    state.DataDir = "/home/reader/stories/";
-    state.StartFile = "select";
-    state.FontName = "IPAGothic";
-    state.FontSize = 10.5F;
-    state.FrameX = 640;
-    state.FrameY = 480;
-    state.Center = 1;
-    state.Color256 = 0;
-    state.PageSound = 1;
-    return state;
-}
-
-} // namespace
 
 TEST(OptionsFields, ShowTheStateAsTheDialogOpens)
 {
-    const ViewerState state = SampleState();
+    const ViewerState state = SampleOptionsState();
     const OptionFields fields = FieldsFromState(state, { "DejaVu Sans", "IPAGothic" });
     EXPECT_EQ(fields.dataDirectory, "/home/reader/stories/");
     EXPECT_EQ(fields.startFile, "select");
@@ -71,7 +54,7 @@ TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
         { "99999", 99999, 32767 },
     };
     for (const Case& c : cases) {
-        ViewerState state = SampleState();
+        ViewerState state = SampleOptionsState();
         state.FrameX = 480;
         state.FrameY = 480;
         OptionFields fields = FieldsFromState(state, {});
@@ -87,7 +70,7 @@ TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
 
 TEST(OptionsFields, OkTakesTextsFlagsAndTheStartFileRule)
 {
-    ViewerState state = SampleState();
+    ViewerState state = SampleOptionsState();
     OptionFields fields = FieldsFromState(state, {});
     fields.dataDirectory = "/typed/by/hand";
     fields.startFromMenu = true;
@@ -119,9 +102,4 @@ TEST(OptionsFields, ChosenDirectoriesEndInOneSeparator)
     EXPECT_EQ(DirectoryFromChooser("/media/usb"), "/media/usb/");
     EXPECT_EQ(DirectoryFromChooser("/"), "/");
     EXPECT_EQ(DirectoryFromChooser(""), "/");
-}
-
-TEST(OptionsFields, FontListIsSortedRegardlessOfCase)
-{
-    EXPECT_EQ(SortedFontList({ "b", "IPAGothic", "a", "A", "b" }), (QStringList { "A", "a", "b", "IPAGothic" }));
 }

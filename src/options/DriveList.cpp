@@ -2,6 +2,8 @@
 
 #include "shell/Paths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -10,12 +12,20 @@ QStringList MountedDriveRoots()
     QStringList roots;
     const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
     for (const QStorageInfo& volume : volumes) {
-        if (volume.isValid() && volume.isReady())
+        // Containers bind-mount single files (/etc/hosts); only folders are drives.
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
             roots << volume.rootPath();
     }
     // A container may hide "/" from the mount table; the tree still starts there.
     roots << QStringLiteral("/");
     return OrderDriveRoots(roots);
+}
+
+DriveChoices MountedDrives()
+{
+    DriveChoices drives { MountedDriveRoots() };
+    drives.current = DriveHolding(drives.roots, QDir::currentPath());
+    return drives;
 }
 
 QStringList OrderDriveRoots(QStringList roots)

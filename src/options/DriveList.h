@@ -8,6 +8,15 @@
 // The mount roots of the running system, in drive-list order.
 QStringList MountedDriveRoots();
 
+// A drive list and its selected entry.
+struct DriveChoices final {
+    QStringList roots;
+    int current = 0;
+};
+
+// The mounted roots with the one holding the current directory selected.
+DriveChoices MountedDrives();
+
 // Drive-list order: "/" first, the other roots after it in name order, each
 // root once.
 QStringList OrderDriveRoots(QStringList roots);

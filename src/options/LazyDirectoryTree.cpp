@@ -1,6 +1,6 @@
 #include "options/LazyDirectoryTree.h"
 
-#include "options/BusyCursor.h"
+#include "shell/toolkit/WaitCursor.h"
 #include "options/DirectoryLister.h"
 #include "options/LastInstr.h"
 
@@ -36,7 +36,7 @@ QString LazyDirectoryTree::NodeTextOf(const QString& fullPath)
 
 void LazyDirectoryTree::BuildDriveRoot(const QString& entry)
 {
-    const BusyCursor busy;
+    const WaitCursor busy;
     m_tree.Clear();
     const QString& rootKey = entry;
     m_tree.AddTopLevel(rootKey, rootKey);
@@ -72,7 +72,7 @@ void LazyDirectoryTree::GetSubDir(const QString& findPath, const QString& parent
 
 void LazyDirectoryTree::NodeExpanded(const QString& key)
 {
-    const BusyCursor busy;
+    const WaitCursor busy;
     GetSubDir(key, key);
     const DirectoryNode* node = m_tree.Find(key);
     if (!node)

@@ -57,16 +57,6 @@ void TakeOverFields(const OptionFields& fields, ViewerState& state)
     state.StartFile = fields.startFromMenu ? StartFromMenu() : fields.startFile;
 }
 
-QStringList SortedFontList(QStringList families)
-{
-    families.removeDuplicates();
-    std::sort(families.begin(), families.end(), [](const QString& a, const QString& b) {
-        const int folded = a.compare(b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
-    return families;
-}
-
 int FontEntryIndex(const QStringList& entries, const QString& fontName)
 {
     return int(entries.indexOf(fontName));

@@ -32,10 +32,6 @@ OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts)
 // setting; sizes too large for their field are held at the field's limit.
 void TakeOverFields(const OptionFields& fields, ViewerState& state);
 
-// The font list as the dialog shows it: sorted regardless of letter case,
-// each name once.
-QStringList SortedFontList(QStringList families);
-
 // Index of the first entry exactly equal to fontName, or -1.
 int FontEntryIndex(const QStringList& entries, const QString& fontName);
 

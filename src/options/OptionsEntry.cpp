@@ -1,3 +1,10 @@
 #include "options/OptionsEntry.h"
 
-void EditOptions(QWidget&) { }
+#include "options/FmOption.h"
+#include "shell/ViewerState.h"
+
+void EditOptions(QWidget& owner)
+{
+    FmOption dialog(owner, TheViewerState());
+    dialog.ShowModal();
+}

@@ -53,18 +53,38 @@ double ReadHex(Cursor& cursor)
     return value;
 }
 
+bool IsAsciiDigit(QChar c)
+{
+    return c.isDigit() && c.unicode() < 128;
+}
+
+enum class HexPrefix { Absent, Taken, Broken };
+
+// "&h" introduces a hexadecimal number; "&" before anything else is no number.
+HexPrefix TakeHexPrefix(Cursor& cursor)
+{
+    if (cursor.Peek() != u'&')
+        return HexPrefix::Absent;
+    cursor.Advance();
+    const QChar marker = cursor.Peek();
+    if (marker != u'h' && marker != u'H')
+        return HexPrefix::Broken;
+    cursor.Advance();
+    return HexPrefix::Taken;
+}
+
 } // namespace
 
 double ReadNumber(QStringView text)
 {
     Cursor cursor(text);
-    if (cursor.Peek() == u'&') {
-        cursor.Advance();
-        const QChar marker = cursor.Peek();
-        if (marker != u'h' && marker != u'H')
-            return 0;
-        cursor.Advance();
+    switch (TakeHexPrefix(cursor)) {
+    case HexPrefix::Broken:
+        return 0;
+    case HexPrefix::Taken:
         return ReadHex(cursor);
+    case HexPrefix::Absent:
+        break;
     }
 
     double sign = 1;
@@ -74,14 +94,14 @@ double ReadNumber(QStringView text)
     }
     // Digits are collected as text so the conversion rounds exactly once.
     QString digits;
-    while (cursor.Peek().isDigit() && cursor.Peek().unicode() < 128) {
+    while (IsAsciiDigit(cursor.Peek())) {
         digits += cursor.Peek();
         cursor.Advance();
     }
     if (cursor.Peek() == u'.') {
         cursor.Advance();
         QString fraction;
-        while (cursor.Peek().isDigit() && cursor.Peek().unicode() < 128) {
+        while (IsAsciiDigit(cursor.Peek())) {
             fraction += cursor.Peek();
             cursor.Advance();
         }
@@ -92,6 +112,27 @@ double ReadNumber(QStringView text)
         return 0;
     const double value = digits.toDouble();
     return std::isfinite(value) ? sign * value : 0;
+}
+
+bool BeginsWithNumber(QStringView text)
+{
+    Cursor cursor(text);
+    switch (TakeHexPrefix(cursor)) {
+    case HexPrefix::Broken:
+        return false;
+    case HexPrefix::Taken:
+        return HexDigit(cursor.Peek()) >= 0;
+    case HexPrefix::Absent:
+        break;
+    }
+    if (cursor.Peek() == u'-' || cursor.Peek() == u'+')
+        cursor.Advance();
+    if (IsAsciiDigit(cursor.Peek()))
+        return true;
+    if (cursor.Peek() != u'.')
+        return false;
+    cursor.Advance();
+    return IsAsciiDigit(cursor.Peek());
 }
 
 double RoundHalfEven(double value)

@@ -10,6 +10,10 @@
 // number; text that does not begin with a number reads as 0.
 double ReadNumber(QStringView text);
 
+// Whether ReadNumber finds a number at the start of text at all, so that a
+// reading of 0 can be told from text that only reads as 0.
+bool BeginsWithNumber(QStringView text);
+
 // Nearest whole number, a half going to the even neighbour.
 double RoundHalfEven(double value);
 

@@ -122,16 +122,30 @@ QString StoryFolderOf(const QString& storyPath)
 
 QString ResolveStoryReference(const QString& argument, const QString& storyFolder)
 {
+    return LocateStoryReference(argument, storyFolder).path;
+}
+
+StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder)
+{
     if (argument.isEmpty())
         return {};
     if (!HasSeparator(argument))
-        return ResolveExistingFile(storyFolder + argument);
+        return { ResolveExistingFile(storyFolder + argument), false };
     const QString fromCurrent = ResolveExistingFile(argument);
     if (!fromCurrent.isEmpty())
-        return fromCurrent;
+        return { fromCurrent, false };
     if (argument.startsWith(u'/') || argument.startsWith(u'\\'))
         return {};
-    return ResolveExistingFile(storyFolder + argument);
+    const QString fromStoryFolder = ResolveExistingFile(storyFolder + argument);
+    return { fromStoryFolder, !fromStoryFolder.isEmpty() };
+}
+
+QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList matches = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    matches.removeIf([&name](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) != 0; });
+    return matches;
 }
 
 QString DisplayPath(const QString& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The one place that maps legacy Windows paths onto the Linux file system.
@@ -31,6 +32,19 @@ QString StoryFolderOf(const QString& storyPath);
 // directory first and, when nothing is found there, under the story folder.
 // Returns the existing file's path or an empty text.
 QString ResolveStoryReference(const QString& argument, const QString& storyFolder);
+
+// The file a story reference resolves to, as ResolveStoryReference finds it,
+// and whether it was found only by the fallback under the story folder after
+// the current directory missed.
+struct StoryReference final {
+    QString path;
+    bool onlyUnderStoryFolder = false;
+};
+StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder);
+
+// The entries of folder (empty: the current directory) whose names equal
+// name when letter case is ignored.
+QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name);
 
 // The path shown to the user, with the platform's separators.
 QString DisplayPath(const QString& path);

@@ -46,3 +46,18 @@ float PictureY(const QString& argument, float unit, double extent, double size)
 {
     return PicturePosition(argument, u'T', u'B', unit, extent, size);
 }
+
+std::optional<QStringView> PositionNumberText(QStringView argument, PositionUse use)
+{
+    const bool picture = use == PositionUse::PictureX || use == PositionUse::PictureY;
+    const bool across = use == PositionUse::CursorX || use == PositionUse::PictureX;
+    const QChar nearLetter = across ? u'L' : u'T';
+    const QChar farLetter = across ? u'R' : u'B';
+    if (argument.startsWith(u'C'))
+        return picture ? std::nullopt : std::optional(argument.sliced(1));
+    if (picture && argument.startsWith(nearLetter))
+        return std::nullopt;
+    if (argument.startsWith(farLetter))
+        return argument.sliced(1);
+    return argument;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 // Where the text cursor goes for an x or y argument of "loc=" and "vloc=":
 // "C" is the middle plus n units, "R" (x) or "B" (y) the far edge plus n
@@ -14,3 +16,10 @@ float CursorY(const QString& argument, float unit, double extent);
 // and moves it by n units, anything else is n units from the near edge.
 float PictureX(const QString& argument, float unit, double extent, double size);
 float PictureY(const QString& argument, float unit, double extent, double size);
+
+// The text a position argument's n is read from by the functions above: the
+// rest after a leading letter that takes an offset, the whole argument
+// otherwise, or nothing where the letter alone decides the position ("C" for
+// a picture, "L" and "T").
+enum class PositionUse { CursorX, CursorY, PictureX, PictureY };
+std::optional<QStringView> PositionNumberText(QStringView argument, PositionUse use);

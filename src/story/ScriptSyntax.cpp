@@ -30,6 +30,13 @@ constexpr std::array Keywords {
     Keyword { LineKind::Space, u"space=", false },
 };
 
+constexpr auto KeywordTexts = [] {
+    std::array<QStringView, Keywords.size()> texts {};
+    for (std::size_t i = 0; i < Keywords.size(); ++i)
+        texts[i] = Keywords[i].text;
+    return texts;
+}();
+
 int HexDigit(QChar c)
 {
     if (c >= u'0' && c <= u'9')
@@ -65,6 +72,11 @@ QStringView KeywordOf(LineKind kind)
     return {};
 }
 
+std::span<const QStringView> AllKeywords()
+{
+    return KeywordTexts;
+}
+
 QStringView ExplicitTextOf(QStringView line)
 {
     return line.sliced(KeywordOf(LineKind::ExplicitText).size());
@@ -72,14 +84,21 @@ QStringView ExplicitTextOf(QStringView line)
 
 Rgb ReadColor(QStringView argument)
 {
-    Rgb value = 0;
+    return ReadColorDigits(argument).value_or(0) & 0xFFFFFF;
+}
+
+std::optional<uint32_t> ReadColorDigits(QStringView argument)
+{
+    uint32_t value = 0;
     int digits = 0;
     for (const QChar c : argument) {
         const int digit = HexDigit(c);
         if (digit < 0 || digits == 8)
             break;
-        value = (value << 4) | Rgb(digit);
+        value = (value << 4) | uint32_t(digit);
         ++digits;
     }
-    return value & 0xFFFFFF;
+    if (digits == 0)
+        return std::nullopt;
+    return value;
 }

@@ -3,6 +3,8 @@
 #include "shell/toolkit/Color.h"
 
 #include <QStringView>
+#include <optional>
+#include <span>
 
 // How a story line is classified. Keywords are compared exactly, at the
 // first character of the line, with their "=" included.
@@ -34,9 +36,16 @@ LineKind ClassifyLine(QStringView line);
 // or an empty view for kinds that have none.
 QStringView KeywordOf(LineKind kind);
 
+// Every keyword as written in a story, in the order lines are tested.
+std::span<const QStringView> AllKeywords();
+
 // The text after "txt=" of an explicit text line.
 QStringView ExplicitTextOf(QStringView line);
 
 // A colour argument: up to eight hex digits, red in the lowest byte. Values
 // above FFFFFF keep their low 24 bits.
 Rgb ReadColor(QStringView argument);
+
+// The value of a colour argument's leading hex digits before the low 24 bits
+// are kept, or nothing when it does not begin with a hex digit.
+std::optional<uint32_t> ReadColorDigits(QStringView argument);

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# package-test.sh [BUILD_DIR]: builds the Debian package from a built tree,
+# installs it on this machine, draws the installed demo with the installed
+# renderer, checks the desktop files, then removes the package and checks
+# that its files are gone. Needs root or password-less sudo; skips otherwise.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  as_root=(sudo -n)
+else
+  echo "package test skipped: installing a package needs root or password-less sudo"
+  exit 0
+fi
+
+scratch="$(mktemp -d)"
+log="$scratch/log"
+installed=0
+fail() { echo "package test FAILED: $*" >&2; exit 1; }
+# The tools' chatter goes to a log that is shown only when one of them fails.
+quiet() { "$@" >>"$log" 2>&1 || { cat "$log" >&2; fail "$*"; }; }
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -q "$@"; }
+cleanup() {
+  if [ "$installed" -eq 1 ]; then
+    apt_get remove -y tolve >/dev/null 2>&1 || true
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+rm -f "$build"/tolve_*.deb
+quiet cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build"
+package="$(ls "$build"/tolve_*.deb)"
+echo "package test: $(basename "$package")"
+
+# Several checkouts may share this machine: one install, check and removal
+# at a time, so that none removes the package another is looking at.
+exec 9>/tmp/tolve-package-test.lock
+flock 9
+
+installed=1
+quiet apt_get install -y "$package"
+mapfile -t files < <(dpkg-query -L tolve | while read -r path; do
+  [ -d "$path" ] && [ ! -L "$path" ] || echo "$path"; done)
+
+for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/lib/tolve/tolve.tlv \
+    /usr/share/applications/tolve.desktop /usr/share/mime/packages/tolve.xml \
+    /usr/share/icons/hicolor/scalable/apps/tolve.svg /usr/share/icons/hicolor/48x48/apps/tolve.png \
+    /usr/share/man/man1/tolve.1 /usr/share/man/man1/tolve-render.1; do
+  [ -e "$path" ] || fail "$path is not installed"
+done
+if [ -x /usr/lib/tolve/tolve ]; then
+  [ -L /usr/bin/tolve ] || fail "/usr/bin/tolve is not installed"
+fi
+
+quiet env QT_QPA_PLATFORM=offscreen /usr/bin/tolve-render /usr/lib/tolve/tolve.tlv --out "$scratch/out" --turns 2
+for png in turn-0001.png turn-0002.png; do
+  [ -s "$scratch/out/$png" ] || fail "the installed tolve-render wrote no $png"
+done
+
+# Started without a story, the installed viewer must find the demo in its
+# own folder (through the link on PATH) and, run by an ordinary user, look for
+# its settings in that user's configuration folder. It shows a window and
+# waits, so it is stopped after a while; what it opened tells where it looked.
+check_viewer() {
+  local user=() home="$scratch/home" trace="$scratch/viewer.trace"
+  mkdir -p "$home"
+  if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
+    chown nobody "$home"
+    user=(-u nobody)
+  fi
+  if ! strace -f "${user[@]}" -e trace=openat -o "$trace" \
+      env HOME="$home" XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/tolve >>"$log" 2>&1; then
+    [ -s "$trace" ] || { echo "package test: viewer start not checked (strace cannot trace here)"; return; }
+  fi
+  grep -q 'openat([^"]*"/usr/lib/tolve/tolve.tlv", O_RDONLY[^=]*= [0-9]' "$trace" \
+    || { cat "$log" >&2; fail "the installed viewer did not open the demo /usr/lib/tolve/tolve.tlv"; }
+  if [ "${#user[@]}" -gt 0 ] || [ "$(id -u)" -ne 0 ]; then
+    grep -q "\"$home/.config/tolve/tolve.ini\"" "$trace" \
+      || fail "the installed viewer did not look for its settings in ~/.config/tolve"
+  fi
+}
+if [ -x /usr/lib/tolve/tolve ]; then
+  if command -v strace >/dev/null 2>&1; then
+    check_viewer
+  else
+    echo "package test: viewer start not checked (no strace)"
+  fi
+fi
+
+# The system's triggers (shared-mime-info) register the story type on
+# installation and drop it on removal.
+registered() { [ -f /usr/share/mime/globs2 ] && grep -q ':text/x-tolve-story:\*\.tlv$' /usr/share/mime/globs2; }
+mime_database=0
+if dpkg-query -W -f='${Status}' shared-mime-info 2>/dev/null | grep -q 'install ok installed'; then
+  mime_database=1
+  registered || fail "the story type is not in the MIME database"
+fi
+
+quiet apt_get remove -y tolve
+installed=0
+if dpkg-query -W -f='${Status}' tolve 2>/dev/null | grep -q 'install ok installed'; then
+  fail "tolve is still installed"
+fi
+for path in "${files[@]}" /usr/lib/tolve; do
+  if [ -e "$path" ] || [ -L "$path" ]; then
+    fail "$path is left after removing the package"
+  fi
+done
+if [ "$mime_database" -eq 1 ] && registered; then
+  fail "the story type is still in the MIME database"
+fi
+echo "package test: installed, drew the demo, removed (${#files[@]} files)"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "options/OptionFields.h"
+#include "shell/toolkit/FormDialog.h"
+
+#include <functional>
+
+struct ViewerState;
+
+// The options dialog: shows the settings of state, and on OK takes them over
+// and saves them. Constructing it is its load step.
+class FmOption final : public FormDialog {
+    Q_OBJECT
+public:
+    // Asks for a story file for the start-file box; empty when cancelled.
+    using StoryBrowser = std::function<QString(QWidget& parent)>;
+
+    FmOption(QWidget& owner, ViewerState& state, StoryBrowser browseStory = {});
+
+private:
+    void ShowFields(const OptionFields& fields);
+    OptionFields ShownFields() const;
+    void ApplyStartFileRule();
+    void BrowseDirectory();
+    void BrowseStartFile();
+    void ButtonClicked(int index);
+    void SaveOrComplain();
+
+    ViewerState& m_state;
+    StoryBrowser m_browseStory;
+};

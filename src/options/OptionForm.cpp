@@ -1,0 +1,29 @@
+#include "options/OptionForm.h"
+
+FormSpec OptionForm()
+{
+    using enum ControlKind;
+    // The open-file component has no place on the form; the start-file
+    // browse button calls the shared story open dialog instead.
+    return { "fmOption", "環境設定", { 0, 0, 6000, 3600 }, {
+        MakeControl(Label, "Label1", "ﾃﾞｰﾀﾃﾞﾌｫﾙﾄﾃﾞｨﾚｸﾄﾘ(&D)", { 240, 240, 1815, 255 }, 0),
+        MakeControl(TextBox, "Text1", "", { 2160, 240, 2535, 285 }, 1),
+        MakeControl(Button, "Command2", "参照(&1)", { 4800, 240, 975, 345 }, 2),
+        MakeControl(Label, "Label2", "初期ﾃﾞｰﾀﾌｧｲﾙ名(&I)", { 240, 720, 1815, 255 }, 3).Indexed(3),
+        MakeControl(TextBox, "Text2", "", { 2160, 720, 2535, 285 }, 4),
+        MakeControl(Button, "Command3", "参照(&2)", { 4800, 720, 975, 345 }, 5),
+        MakeControl(CheckBox, "Check3", "ﾒｲﾝﾒﾆｭｰから起動(&S)", { 240, 1080, 1935, 255 }, 6),
+        MakeControl(Label, "Label2", "基本フォント(&F)", { 240, 1560, 1815, 255 }, 7).Indexed(2),
+        MakeControl(SortedDropDown, "Combo1", "", { 2160, 1560, 1815, 300 }, 8),
+        MakeControl(TextBox, "Text5", "", { 4080, 1560, 615, 285 }, 9),
+        MakeControl(Label, "Label2", "表示幅(&W)", { 240, 2040, 975, 255 }, 10).Indexed(0),
+        MakeControl(TextBox, "Text3", "", { 1440, 2040, 615, 285 }, 11),
+        MakeControl(CheckBox, "Check1", "中央に表示(&C)", { 2760, 2040, 1935, 255 }, 12),
+        MakeControl(Label, "Label2", "表示高さ(&H)", { 240, 2400, 1095, 255 }, 13).Indexed(1),
+        MakeControl(TextBox, "Text4", "", { 1440, 2400, 615, 285 }, 14),
+        MakeControl(CheckBox, "Check2", "256色表示(&L)", { 2760, 2400, 1935, 255 }, 15),
+        MakeControl(Button, "Command1", "OK", { 3720, 3000, 975, 375 }, 16).Indexed(0).With(ControlFlag::Default),
+        MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 4800, 3000, 975, 375 }, 17).Indexed(1).With(ControlFlag::Cancel),
+        MakeControl(CheckBox, "Check4", "次ﾍﾟｰｼﾞ時、音を出す(&B)", { 240, 2880, 2295, 255 }, 18),
+    } };
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// The beep and the message box that a story file is not there; owner is
+// none while no window of the viewer is open.
+void ReportMissingStory(QWidget* owner);

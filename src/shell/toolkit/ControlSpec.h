@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// A form transcribed as data: the dialog's caption and place, and one row per
+// control. Places and sizes are twips (1/1440 inch); a control's place is
+// relative to the dialog's client area. FormDialog builds the widgets from
+// it and keeps the twips, so that rescaling works on the designed numbers and
+// not on pixels that were already rounded once.
+
+enum class ControlKind {
+    Button, // QPushButton
+    Label, // QLabel; its "&" key moves the focus to the next control in tab order
+    TextBox, // QLineEdit
+    CheckBox, // QCheckBox, value 0 or 1
+    ListBox, // QListWidget, single selection, not sorted
+    SortedDropDown, // QComboBox without free text that keeps its entries sorted
+    Picture, // QLabel showing a pixmap, a picture box
+    Image, // QLabel showing a pixmap, stretched to its size
+    Frame, // QGroupBox, the caption as its title
+    DriveList, // QComboBox of the mounted file systems
+    DirList, // QListWidget of a folder's subfolders
+    TreeView, // QTreeWidget
+};
+
+struct FontSpec final {
+    QString family;
+    double points = 0;
+    bool bold = false;
+};
+
+struct TwipsRect final {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
+};
+
+namespace ControlFlag {
+inline constexpr unsigned Default = 1;
+inline constexpr unsigned Cancel = 2;
+inline constexpr unsigned Hidden = 4;
+inline constexpr unsigned Disabled = 8;
+inline constexpr unsigned AutoSize = 16;
+inline constexpr unsigned Centred = 32;
+}
+
+struct ControlSpec final {
+    ControlKind kind = ControlKind::Label;
+    QString name;
+    // The index within an indexed group ("Command1(0)"), or -1 for a control
+    // that stands alone.
+    int index = -1;
+    QString caption;
+    TwipsRect place;
+    // Lower numbers come first; -1 for controls outside the tab order.
+    int tabIndex = -1;
+    bool isDefault = false; // pressed by Enter
+    bool isCancel = false; // pressed by Esc
+    bool visible = true;
+    bool enabled = true;
+    // A picture box that takes the size of its picture.
+    bool autoSize = false;
+    // Labels: centred text instead of left-aligned.
+    bool centred = false;
+    std::optional<FontSpec> font;
+
+    // Modifiers for writing a table as a list of rows:
+    //     MakeControl(ControlKind::Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+    //         .Indexed(0).With(ControlFlag::Default)
+    ControlSpec Indexed(int value) &&
+    {
+        index = value;
+        return std::move(*this);
+    }
+    ControlSpec With(unsigned flags) &&;
+    ControlSpec WithFont(FontSpec value) &&
+    {
+        font = std::move(value);
+        return std::move(*this);
+    }
+};
+
+// One row of a control table; tabIndex -1 keeps it out of the tab order.
+inline ControlSpec MakeControl(ControlKind kind, QString name, QString caption, TwipsRect place, int tabIndex = -1)
+{
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.name = std::move(name);
+    spec.caption = std::move(caption);
+    spec.place = place;
+    spec.tabIndex = tabIndex;
+    return spec;
+}
+
+inline ControlSpec ControlSpec::With(unsigned flags) &&
+{
+    isDefault = isDefault || (flags & ControlFlag::Default);
+    isCancel = isCancel || (flags & ControlFlag::Cancel);
+    visible = visible && !(flags & ControlFlag::Hidden);
+    enabled = enabled && !(flags & ControlFlag::Disabled);
+    autoSize = autoSize || (flags & ControlFlag::AutoSize);
+    centred = centred || (flags & ControlFlag::Centred);
+    return std::move(*this);
+}
+
+struct FormSpec final {
+    QString name;
+    QString caption;
+    // left and top: where the window's frame goes on the screen; width and
+    // height: its client area, which the controls are laid out in.
+    TwipsRect place;
+    std::vector<ControlSpec> controls;
+};

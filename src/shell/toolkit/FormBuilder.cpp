@@ -1,0 +1,115 @@
+#include "shell/toolkit/FormBuilder.h"
+
+#include "shell/Numbers.h"
+#include "shell/toolkit/FontSubstitutes.h"
+#include "shell/toolkit/SortedComboBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QWidget* NewWidget(QWidget& parent, const ControlSpec& spec)
+{
+    switch (spec.kind) {
+    case ControlKind::Button: {
+        auto* button = new QPushButton(spec.caption, &parent);
+        button->setDefault(spec.isDefault);
+        return button;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(&parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setText(spec.caption);
+        label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::TextBox:
+        return new QLineEdit(spec.caption, &parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(spec.caption, &parent);
+    case ControlKind::ListBox:
+    case ControlKind::DirList: {
+        auto* list = new QListWidget(&parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case ControlKind::SortedDropDown:
+        return new SortedComboBox(&parent);
+    case ControlKind::DriveList:
+        return new QComboBox(&parent);
+    case ControlKind::Picture:
+    case ControlKind::Image: {
+        auto* picture = new QLabel(&parent);
+        picture->setScaledContents(spec.kind == ControlKind::Image);
+        return picture;
+    }
+    case ControlKind::Frame:
+        return new QGroupBox(spec.caption, &parent);
+    case ControlKind::TreeView: {
+        auto* tree = new QTreeWidget(&parent);
+        tree->setHeaderHidden(true);
+        return tree;
+    }
+    }
+    return new QWidget(&parent);
+}
+
+} // namespace
+
+QString ControlObjectName(const QString& name, int index)
+{
+    if (index < 0)
+        return name;
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+int TwipsToPixels(double twips, double twipsPerPixel)
+{
+    return RoundToInt32(twips / (twipsPerPixel > 0 ? twipsPerPixel : 15.0));
+}
+
+QRect TwipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPerPixelY)
+{
+    return { TwipsToPixels(rect.left, twipsPerPixelX), TwipsToPixels(rect.top, twipsPerPixelY),
+        TwipsToPixels(rect.width, twipsPerPixelX), TwipsToPixels(rect.height, twipsPerPixelY) };
+}
+
+QWidget* CreateControl(QWidget& parent, const ControlSpec& spec)
+{
+    QWidget* widget = NewWidget(parent, spec);
+    widget->setObjectName(ControlObjectName(spec.name, spec.index));
+    if (spec.font) {
+        RegisterFontSubstitutes();
+        QFont font = parent.font();
+        if (!spec.font->family.isEmpty())
+            font.setFamily(spec.font->family);
+        if (spec.font->points > 0)
+            font.setPointSizeF(spec.font->points);
+        font.setBold(spec.font->bold);
+        widget->setFont(font);
+    }
+    widget->setEnabled(spec.enabled);
+    // Hidden controls are still created: their values carry data (the
+    // parallel path list, the label that hands a choice to the caller).
+    widget->setVisible(spec.visible);
+    return widget;
+}
+
+QString WithoutAccessKeys(const QString& caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}

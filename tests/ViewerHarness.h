@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class QImage;
+
+// Closes every modal window that comes up while it lives, as a reader
+// would with the close box, and keeps what the message boxes said.
+class ModalCloser final {
+public:
+    ModalCloser();
+    ~ModalCloser();
+
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
+
+    const QStringList& Messages() const { return m_messages; }
+    const QStringList& Captions() const { return m_captions; }
+    int Closed() const { return m_closed; }
+
+private:
+    void CloseActive();
+
+    QTimer m_timer;
+    QStringList m_messages;
+    QStringList m_captions;
+    int m_closed = 0;
+};
+
+// Writes bytes to a file, creating it; false when that failed.
+bool WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Whether anything but white shows on the picture.
+bool HasInk(const QImage& image);

@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# check.sh CHECK ARGS...: one check of the installed tree (see CMakeLists.txt).
+# Each prints what is wrong and fails; silence and 0 mean it holds.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+need() { command -v "$1" >/dev/null 2>&1 || fail "$1 is missing (Debian package $2, see scripts/packages.txt)"; }
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# install STAGE CMAKE BUILD: a fresh DESTDIR install with prefix /usr.
+check_install() {
+  local stage="$1" cmake="$2" build="$3"
+  rm -rf "$stage"
+  DESTDIR="$stage" "$cmake" --install "$build" --prefix /usr >/dev/null
+}
+
+# layout STAGE APPDIR DEMO: programs in the application folder, relative links
+# on PATH, the demo story as the start file with the demo's other files beside
+# it, and the installed renderer draws the installed demo through its link.
+check_layout() {
+  local stage="$1" app="$1/usr/$2" demo="$3"
+  [ -x "$app/tolve-render" ] || fail "$app/tolve-render is not installed"
+  local link name target
+  for link in "$stage"/usr/bin/*; do
+    name="$(basename "$link")"
+    [ -L "$link" ] || fail "$link is not a symbolic link"
+    target="$(readlink "$link")"
+    [[ "$target" != /* ]] || fail "$link points to the absolute path $target"
+    [ "$(readlink -f "$link")" = "$(readlink -f "$app/$name")" ] || fail "$link does not point to $app/$name"
+    [ -x "$link" ] || fail "$link does not reach an executable"
+  done
+  for name in "$app"/*; do
+    if [ -f "$name" ] && [ -x "$name" ]; then
+      [ -L "$stage/usr/bin/$(basename "$name")" ] || fail "no link on PATH for $name"
+    fi
+  done
+  cmp -s "$demo/demo.tlv" "$app/tolve.tlv" || fail "$app/tolve.tlv is not the demo story"
+  local file
+  while IFS= read -r -d '' file; do
+    file="${file#"$demo"/}"
+    if [ "$file" = demo.tlv ]; then continue; fi
+    cmp -s "$demo/$file" "$app/$file" || fail "the demo's $file is not installed as $app/$file"
+  done < <(find "$demo" -type f -print0)
+  "$stage/usr/bin/tolve-render" --out "$scratch/out" --turns 2 "$app/tolve.tlv" >/dev/null
+  for file in turn-0001.png turn-0002.png; do
+    [ -s "$scratch/out/$file" ] || fail "the installed renderer wrote no $file"
+  done
+}
+
+# entry DESKTOP MIMEXML: a valid desktop entry that offers the story type.
+check_entry() {
+  need desktop-file-validate desktop-file-utils
+  local entry="$1" mime="$2" type
+  desktop-file-validate "$entry"
+  type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
+  grep -q "^MimeType=.*$type;" "$entry" || fail "$entry does not offer $type"
+  grep -q '^Exec=tolve %f$' "$entry" || fail "$entry does not pass the file to tolve"
+}
+
+# metainfo ROOT FILE: the metainfo file alone and together with the tree.
+check_metainfo() {
+  need appstreamcli appstream
+  appstreamcli validate --no-net "$2"
+  appstreamcli validate-tree --no-net "$1"
+}
+
+# mime FILE: well-formed, and the MIME database compiles it into a glob that
+# matches in any letter case and a subclass of plain text.
+check_mime() {
+  need xmllint libxml2-utils
+  need update-mime-database shared-mime-info
+  local file="$1" type
+  xmllint --noout "$file"
+  mkdir -p "$scratch/mime/packages"
+  cp "$file" "$scratch/mime/packages/"
+  # With the scratch folder on the search path the tool has nothing to say
+  # unless the file is wrong.
+  XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime" 2>"$scratch/errors"
+  if [ -s "$scratch/errors" ]; then
+    cat "$scratch/errors" >&2
+    fail "update-mime-database complained about $file"
+  fi
+  type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$file")"
+  grep -qx "[0-9]*:$type:\*\.tlv" "$scratch/mime/globs2" || fail "no *.tlv glob for $type"
+  if grep -q ":$type:.*:cs" "$scratch/mime/globs2"; then
+    fail "a glob of $type respects letter case"
+  fi
+  grep -qx "$type text/plain" "$scratch/mime/subclasses" || fail "$type is no subclass of text/plain"
+}
+
+# icons HICOLOR SIZES: a PNG of each size (comma separated) and the SVG.
+check_icons() {
+  need file file
+  local theme="$1" size
+  for size in ${2//,/ }; do
+    file -b "$theme/${size}x${size}/apps/tolve.png" | grep -q "^PNG image data, $size x $size," \
+      || fail "$theme/${size}x${size}/apps/tolve.png is not a $size x $size PNG"
+  done
+  xmllint --noout "$theme/scalable/apps/tolve.svg"
+  grep -q '<svg xmlns="http://www.w3.org/2000/svg"' "$theme/scalable/apps/tolve.svg" || fail "tolve.svg is no SVG"
+}
+
+# man DIR APPDIR: every page formats without a warning, and the page of each
+# tool documents exactly the options its --help lists (and --help itself).
+check_man() {
+  need man man-db
+  local pages="$1" app="$2" page program
+  for page in "$pages"/*.1; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/warnings" >/dev/null
+    if [ -s "$scratch/warnings" ]; then
+      cat "$scratch/warnings" >&2
+      fail "$page has formatting warnings"
+    fi
+  done
+  for program in "$app"/*; do
+    if [ ! -f "$program" ] || [ ! -x "$program" ]; then continue; fi
+    page="$pages/$(basename "$program").1"
+    [ -f "$page" ] || fail "$program has no manual page"
+    # The viewer has no options; the tools print theirs.
+    if [ "$(basename "$program")" = tolve ]; then continue; fi
+    { "$program" --help | grep -o -- '--[a-z][a-z]*'; echo --help; } | sort -u >"$scratch/expected"
+    grep -o -- '\\-\\-[a-z][a-z]*' "$page" | sed 's/\\//g' | sort -u >"$scratch/page"
+    diff -u "$scratch/expected" "$scratch/page" >&2 || fail "$page and $program --help list different options"
+  done
+}
+
+# version VERSION SHARE: the metainfo's newest release and the manual pages
+# name the project's version.
+check_version() {
+  local version="$1" share="$2" page
+  grep -m1 '<release ' "$share"/metainfo/*.metainfo.xml | grep -q "version=\"$version\"" \
+    || fail "the metainfo's newest release is not $version"
+  for page in "$share"/man/man1/*.1; do
+    grep -q "^\.TH .* \"TOLVE $version\"" "$page" || fail "$page is not for version $version"
+  done
+}
+
+command="$1"; shift
+"check_$command" "$@"

@@ -1,0 +1,94 @@
+#include "CheckTestFiles.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#ifdef TOLVE_CHECK_EXE
+
+namespace {
+
+struct ToolRun final {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun RunCheck(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TOLVE_CHECK_EXE), arguments);
+    process.waitForFinished(60000);
+    return ToolRun { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()) };
+}
+
+class CheckToolTest : public testing::Test {
+protected:
+    CheckTestFolder m_folder;
+    QString m_clean = m_folder.Write(QStringLiteral("clean.tlv"), "cls\r\nhello\r\n//\r\nbye\r\n///\r\nnotes\r\n");
+    QString m_faulty = m_folder.Write(QStringLiteral("faulty.tlv"), "hello\r\nPIC=a.bmp\r\n");
+};
+
+} // namespace
+
+TEST_F(CheckToolTest, CleanStoryExitsZeroWithItsSummary)
+{
+    const ToolRun run = RunCheck({ m_clean });
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    // The note about the hidden lines and the summary do not count as findings.
+    EXPECT_TRUE(run.out.contains(m_clean + QStringLiteral(":6: note: "))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(m_clean + QStringLiteral(": note: Shift-JIS (code page 932), 2 page(s), 2 page turn(s)")))
+        << run.out.toStdString();
+}
+
+TEST_F(CheckToolTest, FindingsExitOneAsFileLineLevelMessage)
+{
+    const ToolRun run = RunCheck({ m_clean, m_faulty });
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains(m_faulty + QStringLiteral(":2: warning: \"PIC=\" is printed as text")))
+        << run.out.toStdString();
+}
+
+TEST_F(CheckToolTest, JsonGivesOneObjectALine)
+{
+    const ToolRun run = RunCheck({ QStringLiteral("--json"), m_faulty });
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+    const QJsonObject finding = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+    EXPECT_EQ(finding.value(u"file").toString(), m_faulty);
+    EXPECT_EQ(finding.value(u"line").toInt(), 2);
+    EXPECT_EQ(finding.value(u"level").toString(), u"warning");
+    EXPECT_EQ(finding.value(u"code").toString(), u"keyword-case");
+    EXPECT_FALSE(finding.value(u"message").toString().isEmpty());
+    const QJsonObject summary = QJsonDocument::fromJson(lines[1].toUtf8()).object();
+    EXPECT_EQ(summary.value(u"code").toString(), u"summary");
+    EXPECT_EQ(summary.value(u"encoding").toString(), u"cp932");
+    EXPECT_EQ(summary.value(u"pages").toInt(), 1);
+    EXPECT_EQ(summary.value(u"pageTurns256").toInt(), 1);
+}
+
+TEST_F(CheckToolTest, UnreadableStoryExitsTwoAndTheOthersAreStillChecked)
+{
+    const QString missing = m_folder.Path(QStringLiteral("missing.tlv"));
+    const ToolRun run = RunCheck({ m_faulty, missing });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(m_faulty + QStringLiteral(":2:")));
+}
+
+TEST(CheckToolUsage, BadCommandLinesExitTwoWithTheUsage)
+{
+    for (const QStringList& arguments : { QStringList {}, QStringList { QStringLiteral("--bogus"), QStringLiteral("a.tlv") } }) {
+        const ToolRun run = RunCheck(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(u"usage: tolve-check")) << run.err.toStdString();
+    }
+    const ToolRun help = RunCheck({ QStringLiteral("--help") });
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(u"usage: tolve-check"));
+}
+
+#endif

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CheckOptions final {
+    bool json = false;
+    bool help = false;
+    QStringList stories;
+    // Why the command line is not usable; empty when it is.
+    QString error;
+};
+
+CheckOptions ParseCheckOptions(const QStringList& arguments);
+QString CheckUsage();

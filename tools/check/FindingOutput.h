@@ -1,0 +1,27 @@
+#pragma once
+
+#include "story/CheckFinding.h"
+#include "story/StoryCheck.h"
+
+#include <QString>
+#include <cstdio>
+
+// Writes findings and summaries either as FILE:LINE: LEVEL: MESSAGE lines or
+// as one JSON object a line.
+class FindingOutput final {
+public:
+    FindingOutput(std::FILE* stream, bool json)
+        : m_stream(stream)
+        , m_json(json)
+    {
+    }
+
+    void WriteFinding(const QString& file, const Finding& finding);
+    void WriteSummary(const QString& file, const StorySummary& summary);
+
+private:
+    void WriteLine(const QString& text);
+
+    std::FILE* m_stream;
+    bool m_json;
+};

@@ -1,0 +1,56 @@
+// tolve-check: reads stories as the viewer does and reports what a reader
+// would see wrongly, before a reader does.
+#include "CheckOptions.h"
+#include "FindingOutput.h"
+
+#include "story/StoryCheck.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+// 0 nothing found, 1 findings, 2 a story could not be read.
+int CheckStories(const CheckOptions& options)
+{
+    FindingOutput output(stdout, options.json);
+    bool anyFinding = false;
+    bool anyUnreadable = false;
+    for (const QString& story : options.stories) {
+        const auto write = [&](const Finding& finding) {
+            if (finding.level != FindingLevel::Note)
+                anyFinding = true;
+            output.WriteFinding(story, finding);
+        };
+        const std::optional<StorySummary> summary = CheckStory(story, write);
+        if (!summary) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "tolve-check: cannot read %s\n", qUtf8Printable(story));
+            anyUnreadable = true;
+            continue;
+        }
+        output.WriteSummary(story, *summary);
+    }
+    std::fflush(stdout);
+    if (anyUnreadable)
+        return 2;
+    return anyFinding ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Picture formats come from Qt's plugins, which need an application.
+    QCoreApplication app(argc, argv);
+    const CheckOptions options = ParseCheckOptions(app.arguments());
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(CheckUsage()));
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(qUtf8Printable(CheckUsage()), stdout);
+        return 0;
+    }
+    return CheckStories(options);
+}
