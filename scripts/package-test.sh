@@ -49,11 +49,14 @@ mapfile -t files < <(dpkg-query -L tolve | while read -r path; do
 for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/lib/tolve/tolve.tlv \
     /usr/share/applications/tolve.desktop /usr/share/mime/packages/tolve.xml \
     /usr/share/icons/hicolor/scalable/apps/tolve.svg /usr/share/icons/hicolor/48x48/apps/tolve.png \
-    /usr/share/man/man1/tolve.1 /usr/share/man/man1/tolve-render.1; do
+    /usr/share/man/man1/tolve.1.gz /usr/share/man/man1/tolve-render.1.gz; do
   [ -e "$path" ] || fail "$path is not installed"
 done
 if [ -x /usr/lib/tolve/tolve ]; then
   [ -L /usr/bin/tolve ] || fail "/usr/bin/tolve is not installed"
+fi
+if command -v man >/dev/null 2>&1; then
+  man -w tolve-render >/dev/null 2>&1 || fail "man does not find the page of tolve-render"
 fi
 
 quiet env QT_QPA_PLATFORM=offscreen /usr/bin/tolve-render /usr/lib/tolve/tolve.tlv --out "$scratch/out" --turns 2

@@ -1,3 +1,4 @@
+#include "DialogTestSupport.h"
 #include "shell/PlaceNearOwner.h"
 #include "shell/ScaleFormToFont.h"
 #include "shell/toolkit/FormDialog.h"
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -45,28 +44,6 @@ public:
         OnGroupClick(QStringLiteral("Command1"), [this](int index) { HideWithResult(index); });
     }
 };
-
-// Runs action on the modal dialog once its modal loop has started, then
-// shows dialog modally; fails instead of hanging if the dialog stays open.
-void RunModal(FormDialog& dialog, std::function<void(QWidget&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(*modal);
-    });
-    QTimer::singleShot(5000, &dialog, [&dialog] {
-        ADD_FAILURE() << "dialog still open";
-        dialog.hide();
-    });
-    dialog.ShowModal();
-}
-
-void Key(QWidget& dialog, Qt::Key key)
-{
-    QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
-    QTest::keyClick(target, key);
-}
 
 } // namespace
 
@@ -115,13 +92,13 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
     };
     const Case cases[] = {
         { "Enter in a text box presses the default button", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { Key(modal, Qt::Key_Return); }, "0" },
+            [](QWidget& modal) { TypeKey(modal, Qt::Key_Return); }, "0" },
         { "Esc presses the cancel button", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { Key(modal, Qt::Key_Escape); }, "1" },
+            [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, "1" },
         { "Enter on a focused button presses that one", true, CloseGives::DialogCancel,
             [](QWidget& modal) {
                 static_cast<FormDialog&>(modal).Control<QPushButton>(QStringLiteral("Command1"), 1)->setFocus();
-                Key(modal, Qt::Key_Return);
+                TypeKey(modal, Qt::Key_Return);
             },
             "1" },
         { "the close box gives DialogResult 1", true, CloseGives::DialogCancel,
@@ -130,7 +107,7 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
             "0" },
         { "Esc with the cancel button disabled does nothing", false, CloseGives::DialogCancel,
             [](QWidget& modal) {
-                Key(modal, Qt::Key_Escape);
+                TypeKey(modal, Qt::Key_Escape);
                 if (modal.isVisible())
                     static_cast<FormDialog&>(modal).HideWithResult(7);
             },

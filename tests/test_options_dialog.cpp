@@ -1,3 +1,4 @@
+#include "DialogTestSupport.h"
 #include "OptionsTestSupport.h"
 #include "options/FmDirOpen.h"
 #include "options/FmOption.h"
@@ -363,6 +364,27 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
     answer.clear();
     Click(*dialog, "Command3");
     EXPECT_EQ(Get<QLineEdit>(*dialog, "Text2").text(), "/stories/first.tlv");
+}
+
+TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
+{
+    QTemporaryDir stories;
+    ASSERT_TRUE(stories.isValid());
+    WriteFile(stories.filePath("first.tlv"), "page\r\n");
+    state.DataDir = stories.path();
+    state.StartFile = "tolve.tlv";
+    FmOption dialog(owner, state);
+    SetText(dialog, "Text1", temp.path());
+    QString startedIn;
+    WhenModal([&startedIn](QWidget& modal) {
+        auto* files = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(files, nullptr);
+        startedIn = files->directory().absolutePath();
+        ConfirmFileName(*files, "first.tlv");
+    });
+    Click(dialog, "Command3");
+    EXPECT_EQ(startedIn, QDir(stories.path()).absolutePath());
+    EXPECT_EQ(Get<QLineEdit>(dialog, "Text2").text(), stories.filePath("first.tlv"));
 }
 
 TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheSharedState)

@@ -5,6 +5,8 @@
 #include "options/LazyDirectoryTree.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
@@ -221,4 +223,22 @@ TEST(OptionsDriveList, RootFirstThenByNameAndTheLongestHolder)
     const QStringList mounted = MountedDriveRoots();
     ASSERT_FALSE(mounted.isEmpty());
     EXPECT_EQ(mounted.first(), "/");
+}
+
+TEST(OptionsDiskLister, AFolderWithoutAccessHasNoSubdirectories)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString locked = temp.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked + "/inside"));
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    const bool stillReadable = QFileInfo(locked).isReadable();
+    DiskDirectoryLister lister;
+    const bool probed = lister.HasSubDirectories(locked);
+    const std::optional<QStringList> listed = lister.SubDirectories(locked);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (stillReadable)
+        GTEST_SKIP() << "permissions do not bind this user";
+    EXPECT_FALSE(probed);
+    EXPECT_FALSE(listed.has_value());
 }

@@ -6,32 +6,26 @@
 #include "shell/PlaceNearOwner.h"
 #include "shell/ScaleFormToFont.h"
 #include "shell/Settings.h"
+#include "shell/StoryOpenDialog.h"
 #include "shell/ViewerState.h"
 #include "shell/toolkit/MessageBox.h"
 #include "shell/toolkit/Screen.h"
 #include "shell/toolkit/SortedComboBox.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QString BrowseForStory(QWidget& parent)
-{
-    return QFileDialog::getOpenFileName(&parent, QString(), TheViewerState().DataDir,
-        QStringLiteral("Tolve File (*.tlv);;All Files (*)"));
-}
-
-} // namespace
-
 FmOption::FmOption(QWidget& owner, ViewerState& state, StoryBrowser browseStory)
     : FormDialog(&owner, OptionForm(), CloseGives::DialogCancel)
     , m_state(state)
-    , m_browseStory(browseStory ? std::move(browseStory) : BrowseForStory)
+    , m_browseStory(std::move(browseStory))
 {
+    // The open dialog starts in the directory from before this dialog's OK,
+    // not in what Text1 holds now.
+    if (!m_browseStory)
+        m_browseStory = [this](QWidget& parent) { return StoryOpenDialog(parent, m_state.DataDir); };
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
     OnClick("Check3", [this] { ApplyStartFileRule(); });
@@ -104,7 +98,6 @@ void FmOption::BrowseDirectory()
 
 void FmOption::BrowseStartFile()
 {
-    // The open dialog starts in the directory from before this dialog's OK.
     const QString chosen = m_browseStory(*this);
     if (!chosen.isEmpty())
         Control<QLineEdit>("Text2")->setText(chosen);

@@ -15,6 +15,8 @@ public:
     // Asks for a story file for the start-file box; empty when cancelled.
     using StoryBrowser = std::function<QString(QWidget& parent)>;
 
+    // Without browseStory the start-file button shows the shared story open
+    // dialog.
     FmOption(QWidget& owner, ViewerState& state, StoryBrowser browseStory = {});
 
 private:

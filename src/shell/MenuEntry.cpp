@@ -1,9 +1,18 @@
 #include "shell/MenuEntry.h"
 
-// Until the menu exists the viewer behaves as if it was cancelled.
-int ShowMenu(QWidget&)
+#include "shell/FmButton.h"
+#include "shell/ViewerState.h"
+
+int ShowMenu(QWidget& owner)
 {
-    return 0;
+    FmButton menu(owner, TheViewerState());
+    menu.ShowModal();
+    return menu.MenuResult();
 }
 
-void ShowStartupMenu(QWidget&) { }
+void ShowStartupMenu(QWidget& owner)
+{
+    FmButton menu(owner, TheViewerState());
+    menu.DisableForStartup();
+    menu.ShowModal();
+}

@@ -106,7 +106,7 @@ check_icons() {
 check_man() {
   need man man-db
   local pages="$1" app="$2" page program
-  for page in "$pages"/*.1; do
+  for page in "$pages"/*.1*; do
     LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/warnings" >/dev/null
     if [ -s "$scratch/warnings" ]; then
       cat "$scratch/warnings" >&2
@@ -115,12 +115,12 @@ check_man() {
   done
   for program in "$app"/*; do
     if [ ! -f "$program" ] || [ ! -x "$program" ]; then continue; fi
-    page="$pages/$(basename "$program").1"
+    page="$(ls "$pages/$(basename "$program")".1* 2>/dev/null || true)"
     [ -f "$page" ] || fail "$program has no manual page"
     # The viewer has no options; the tools print theirs.
     if [ "$(basename "$program")" = tolve ]; then continue; fi
     { "$program" --help | grep -o -- '--[a-z][a-z]*'; echo --help; } | sort -u >"$scratch/expected"
-    grep -o -- '\\-\\-[a-z][a-z]*' "$page" | sed 's/\\//g' | sort -u >"$scratch/page"
+    zcat -f "$page" | grep -o -- '\\-\\-[a-z][a-z]*' | sed 's/\\//g' | sort -u >"$scratch/page"
     diff -u "$scratch/expected" "$scratch/page" >&2 || fail "$page and $program --help list different options"
   done
 }
@@ -131,8 +131,8 @@ check_version() {
   local version="$1" share="$2" page
   grep -m1 '<release ' "$share"/metainfo/*.metainfo.xml | grep -q "version=\"$version\"" \
     || fail "the metainfo's newest release is not $version"
-  for page in "$share"/man/man1/*.1; do
-    grep -q "^\.TH .* \"TOLVE $version\"" "$page" || fail "$page is not for version $version"
+  for page in "$share"/man/man1/*.1*; do
+    zcat -f "$page" | grep -q "^\.TH .* \"TOLVE $version\"" || fail "$page is not for version $version"
   done
 }
 

@@ -20,7 +20,7 @@ enum class ControlKind {
     ListBox, // QListWidget, single selection, not sorted
     SortedDropDown, // QComboBox without free text that keeps its entries sorted
     Picture, // QLabel showing a pixmap, a picture box
-    Image, // QLabel showing a pixmap, stretched to its size
+    Image, // QLabel showing a pixmap, an image control
     Frame, // QGroupBox, the caption as its title
     DriveList, // QComboBox of the mounted file systems
     DirList, // QListWidget of a folder's subfolders

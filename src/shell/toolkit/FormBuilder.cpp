@@ -47,7 +47,9 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& spec)
     case ControlKind::Picture:
     case ControlKind::Image: {
         auto* picture = new QLabel(&parent);
-        picture->setScaledContents(spec.kind == ControlKind::Image);
+        // Pictures keep their size, top left, as the controls grow with the
+        // dialog font.
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
     case ControlKind::Frame:

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QPixmap>
+
+// The menu's 32 x 32 picture: a scroll with lines of text and a small
+// picture on it, drawn in the sixteen colours of the old palette.
+QPixmap MenuPicture();

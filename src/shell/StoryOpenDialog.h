@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The open-file dialog through which a story is picked, the same for every
+// caller: an existing file only, the filters "Tolve File" (*.tlv) and
+// "All Files", letter case ignored; a name typed without extension gets the
+// story extension in whichever letter case finds the file. It starts in
+// startFolder, or in the current directory when that is empty or missing.
+// Returns the full path of the chosen file, or the empty text after Cancel.
+// Shown modally over owner.
+QString StoryOpenDialog(QWidget& owner, const QString& startFolder);
+
+// The same, starting in the DataDir of the viewer's state.
+QString StoryOpenDialog(QWidget& owner);
+
+// The file a confirmed name means: the name itself when it is a file; for a
+// name without extension, the name with the story extension in any letter
+// case; else the name in any letter case. Empty when none exists.
+QString FindStoryFile(const QString& typedPath);
