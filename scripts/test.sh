@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build, whose Debian
-# package is then installed, tried and removed, and once with AddressSanitizer
-# and UndefinedBehaviorSanitizer.
+# package is then installed, tried and removed, then the fuzz targets for a
+# minute each, and last once with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -15,6 +16,9 @@ bash scripts/build.sh build
 
 echo "== Debian package =="
 bash scripts/package-test.sh build
+
+echo "== fuzzing =="
+bash scripts/fuzz.sh
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

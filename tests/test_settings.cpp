@@ -4,25 +4,13 @@
 #include "shell/ViewerState.h"
 #include "shell/toolkit/Screen.h"
 
+#include "FileBytes.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
 
 ViewerState Loaded(const QString& iniPath, const Screen& screen = FixedScreen(1024, 768, 96))
 {

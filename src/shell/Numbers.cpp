@@ -81,8 +81,12 @@ double ReadNumber(QStringView text)
     switch (TakeHexPrefix(cursor)) {
     case HexPrefix::Broken:
         return 0;
-    case HexPrefix::Taken:
-        return ReadHex(cursor);
+    case HexPrefix::Taken: {
+        // Hundreds of digits overflow; such a number reads as 0, as a
+        // decimal one that large does.
+        const double value = ReadHex(cursor);
+        return std::isfinite(value) ? value : 0;
+    }
     case HexPrefix::Absent:
         break;
     }

@@ -58,6 +58,15 @@ QStringView Unquoted(QStringView value)
     return value;
 }
 
+// The reader trims blanks and takes off one pair of quotes; a value that
+// either would change goes out in quotes, which the reader takes off again.
+QString Protected(const QString& value)
+{
+    if (value.isEmpty() || (!IsBlank(value.front()) && !IsBlank(value.back()) && Unquoted(value).size() == value.size()))
+        return value;
+    return u'"' + value + u'"';
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(const QString& path)
@@ -66,11 +75,16 @@ ProfileFile::ProfileFile(const QString& path)
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        // A file that is there but cannot be read must not be replaced by
+        // one holding only what the viewer sets.
+        m_whole = !file.exists();
         return;
+    }
     // A settings file is small; one larger than this is not ours to parse.
     constexpr qint64 MaxBytes = 16 << 20;
     QByteArray content = file.read(MaxBytes);
+    m_whole = file.atEnd();
     m_encoding = DetectEncoding(content);
     if (content.startsWith(Utf8Bom)) {
         m_hasBom = true;
@@ -172,11 +186,31 @@ void ProfileFile::ConvertToUtf8()
 
 void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    SetEntry(section, key, value);
+    // Code page 932 bytes can happen to form valid UTF-8 ("ﾃｩ" is the UTF-8
+    // of "é"); once the file's other bytes no longer rule that out, it
+    // would read back as other text, so it goes out as UTF-8 instead.
+    if (m_encoding == TextEncoding::Cp932 && DetectEncoding(Content()) == TextEncoding::Utf8)
+        ConvertToUtf8();
+}
+
+QByteArray ProfileFile::Content() const
+{
+    QByteArray content;
+    if (m_hasBom)
+        content += Utf8Bom;
+    for (const Line& line : m_lines)
+        content += line.bytes + line.ending;
+    return content;
+}
+
+void ProfileFile::SetEntry(const QString& section, const QString& key, const QString& value)
+{
     // A value the file's code page cannot hold turns the file into UTF-8
     // rather than writing it lossily.
     if (m_encoding == TextEncoding::Cp932 && (!CanEncodeCp932(value) || !CanEncodeCp932(key)))
         ConvertToUtf8();
-    const QByteArray entry = Encoded(key + u'=' + value);
+    const QByteArray entry = Encoded(key + u'=' + Protected(value));
     const QByteArray ending = m_lines.isEmpty() || m_lines.front().ending.isEmpty() ? QByteArray("\r\n")
                                                                                     : m_lines.front().ending;
 
@@ -213,16 +247,16 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
 
 bool ProfileFile::Save() const
 {
-    if (m_path.isEmpty())
+    // Writing back only the part that was read would cut the file short.
+    if (m_path.isEmpty() || !m_whole)
         return false;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (m_hasBom)
-        file.write(Utf8Bom, 3);
-    for (const Line& line : m_lines) {
-        file.write(line.bytes);
-        file.write(line.ending);
+    const QByteArray content = Content();
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
 }

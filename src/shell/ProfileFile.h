@@ -30,7 +30,8 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
 
     // Replaces the file in one step; false when it could not be written, in
-    // which case the file on disk is as it was.
+    // which case the file on disk is as it was. A file too large to have
+    // been read whole is never replaced.
     bool Save() const;
 
     const QString& Path() const { return m_path; }
@@ -41,6 +42,8 @@ private:
         QByteArray ending; // "\r\n", "\n", "\r" or empty for the last line
     };
 
+    void SetEntry(const QString& section, const QString& key, const QString& value);
+    QByteArray Content() const;
     std::optional<QString> FindValue(const QString& section, const QString& key) const;
     QString Decoded(const Line& line) const;
     QByteArray Encoded(const QString& text) const;
@@ -50,4 +53,5 @@ private:
     QList<Line> m_lines;
     TextEncoding m_encoding = TextEncoding::Cp932;
     bool m_hasBom = false;
+    bool m_whole = true;
 };

@@ -14,6 +14,9 @@ namespace {
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
 // Validates UTF-8 incrementally so a file need not be held in memory whole.
+// Overlong forms, surrogates and code points above U+10FFFF are not UTF-8:
+// code page 932 text, a kanji followed by half-width katakana, can look
+// like them.
 class Utf8Validator final {
 public:
     void Feed(QByteArrayView bytes)
@@ -21,23 +24,19 @@ public:
         for (const char ch : bytes) {
             const auto byte = static_cast<unsigned char>(ch);
             if (m_pending > 0) {
-                if ((byte & 0xC0) != 0x80) {
+                if (byte < m_low || byte > m_high) {
                     m_valid = false;
                     return;
                 }
                 --m_pending;
+                m_low = 0x80;
+                m_high = 0xBF;
                 continue;
             }
             if (byte < 0x80)
                 continue;
             m_sawHighByte = true;
-            if (byte >= 0xC2 && byte <= 0xDF)
-                m_pending = 1;
-            else if (byte >= 0xE0 && byte <= 0xEF)
-                m_pending = 2;
-            else if (byte >= 0xF0 && byte <= 0xF4)
-                m_pending = 3;
-            else {
+            if (!Start(byte)) {
                 m_valid = false;
                 return;
             }
@@ -47,7 +46,35 @@ public:
     bool IsUtf8() const { return m_valid && m_pending == 0 && m_sawHighByte; }
 
 private:
+    // The lead byte: how many continuation bytes follow, and the range the
+    // first of them must lie in.
+    bool Start(unsigned char byte)
+    {
+        m_low = 0x80;
+        m_high = 0xBF;
+        if (byte >= 0xC2 && byte <= 0xDF) {
+            m_pending = 1;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            m_pending = 2;
+            if (byte == 0xE0)
+                m_low = 0xA0;
+            else if (byte == 0xED)
+                m_high = 0x9F;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            m_pending = 3;
+            if (byte == 0xF0)
+                m_low = 0x90;
+            else if (byte == 0xF4)
+                m_high = 0x8F;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
     int m_pending = 0;
+    unsigned char m_low = 0x80;
+    unsigned char m_high = 0xBF;
     bool m_valid = true;
     bool m_sawHighByte = false;
 };
@@ -89,31 +116,51 @@ bool IsTrailByte(unsigned char byte)
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
 
-// The converter marks bytes it cannot map with U+001A; the reader is shown
-// U+FFFD instead, as for every other undecodable byte.
-QString DecodeWellFormed(QByteArrayView run)
+bool IsAscii(unsigned char byte)
+{
+    return byte < 0x80;
+}
+
+// The converter follows IBM's table, which swaps the control codes 1A, 1C
+// and 7F, and it marks bytes it cannot map with U+001A. Bytes below 0x80 are
+// therefore never given to it, and a control code it returns for the
+// others is an unmapped byte, shown as U+FFFD like every undecodable one.
+QString DecodeNonAscii(QByteArrayView run)
 {
     // One stateless converter serves every call: no half character is
     // carried from one line into the next.
     thread_local QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
-        return QString::fromLatin1(run);
+        return QString(run.size(), QChar::ReplacementCharacter);
     QString text = decoder.decode(run);
-    if (text.contains(QChar(0x1A)) && !run.contains('\x1a'))
-        text.replace(QChar(0x1A), QChar::ReplacementCharacter);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x80)
+            c = QChar::ReplacementCharacter;
+    }
     return text;
 }
 
-// Splits the bytes into well-formed runs for the converter and gives U+FFFD
-// for a lead byte without its trail byte.
+// Bytes below 0x80 are ASCII, as in the code page itself. Runs of the
+// others go to the converter whole; a lead byte without its trail byte
+// gives U+FFFD.
 QString DecodeCp932(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());
     qsizetype runStart = 0;
     qsizetype i = 0;
+    const auto flush = [&] {
+        if (i > runStart)
+            text += DecodeNonAscii(bytes.sliced(runStart, i - runStart));
+    };
     while (i < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (IsAscii(byte)) {
+            flush();
+            text += QChar(byte);
+            runStart = ++i;
+            continue;
+        }
         if (!IsLeadByte(byte)) {
             ++i;
             continue;
@@ -122,13 +169,40 @@ QString DecodeCp932(QByteArrayView bytes)
             i += 2;
             continue;
         }
-        text += DecodeWellFormed(bytes.sliced(runStart, i - runStart));
+        flush();
         text += QChar::ReplacementCharacter;
-        ++i;
-        runStart = i;
+        runStart = ++i;
     }
-    text += DecodeWellFormed(bytes.sliced(runStart));
+    flush();
     return text;
+}
+
+// The inverse: ASCII as it is, everything else through the converter.
+QByteArray EncodeCp932(QStringView text, bool* lossless)
+{
+    QStringEncoder encoder("windows-31j");
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].unicode() < 0x80) {
+            bytes += char(text[i].unicode());
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].unicode() >= 0x80)
+            ++end;
+        const QStringView run = text.sliced(i, end - i);
+        const QByteArray encoded = encoder.isValid() ? QByteArray(encoder.encode(run)) : QByteArray();
+        // The converter writes "?" for some characters without reporting
+        // it; only a round trip tells.
+        if (lossless && (encoder.hasError() || DecodeCp932(encoded) != run))
+            *lossless = false;
+        bytes += encoded;
+        i = end;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -163,33 +237,28 @@ TextEncoding DetectFileEncoding(const QString& path)
 QString DecodeText(QByteArrayView bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8) {
-        if (bytes.startsWith(QByteArrayView(Utf8Bom)))
-            bytes = bytes.sliced(3);
-        return QString::fromUtf8(bytes);
+        // The byte-order mark is the file's, taken off by whoever reads the
+        // file's start; QString::fromUtf8 would also drop a U+FEFF that
+        // belongs to the text.
+        thread_local QStringDecoder decoder(
+            QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
     }
     return DecodeCp932(bytes);
 }
 
 bool CanEncodeCp932(QStringView text)
 {
-    QStringEncoder encoder("windows-31j");
-    if (!encoder.isValid())
-        return false;
-    const QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return false;
-    // The encoder maps some characters it cannot hold to "?" without
-    // reporting it; a round trip catches those.
-    QStringDecoder decoder("windows-31j");
-    return QString(decoder.decode(bytes)) == text;
+    bool lossless = true;
+    EncodeCp932(text, &lossless);
+    return lossless;
 }
 
 QByteArray EncodeText(QStringView text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8)
         return text.toUtf8();
-    QStringEncoder encoder("windows-31j");
-    return encoder.encode(text);
+    return EncodeCp932(text, nullptr);
 }
 
 TextEncoding EncodingForWriting(const QStringList& texts)

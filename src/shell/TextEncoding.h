@@ -19,7 +19,8 @@ TextEncoding DetectFileEncoding(const QString& path);
 // The same rule for bytes already in memory.
 TextEncoding DetectEncoding(QByteArrayView content);
 
-// Undecodable bytes become U+FFFD; decoding never fails.
+// Undecodable bytes become U+FFFD; decoding never fails. A byte-order mark
+// is kept as U+FEFF: it is the file's, for the caller to skip at its start.
 QString DecodeText(QByteArrayView bytes, TextEncoding encoding);
 
 bool CanEncodeCp932(QStringView text);

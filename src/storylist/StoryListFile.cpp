@@ -83,7 +83,10 @@ TextEncoding EncodingThatReadsBack(const QString& text)
 
 StoryList ParseStoryList(QByteArrayView content)
 {
-    const QString text = DecodeText(content, DetectEncoding(content));
+    const TextEncoding encoding = DetectEncoding(content);
+    if (encoding == TextEncoding::Utf8 && content.startsWith("\xEF\xBB\xBF"))
+        content = content.sliced(3);
+    const QString text = DecodeText(content, encoding);
     StoryList list;
     qsizetype start = 0;
     while (start < text.size()) {
@@ -104,7 +107,13 @@ QByteArray FormatStoryList(const StoryList& list)
     QString text;
     for (qsizetype i = 0; i < list.Count(); ++i)
         text += FormatPath(list.Paths[i]) + Space + list.Names[i] + QStringLiteral("\r\n");
-    return EncodeText(text, EncodingThatReadsBack(text));
+    const TextEncoding encoding = EncodingThatReadsBack(text);
+    QByteArray bytes = EncodeText(text, encoding);
+    // A list that begins with U+FEFF would lose it to the reader, which
+    // takes it for a byte-order mark; a real mark in front keeps it.
+    if (encoding == TextEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 StoryListLoad LoadStoryList(const ViewerState& state)

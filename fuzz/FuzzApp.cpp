@@ -1,0 +1,48 @@
+#include "FuzzApp.h"
+#include "FuzzInput.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Never destroyed: the fuzzer ends the process from inside a run.
+    static QGuiApplication* app = nullptr;
+    if (app)
+        return 0;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(Quiet);
+    static int argc = 1;
+    static char name[] = "tolve-fuzz";
+    static char* argv[] = { name, nullptr };
+    app = new QGuiApplication(argc, argv);
+    return 0;
+}
+
+QString FuzzScratchFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path();
+}
+
+QString WriteScratchFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(FuzzScratchFolder()).filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        FuzzFailure("cannot write a scratch file");
+    file.write(bytes);
+    return path;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <QByteArray>
+
+// Every target starts the one offscreen Qt application it needs for fonts
+// and picture readers, with Qt's warnings about bad files (every other
+// input is one) silenced; LLVMFuzzerInitialize in FuzzApp.cpp does that.
+
+// A scratch folder that lives for the whole run.
+QString FuzzScratchFolder();
+// Writes a file of that folder (name may hold a "/"); its path.
+QString WriteScratchFile(const QString& name, const QByteArray& bytes);

@@ -1,0 +1,169 @@
+// The settings file reader and writer. Any file is read; one key is set
+// through the profile file, or all eight through SaveSettings; then the
+// key reads back as written and every other line of the file is as it was.
+//
+// Input: a mode byte (low bits: which key; 0x80: SaveSettings with the
+// value as font name and start file), then the old file and the value, cut
+// apart by PartSeparator. The value is UTF-8, or code page 932 with 0x40.
+#include "FuzzApp.h"
+#include "FuzzInput.h"
+
+#include "shell/ProfileFile.h"
+#include "shell/Settings.h"
+#include "shell/TextEncoding.h"
+#include "shell/ViewerState.h"
+#include "shell/toolkit/Screen.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+namespace {
+
+const char* const Keys[] = { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE",
+    "TOLVEFILE" };
+const QString Section = QString::fromUtf16(SettingsSection);
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        FuzzFailure("the saved file cannot be read");
+    return file.readAll();
+}
+
+// The lines of a file as a reader sees them.
+QStringList TextLines(const QByteArray& bytes)
+{
+    const QString text = DecodeText(bytes, DetectEncoding(bytes));
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        lines.append(text.mid(start, end - start));
+        if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool IsEntryOf(const QString& line, const QString& key)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    return equals >= 0 && line.first(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+// Whether the new lines are the old ones with the key's entry replaced in
+// place, or added, perhaps under a new section header.
+bool OnlyEntryChanged(const QStringList& before, const QStringList& after, const QString& key)
+{
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head
+        && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const QStringList removed = before.mid(head, before.size() - head - tail);
+    const QStringList added = after.mid(head, after.size() - head - tail);
+    if (removed.size() > 1 || added.size() > 2)
+        return false;
+    if (removed.size() == 1 && !IsEntryOf(removed[0], key))
+        return false;
+    if (added.isEmpty())
+        return removed.isEmpty(); // the same value again
+    if (!IsEntryOf(added.back(), key))
+        return false;
+    return added.size() == 1 || (removed.isEmpty() && added[0].compare(u'[' + Section + u']', Qt::CaseInsensitive) == 0);
+}
+
+QString ValueFrom(const QByteArray& bytes, bool cp932)
+{
+    QString value = DecodeText(bytes, cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8);
+    // No text the viewer holds has a line break in it.
+    value.remove(u'\r');
+    value.remove(u'\n');
+    return value;
+}
+
+void CheckOneKey(const QString& path, const QString& key, const QString& value)
+{
+    const QByteArray before = ReadAll(path);
+    QList<QString> others;
+    {
+        const ProfileFile old(path);
+        for (const char* other : Keys)
+            others.append(old.ReadString(Section, QString::fromLatin1(other), QStringLiteral("\x01")));
+        ProfileFile profile(path);
+        profile.WriteString(Section, key, value);
+        if (!profile.Save())
+            FuzzFailure("the settings file could not be saved");
+    }
+    const QByteArray after = ReadAll(path);
+    const ProfileFile saved(path);
+    const QString read = saved.ReadString(Section, key, QStringLiteral("\x01"));
+    if (EncodeText(value, DetectEncoding(after)).size() <= ProfileFile::MaxValueBytes) {
+        if (read != value)
+            FuzzFailure("the key does not read back as written");
+    } else if (!value.startsWith(read)) {
+        FuzzFailure("a long value does not read back as its start");
+    }
+    for (qsizetype i = 0; i < qsizetype(std::size(Keys)); ++i) {
+        const QString other = QString::fromLatin1(Keys[i]);
+        if (other.compare(key, Qt::CaseInsensitive) != 0 && saved.ReadString(Section, other, QStringLiteral("\x01")) != others[i])
+            FuzzFailure("another key changed");
+    }
+    if (!OnlyEntryChanged(TextLines(before), TextLines(after), key))
+        FuzzFailure("a line other than the key's changed");
+}
+
+void CheckAllSettings(const QString& path, const QString& value, FuzzInput& input)
+{
+    const FixedScreen screen(1024, 768, 96);
+    ViewerState state;
+    state.IniPath = path;
+    state.FrameX = int16_t(input.Int32());
+    state.FrameY = int16_t(input.Int32());
+    state.Center = input.Byte() & 1;
+    state.Color256 = input.Byte() & 1;
+    state.PageSound = input.Byte() & 1;
+    state.FontName = value;
+    const float size = float(input.Int32()) / 256;
+    state.FontSize = std::isfinite(size) ? size : 16;
+    state.StartFile = value + QStringLiteral(".tlv");
+    if (!SaveSettings(state))
+        FuzzFailure("the settings could not be saved");
+
+    ViewerState read;
+    read.IniPath = path;
+    LoadSettings(read, screen, QStringLiteral("tolve"));
+    if (read.FrameX != state.FrameX || read.FrameY != state.FrameY || read.Center != state.Center
+        || read.Color256 != state.Color256 || read.PageSound != state.PageSound)
+        FuzzFailure("a number setting does not read back as written");
+    if (std::abs(read.FontSize - state.FontSize) > std::abs(state.FontSize) * 1e-6f)
+        FuzzFailure("the font size does not read back as written");
+    const auto fits = [](const QString& text) { return text.toUtf8().size() <= ProfileFile::MaxValueBytes / 3; };
+    if (fits(state.StartFile) && (read.FontName != state.FontName || read.StartFile != state.StartFile))
+        FuzzFailure("a text setting does not read back as written");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    const uint8_t mode = input.Byte();
+    const QList<QByteArray> parts = input.RestParts(PartSeparator);
+    const QString path = WriteScratchFile(QStringLiteral("tolve.ini"), parts.value(0));
+    const QString value = ValueFrom(parts.value(1), mode & 0x40);
+    if (mode & 0x80) {
+        FuzzInput numbers(reinterpret_cast<const uint8_t*>(parts.value(2).constData()), size_t(parts.value(2).size()));
+        CheckAllSettings(path, value, numbers);
+    } else {
+        CheckOneKey(path, QString::fromLatin1(Keys[(mode & 0x3f) % std::size(Keys)]), value);
+    }
+    return 0;
+}

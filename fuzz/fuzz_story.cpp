@@ -1,0 +1,106 @@
+// A story and the documents and pictures it names, turned for a few pages
+// on a small headless surface through the tracing surface.
+//
+// Input: 4 bytes of the first page position (any value), a flags byte
+// (1: an 8-bit display in 256-colour mode, 2: page sound, 4: no picture
+// cache), a byte for the number of turns, then the story and the named
+// files, cut apart by PartSeparator.
+#include "FuzzApp.h"
+#include "FuzzInput.h"
+
+#include "shell/Startup.h"
+#include "shell/ViewerState.h"
+#include "shell/toolkit/HeadlessWindow.h"
+#include "shell/toolkit/LoadSurface.h"
+#include "shell/toolkit/QtSurface.h"
+#include "shell/toolkit/Screen.h"
+#include "shell/toolkit/TraceWriter.h"
+#include "shell/toolkit/TracingSurface.h"
+#include "story/PageHost.h"
+#include "story/PictureCache.h"
+#include "story/RenderPage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace {
+
+// The names a story refers to as A.BMP, B.TXT, PIC.PNG, C.GIF and SUB\D.BMP:
+// on disk in other letter cases, so every reference goes through the
+// case-insensitive lookup.
+const char* const FileNames[] = { "a.bmp", "b.txt", "Pic.png", "c.gif", "sub/d.bmp" };
+
+QString LayOut(const QList<QByteArray>& parts)
+{
+    const QString story = WriteScratchFile(QStringLiteral("story.tlv"), parts.value(0));
+    for (qsizetype i = 0; i < qsizetype(std::size(FileNames)); ++i) {
+        const QString name = QString::fromLatin1(FileNames[i]);
+        if (i + 1 < parts.size())
+            WriteScratchFile(name, parts[i + 1]);
+        else
+            QFile::remove(QDir(FuzzScratchFolder()).filePath(name));
+    }
+    return story;
+}
+
+void CheckTrace(const QByteArray& trace)
+{
+    for (const QByteArray& line : trace.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error {};
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            FuzzFailure("a trace line is not a JSON object");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    const int32_t firstPos = input.Int32();
+    const uint8_t flags = input.Byte();
+    const int turns = 1 + input.Byte() % 6;
+    const QList<QByteArray> parts = input.RestParts(PartSeparator);
+    const qint64 storySize = parts.value(0).size();
+
+    const int depth = flags & 1 ? 8 : 32;
+    FixedScreen screen(1024, 768, 96);
+    QtSurface page(15, 15, 64, 48);
+    page.SetBitsPerPixel(depth);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    TraceWriter trace(buffer);
+    HeadlessWindow window(page, 15, 15, &trace);
+    TracingSurface traced(page, trace);
+    LoadSurface load(15, 15);
+    PictureCache pictures(qint64(16) << 20);
+    PageHost host { screen, traced, load, window, flags & 4 ? nullptr : &pictures };
+
+    ViewerState state;
+    state.FrameX = 64;
+    state.FrameY = 48;
+    state.FontName = QStringLiteral("標準ゴシック");
+    state.FontSize = 16;
+    state.Color256 = flags & 1 ? 1 : 0;
+    state.PageSound = flags & 2 ? 1 : 0;
+    state.StoryPath = LayOut(parts);
+    PrepareFirstPage(state, screen, depth);
+    state.PagePos = firstPos;
+
+    for (int turn = 0; turn < turns; ++turn) {
+        RenderPage(state, host);
+        if (state.PagePos < 1 || state.PagePos > storySize + 1)
+            FuzzFailure("the next page starts outside the story");
+        if (state.PictureTurn < 0)
+            FuzzFailure("a negative picture turn");
+    }
+    CheckTrace(buffer.data());
+    return 0;
+}

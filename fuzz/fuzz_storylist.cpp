@@ -1,0 +1,70 @@
+// The story list reader and writer. Any file reads as some list, and every
+// list of entries without line breaks survives a save and a load exactly,
+// paths with spaces and quotes included.
+//
+// Input: a mode byte, then either a list file as it may be found (mode
+// even) or entries as UTF-8 text, each path and name cut apart by
+// PartSeparator (mode odd).
+#include "FuzzApp.h"
+#include "FuzzInput.h"
+
+#include "shell/ViewerState.h"
+#include "storylist/StoryList.h"
+#include "storylist/StoryListFile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString WithoutLineBreaks(QString text)
+{
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+StoryList ListFromParts(const QList<QByteArray>& parts)
+{
+    StoryList list;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        list.Append(WithoutLineBreaks(QString::fromUtf8(parts[i + 1])), WithoutLineBreaks(QString::fromUtf8(parts[i])));
+    return list;
+}
+
+void CheckRoundTrip(const StoryList& list)
+{
+    if (ParseStoryList(FormatStoryList(list)) != list)
+        FuzzFailure("a list does not read back as formatted");
+
+    ViewerState state;
+    state.ListPath = QDir(FuzzScratchFolder()).filePath(QStringLiteral("tolve.lst"));
+    if (!SaveStoryList(state, list))
+        FuzzFailure("the list could not be saved");
+    const StoryListLoad load = LoadStoryList(state);
+    if (!load.Readable || load.List != list)
+        FuzzFailure("a saved list does not load back as it was");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    const uint8_t mode = input.Byte();
+    if (mode & 1) {
+        CheckRoundTrip(ListFromParts(input.RestParts(PartSeparator)));
+        return 0;
+    }
+    const StoryList found = ParseStoryList(input.Rest());
+    if (found.Names.size() != found.Paths.size())
+        FuzzFailure("the name and path lists differ in length");
+    for (const QStringList* texts : { &found.Names, &found.Paths }) {
+        for (const QString& text : *texts) {
+            if (text.contains(u'\r') || text.contains(u'\n'))
+                FuzzFailure("an entry holds a line break");
+        }
+    }
+    CheckRoundTrip(found);
+    return 0;
+}

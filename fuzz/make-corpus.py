@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets into fuzz/corpus/NAME/."""
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SEP = b"|@|"
+
+
+def bmp24(width, height, seed=0):
+    row = (width * 3 + 3) & ~3
+    pixels = bytearray()
+    for y in range(height):
+        line = bytearray()
+        for x in range(width):
+            line += bytes(((x * 40 + seed) & 255, (y * 60) & 255, (x ^ y) * 30 & 255))
+        pixels += line + bytes(row - len(line))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + bytes(pixels)
+
+
+def bmp8(width, height):
+    row = (width + 3) & ~3
+    palette = b"".join(bytes((i, 255 - i, i // 2, 0)) for i in range(256))
+    pixels = b"".join(bytes((x + y) & 255 for x in range(width)) + bytes(row - width) for y in range(height))
+    offset = 54 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, -height, 1, 8, 0, len(pixels), 2835, 2835, 256, 0)
+    return header + info + palette + pixels
+
+
+def png(width, height):
+    raw = b"".join(b"\0" + b"".join(bytes(((x * 50) & 255, (y * 50) & 255, 128)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+GIF_2X2 = bytes.fromhex("47494638396102000200800000ff0000ffffff21f90400000000002c00000000020002000002028c0a003b")
+
+
+def cp932(text):
+    return text.encode("cp932")
+
+
+def write(name, entries):
+    folder = os.path.join(HERE, "corpus", name)
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        os.remove(os.path.join(folder, old))
+    for index, data in enumerate(entries):
+        with open(os.path.join(folder, "seed-%02d" % index), "wb") as out:
+            out.write(data)
+
+
+def story_input(pos, flags, turns, story, *files):
+    return struct.pack("<iBB", pos, flags, turns) + SEP.join([story] + list(files))
+
+
+def story_seeds():
+    pictures = "\r\n".join([
+        "cls", "color=FFFFFF,000000,FFFFFF,000000", "pic=A.BMP", "pic=a.bmp,C,C,50", "vpic=PIC.PNG,R,B",
+        "vpic=C.GIF,10,5,200,0,0,2,2", "backpic=A.BMP,25", "//", "doc=B.TXT,1,2", "pic=SUB\\D.BMP,L,T", "///", "never"])
+    text = "\r\n".join([
+        "deffont=ＭＳ ゴシック,20", "font=,14", "space=2,4", "loc=C-3,B-2", "ab;", "cd", "txt=;", "vloc=R-10,5",
+        "日本語の行", "hicolor=1", "frame=80,60,1", "//", "", "; comment", "CLS", "//"])
+    doc = cp932("一行目\r\n二行目\r\n\r\nthird")
+    utf8 = "\ufeffcls\r\nテキスト\r\ndoc=B.TXT\r\n".encode("utf-8")
+    return [
+        story_input(1, 0, 4, cp932(pictures), bmp24(4, 3), doc, png(3, 2), GIF_2X2, bmp8(5, 4)),
+        story_input(1, 1, 6, cp932(pictures), bmp8(6, 2), doc, png(1, 1), GIF_2X2, bmp24(2, 2)),
+        story_input(1, 2, 3, cp932(text), bmp24(1, 1), doc),
+        story_input(37, 4, 2, cp932(text + "\r\npic=A.BMP,0,0,100,1,1,2,2\r\n"), bmp24(3, 3)),
+        story_input(-5, 0, 2, utf8, b"", "ユーティーエフ\nlf only\rcr only".encode("utf-8")),
+        story_input(1, 0, 2, cp932("backpic=A.BMP\r\npic=A.BMP,C,C,0\r\nbackpic=A.BMP,1\r\n"), bmp24(2, 2)),
+        story_input(99999, 1, 5, b"pic=A.BMP\r\n" * 4 + b"//\r\n", bmp24(2, 2)),
+    ]
+
+
+def settings_input(mode, old, value, numbers=b""):
+    return bytes((mode,)) + SEP.join([old, value, numbers])
+
+
+def settings_seeds():
+    ours = cp932("[TOLVE]\r\nFRAMEX=640\r\nFRAMEY=480\r\nCENTER=0\r\nCOLOR256=0\r\nPAGESOUND=0\r\n"
+                 "FONTNAME=標準ゴシック\r\nFONTSIZE=16\r\nTOLVEFILE=tolve.tlv\r\n")
+    others = cp932("; kept\r\n[Other]\r\nkey=value\r\n[tolve]\r\n fontname = ＭＳ 明朝 \r\n[Last]\nx=1")
+    utf8 = "\ufeff[TOLVE]\nTOLVEFILE=/home/é/話.tlv\n".encode("utf-8")
+    return [
+        settings_input(5, ours, "IPAGothic".encode()),
+        settings_input(7, others, "物語/最初.tlv".encode()),
+        settings_input(0x45, others, cp932("ＭＳ ゴシック")),
+        settings_input(7, utf8, "/tmp/é.tlv".encode()),
+        settings_input(2, b"", b"1"),
+        settings_input(6, b"[TOLVE]\r\nFONTSIZE=&h10\r\nFONTNAME", b"10.5"),
+        settings_input(0x80, ours, "名前".encode(), struct.pack("<iiBBBi", 800, 600, 1, 0, 1, 16 * 256)),
+        settings_input(0x80, others, b"x y", struct.pack("<iiBBBi", -1, 40000, 0, 1, 0, -3)),
+    ]
+
+
+def storylist_seeds():
+    listed = cp932("C:\\TLV\\A.tlv Story A\r\nC:\\TLV\\B.tlv\r\n Story C\r\n\r\n\"/home/a b/c.tlv\" 名前 で\r\nlast")
+    return [
+        b"\0" + listed,
+        b"\0" + "/home/é/a.tlv é\n\"unclosed name\r\n\"q\"\"uote\" x".encode("utf-8"),
+        b"\0",
+        b"\1" + SEP.join([b"/a b/c.tlv", b"name with  spaces", b"\"quoted", b"", b"", b"\xe3\x81\x82"]),
+        b"\1" + SEP.join(["/ü/x.tlv".encode(), b" lead", b"no-space", b"no-space"]),
+    ]
+
+
+def text_seeds():
+    return [
+        struct.pack("<i", 1) + cp932("一行目\r\n二行目\rthree\nfour\r\n\r\n"),
+        struct.pack("<i", 5) + "\ufeffUTF-8 の行\r\n12px\r\n&hFF\r\n-3.5e2".encode("utf-8"),
+        struct.pack("<i", 0) + b"\x81\r\n\x82\xa0\x7f\x1a\x1c\r\n\xff\xfe\r",
+        struct.pack("<i", 3) + b"  1 2 . 5\t\r\n&h 1f\r\n+.5\r\n&x",
+        struct.pack("<i", 1000) + b"short",
+    ]
+
+
+if __name__ == "__main__":
+    write("story", story_seeds())
+    write("settings", settings_seeds())
+    write("storylist", storylist_seeds())
+    write("text", text_seeds())

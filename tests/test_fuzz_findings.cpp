@@ -1,0 +1,119 @@
+// Inputs the fuzz targets found mishandled, each kept small.
+#include "StoryHarness.h"
+
+#include "shell/Numbers.h"
+#include "shell/ProfileFile.h"
+#include "shell/Settings.h"
+#include "shell/TextEncoding.h"
+#include "shell/ViewerState.h"
+#include "storylist/StoryListFile.h"
+
+#include "FileBytes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ReadBack(const QString& path, const QString& key)
+{
+    return ProfileFile(path).ReadString(QString::fromUtf16(SettingsSection), key, QStringLiteral("(missing)"));
+}
+
+} // namespace
+
+// The converter's table swaps the control codes 1A, 1C and 7F; the code
+// page itself keeps every byte below 0x80 as ASCII.
+TEST(FuzzFindings, Cp932ControlCodesAreAscii)
+{
+    const QByteArray bytes("\x1a\x1c\x7f", 3);
+    const QString text = QString::fromLatin1(bytes);
+    EXPECT_EQ(DecodeText(bytes, TextEncoding::Cp932), text);
+    EXPECT_EQ(EncodeText(text, TextEncoding::Cp932), bytes);
+    EXPECT_TRUE(CanEncodeCp932(text));
+    EXPECT_EQ(DecodeText("\x82\xa0\x1a", TextEncoding::Cp932), QString::fromUtf16(u"あ\x1a"));
+    // A double-byte code the code page leaves unassigned is still U+FFFD.
+    EXPECT_EQ(DecodeText("\x85\x40", TextEncoding::Cp932), QString(QChar::ReplacementCharacter));
+
+    StoryList list;
+    list.Append(QStringLiteral("a\x1a\x7f"), QStringLiteral("p\x1c"));
+    EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list);
+}
+
+// Overlong forms, surrogates and code points past U+10FFFF are not UTF-8,
+// so code page 932 text that only looks like them stays code page 932.
+TEST(FuzzFindings, OnlyStrictUtf8CountsAsUtf8)
+{
+    for (const char* bytes : { "\xE0\x80\xB1", "\xED\xA0\x80", "\xF0\x80\x80\x80", "\xF4\x90\x80\x80", "\xC1\xBF" })
+        EXPECT_EQ(DetectEncoding(bytes), TextEncoding::Cp932) << QByteArray(bytes).toHex().constData();
+    EXPECT_EQ(DetectEncoding("\xE0\xA0\x80"), TextEncoding::Utf8);
+    EXPECT_EQ(DetectEncoding("\xF4\x8F\xBF\xBF"), TextEncoding::Utf8);
+}
+
+// A text that begins with U+FEFF keeps it: only the file's own byte-order
+// mark is taken off.
+TEST(FuzzFindings, AStoryListBeginningWithU_FEFFReadsBack)
+{
+    // Built by hand: QString::fromUtf16 would take the U+FEFF off as well.
+    const QString mark(QChar(0xFEFF));
+    EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "a", TextEncoding::Utf8), mark + u'a');
+    StoryList list;
+    list.Append(mark + QStringLiteral("name"), mark + QString::fromUtf16(u"/é.tlv"));
+    EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list);
+}
+
+// Code page 932 bytes can form valid UTF-8 ("ﾃｩ" is the UTF-8 of "é").
+TEST(FuzzFindings, ASettingWhoseCp932BytesLookLikeUtf8ReadsBack)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    WriteBytes(ini, "[Other]\r\nkept=\x82\xa0\r\n");
+    ProfileFile profile(ini);
+    profile.WriteString(QString::fromUtf16(SettingsSection), QStringLiteral("FONTNAME"), QString::fromUtf16(u"ﾃｩ"));
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(ReadBack(ini, QStringLiteral("FONTNAME")), QString::fromUtf16(u"ﾃｩ"));
+    EXPECT_EQ(ProfileFile(ini).ReadString(QStringLiteral("Other"), QStringLiteral("kept"), {}), QString::fromUtf16(u"あ"));
+}
+
+// The reader trims blanks and takes off a pair of quotes, as profile files
+// always have; values that would change are written in quotes.
+TEST(FuzzFindings, SettingsWithBlanksAtTheEndsOrInQuotesReadBack)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    for (const char* value : { " lead", "trail ", "\"quoted\"", "'single'", "\"", "a \"b\" c", "" }) {
+        ProfileFile profile(ini);
+        profile.WriteString(QString::fromUtf16(SettingsSection), QStringLiteral("TOLVEFILE"), QString::fromUtf8(value));
+        ASSERT_TRUE(profile.Save());
+        EXPECT_EQ(ReadBack(ini, QStringLiteral("TOLVEFILE")), QString::fromUtf8(value)) << value;
+    }
+    EXPECT_TRUE(ReadBytes(ini).contains("TOLVEFILE=\r\n"));
+}
+
+// A file larger than the reader takes in is not cut short by a save.
+TEST(FuzzFindings, ASettingsFileTooLargeToReadWholeIsNotReplaced)
+{
+    QTemporaryDir dir;
+    ViewerState state;
+    state.IniPath = dir.filePath("tolve.ini");
+    const QByteArray huge = "[TOLVE]\r\n" + QByteArray((16 << 20) + 16, 'x');
+    WriteBytes(state.IniPath, huge);
+    EXPECT_FALSE(SaveSettings(state));
+    EXPECT_EQ(QFileInfo(state.IniPath).size(), huge.size());
+}
+
+// Hundreds of hexadecimal digits overflow to infinity; such a number reads
+// as 0, as a decimal one that large does.
+TEST(FuzzFindings, NumbersTooLargeForADoubleReadAsZero)
+{
+    const QString hex = QStringLiteral("&h") + QString(300, u'F');
+    EXPECT_EQ(ReadNumber(hex), 0);
+    EXPECT_EQ(ReadNumber(QString(400, u'9')), 0);
+    EXPECT_TRUE(std::isfinite(ReadNumber(QStringLiteral("&h") + QString(200, u'F'))));
+
+    StoryHarness story;
+    story.SetStory({ "deffont=," + hex, "space=" + hex + "," + hex, "loc=" + hex + "," + hex, "text" });
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "text" });
+}
