@@ -250,7 +250,7 @@ TEST_F(StoryCheckTest, StoryThatCannotBeReadGivesNothing)
 }
 
 // The demo story shows what it means to: every command line is one.
-TEST(StoryCheckDemo, DISABLED_DemoStoryChecksClean)
+TEST(StoryCheckDemo, DemoStoryChecksClean)
 {
     std::vector<Finding> findings;
     const std::optional<StorySummary> summary = CheckStory(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/demo.tlv"),

@@ -20,9 +20,9 @@ font=,16
 文字の位置
 font=,12
 loc=4,4
-loc= は文字のマス目で位置を決めます（ここは 4,4）。
+txt=loc= は文字のマス目で位置を決めます（ここは 4,4）。
 vloc=320,160
-vloc= はピクセルで決めます（ここは 320,160）。
+txt=vloc= はピクセルで決めます（ここは 320,160）。
 loc=C-10,C
 まん中から左へ十マス。
 loc=R-24,B-2
@@ -60,6 +60,41 @@ color=,C00000
 color=,008000
 緑の文字。
 //
+color=FFFFFF,000000,FFFFFF,000000
+backpic=brick.bmp
+pic=hills.bmp,C,C
+loc=2,1
+絵の配置
+loc=2,B-2
+（backpic= で壁紙を敷き、pic= で絵をまん中に置きました）
+//
+color=FFFFF0,000000,FFFFFF,000000
+loc=2,1
+切り抜きと拡大
+vpic=sprites.bmp,40,80,,0,0,32,32
+vpic=sprites.bmp,100,80,,32,0,32,32
+vpic=sprites.bmp,160,80,,64,0,32,32
+vpic=sprites.bmp,240,64,200,0,0,32,32
+vpic=sprites.bmp,330,64,200,64,0,32,32
+pic=hills.bmp,R-2,B-1,50
+vloc=40,200
+一枚の絵から三つを切り抜き、二つは二倍にしました。
+vloc=40,224
+右下の風景は半分の大きさです。
+//
+color=FFFFFF,000000,FFFFFF,000000
+hicolor=1
+loc=2,1
+256色モード
+loc=2,3
+256色の画面では、このページの顔を一枚ずつ表示します。
+loc=2,4
+ページをめくるたびに次の顔が現れます。
+vpic=face1.bmp,100,160
+vpic=face2.bmp,260,160
+vpic=face3.bmp,420,160
+//
+hicolor=0
 color=FFFFFF,000000,FFFFFF,000000
 loc=2,1
 テキスト文書

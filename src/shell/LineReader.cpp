@@ -1,7 +1,8 @@
 #include "shell/LineReader.h"
 
 namespace {
-constexpr qint64 ChunkSize = 1 << 16;
+// Enough for a page of most stories in one read.
+constexpr qint64 ChunkSize = 1 << 14;
 }
 
 bool LineReader::Open(const QString& path, qint64 startOffset)

@@ -1,6 +1,9 @@
 #include "shell/Paths.h"
 
+#include "shell/FileStamp.h"
+
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -11,20 +14,42 @@ bool IsSeparator(QChar c)
     return c == u'\\' || c == u'/';
 }
 
+// A folder's entries by their lower-case names, kept while the folder's
+// modification time stays the same: legacy stories name every picture in
+// upper case, and listing the folder at every page turn would cost more
+// than drawing the picture.
+struct FolderListing final {
+    FileStamp stamp;
+    QHash<QString, QString> byLowerName;
+};
+
+const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
+{
+    static QHash<QString, FolderListing> listings;
+    const QString key = folder.isEmpty() ? QStringLiteral(".") : folder;
+    FolderListing& listing = listings[key.startsWith(u'/') ? key : QDir(key).absolutePath()];
+    if (listing.stamp == stamp && stamp.exists && !stamp.IsRecent())
+        return listing;
+    listing.stamp = stamp;
+    listing.byLowerName.clear();
+    const QStringList entries = QDir(key).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        const QString lower = entry.toLower();
+        if (!listing.byLowerName.contains(lower))
+            listing.byLowerName.insert(lower, entry);
+    }
+    return listing;
+}
+
 // The entry of folder that is named component, exactly or, failing that,
 // regardless of letter case. Empty when there is none.
 QString MatchComponent(const QString& folder, const QString& component)
 {
     const QString exact = folder.isEmpty() ? component : folder + component;
-    if (QFileInfo::exists(exact.isEmpty() ? QStringLiteral(".") : exact))
+    if (StampOf(exact).exists)
         return component;
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(component, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
+    return ListingOf(folder, StampOf(folder)).byLowerName.value(component.toLower());
 }
 
 } // namespace
@@ -50,15 +75,10 @@ QString WithTrailingSeparator(const QString& folder)
     return folder + u'/';
 }
 
-QString ResolveExistingPath(const QString& path)
-{
-    if (path.isEmpty())
-        return {};
-    QString normalized = path;
-    normalized.replace(u'\\', u'/');
-    if (QFileInfo::exists(normalized))
-        return normalized;
+namespace {
 
+QString ResolveComponents(const QString& normalized)
+{
     const bool absolute = normalized.startsWith(u'/');
     const QStringList components = normalized.split(u'/', Qt::SkipEmptyParts);
     QString resolved = absolute ? QStringLiteral("/") : QString();
@@ -75,15 +95,45 @@ QString ResolveExistingPath(const QString& path)
         if (i + 1 < components.size())
             resolved += u'/';
     }
-    return QFileInfo::exists(resolved) ? resolved : QString();
+    return resolved;
+}
+
+} // namespace
+
+QString ResolveExistingPath(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QString normalized = path;
+    normalized.replace(u'\\', u'/');
+    if (StampOf(normalized).exists)
+        return normalized;
+
+    // Usually only the file name differs in case and its folder exists as
+    // written: one look into that folder is enough.
+    const qsizetype slash = normalized.lastIndexOf(u'/');
+    if (slash > 0 && slash + 1 < normalized.size()) {
+        const QString folder = normalized.left(slash + 1);
+        const FileStamp folderStamp = StampOf(folder);
+        if (folderStamp.isFolder) {
+            const QString name = normalized.sliced(slash + 1);
+            if (name == u"." || name == u"..")
+                return {};
+            const QString matched = ListingOf(folder, folderStamp).byLowerName.value(name.toLower());
+            return matched.isEmpty() ? QString() : folder + matched;
+        }
+    }
+    const QString resolved = ResolveComponents(normalized);
+    return !resolved.isEmpty() && StampOf(resolved).exists ? resolved : QString();
 }
 
 QString ResolveExistingFile(const QString& path)
 {
     const QString resolved = ResolveExistingPath(path);
-    if (resolved.isEmpty() || !QFileInfo(resolved).isFile())
+    if (resolved.isEmpty())
         return {};
-    return resolved;
+    const FileStamp stamp = StampOf(resolved);
+    return stamp.exists && !stamp.isFolder ? resolved : QString();
 }
 
 QString StoryFolderOf(const QString& storyPath)

@@ -1,5 +1,7 @@
 #include "shell/TextEncoding.h"
 
+#include "shell/FileStamp.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -51,8 +53,7 @@ private:
 };
 
 struct CachedDecision final {
-    qint64 size = -1;
-    qint64 modified = 0;
+    FileStamp stamp;
     TextEncoding encoding = TextEncoding::Cp932;
 };
 
@@ -143,21 +144,19 @@ TextEncoding DetectEncoding(QByteArrayView content)
 
 TextEncoding DetectFileEncoding(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
+    const FileStamp stamp = StampOf(path);
+    if (!stamp.exists || stamp.isFolder)
         return TextEncoding::Cp932;
-    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
-    const QString key = info.absoluteFilePath();
     auto& cache = DecisionCache();
-    const auto found = cache.constFind(key);
-    if (found != cache.cend() && found->size == info.size() && found->modified == modified)
+    const auto found = cache.constFind(path);
+    if (found != cache.cend() && found->stamp == stamp && !stamp.IsRecent())
         return found->encoding;
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TextEncoding::Cp932;
     const TextEncoding encoding = ScanFile(file);
-    cache.insert(key, CachedDecision { info.size(), modified, encoding });
+    cache.insert(path, CachedDecision { stamp, encoding });
     return encoding;
 }
 

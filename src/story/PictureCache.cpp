@@ -2,15 +2,14 @@
 
 #include "shell/toolkit/LoadSurface.h"
 
-#include <QFileInfo>
 
 QImage PictureCache::Load(const QString& path)
 {
-    const QFileInfo info(path);
+    const FileStamp stamp = StampOf(path);
     const auto found = m_index.find(path);
     if (found != m_index.end()) {
         const auto entry = found.value();
-        if (entry->size == info.size() && entry->modified == info.lastModified()) {
+        if (entry->stamp == stamp && !stamp.IsRecent()) {
             m_entries.splice(m_entries.begin(), m_entries, entry);
             return entry->image;
         }
@@ -26,7 +25,7 @@ QImage PictureCache::Load(const QString& path)
     // A picture larger than the whole budget is used but not kept.
     if (image.sizeInBytes() > m_budget)
         return image;
-    m_entries.push_front(Entry { path, info.size(), info.lastModified(), image });
+    m_entries.push_front(Entry { path, stamp, image });
     m_index.insert(path, m_entries.begin());
     m_held += image.sizeInBytes();
     Evict();

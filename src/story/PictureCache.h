@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "shell/FileStamp.h"
+
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -27,8 +28,7 @@ public:
 private:
     struct Entry final {
         QString path;
-        qint64 size = 0;
-        QDateTime modified;
+        FileStamp stamp;
         QImage image;
     };
 

@@ -80,7 +80,11 @@ int RunRenderer(const RenderOptions& options)
             trace.End(state.PagePos, state.PictureTurn);
         if (!options.outDir.isEmpty()) {
             const QString file = QDir(options.outDir).filePath(QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0')));
-            if (!page.Image().save(file, "PNG")) {
+            // A display of 256 colours or fewer shows the page through a palette.
+            const QImage shown = options.depth <= 8
+                ? page.Image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither)
+                : page.Image();
+            if (!shown.save(file, "PNG")) {
                 std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(file));
                 return 1;
             }

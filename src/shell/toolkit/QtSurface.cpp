@@ -64,6 +64,29 @@ void QtSurface::EndPainting()
         return;
     m_painter->end();
     m_painter.reset();
+    m_copying = false;
+}
+
+// Copies replace pixels; text and boxes blend. Switching only when the kind
+// changes keeps a page of many tiles from paying for it per tile.
+QPainter& QtSurface::CopyingPainter()
+{
+    QPainter& painter = Painter();
+    if (!m_copying) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        m_copying = true;
+    }
+    return painter;
+}
+
+QPainter& QtSurface::BlendingPainter()
+{
+    QPainter& painter = Painter();
+    if (m_copying) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_copying = false;
+    }
+    return painter;
 }
 
 const QImage& QtSurface::Image()
@@ -99,6 +122,9 @@ void QtSurface::SetBold(bool bold)
 
 void QtSurface::SetFontName(const QString& name)
 {
+    // Every page sets its base font; finding a font again is costly.
+    if (name == m_fontName)
+        return;
     m_fontName = name;
     FontChanged();
 }
@@ -108,7 +134,10 @@ void QtSurface::SetFontSize(double points)
     // Qt cannot make a font of no size; such requests keep the old one.
     if (!(points > 0) || !std::isfinite(points))
         return;
-    m_fontPoints = std::min(points, 4096.0);
+    const double clamped = std::min(points, 4096.0);
+    if (clamped == m_fontPoints)
+        return;
+    m_fontPoints = clamped;
     FontChanged();
 }
 
@@ -151,7 +180,7 @@ void QtSurface::Print(const QString& text, bool newLine)
         const double y = m_currentY / m_ty;
         // Far outside the image nothing can show; skip the glyph work.
         if (x < m_image.width() && y < m_image.height() && x + width / m_tx > 0 && y + Metrics().height() > 0) {
-            QPainter& painter = Painter();
+            QPainter& painter = BlendingPainter();
             painter.setPen(ToQColor(m_foreColor));
             painter.drawText(QPointF(x, y + Metrics().ascent()), text);
         }
@@ -190,7 +219,7 @@ void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
     const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(m_image.rect());
     if (box.isEmpty())
         return;
-    Painter().fillRect(box, ToQColor(color));
+    BlendingPainter().fillRect(box, ToQColor(color));
 }
 
 void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
@@ -204,10 +233,11 @@ void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& s
     if (to.isEmpty())
         return;
     const QRect sourcePart = to.translated(sx - x, sy - y);
-    QPainter& painter = Painter();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(to.topLeft(), source.Image(), sourcePart);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainter& painter = CopyingPainter();
+    if (sourcePart == source.Image().rect())
+        painter.drawImage(to.topLeft(), source.Image());
+    else
+        painter.drawImage(to.topLeft(), source.Image(), sourcePart);
 }
 
 void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
@@ -235,8 +265,5 @@ void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurfac
     const QRectF targetRect(visible.x() + (available.x() - sourceRect.x()) / scaleX,
         visible.y() + (available.y() - sourceRect.y()) / scaleY, available.width() / scaleX,
         available.height() / scaleY);
-    QPainter& painter = Painter();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(targetRect, source.Image(), available);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    CopyingPainter().drawImage(targetRect, source.Image(), available);
 }

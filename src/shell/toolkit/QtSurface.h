@@ -64,6 +64,8 @@ public:
 
 private:
     QPainter& Painter();
+    QPainter& CopyingPainter();
+    QPainter& BlendingPainter();
     void EndPainting();
     void FontChanged();
     const QFontMetricsF& Metrics() const;
@@ -72,6 +74,7 @@ private:
     double m_ty;
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
+    bool m_copying = false;
     QString m_fontName;
     double m_fontPoints = 12;
     bool m_bold = true;

@@ -1,0 +1,77 @@
+#include "BenchFixture.h"
+
+#include "story/RenderPage.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QImage>
+
+BenchStory::BenchStory()
+{
+    state.FrameX = 640;
+    state.FrameY = 480;
+    state.FontName = QStringLiteral("標準ゴシック");
+    state.FontSize = 16;
+    PrepareFirstPage(state, screen, 32);
+}
+
+QString BenchStory::Write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+void BenchStory::SetStory(const QByteArray& bytes)
+{
+    state.StoryPath = Write(QStringLiteral("story.tlv"), bytes);
+    AgeFiles();
+}
+
+void BenchStory::AgeFiles()
+{
+    // Stories on disk are old; files written a moment ago are not trusted by
+    // the viewer's caches, which would measure a case no reader meets.
+    const QDateTime past = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(past, QFileDevice::FileModificationTime);
+    }
+    // A folder cannot be opened as a file; utime through Qt needs a handle,
+    // so the folder's own time is set with the system call.
+    const QByteArray native = QFile::encodeName(dir.path());
+    const struct timespec times[2] = { { past.toSecsSinceEpoch(), 0 }, { past.toSecsSinceEpoch(), 0 } };
+    ::utimensat(AT_FDCWD, native.constData(), times, 0);
+}
+
+void BenchStory::Turn()
+{
+    PageHost host { screen, page, load, window, pictures.get() };
+    RenderPage(state, host);
+}
+
+void BenchStory::ForgetPictures()
+{
+    pictures = std::make_unique<PictureCache>();
+}
+
+QByteArray MakeBitmap(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 3) & 255, (y * 5) & 255, ((x + y) * 7) & 255));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}

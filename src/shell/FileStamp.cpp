@@ -1,0 +1,27 @@
+#include "shell/FileStamp.h"
+
+#include <QFile>
+#include <ctime>
+#include <sys/stat.h>
+
+FileStamp StampOf(const QString& path)
+{
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(path.isEmpty() ? QStringLiteral(".") : path);
+    if (::stat(native.constData(), &info) != 0)
+        return {};
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.isFolder = S_ISDIR(info.st_mode);
+    stamp.size = qint64(info.st_size);
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool FileStamp::IsRecent() const
+{
+    // File systems stamp with a coarse clock (ticks of milliseconds, or two
+    // seconds on some); anything younger than that may change unseen.
+    const qint64 now = qint64(std::time(nullptr));
+    return now - modifiedNs / 1000000000 < 3;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What tells whether a file changed: its size and modification time, read
+// with one system call and no time-zone work, so caches can check it at
+// every page turn.
+struct FileStamp final {
+    bool exists = false;
+    bool isFolder = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+
+    // True when the stamp is too recent to tell a later change in the same
+    // clock tick apart; caches should not trust such a stamp.
+    bool IsRecent() const;
+};
+
+FileStamp StampOf(const QString& path);

@@ -1,0 +1,281 @@
+#include "StoryHarness.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture of w x h pixels: red at the top-left pixel, the rest in colour.
+QByteArray Bitmap(int width, int height, QRgb fill, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(format).save(&buffer, "BMP");
+    return bytes;
+}
+
+QJsonObject Copy(int x, int y, int w, int h, int sx, int sy, int sw, int sh, bool stretch)
+{
+    return QJsonObject { { "op", "copy" }, { "x", x }, { "y", y }, { "w", w }, { "h", h }, { "sx", sx },
+        { "sy", sy }, { "sw", sw }, { "sh", sh }, { "stretch", stretch } };
+}
+
+// The copy operations of a turn without their file names.
+QList<QJsonObject> Copies(StoryHarness& story)
+{
+    QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+    for (QJsonObject& copy : copies)
+        copy.remove("file");
+    return copies;
+}
+
+} // namespace
+
+TEST(Pictures, PlacementScalingAndCutOut)
+{
+    struct Case {
+        const char* line;
+        QJsonObject copy;
+    };
+    // A 40 x 20 picture on a 640 x 480 surface; cells are 8 x 16 pixels.
+    const Case cases[] = {
+        { "pic=P.BMP", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,C,C", Copy(300, 230, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,R,B", Copy(600, 460, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,r-2,b-1", Copy(584, 444, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,L99,T99", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "vpic=p.bmp,100,50", Copy(100, 50, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,100,50", Copy(800, 800, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,,5", Copy(0, 80, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,,,50", Copy(0, 0, 20, 10, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,,,100", Copy(0, 0, 40, 20, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,C,C,200", Copy(280, 220, 80, 40, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,0,0,,10,5,8,4", Copy(0, 0, 8, 4, 10, 5, 8, 4, false) },
+        { "pic=p.bmp,R,B,,10,5,8,4", Copy(632, 476, 8, 4, 10, 5, 8, 4, false) },
+        { "pic=p.bmp,0,0,50,10,5,8,4", Copy(0, 0, 4, 2, 10, 5, 8, 4, true) },
+        { "pic=p.bmp,0,0,,10,5,8", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "vpic=p.bmp,2.5,3.5", Copy(2, 4, 40, 20, 0, 0, 40, 20, false) },
+    };
+    for (const Case& c : cases) {
+        StoryHarness story;
+        story.Write("p.bmp", Bitmap(40, 20, qRgb(0, 0, 255)));
+        story.SetStory({ c.line });
+        const auto copies = Copies(story);
+        ASSERT_EQ(copies.size(), 1) << c.line;
+        EXPECT_EQ(copies[0], c.copy) << c.line << ": " << QJsonDocument(copies[0]).toJson().toStdString();
+        EXPECT_EQ(story.state.LastPicValid, 1);
+    }
+}
+
+TEST(Pictures, PixelsArriveAndLastPicRectIsRecorded)
+{
+    StoryHarness story;
+    story.Write("p.bmp", Bitmap(40, 20, qRgb(0, 0, 255)));
+    story.SetStory({ "vpic=p.bmp,100,50" });
+    story.Turn();
+    const QImage& page = story.page.Image();
+    EXPECT_EQ(page.pixel(100, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(139, 69), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(140, 70), qRgb(255, 255, 255));
+    const PictureRect rect = story.state.LastPicRect;
+    EXPECT_EQ(rect.x1, 1500);
+    EXPECT_EQ(rect.y1, 750);
+    EXPECT_EQ(rect.x2, 1500 + 600);
+    EXPECT_EQ(rect.y2, 750 + 300);
+}
+
+TEST(Pictures, TileCounts)
+{
+    struct Case {
+        int width;
+        int height;
+        const char* line;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {
+        { 100, 100, "backpic=t.bmp", 7, 5 },
+        { 64, 100, "backpic=t.bmp", 11, 5 },
+        { 100, 100, "backpic=t.bmp,50", 13, 10 },
+    };
+    for (const Case& c : cases) {
+        StoryHarness story;
+        story.Write("t.bmp", Bitmap(c.width, c.height, qRgb(0, 128, 0)));
+        story.SetStory({ c.line });
+        const auto copies = Copies(story);
+        ASSERT_EQ(copies.size(), c.columns * c.rows) << c.line;
+        const QJsonObject& last = copies.back();
+        const bool scaled = QByteArray(c.line).contains(',');
+        const int tileWidth = scaled ? c.width / 2 : c.width;
+        const int tileHeight = scaled ? c.height / 2 : c.height;
+        EXPECT_EQ(last.value("x").toInt(), (c.columns - 1) * tileWidth);
+        EXPECT_EQ(last.value("y").toInt(), (c.rows - 1) * tileHeight);
+        EXPECT_EQ(last.value("stretch").toBool(), scaled);
+        EXPECT_EQ(story.state.LastPicValid, 0); // tiles are no picture turn
+    }
+}
+
+TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
+{
+    StoryHarness story(8);
+    story.state.Color256 = 1;
+    story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
+    story.Write("b.bmp", Bitmap(20, 20, qRgb(2, 2, 2)));
+    story.SetStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
+
+    const auto first = story.Turn();
+    EXPECT_EQ(StoryHarness::Ops(first, "copy").size(), 1);
+    EXPECT_TRUE(StoryHarness::Ops(first, "copy")[0].value("file").toString().endsWith("a.bmp"));
+    EXPECT_EQ(story.state.PagePos, 1);
+    EXPECT_EQ(story.state.PictureTurn, 1);
+
+    // The missing picture still takes its turn; the first one is erased.
+    const auto second = story.Turn();
+    EXPECT_EQ(StoryHarness::Ops(second, "copy").size(), 0);
+    ASSERT_EQ(StoryHarness::Ops(second, "box").size(), 1);
+    EXPECT_EQ(StoryHarness::Ops(second, "box")[0],
+        QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":150,"y2":150,"rgb":"#ffffff"})").object());
+    EXPECT_EQ(StoryHarness::Texts(second), QStringList { "text" });
+    EXPECT_EQ(story.state.PictureTurn, 2);
+
+    const auto third = story.Turn();
+    EXPECT_EQ(StoryHarness::Ops(third, "copy").size(), 1);
+    EXPECT_TRUE(StoryHarness::Ops(third, "box").isEmpty()); // the missing one drew nothing to erase
+    EXPECT_EQ(story.state.PictureTurn, 0);
+    EXPECT_GT(story.state.PagePos, 1);
+
+    const auto fourth = story.Turn();
+    EXPECT_EQ(StoryHarness::Texts(fourth), QStringList { "next" });
+    ASSERT_EQ(StoryHarness::Ops(fourth, "box").size(), 1);
+}
+
+TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
+{
+    StoryHarness story(8);
+    story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
+    story.SetStory({ "vpic=a.bmp", "hicolor=1", "vpic=a.bmp,20", "vpic=a.bmp,40", "//", "x" });
+    EXPECT_EQ(Copies(story).size(), 2); // the one before and the first after
+    EXPECT_EQ(story.state.PictureTurn, 1);
+    // The mode lasts: from the next pass on every picture line takes a turn.
+    EXPECT_EQ(Copies(story).size(), 1);
+    EXPECT_EQ(story.state.PictureTurn, 2);
+    EXPECT_EQ(Copies(story).size(), 1);
+    EXPECT_EQ(story.state.PictureTurn, 0);
+    EXPECT_GT(story.state.PagePos, 1);
+}
+
+TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColourMode)
+{
+    StoryHarness story(8);
+    story.state.Color256 = 1;
+    story.SetStory({ "backpic=none.bmp", "a", "//", "b" });
+    story.Turn();
+    EXPECT_GT(story.state.PagePos, 1);
+}
+
+TEST(Pictures, BadPicturesAndScalesDrawNothing)
+{
+    StoryHarness story;
+    const QByteArray good = Bitmap(30, 30, qRgb(9, 9, 9));
+    story.Write("trunc.bmp", good.left(40));
+    story.Write("text.bmp", "not a picture at all");
+    story.Write("good.bmp", good);
+    story.SetStory({ "pic=trunc.bmp", "pic=text.bmp", "pic=", "backpic=text.bmp", "backpic=good.bmp,0",
+        "backpic=good.bmp,-50", "pic=good.bmp,,,0", "pic=good.bmp,,,-100" });
+    const auto ops = story.Turn();
+    for (const QJsonObject& copy : StoryHarness::Ops(ops, "copy"))
+        EXPECT_LE(copy.value("w").toInt(), 0) << QJsonDocument(copy).toJson().toStdString();
+    const QImage& page = story.page.Image();
+    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(Pictures, HugeAndNegativeRequestsAreClippedToTheSurface)
+{
+    StoryHarness story;
+    story.Write("g.bmp", Bitmap(30, 30, qRgb(9, 9, 9)));
+    story.SetStory({ "pic=g.bmp,,,1000000", "vpic=g.bmp,-20,-20", "vpic=g.bmp,0,0,,-5,-5,99999,99999",
+        "vpic=g.bmp,99999999,99999999", "vpic=g.bmp,C,C,5000000,10,10,5,5", "backpic=g.bmp,1" });
+    story.Turn();
+    const QImage& page = story.page.Image();
+    EXPECT_EQ(page.size(), QSize(640, 480));
+    // The picture drawn at -20,-20 shows its lower right part at the corner.
+    EXPECT_NE(page.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
+{
+    const QImage::Format formats[] = { QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB888,
+        QImage::Format_ARGB32 };
+    for (const QImage::Format format : formats) {
+        StoryHarness story;
+        story.Write("f.bmp", Bitmap(12, 12, qRgb(0, 0, 0), format));
+        story.SetStory({ "pic=F.BMP" });
+        EXPECT_EQ(Copies(story).size(), 1) << int(format);
+        EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 0, 0)) << int(format);
+    }
+    // Qt writes no GIF; a one-pixel black one written by hand.
+    {
+        StoryHarness story;
+        story.Write("f.gif",
+            QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff\x2c\x00\x00\x00\x00"
+                       "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
+                34));
+        story.SetStory({ "pic=F.GIF" });
+        EXPECT_EQ(Copies(story).size(), 1);
+        EXPECT_EQ(story.page.Image().pixel(0, 0), qRgb(0, 0, 0));
+    }
+    for (const char* kind : { "PNG", "JPG" }) {
+        StoryHarness story;
+        QImage image(12, 12, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, kind)) << kind;
+        story.Write(QStringLiteral("f.") + QString::fromLatin1(kind).toLower(), bytes);
+        story.SetStory({ QStringLiteral("pic=f.") + kind });
+        EXPECT_EQ(Copies(story).size(), 1) << kind;
+    }
+}
+
+TEST(Pictures, TheCacheDecodesUnchangedFilesOnceAndNoticesChanges)
+{
+    StoryHarness story;
+    const QString path = story.Write("c.bmp", Bitmap(10, 10, qRgb(0, 0, 255)));
+    story.SetStory({ "backpic=c.bmp", "pic=c.bmp" });
+    story.Turn();
+    story.Turn();
+    EXPECT_EQ(story.pictures.Count(), 1);
+    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 0, 255));
+
+    // A file replaced by one of another size is decoded afresh.
+    story.Write("c.bmp", Bitmap(12, 12, qRgb(0, 255, 0)));
+    story.Turn();
+    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 255, 0));
+    // A file replaced by garbage draws nothing.
+    story.Write("c.bmp", "garbage");
+    story.SetStory({ "cls", "pic=c.bmp" });
+    story.Turn();
+    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(255, 255, 255));
+    Q_UNUSED(path);
+}
+
+TEST(PictureCache, StaysWithinItsBudget)
+{
+    QTemporaryDir dir;
+    PictureCache cache(3 * 100 * 100 * 4);
+    for (int i = 0; i < 10; ++i) {
+        const QString path = dir.filePath(QStringLiteral("%1.bmp").arg(i));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(Bitmap(100, 100, qRgb(i, i, i)));
+        file.close();
+        EXPECT_FALSE(cache.Load(path).isNull());
+    }
+    EXPECT_LE(cache.HeldBytes(), 3 * 100 * 100 * 4);
+    EXPECT_EQ(cache.Count(), 3);
+}
