@@ -1,4 +1,5 @@
 #include "CheckTestFiles.h"
+#include "ProcessRun.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,11 +18,8 @@ struct ToolRun final {
 
 ToolRun RunCheck(const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral(TOLVE_CHECK_EXE), arguments);
-    process.waitForFinished(60000);
-    return ToolRun { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-        QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()) };
+    const ProcessRun run = RunProcess(QStringLiteral(TOLVE_CHECK_EXE), arguments);
+    return ToolRun { run.status, QString::fromUtf8(run.out), QString::fromUtf8(run.err) };
 }
 
 class CheckToolTest : public testing::Test {

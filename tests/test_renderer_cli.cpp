@@ -1,4 +1,4 @@
-#include "shell/TextEncoding.h"
+#include "ProcessRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,21 +11,9 @@
 
 namespace {
 
-struct RenderRun final {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-RenderRun Render(const QStringList& arguments)
+ProcessRun Render(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    process.setProcessEnvironment(environment);
-    process.start(TOLVE_RENDER_EXE, arguments);
-    process.waitForFinished(120000);
-    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+    return RunProcess(QStringLiteral(TOLVE_RENDER_EXE), arguments);
 }
 
 QString WriteStory(const QTemporaryDir& dir, const QByteArray& bytes)
@@ -41,11 +29,11 @@ QString WriteStory(const QTemporaryDir& dir, const QByteArray& bytes)
 
 TEST(RendererCli, MissingStoryAndBadOptions)
 {
-    const RenderRun missing = Render({ "/nonexistent/story.tlv" });
+    const ProcessRun missing = Render({ "/nonexistent/story.tlv" });
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(QString::fromUtf8(missing.err).contains(u"TOLVE ファイルが見つかりません\n/nonexistent/story.tlv"));
     for (const QStringList& bad : { QStringList { "--bogus", "x" }, { "--size", "12", "x" }, { "--turns" }, {} }) {
-        const RenderRun run = Render(bad);
+        const ProcessRun run = Render(bad);
         EXPECT_EQ(run.status, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains("usage: tolve-render"));
     }
@@ -55,7 +43,7 @@ TEST(RendererCli, TurnsUntilTheStoryIsBackAtItsStartWritingOnePictureEach)
 {
     QTemporaryDir dir;
     const QString story = WriteStory(dir, "a\r\n//\r\nb\r\n//\r\nc\r\n");
-    const RenderRun run = Render({ "--out", dir.filePath("out"), "--size", "200x100", "--trace", story });
+    const ProcessRun run = Render({ "--out", dir.filePath("out"), "--size", "200x100", "--trace", story });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files),
         (QStringList { "turn-0001.png", "turn-0002.png", "turn-0003.png" }));
@@ -83,7 +71,7 @@ TEST(RendererCli, SettingsScreenAndTurnsOptions)
     file.write("[TOLVE]\r\nFRAMEX=300\r\nFRAMEY=50\r\nFONTSIZE=32\r\nPAGESOUND=1\r\n");
     file.close();
     const QString story = WriteStory(dir, "loc=1,1\r\nx\r\n");
-    const RenderRun run = Render({ "--ini", ini, "--dpi", "144", "--turns", "2", "--out", dir.filePath("o"), "--trace", story });
+    const ProcessRun run = Render({ "--ini", ini, "--dpi", "144", "--turns", "2", "--out", dir.filePath("o"), "--trace", story });
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(QImage(dir.filePath("o/turn-0002.png")).size(), QSize(300, 50));
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
@@ -99,7 +87,7 @@ TEST(RendererCli, SettingsScreenAndTurnsOptions)
 TEST(RendererCli, TheDemoStoryRenders)
 {
     QTemporaryDir dir;
-    const RenderRun run = Render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
+    const ProcessRun run = Render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_GE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
 }
@@ -111,6 +99,6 @@ TEST(RendererCli, BinaryFilesAndHugeLinesRenderWithoutTrouble)
     for (int i = 0; i < 200000; ++i)
         junk += char((i * 7919) % 256);
     junk += QByteArray(4 << 20, 'x');
-    const RenderRun run = Render({ "--turns", "3", WriteStory(dir, junk) });
+    const ProcessRun run = Render({ "--turns", "3", WriteStory(dir, junk) });
     EXPECT_EQ(run.status, 0);
 }

@@ -291,6 +291,20 @@ TEST_F(ListEditorTest, AListFileThatCannotBeReadIsReportedWhenTheEditorOpens)
     });
 }
 
+TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
+{
+    FmListReg entry(m_owner);
+    RunModal(entry, [](QWidget& window) {
+        EXPECT_EQ(window.focusWidget(), &Field(window, "Text2"));
+        PressAccessKey(window, Qt::Key_F);
+        EXPECT_EQ(window.focusWidget(), &Field(window, "Text1"));
+        PressAccessKey(window, Qt::Key_N);
+        EXPECT_EQ(window.focusWidget(), &Field(window, "Text2"));
+        TypeKey(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(entry.DialogResult(), 1);
+}
+
 TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
 {
     const QString story = m_dir.filePath(QStringLiteral("story.tlv"));

@@ -10,6 +10,9 @@
 // number; text that does not begin with a number reads as 0.
 double ReadNumber(QStringView text);
 
+// The value of a hexadecimal digit in either case, or -1.
+int HexDigit(QChar c);
+
 // Whether ReadNumber finds a number at the start of text at all, so that a
 // reading of 0 can be told from text that only reads as 0.
 bool BeginsWithNumber(QStringView text);

@@ -19,7 +19,7 @@ int ToPixels(double value)
     return RoundToInt16(value);
 }
 
-bool LoadPicture(PagePass& pass, const QString& path)
+bool LoadPictureFile(PagePass& pass, const QString& path)
 {
     LoadSurface& load = pass.host.load;
     if (pass.host.pictures) {
@@ -27,6 +27,15 @@ bool LoadPicture(PagePass& pass, const QString& path)
         return !load.IsEmpty();
     }
     return load.Load(path);
+}
+
+// Splits the line and loads the picture its first argument names; false
+// when there is none to draw.
+bool LoadPictureOfLine(PagePass& pass, const QString& line)
+{
+    SplitArgs(line, pass.args);
+    const QString path = ResolveStoryReference(pass.args[0], pass.StoryFolder);
+    return !path.isEmpty() && LoadPictureFile(pass, path);
 }
 
 // Takes the turn of a picture line in 256-colour mode; true when this pass
@@ -59,11 +68,9 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
 {
     if (!TakePictureTurn(pass))
         return;
-    ArgSlots& args = pass.args;
-    SplitArgs(line, args);
-    const QString path = ResolveStoryReference(args[0], pass.StoryFolder);
-    if (path.isEmpty() || !LoadPicture(pass, path))
+    if (!LoadPictureOfLine(pass, line))
         return;
+    const ArgSlots& args = pass.args;
 
     const LoadSurface& load = pass.host.load;
     const bool cut = AllGiven(args, 4, 7);
@@ -103,11 +110,9 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
 
 void TileBackground(PagePass& pass, const QString& line)
 {
-    ArgSlots& args = pass.args;
-    SplitArgs(line, args);
-    const QString path = ResolveStoryReference(args[0], pass.StoryFolder);
-    if (path.isEmpty() || !LoadPicture(pass, path))
+    if (!LoadPictureOfLine(pass, line))
         return;
+    const ArgSlots& args = pass.args;
 
     const LoadSurface& load = pass.host.load;
     const bool scaled = IsGiven(args[1]);

@@ -1,5 +1,7 @@
 #include "story/ScriptSyntax.h"
 
+#include "shell/Numbers.h"
+
 #include <array>
 
 namespace {
@@ -36,17 +38,6 @@ constexpr auto KeywordTexts = [] {
         texts[i] = Keywords[i].text;
     return texts;
 }();
-
-int HexDigit(QChar c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
-}
 
 } // namespace
 
