@@ -1,10 +1,11 @@
 #include "shell/ProfileFile.h"
 
+#include "shell/ReplaceFile.h"
+
 #include <algorithm>
 #include <climits>
 
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -250,13 +251,5 @@ bool ProfileFile::Save() const
     // Writing back only the part that was read would cut the file short.
     if (m_path.isEmpty() || !m_whole)
         return false;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = Content();
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFile(m_path, Content());
 }

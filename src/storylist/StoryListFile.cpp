@@ -1,11 +1,11 @@
 #include "storylist/StoryListFile.h"
 
+#include "shell/ReplaceFile.h"
 #include "shell/TextEncoding.h"
 #include "shell/ViewerState.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -129,20 +129,10 @@ StoryListLoad LoadStoryList(const ViewerState& state)
 
 bool SaveStoryList(const ViewerState& state, const StoryList& list)
 {
-    if (state.ListPath.isEmpty())
-        return false;
     // A list the user has made read-only is not to be replaced behind their
     // back, which renaming over it would do.
     const QFileInfo info(state.ListPath);
     if (info.exists() && !info.isWritable())
         return false;
-    QSaveFile file(state.ListPath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = FormatStoryList(list);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return ReplaceFile(state.ListPath, FormatStoryList(list));
 }
