@@ -21,6 +21,17 @@ bool ParsePositive(const QString& text, int& value, int maximum)
     return ok && value > 0 && value <= maximum;
 }
 
+bool ParseTurnList(const QString& text, QList<int>& turns)
+{
+    for (const QString& part : text.split(u',')) {
+        int turn = 0;
+        if (!ParsePositive(part, turn, 1000000))
+            return false;
+        turns.append(turn);
+    }
+    return true;
+}
+
 } // namespace
 
 QString RenderUsage()
@@ -34,7 +45,8 @@ QString RenderUsage()
         "  --dpi N        logical DPI (default 96)\n"
         "  --depth N      the display's bits per pixel (default 32)\n"
         "  --ini FILE     read the settings from FILE (default: built-in defaults)\n"
-        "  --trace        print every drawing operation as a JSON line on standard output\n");
+        "  --trace        print every drawing operation as a JSON line on standard output\n"
+        "  --memory-report N,...  print the resident memory after these turns on standard error\n");
 }
 
 RenderOptions ParseRenderOptions(const QStringList& arguments)
@@ -47,7 +59,8 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool takesValue = argument == u"--out" || argument == u"--turns" || argument == u"--size"
-            || argument == u"--screen" || argument == u"--dpi" || argument == u"--depth" || argument == u"--ini";
+            || argument == u"--screen" || argument == u"--dpi" || argument == u"--depth" || argument == u"--ini"
+            || argument == u"--memory-report";
         if (takesValue && i + 1 >= arguments.size())
             return fail(QStringLiteral("tolve-render: %1 needs a value").arg(argument));
         const QString value = takesValue ? arguments[i + 1] : QString();
@@ -72,6 +85,9 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
                 return fail(QStringLiteral("tolve-render: bad --depth value: %1").arg(value));
         } else if (argument == u"--ini") {
             options.ini = value;
+        } else if (argument == u"--memory-report") {
+            if (!ParseTurnList(value, options.memoryReportTurns))
+                return fail(QStringLiteral("tolve-render: bad --memory-report value: %1").arg(value));
         } else if (argument == u"--trace") {
             options.trace = true;
         } else if (argument == u"--help" || argument == u"-h") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 // The renderer's command line. Other tools call it: options are only ever
@@ -17,6 +18,8 @@ struct RenderOptions final {
     int depth = 32;
     QString ini;
     bool trace = false;
+    // Turns after which the resident memory is printed on standard error.
+    QList<int> memoryReportTurns;
     bool help = false;
     QString error; // not empty: the command line was bad
 };

@@ -1,6 +1,7 @@
 #include "Renderer.h"
 
 #include "RenderOptions.h"
+#include "ResidentMemory.h"
 #include "shell/Paths.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -78,6 +79,8 @@ int RunRenderer(const RenderOptions& options)
         RenderPage(state, host);
         if (tracer)
             trace.End(state.PagePos, state.PictureTurn);
+        if (options.memoryReportTurns.contains(turn))
+            std::fprintf(stderr, "tolve-render: turn %d resident %lld kB\n", turn, ResidentKilobytes());
         if (!options.outDir.isEmpty()) {
             const QString file = QDir(options.outDir).filePath(QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0')));
             // A display of 256 colours or fewer shows the page through a palette.

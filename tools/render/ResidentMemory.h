@@ -1,0 +1,5 @@
+#pragma once
+
+// The process's resident memory in kilobytes, or -1 where the system does
+// not tell.
+long long ResidentKilobytes();
