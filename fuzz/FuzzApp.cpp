@@ -1,6 +1,7 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -44,5 +45,10 @@ QString WriteScratchFile(const QString& name, const QByteArray& bytes)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         FuzzFailure("cannot write a scratch file");
     file.write(bytes);
+    // Dated in the past, as the files of a story are, so that the caches
+    // trust the stamps; each write gets a time of its own, so that no cache
+    // takes one input's file for the last one's.
+    static qint64 writes = 0;
+    file.setFileTime(QDateTime::fromSecsSinceEpoch(946684800 + ++writes), QFileDevice::FileModificationTime);
     return path;
 }

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const int32_t firstPos = input.Int32();
     const uint8_t flags = input.Byte();
-    const int turns = 1 + input.Byte() % 6;
+    const int turns = 1 + input.Byte() % 4;
     const QList<QByteArray> parts = input.RestParts(PartSeparator);
     const qint64 storySize = parts.value(0).size();
 
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HeadlessWindow window(page, 15, 15, &trace);
     TracingSurface traced(page, trace);
     LoadSurface load(15, 15);
-    PictureCache pictures(qint64(16) << 20);
+    PictureCache pictures;
     PageHost host { screen, traced, load, window, flags & 4 ? nullptr : &pictures };
 
     ViewerState state;

@@ -26,6 +26,7 @@ for name in "${names[@]}"; do
   # New inputs go to a scratch corpus; the seeds in the tree stay as written.
   work="$build/corpus/$name"
   mkdir -p "$work"
+  rm -f "$build/findings/$name"-*
   "$build/fuzz_$name" "$work" "fuzz/corpus/$name" \
     -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$name-" >"$build/logs/$name.log" 2>&1 &

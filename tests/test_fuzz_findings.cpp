@@ -117,3 +117,68 @@ TEST(FuzzFindings, NumbersTooLargeForADoubleReadAsZero)
     story.SetStory({ "deffont=," + hex, "space=" + hex + "," + hex, "loc=" + hex + "," + hex, "text" });
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "text" });
 }
+
+// A tiny tile on a large page took hundreds of thousands of copies for one
+// line; the tiles now go out in blocks, with the same pixels.
+TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
+{
+    QImage tile(2, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 2; ++x)
+            tile.setPixel(x, y, qRgb(x * 200, y * 100, 50));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "BMP");
+
+    struct Case {
+        const char* line;
+        int cell; // scale of the tile in the pattern
+    };
+    for (const Case c : { Case { "backpic=t.bmp", 1 }, Case { "backpic=t.bmp,200", 2 } }) {
+        StoryHarness story(32, 641, 479);
+        story.Write("t.bmp", bytes);
+        story.SetStory({ c.line });
+        const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+        EXPECT_LE(copies.size(), 33 * 33) << c.line;
+        const QImage& page = story.page.Image();
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                ASSERT_EQ(page.pixel(x, y), tile.pixel(x / c.cell % 2, y / c.cell % 3)) << c.line << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// A bitmap of a hundred bytes whose header claims 4 x 33,554,429 pixels was
+// decoded into half a gigabyte at every page turn.
+TEST(FuzzFindings, APictureClaimingMorePixelsThanAPageIsRefused)
+{
+    const auto header = [](qint32 width, qint32 height) {
+        QByteArray bytes("BM");
+        const auto put = [&bytes](qint64 value, int size) {
+            for (int i = 0; i < size; ++i)
+                bytes += char((value >> (8 * i)) & 0xFF);
+        };
+        put(54 + 48, 4);
+        put(0, 4);
+        put(54, 4);
+        put(40, 4);
+        put(width, 4);
+        put(height, 4);
+        put(1, 2);
+        put(24, 2);
+        put(0, 24);
+        return bytes + QByteArray(48, '\x40');
+    };
+    StoryHarness story;
+    story.SetStory({ "pic=tall.bmp", "pic=wide.bmp", "pic=small.bmp" });
+    // 8193 x 8193 is just over what the largest page surface holds.
+    story.Write("tall.bmp", header(4, -33554429));
+    story.Write("wide.bmp", header(8193, 8193));
+    story.Write("small.bmp", header(4, 4));
+    const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].value("file").toString().endsWith("small.bmp"));
+}

@@ -108,6 +108,34 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
         target.BitBlt(px, py, sw, sh, load, sx, sy);
 }
 
+namespace {
+
+// More tiles than this across or down are copied in blocks of tiles put
+// together once: a tiny tile on a large page would otherwise take hundreds
+// of thousands of copies for one line.
+constexpr int MaxTilesPerSide = 32;
+
+void TileInBlocks(PagePass& pass, int columns, int rows, int tileWidth, int tileHeight)
+{
+    Surface& page = pass.host.page;
+    const int pageWidth = ToPixels(page.ScaleWidth() / pass.tx);
+    const int pageHeight = ToPixels(page.ScaleHeight() / pass.ty);
+    const int acrossBlock = (columns + MaxTilesPerSide - 1) / MaxTilesPerSide;
+    const int downBlock = (rows + MaxTilesPerSide - 1) / MaxTilesPerSide;
+    LoadSurface& load = pass.host.load;
+    load.Repeat(acrossBlock, downBlock, tileWidth, tileHeight, pageWidth, pageHeight);
+    const int strideX = tileWidth * acrossBlock;
+    const int strideY = tileHeight * downBlock;
+    const int blockWidth = ToPixels(load.WidthTwips() / pass.tx);
+    const int blockHeight = ToPixels(load.HeightTwips() / pass.ty);
+    for (int j = 0; j * strideY < pageHeight; ++j) {
+        for (int k = 0; k * strideX < pageWidth; ++k)
+            page.BitBlt(strideX * k, strideY * j, blockWidth, blockHeight, load, 0, 0);
+    }
+}
+
+} // namespace
+
 void TileBackground(PagePass& pass, const QString& line)
 {
     if (!LoadPictureOfLine(pass, line))
@@ -132,6 +160,11 @@ void TileBackground(PagePass& pass, const QString& line)
     // Tiles that round to no pixel at all would only cost time.
     if (scaled && (ToPixels(sw * double(s)) <= 0 || ToPixels(sh * double(s)) <= 0))
         return;
+    if (nx >= MaxTilesPerSide || ny >= MaxTilesPerSide) {
+        TileInBlocks(pass, int(nx) + 1, int(ny) + 1, scaled ? ToPixels(sw * double(s)) : sw,
+            scaled ? ToPixels(sh * double(s)) : sh);
+        return;
+    }
 
     for (int j = 0; j <= int(ny); ++j) {
         for (int k = 0; k <= int(nx); ++k) {

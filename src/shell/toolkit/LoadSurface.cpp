@@ -1,6 +1,8 @@
 #include "shell/toolkit/LoadSurface.h"
 
 #include <QImageReader>
+#include <QPainter>
+#include <algorithm>
 
 bool LoadSurface::Load(const QString& path)
 {
@@ -24,4 +26,21 @@ void LoadSurface::SetImage(const QString& path, const QImage& image)
 {
     m_path = path;
     m_image = image;
+}
+
+void LoadSurface::Repeat(int timesX, int timesY, int cellWidth, int cellHeight, int maxWidth, int maxHeight)
+{
+    if (m_image.isNull() || timesX < 1 || timesY < 1 || cellWidth < 1 || cellHeight < 1)
+        return;
+    const int width = int(std::min<qint64>(qint64(cellWidth) * timesX, std::max(maxWidth, 1)));
+    const int height = int(std::min<qint64>(qint64(cellHeight) * timesY, std::max(maxHeight, 1)));
+    QImage block(width, height, QImage::Format_RGB32);
+    QPainter painter(&block);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = 0; y < timesY && y * cellHeight < height; ++y) {
+        for (int x = 0; x < timesX && x * cellWidth < width; ++x)
+            painter.drawImage(QRect(x * cellWidth, y * cellHeight, cellWidth, cellHeight), m_image);
+    }
+    painter.end();
+    m_image = std::move(block);
 }

@@ -18,9 +18,15 @@ public:
     bool Load(const QString& path);
     // Takes a picture that is already decoded (from a cache).
     void SetImage(const QString& path, const QImage& image);
+    // Replaces the picture by a block of timesX x timesY copies of it, each
+    // scaled to cellWidth x cellHeight pixels; the block is cut to at most
+    // maxWidth x maxHeight pixels, since no more of it can show.
+    void Repeat(int timesX, int timesY, int cellWidth, int cellHeight, int maxWidth, int maxHeight);
 
-    // Pictures of more pixels than this are refused rather than decoded.
-    static constexpr qint64 MaxPixels = qint64(16384) * 16384;
+    // Pictures of more pixels than the largest page surface holds are
+    // refused rather than decoded: a bitmap of a hundred bytes can claim
+    // gigabytes.
+    static constexpr qint64 MaxPixels = qint64(8192) * 8192;
 
     double WidthTwips() const { return m_image.width() * m_tx; }
     double HeightTwips() const { return m_image.height() * m_ty; }
