@@ -6,9 +6,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QStringEncoder>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <QImage>
 
 BenchStory::BenchStory()
 {
@@ -74,4 +75,49 @@ QByteArray MakeBitmap(int width, int height)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return bytes;
+}
+
+QStringList JapaneseLines(int count, int length)
+{
+    static const QString pool = QStringLiteral(
+        "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所で"
+        "ニャーニャー泣いていた事だけは記憶している。吾輩はここで始めて人間というものを見た。しかもあとで"
+        "聞くとそれは書生という人間中で一番獰悪な種族であったそうだ。");
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        QString line;
+        for (int j = 0; j < length; ++j)
+            line += pool[(i * 7 + j) % pool.size()];
+        lines.append(line);
+    }
+    return lines;
+}
+
+QByteArray StoryBytes(const QStringList& lines)
+{
+    QStringEncoder encoder("windows-31j");
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encoder.encode(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+QImage BaselineImage()
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    // 96 DPI, as the page surface carries, so points give the same pixels.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    return image;
+}
+
+QFont BaseFont(const BenchStory& story)
+{
+    QFont font(story.state.FontName);
+    font.setPointSizeF(story.state.FontPoints);
+    font.setBold(true);
+    return font;
 }

@@ -10,7 +10,10 @@
 #include "story/PictureCache.h"
 
 #include <QByteArray>
+#include <QFont>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -39,3 +42,14 @@ public:
 
 // A 24-bit Windows bitmap of the size, with some variety in its pixels.
 QByteArray MakeBitmap(int width, int height);
+
+// Lines of Japanese text, each of the given number of characters, no two
+// alike, so no line is drawn from a cache the next one filled.
+QStringList JapaneseLines(int count, int length);
+// The lines as a story holds them: code page 932, each ended by CR LF.
+QByteArray StoryBytes(const QStringList& lines);
+
+// What the baselines draw with: the fixture's page as a bare QImage, and the
+// fixture's base font as QFont makes it.
+QImage BaselineImage();
+QFont BaseFont(const BenchStory& story);

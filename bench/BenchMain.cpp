@@ -1,13 +1,23 @@
 #include "RatioReporter.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <malloc.h>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    // A case runs thousands of times in one process. Left to itself the
+    // allocator hands each freed image back to the system and faults fresh
+    // pages in for the next one, a cost that depends on what else happens to
+    // lie on the heap rather than on the code measured, and that a program
+    // drawing its pages in one run pays once. Keeping freed memory measures
+    // every case and baseline in that steady state alike.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     // Cases and baselines take turns, so a busy moment of the machine falls
     // on both alike instead of on one of them.
     std::vector<char*> arguments(argv, argv + argc);
@@ -15,7 +25,8 @@ int main(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, interleave);
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    RatioReporter reporter;
+    // Colours only where a person reads them, not in a saved log.
+    RatioReporter reporter(isatty(STDOUT_FILENO) ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
     benchmark::Shutdown();

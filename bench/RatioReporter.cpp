@@ -1,6 +1,7 @@
 #include "RatioReporter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -21,8 +22,11 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.aggregate_name == "median")
-            m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        if (run.aggregate_name != "median")
+            continue;
+        const auto measure = run.counters.find(MeasureCounter);
+        m_medians[run.run_name.function_name]
+            = measure != run.counters.end() ? double(measure->second) : run.GetAdjustedCPUTime();
     }
 }
 
@@ -41,4 +45,24 @@ void RatioReporter::PrintRatios() const
         std::printf("  %-34s %6.3f  (target <= %.2f) %s\n", name.c_str(), ratio, target, met ? "met" : "MISSED");
     }
     std::printf("%s\n", allMet ? "all targets met" : "some targets missed");
+}
+
+benchmark::internal::Benchmark* RegisterCase(const std::string& name, void (*function)(benchmark::State&),
+    int repetitions)
+{
+    return benchmark::RegisterBenchmark(name.c_str(), function)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+void RegisterPair(const std::string& name, BenchFunction tolve, BenchFunction baseline, double target,
+    int repetitions, int iterations)
+{
+    for (const auto& [side, function] : { std::pair { "/tolve", tolve }, std::pair { "/baseline", baseline } }) {
+        benchmark::internal::Benchmark* registered = RegisterCase(name + side, function, repetitions);
+        if (iterations > 0)
+            registered->Iterations(iterations)->Unit(benchmark::kMillisecond);
+    }
+    RatioReporter::SetTarget(name, target);
 }

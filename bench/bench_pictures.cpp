@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int Repetitions = 9;
 
 struct PictureFiles final {
     PictureFiles()
@@ -91,24 +90,10 @@ void TiledPageAgainTolve(benchmark::State& state)
 }
 
 const bool Registered = [] {
-    const auto add = [](const char* name, void (*function)(benchmark::State&)) {
-        benchmark::RegisterBenchmark(name, function)
-            ->Repetitions(Repetitions)
-            ->ReportAggregatesOnly(true)
-            ->Unit(benchmark::kMicrosecond);
-    };
-    add("PictureFullSurface/tolve", FullPictureTolve);
-    add("PictureFullSurface/baseline", FullPictureBaseline);
-    add("PictureFullSurfaceAgain/tolve", FullPictureAgainTolve);
-    add("PictureFullSurfaceAgain/baseline", FullPictureBaseline);
-    add("PictureTiled/tolve", TiledPageTolve);
-    add("PictureTiled/baseline", TiledPageBaseline);
-    add("PictureTiledAgain/tolve", TiledPageAgainTolve);
-    add("PictureTiledAgain/baseline", TiledPageBaseline);
-    RatioReporter::SetTarget("PictureFullSurface", 1.2);
-    RatioReporter::SetTarget("PictureFullSurfaceAgain", 0.3);
-    RatioReporter::SetTarget("PictureTiled", 1.2);
-    RatioReporter::SetTarget("PictureTiledAgain", 0.3);
+    RegisterPair("PictureFullSurface", FullPictureTolve, FullPictureBaseline, 1.2);
+    RegisterPair("PictureFullSurfaceAgain", FullPictureAgainTolve, FullPictureBaseline, 0.3);
+    RegisterPair("PictureTiled", TiledPageTolve, TiledPageBaseline, 1.2);
+    RegisterPair("PictureTiledAgain", TiledPageAgainTolve, TiledPageBaseline, 0.3);
     return true;
 }();
 

@@ -257,6 +257,10 @@ void FmMain::Move(double left, double top, double width, double height)
 
 void FmMain::SetBackColor(Rgb color)
 {
+    // Stories set their colours on every page; a palette change walks every
+    // child widget even when the colour stays.
+    if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == ToQColor(color))
+        return;
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(color));
     setPalette(colours);

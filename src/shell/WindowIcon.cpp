@@ -58,9 +58,7 @@ int IndexOf(char c)
     return -1;
 }
 
-} // namespace
-
-QIcon ViewerIcon()
+QImage PaintIcon()
 {
     QImage image(32, 32, QImage::Format_ARGB32);
     for (int y = 0; y < 32; ++y) {
@@ -69,5 +67,16 @@ QIcon ViewerIcon()
             image.setPixel(x, y, index < 0 ? qRgba(0, 0, 0, 0) : Palette[std::size_t(index)]);
         }
     }
+    return image;
+}
+
+} // namespace
+
+QIcon ViewerIcon()
+{
+    // Painting the icon pixel by pixel costs about as much as showing a bare
+    // window, so every window after the first shares the first one's.
+    // The image, not the icon, is kept: it needs no application to go away.
+    static const QImage image = PaintIcon();
     return QIcon(QPixmap::fromImage(image));
 }

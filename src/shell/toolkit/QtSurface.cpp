@@ -24,6 +24,20 @@ int ToPixel(double twips, double twipsPerPixel)
     return int(std::clamp(pixels, -1.0e8, 1.0e8));
 }
 
+// Characters whose glyph, or the box shown for a missing one, moves the pen
+// to the right in any font: text holding one of them has a width above 0
+// without being measured. Marks, joiners and fillers are left out.
+bool SurelyAdvances(char16_t c)
+{
+    return (c > 0x20 && c < 0x7F) || (c >= 0x3001 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF)
+        || (c >= 0xFF01 && c <= 0xFF5E) || (c >= 0xFF61 && c <= 0xFF9F);
+}
+
+bool HasAdvancingCharacter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return SurelyAdvances(c.unicode()); });
+}
+
 double DpiOf(double twipsPerPixel)
 {
     return 1440.0 / twipsPerPixel;
@@ -39,7 +53,7 @@ QtSurface::QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixe
     RegisterFontSubstitutes();
     m_image.setDotsPerMeterX(int(std::lround(DpiOf(m_tx) / 0.0254)));
     m_image.setDotsPerMeterY(int(std::lround(DpiOf(m_ty) / 0.0254)));
-    m_image.fill(ToQColor(m_backColor));
+    FillImage();
     m_fontName = QStringLiteral("ＭＳ ゴシック");
     FontChanged();
 }
@@ -51,6 +65,8 @@ QtSurface::~QtSurface()
 
 QPainter& QtSurface::Painter()
 {
+    // Whoever asks for the painter draws.
+    m_uniformColor.reset();
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setFont(m_font);
@@ -105,13 +121,21 @@ void QtSurface::Resize(int widthPixels, int heightPixels)
     QImage resized(width, height, m_image.format());
     resized.setDotsPerMeterX(m_image.dotsPerMeterX());
     resized.setDotsPerMeterY(m_image.dotsPerMeterY());
-    resized.fill(ToQColor(m_backColor));
-    {
-        QPainter painter(&resized);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, m_image);
-    }
-    m_image = std::move(resized);
+    const bool onlyBackColor = m_uniformColor == m_backColor;
+    std::swap(m_image, resized);
+    FillImage();
+    if (onlyBackColor)
+        return;
+    m_uniformColor.reset();
+    QPainter painter(&m_image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, resized);
+}
+
+void QtSurface::FillImage()
+{
+    m_image.fill(ToQColor(m_backColor));
+    m_uniformColor = m_backColor;
 }
 
 void QtSurface::SetBold(bool bold)
@@ -166,20 +190,32 @@ void QtSurface::SetBackColor(Rgb color)
 
 void QtSurface::Cls()
 {
-    EndPainting();
-    m_image.fill(ToQColor(m_backColor));
+    if (m_uniformColor != m_backColor) {
+        EndPainting();
+        FillImage();
+    }
     m_currentX = 0;
     m_currentY = 0;
 }
 
 void QtSurface::Print(const QString& text, bool newLine)
 {
-    const double width = TextWidth(text);
+    // Measuring lays the text out as much as drawing it does, so it happens
+    // only where the width matters: for text that may start left of the
+    // image, and for the position after text printed without a new line.
+    std::optional<double> width;
+    const auto measured = [&] {
+        if (!width)
+            width = TextWidth(text);
+        return *width;
+    };
     if (!text.isEmpty()) {
         const double x = m_currentX / m_tx;
         const double y = m_currentY / m_ty;
         // Far outside the image nothing can show; skip the glyph work.
-        if (x < m_image.width() && y < m_image.height() && x + width / m_tx > 0 && y + Metrics().height() > 0) {
+        const bool startsOnImage = x > 0 || (x == 0 && HasAdvancingCharacter(text));
+        if (x < m_image.width() && y < m_image.height() && y + Metrics().height() > 0
+            && (startsOnImage || x + measured() / m_tx > 0)) {
             QPainter& painter = BlendingPainter();
             painter.setPen(ToQColor(m_foreColor));
             painter.drawText(QPointF(x, y + Metrics().ascent()), text);
@@ -189,7 +225,7 @@ void QtSurface::Print(const QString& text, bool newLine)
         NewLine();
         return;
     }
-    m_currentX += width;
+    m_currentX += measured();
 }
 
 void QtSurface::NewLine()

@@ -67,6 +67,7 @@ private:
     QPainter& CopyingPainter();
     QPainter& BlendingPainter();
     void EndPainting();
+    void FillImage();
     void FontChanged();
     const QFontMetricsF& Metrics() const;
 
@@ -74,6 +75,9 @@ private:
     double m_ty;
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
+    // The one colour the whole image holds while nothing has been drawn on it
+    // since it was filled, so filling it again or growing it copies nothing.
+    std::optional<Rgb> m_uniformColor;
     bool m_copying = false;
     QString m_fontName;
     double m_fontPoints = 12;

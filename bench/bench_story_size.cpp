@@ -1,0 +1,85 @@
+// A page near the end of a 100 MB story against the same page at the start of
+// a small one. A turn reads from its page on, so its cost must not grow
+// with the page's offset in the file.
+//
+// The first turn of a story decides its encoding by scanning the file and
+// caches the decision by the file's size and time; both stories are turned
+// once before they are timed, so what is measured is the steady state of a
+// reader turning pages, not that one scan.
+#include "BenchFixture.h"
+#include "RatioReporter.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qint64 LargeStoryBytes = qint64(100) << 20;
+
+QByteArray Page()
+{
+    return StoryBytes(JapaneseLines(30, 40) + QStringList { QStringLiteral("//") });
+}
+
+struct SizedStories final {
+    SizedStories()
+    {
+        const QByteArray page = Page();
+        small.SetStory(page + page + page);
+
+        QByteArray block;
+        while (block.size() < (qint64(1) << 20))
+            block += page;
+        const QString path = large.Write(QStringLiteral("story.tlv"), {});
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        qint64 written = 0;
+        while (written < LargeStoryBytes)
+            written += file.write(block);
+        file.close();
+        large.state.StoryPath = path;
+        large.AgeFiles();
+        // The page before the last one, so a page follows it as in the small story.
+        largeOffset = written - 2 * page.size() + 1;
+
+        TurnAt(small, 1);
+        TurnAt(large, largeOffset);
+    }
+
+    static void TurnAt(BenchStory& story, qint64 offset)
+    {
+        story.state.PagePos = offset;
+        story.Turn();
+    }
+
+    BenchStory small;
+    BenchStory large;
+    qint64 largeOffset = 1;
+};
+
+SizedStories& Stories()
+{
+    static SizedStories stories;
+    return stories;
+}
+
+void LargeStoryTolve(benchmark::State& state)
+{
+    SizedStories& stories = Stories();
+    for (auto _ : state)
+        SizedStories::TurnAt(stories.large, stories.largeOffset);
+}
+
+void SmallStoryBaseline(benchmark::State& state)
+{
+    SizedStories& stories = Stories();
+    for (auto _ : state)
+        SizedStories::TurnAt(stories.small, 1);
+}
+
+const bool Registered = [] {
+    RegisterPair("PageNearEndOf100MB", LargeStoryTolve, SmallStoryBaseline, 1.1);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,100 @@
+// Opening the viewer window until its first page is painted, against showing
+// a bare window of the same size until its first paint.
+#include "BenchFixture.h"
+#include "RatioReporter.h"
+
+#include "shell/FmMain.h"
+#include "shell/Startup.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Notes the first paint of a widget. The filter sees the event before the
+// widget paints, and the event loop returns only after the paint is done.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(QWidget& widget) { widget.installEventFilter(this); }
+
+    void Wait() const
+    {
+        while (!m_painted)
+            QCoreApplication::processEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_painted = false;
+};
+
+// A title page as stories begin: a colour, a place and a title. The cost of
+// pages full of text is what the text cases measure.
+QByteArray FirstPageStory()
+{
+    return StoryBytes(QStringList { QStringLiteral("color=FFFFFF,000000"), QStringLiteral("cls"),
+                          QStringLiteral("loc=2,1"), QStringLiteral("トルヴェへようこそ。"), QStringLiteral("//") }
+        + JapaneseLines(30, 40));
+}
+
+struct WindowStory final {
+    WindowStory() { bench.SetStory(FirstPageStory()); }
+    BenchStory bench;
+};
+
+// Drops the closed windows between two openings, off the clock.
+void Discard(benchmark::State& state, std::unique_ptr<QWidget>& window)
+{
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
+// What the viewer's start does once it knows its story.
+void ViewerWindowTolve(benchmark::State& state)
+{
+    static WindowStory story;
+    ViewerState& viewer = story.bench.state;
+    for (auto _ : state) {
+        viewer.PageShown = 0;
+        auto window = std::make_unique<FmMain>(viewer);
+        PrepareFirstPage(viewer, window->ScreenOf(), window->PageSurface().BitsPerPixel());
+        const FramePlace place = StartupFramePlace(viewer, window->ScreenOf());
+        window->Move(place.left, place.top, place.width, place.height);
+        const FirstPaint painted(window->PageWidget());
+        window->show();
+        painted.Wait();
+        std::unique_ptr<QWidget> shown = std::move(window);
+        Discard(state, shown);
+    }
+}
+
+void BareWindowBaseline(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        window->setGeometry(0, 0, 640, 480);
+        const FirstPaint painted(*window);
+        window->show();
+        painted.Wait();
+        Discard(state, window);
+    }
+}
+
+const bool Registered = [] {
+    RegisterPair("ViewerWindowFirstPage", ViewerWindowTolve, BareWindowBaseline, 1.2);
+    return true;
+}();
+
+} // namespace
