@@ -1,11 +1,12 @@
 // Memory, measured on programs of their own: the renderer's peak resident
 // memory for the demo story against a minimal Qt program that draws one
-// text into an image and saves it, and the renderer's peak after 10,000
-// page turns of a picture story against its peak after 10.
+// text into an image and saves it, and the renderer's resident memory after
+// 10,000 page turns of a picture story against the same after 10.
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -15,26 +16,20 @@ constexpr int Repetitions = 5;
 constexpr int FewTurns = 10;
 constexpr int ManyTurns = 10000;
 
+// Runs the program to its end; false unless it ended well.
+bool RunToEnd(QProcess& process, const QString& program, const QStringList& arguments)
+{
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 // Peak resident memory of the program in kilobytes; 0 when it failed.
 double PeakKilobytes(const QStringList& command)
 {
     QProcess process;
-    process.start(QStringLiteral(TOLVE_PEAK_PROGRAM), command);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!RunToEnd(process, QStringLiteral(TOLVE_PEAK_PROGRAM), command))
         return 0;
     return process.readAllStandardOutput().trimmed().toDouble();
-}
-
-void MeasurePeak(benchmark::State& state, const QStringList& command)
-{
-    double kilobytes = 0;
-    for (auto _ : state)
-        kilobytes = PeakKilobytes(command);
-    if (kilobytes <= 0) {
-        state.SkipWithError("the measured program failed");
-        return;
-    }
-    state.counters[RatioReporter::MeasureCounter] = kilobytes;
 }
 
 // Five pages with a picture each, one of them over a tiled background, and
@@ -57,11 +52,46 @@ struct PictureStory final {
     BenchStory bench;
 };
 
-QStringList RenderTurns(int turns)
+// The renderer's resident memory in kilobytes after its last turn, as its
+// memory report tells; 0 when it failed.
+double ResidentAfterTurns(const QStringList& command, int turns)
+{
+    QProcess process;
+    if (!RunToEnd(process, command.front(), command.mid(1)))
+        return 0;
+    const QString report = QString::fromUtf8(process.readAllStandardError());
+    const QRegularExpression line(QStringLiteral("turn %1 resident (\\d+) kB").arg(turns));
+    const QRegularExpressionMatch match = line.match(report);
+    return match.hasMatch() ? match.captured(1).toDouble() : 0;
+}
+
+void Report(benchmark::State& state, double kilobytes)
+{
+    if (kilobytes <= 0) {
+        state.SkipWithError("the measured program failed");
+        return;
+    }
+    state.counters[RatioReporter::MeasureCounter] = kilobytes;
+}
+
+void MeasurePeak(benchmark::State& state, const QStringList& command)
+{
+    double kilobytes = 0;
+    for (auto _ : state)
+        kilobytes = PeakKilobytes(command);
+    Report(state, kilobytes);
+}
+
+void MeasureTurns(benchmark::State& state, int turns)
 {
     static PictureStory story;
-    return { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--turns"), QString::number(turns),
+    const QStringList command { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--turns"),
+        QString::number(turns), QStringLiteral("--memory-report"), QString::number(turns),
         story.bench.state.StoryPath };
+    double kilobytes = 0;
+    for (auto _ : state)
+        kilobytes = ResidentAfterTurns(command, turns);
+    Report(state, kilobytes);
 }
 
 void DemoPeakTolve(benchmark::State& state)
@@ -79,12 +109,12 @@ void DemoPeakBaseline(benchmark::State& state)
 
 void ManyTurnsTolve(benchmark::State& state)
 {
-    MeasurePeak(state, RenderTurns(ManyTurns));
+    MeasureTurns(state, ManyTurns);
 }
 
 void FewTurnsBaseline(benchmark::State& state)
 {
-    MeasurePeak(state, RenderTurns(FewTurns));
+    MeasureTurns(state, FewTurns);
 }
 
 const bool Registered = [] {

@@ -8,5 +8,5 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 dir="${BENCH_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DTOLVE_BUILD_BENCH=ON >/dev/null
 cmake --build "$dir" --parallel "${BENCH_JOBS:-4}" --target tolve-bench
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 exec "$dir/bench/tolve-bench" "$@"
