@@ -51,8 +51,10 @@ def cp932(text):
 def write(name, entries):
     folder = os.path.join(HERE, "corpus", name)
     os.makedirs(folder, exist_ok=True)
+    # Inputs named finding-* are kept: they once made a target fail.
     for old in os.listdir(folder):
-        os.remove(os.path.join(folder, old))
+        if old.startswith("seed-"):
+            os.remove(os.path.join(folder, old))
     for index, data in enumerate(entries):
         with open(os.path.join(folder, "seed-%02d" % index), "wb") as out:
             out.write(data)

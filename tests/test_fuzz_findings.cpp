@@ -92,6 +92,19 @@ TEST(FuzzFindings, SettingsWithBlanksAtTheEndsOrInQuotesReadBack)
     EXPECT_TRUE(ReadBytes(ini).contains("TOLVEFILE=\r\n"));
 }
 
+// With mixed line ends, an entry added with the first line's CR before an
+// empty line ended by LF joined them into one CR LF: the empty line was lost.
+TEST(FuzzFindings, AnAddedSettingKeepsMixedLineEnds)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    WriteBytes(ini, "[TOLVE]\rkept=1\n\n[Next]\r");
+    ProfileFile profile(ini);
+    profile.WriteString(QString::fromUtf16(SettingsSection), QStringLiteral("FONTSIZE"), QStringLiteral("16"));
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(ReadBytes(ini), QByteArray("[TOLVE]\rkept=1\nFONTSIZE=16\n\n[Next]\r"));
+}
+
 // A file larger than the reader takes in is not cut short by a save.
 TEST(FuzzFindings, ASettingsFileTooLargeToReadWholeIsNotReplaced)
 {

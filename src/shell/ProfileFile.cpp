@@ -243,7 +243,10 @@ void ProfileFile::SetEntry(const QString& section, const QString& key, const QSt
         m_lines.append(Line { Encoded(u'[' + section + u']'), ending });
         sectionEnd = m_lines.size();
     }
-    m_lines.insert(sectionEnd, Line { entry, ending });
+    // The new line ends as the one before it: with mixed line ends, a CR
+    // before an empty line ended by LF would read as one CR LF and take
+    // that empty line away.
+    m_lines.insert(sectionEnd, Line { entry, m_lines[sectionEnd - 1].ending });
 }
 
 bool ProfileFile::Save() const
