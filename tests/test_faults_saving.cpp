@@ -94,10 +94,14 @@ protected:
 TEST_P(SavingFaults, AWriteCutOffHalfWayLeavesTheOldFileWhole)
 {
     const QString path = OldFile(QStringLiteral("saved"));
+    bool saved = true;
     {
+        // Nothing else may write while the limit holds: not even a test
+        // failure message could get out.
         const FileSizeLimit limit(40);
-        EXPECT_FALSE(GetParam().save(StateSavingTo(path)));
+        saved = GetParam().save(StateSavingTo(path));
     }
+    EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(path), m_old);
     // The half-written temporary file is gone too.
     EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });

@@ -169,7 +169,7 @@ TEST(FuzzFindings, APictureClaimingMorePixelsThanAPageIsRefused)
         put(height, 4);
         put(1, 2);
         put(24, 2);
-        put(0, 24);
+        bytes += QByteArray(24, '\0');
         return bytes + QByteArray(48, '\x40');
     };
     StoryHarness story;
