@@ -78,7 +78,7 @@ void SmallStoryBaseline(benchmark::State& state)
 }
 
 const bool Registered = [] {
-    RegisterPair("PageNearEndOf100MB", LargeStoryTolve, SmallStoryBaseline, 1.1);
+    RegisterPair("PageNearEndOf100MB", LargeStoryTolve, SmallStoryBaseline, 1.1, 15);
     return true;
 }();
 

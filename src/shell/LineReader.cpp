@@ -1,5 +1,7 @@
 #include "shell/LineReader.h"
 
+#include <algorithm>
+
 namespace {
 // Enough for a page of most stories in one read.
 constexpr qint64 ChunkSize = 1 << 14;
@@ -14,10 +16,10 @@ bool LineReader::Open(const QString& path, qint64 startOffset)
     m_encoding = DetectFileEncoding(path);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;
-    if (m_offset - 1 > m_file.size())
-        m_file.seek(m_file.size());
-    else
-        m_file.seek(m_offset - 1);
+    // A file opens at its start; only a later offset is worth asking the
+    // system for the size and a seek, at every page turn.
+    if (!m_atStart)
+        m_file.seek(std::min(m_offset - 1, m_file.size()));
     return true;
 }
 
