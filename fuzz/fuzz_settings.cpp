@@ -35,7 +35,10 @@ QByteArray ReadAll(const QString& path)
 // The lines of a file as a reader sees them.
 QStringList TextLines(const QByteArray& bytes)
 {
-    const QString text = DecodeText(bytes, DetectEncoding(bytes));
+    // The byte-order mark is the file's, not part of its first line.
+    const QByteArrayView content = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
+                                                                                      : QByteArrayView(bytes);
+    const QString text = DecodeText(content, DetectEncoding(bytes));
     QStringList lines;
     qsizetype start = 0;
     while (start < text.size()) {
