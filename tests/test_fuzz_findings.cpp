@@ -132,7 +132,7 @@ TEST(FuzzFindings, NumbersTooLargeForADoubleReadAsZero)
 }
 
 // A tiny tile on a large page took hundreds of thousands of copies for one
-// line; the tiles now go out in blocks, with the same pixels.
+// line; past 65536 tiles they now go out in blocks, with the same pixels.
 TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
 {
     QImage tile(2, 3, QImage::Format_RGB32);
@@ -148,16 +148,20 @@ TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
     struct Case {
         const char* line;
         int cell; // scale of the tile in the pattern
+        int width;
+        int height;
     };
-    for (const Case c : { Case { "backpic=t.bmp", 1 }, Case { "backpic=t.bmp,200", 2 } }) {
-        StoryHarness story(32, 641, 479);
+    for (const Case c : { Case { "backpic=t.bmp", 1, 801, 599 }, Case { "backpic=t.bmp,200", 2, 2001, 1499 } }) {
+        StoryHarness story(32, c.width, c.height);
         story.Write("t.bmp", bytes);
         story.SetStory({ c.line });
         const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
         EXPECT_LE(copies.size(), 33 * 33) << c.line;
         const QImage& page = story.page.Image();
+        // Every pixel near the corners and the edges, and a sample inside.
         for (int y = 0; y < page.height(); ++y) {
-            for (int x = 0; x < page.width(); ++x) {
+            const bool edgeRow = y < 8 || y >= page.height() - 8;
+            for (int x = 0; x < page.width(); x += edgeRow || x < 8 || x >= page.width() - 8 ? 1 : 13) {
                 ASSERT_EQ(page.pixel(x, y), tile.pixel(x / c.cell % 2, y / c.cell % 3)) << c.line << " at " << x << "," << y;
             }
         }

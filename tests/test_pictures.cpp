@@ -101,6 +101,7 @@ TEST(Pictures, TileCounts)
         { 100, 100, "backpic=t.bmp", 7, 5 },
         { 64, 100, "backpic=t.bmp", 11, 5 },
         { 100, 100, "backpic=t.bmp,50", 13, 10 },
+        { 4, 4, "backpic=t.bmp", 161, 121 }, // small tiles are still one copy each
     };
     for (const Case& c : cases) {
         StoryHarness story;

@@ -110,9 +110,12 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
 
 namespace {
 
-// More tiles than this across or down are copied in blocks of tiles put
-// together once: a tiny tile on a large page would otherwise take hundreds
-// of thousands of copies for one line.
+// A page of more tiles than this is copied in blocks of tiles put together
+// once: a tiny tile on a large page would otherwise take hundreds of
+// thousands of copies for one line. Below it every tile is its own copy, as
+// stories and the trace expect.
+constexpr double MaxTilesPerPage = 65536;
+// Blocks are made so that about this many go across and down the page.
 constexpr int MaxTilesPerSide = 32;
 
 void TileInBlocks(PagePass& pass, int columns, int rows, int tileWidth, int tileHeight)
@@ -160,7 +163,7 @@ void TileBackground(PagePass& pass, const QString& line)
     // Tiles that round to no pixel at all would only cost time.
     if (scaled && (ToPixels(sw * double(s)) <= 0 || ToPixels(sh * double(s)) <= 0))
         return;
-    if (nx >= MaxTilesPerSide || ny >= MaxTilesPerSide) {
+    if ((nx + 1) * (ny + 1) > MaxTilesPerPage) {
         TileInBlocks(pass, int(nx) + 1, int(ny) + 1, scaled ? ToPixels(sw * double(s)) : sw,
             scaled ? ToPixels(sh * double(s)) : sh);
         return;
