@@ -7,6 +7,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 seconds="${FUZZ_SECONDS:-60}"
+# A fixed seed makes the test command's runs repeatable: a finding there is
+# the change's, not the luck of the draw. FUZZ_SEED=0 draws a new one.
+seed="${FUZZ_SEED:-1}"
 names=("$@")
 [ ${#names[@]} -gt 0 ] || names=(story settings storylist text)
 
@@ -28,7 +31,7 @@ for name in "${names[@]}"; do
   mkdir -p "$work"
   rm -f "$build/findings/$name"-*
   "$build/fuzz_$name" "$work" "fuzz/corpus/$name" \
-    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -seed="$seed" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$name-" >"$build/logs/$name.log" 2>&1 &
   pids+=($!)
 done
