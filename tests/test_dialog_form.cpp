@@ -16,14 +16,14 @@
 
 namespace {
 
-FormSpec SampleForm(bool cancelEnabled = true)
+FormTable SampleForm(bool cancelEnabled = true)
 {
-    FormSpec form;
+    FormTable form;
     form.name = QStringLiteral("fmSample");
     form.caption = QStringLiteral("見本");
     form.place = { 1500, 1500, 4500, 2000 };
     using enum ControlKind;
-    ControlSpec cancel = MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3).Indexed(1).With(ControlFlag::Cancel);
+    ControlRow cancel = MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3).Indexed(1).With(ControlFlag::Cancel);
     cancel.enabled = cancelEnabled;
     form.controls = {
         std::move(cancel),

@@ -1,22 +1,22 @@
 #include "shell/ScaleFormToFont.h"
-#include "shell/toolkit/ControlSpec.h"
+#include "shell/toolkit/ControlRow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-ControlSpec Row(ControlKind kind, TwipsRect place)
+ControlRow Row(ControlKind kind, TwipsRect place)
 {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = QStringLiteral("Control");
-    spec.place = place;
-    return spec;
+    ControlRow entry;
+    entry.kind = kind;
+    entry.name = QStringLiteral("Control");
+    entry.place = place;
+    return entry;
 }
 
-FormSpec FormWith(ControlSpec control)
+FormTable FormWith(ControlRow control)
 {
-    FormSpec form;
+    FormTable form;
     form.place = { 1305, 1485, 6375, 2295 };
     form.controls.push_back(std::move(control));
     return form;
@@ -32,7 +32,7 @@ TEST(DialogScaling, LetterHeightThatRoundsTo180ChangesNothing)
     ASSERT_TRUE(ScaleRatioFor(181));
     EXPECT_FLOAT_EQ(*ScaleRatioFor(181), 181.0f / 180.0f);
 
-    FormSpec form = FormWith(Row(ControlKind::Button, { 120, 240, 1335, 375 }));
+    FormTable form = FormWith(Row(ControlKind::Button, { 120, 240, 1335, 375 }));
     EXPECT_FALSE(ScaleForm(form, 180.5, 15));
     EXPECT_EQ(form.place, (TwipsRect { 1305, 1485, 6375, 2295 }));
     EXPECT_EQ(form.controls[0].place, (TwipsRect { 120, 240, 1335, 375 }));
@@ -40,7 +40,7 @@ TEST(DialogScaling, LetterHeightThatRoundsTo180ChangesNothing)
 
 TEST(DialogScaling, RatioOneAndAHalfRoundsHalvesToEven)
 {
-    FormSpec form = FormWith(Row(ControlKind::Button, { 120, 240, 1335, 375 }));
+    FormTable form = FormWith(Row(ControlKind::Button, { 120, 240, 1335, 375 }));
     ASSERT_TRUE(ScaleForm(form, 270, 15));
     EXPECT_EQ(form.controls[0].place, (TwipsRect { 180, 360, 2002, 562 }));
     // 1305 x 1.5 = 1957.5 and 1485 x 1.5 = 2227.5 go to the even neighbour.
@@ -51,10 +51,10 @@ TEST(DialogScaling, KindDecidesWhichMeasuresFollow)
 {
     struct Case {
         const char* what;
-        ControlSpec control;
+        ControlRow control;
         TwipsRect expected;
     };
-    ControlSpec autoSized = Row(ControlKind::Picture, { 100, 200, 480, 480 });
+    ControlRow autoSized = Row(ControlKind::Picture, { 100, 200, 480, 480 });
     autoSized.autoSize = true;
     const Case cases[] = {
         { "text box of 27 pixels keeps its height", Row(ControlKind::TextBox, { 100, 200, 600, 405 }),
@@ -69,7 +69,7 @@ TEST(DialogScaling, KindDecidesWhichMeasuresFollow)
         { "tree view scales", Row(ControlKind::TreeView, { 100, 200, 600, 300 }), { 150, 300, 900, 450 } },
     };
     for (const Case& c : cases) {
-        FormSpec form = FormWith(c.control);
+        FormTable form = FormWith(c.control);
         ScaleForm(form, 270, 15);
         EXPECT_EQ(form.controls[0].place, c.expected) << c.what;
     }

@@ -1,6 +1,6 @@
 #include "options/DirOpenForm.h"
 
-FormSpec DirOpenForm()
+FormTable DirOpenForm()
 {
     using enum ControlKind;
     // Dir1 is never shown: it stands for the directory listing the tree reads

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/ControlSpec.h"
+#include "shell/toolkit/ControlRow.h"
 
 // The directory chooser fmDirOpen as laid out, in twips.
-FormSpec DirOpenForm();
+FormTable DirOpenForm();

@@ -1,6 +1,6 @@
 #include "options/OptionForm.h"
 
-FormSpec OptionForm()
+FormTable OptionForm()
 {
     using enum ControlKind;
     // The open-file component has no place on the form; the start-file

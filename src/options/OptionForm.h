@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/ControlSpec.h"
+#include "shell/toolkit/ControlRow.h"
 
 // The options dialog fmOption as laid out, in twips.
-FormSpec OptionForm();
+FormTable OptionForm();

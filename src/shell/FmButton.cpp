@@ -19,10 +19,10 @@ inline constexpr int EndViewer = 1;
 inline constexpr int DrawPage = 2;
 }
 
-FormSpec MenuForm()
+FormTable MenuForm()
 {
     using enum ControlKind;
-    const FontSpec labelFont { QStringLiteral("System"), 9.75, true };
+    const FontChoice labelFont { QStringLiteral("System"), 9.75, true };
     const auto button = [](const char* name, const char* caption, int32_t left, int32_t top, int tab) {
         return MakeControl(Button, QString::fromUtf8(name), QString::fromUtf8(caption), { left, top, 1335, 375 }, tab);
     };

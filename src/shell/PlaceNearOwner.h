@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/ControlSpec.h"
+#include "shell/toolkit/ControlRow.h"
 
 class FormDialog;
 class QWidget;

@@ -6,7 +6,7 @@
 
 #include <QFontMetrics>
 
-ScaledMeasures MeasuresFor(const ControlSpec& control, double twipsPerPixelY)
+ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY)
 {
     switch (control.kind) {
     case ControlKind::TextBox:
@@ -35,7 +35,7 @@ int ScaleTwips(int value, float ratio)
     return RoundToInt32(static_cast<float>(value) * ratio);
 }
 
-bool ScaleForm(FormSpec& form, double letterHeightTwips, double twipsPerPixelY)
+bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
 {
     const std::optional<float> ratio = ScaleRatioFor(letterHeightTwips);
     if (!ratio)
@@ -45,7 +45,7 @@ bool ScaleForm(FormSpec& form, double letterHeightTwips, double twipsPerPixelY)
     scale(form.place.top);
     scale(form.place.width);
     scale(form.place.height);
-    for (ControlSpec& control : form.controls) {
+    for (ControlRow& control : form.controls) {
         // The kind is settled on the old height, before anything moves.
         const ScaledMeasures measures = MeasuresFor(control, twipsPerPixelY);
         scale(control.place.left);

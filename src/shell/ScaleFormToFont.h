@@ -3,8 +3,8 @@
 #include <optional>
 
 class FormDialog;
-struct ControlSpec;
-struct FormSpec;
+struct ControlRow;
+struct FormTable;
 
 // The dialogs are laid out for a font in which "M" is 180 twips high.
 inline constexpr double DesignLetterHeightTwips = 180;
@@ -18,7 +18,7 @@ enum class ScaledMeasures {
 
 // The kind decides: short text boxes (27 pixels or less) and drop-down lists
 // keep their height, auto-sized pictures their size.
-ScaledMeasures MeasuresFor(const ControlSpec& control, double twipsPerPixelY);
+ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY);
 
 // The ratio measured letter height / 180, or nothing when the height rounds
 // to 180 and the dialog stays as laid out.
@@ -29,7 +29,7 @@ int ScaleTwips(int value, float ratio);
 
 // Scales the form and each of its controls by the ratio that
 // letterHeightTwips gives; returns whether anything changed.
-bool ScaleForm(FormSpec& form, double letterHeightTwips, double twipsPerPixelY);
+bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY);
 
 // Rescales a dialog and all its controls to the font it shows in: measures
 // "M" in the dialog's font and applies the new geometry. Fonts stay as they

@@ -12,26 +12,26 @@ namespace {
 
 enum class ArgKind { Name, Number, Color, File, PictureFile, Position, Scale };
 
-struct ArgSpec final {
+struct ArgRule final {
     ArgKind kind;
     const char* meaning;
     PositionUse position = PositionUse::CursorX;
 };
 
-constexpr ArgSpec HiColorArgs[] { { ArgKind::Number, "switch" } };
-constexpr ArgSpec FrameArgs[] {
+constexpr ArgRule HiColorArgs[] { { ArgKind::Number, "switch" } };
+constexpr ArgRule FrameArgs[] {
     { ArgKind::Number, "window width" },
     { ArgKind::Number, "window height" },
     { ArgKind::Number, "centre flag" },
 };
-constexpr ArgSpec DefFontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "font size" } };
-constexpr ArgSpec ColorArgs[] {
+constexpr ArgRule DefFontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "font size" } };
+constexpr ArgRule ColorArgs[] {
     { ArgKind::Color, "back colour" },
     { ArgKind::Color, "text colour" },
     { ArgKind::Color, "back colour for 256 colours" },
     { ArgKind::Color, "text colour for 256 colours" },
 };
-constexpr ArgSpec PicArgs[] {
+constexpr ArgRule PicArgs[] {
     { ArgKind::PictureFile, "picture file" },
     { ArgKind::Position, "x position", PositionUse::PictureX },
     { ArgKind::Position, "y position", PositionUse::PictureY },
@@ -41,22 +41,22 @@ constexpr ArgSpec PicArgs[] {
     { ArgKind::Number, "source width" },
     { ArgKind::Number, "source height" },
 };
-constexpr ArgSpec BackPicArgs[] { { ArgKind::PictureFile, "picture file" }, { ArgKind::Scale, "scale" } };
-constexpr ArgSpec DocArgs[] {
+constexpr ArgRule BackPicArgs[] { { ArgKind::PictureFile, "picture file" }, { ArgKind::Scale, "scale" } };
+constexpr ArgRule DocArgs[] {
     { ArgKind::File, "text file" },
     { ArgKind::Number, "x position" },
     { ArgKind::Number, "y position" },
 };
-constexpr ArgSpec LocArgs[] {
+constexpr ArgRule LocArgs[] {
     { ArgKind::Position, "x position", PositionUse::CursorX },
     { ArgKind::Position, "y position", PositionUse::CursorY },
 };
-constexpr ArgSpec FontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "size" } };
-constexpr ArgSpec SpaceArgs[] { { ArgKind::Number, "character spacing" }, { ArgKind::Number, "line spacing" } };
+constexpr ArgRule FontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "size" } };
+constexpr ArgRule SpaceArgs[] { { ArgKind::Number, "character spacing" }, { ArgKind::Number, "line spacing" } };
 
 struct CommandArgs final {
     LineKind kind;
-    std::span<const ArgSpec> args;
+    std::span<const ArgRule> args;
 };
 
 // The arguments each command reads, by slot; kinds not listed take none.
@@ -75,7 +75,7 @@ constexpr CommandArgs ArgumentsByCommand[] {
     { LineKind::Space, SpaceArgs },
 };
 
-std::span<const ArgSpec> ArgumentsOf(LineKind kind)
+std::span<const ArgRule> ArgumentsOf(LineKind kind)
 {
     for (const CommandArgs& command : ArgumentsByCommand) {
         if (command.kind == kind)
@@ -120,13 +120,13 @@ QString TextHint(const QString& value)
     return prose ? QStringLiteral("; a line meant as text must begin with \"txt=\"") : QString();
 }
 
-void CheckNumber(const ArgSpec& spec, const QString& value, const LineReport& report)
+void CheckNumber(const ArgRule& rule, const QString& value, const LineReport& report)
 {
     if (BeginsWithNumber(value))
         return;
     report(FindingLevel::Warning, "reads-as-zero",
         QStringLiteral("the %1 %2 does not begin with a number and reads as 0%3")
-            .arg(QString::fromLatin1(spec.meaning), Quoted(value), TextHint(value)));
+            .arg(QString::fromLatin1(rule.meaning), Quoted(value), TextHint(value)));
 }
 
 bool IsWord(QStringView text)
@@ -134,17 +134,17 @@ bool IsWord(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
 }
 
-void CheckPosition(const ArgSpec& spec, const QString& value, const LineReport& report)
+void CheckPosition(const ArgRule& rule, const QString& value, const LineReport& report)
 {
-    const std::optional<QStringView> numberText = PositionNumberText(value, spec.position);
+    const std::optional<QStringView> numberText = PositionNumberText(value, rule.position);
     if (!numberText || BeginsWithNumber(*numberText))
         return;
     if (numberText->size() == value.size()) {
         // "LEFT" or "TOP" for the cursor reads as 0, which is that edge.
-        const bool across = spec.position == PositionUse::CursorX || spec.position == PositionUse::PictureX;
+        const bool across = rule.position == PositionUse::CursorX || rule.position == PositionUse::PictureX;
         if (IsWord(value) && value.startsWith(across ? u'L' : u'T'))
             return;
-        CheckNumber(spec, value, report);
+        CheckNumber(rule, value, report);
         return;
     }
     // "R" alone is the edge itself, and so is a spelt-out "RIGHT" or
@@ -153,13 +153,13 @@ void CheckPosition(const ArgSpec& spec, const QString& value, const LineReport& 
         return;
     report(FindingLevel::Warning, "reads-as-zero",
         QStringLiteral("the %1 %2: the offset after \"%3\" does not begin with a number and reads as 0%4")
-            .arg(QString::fromLatin1(spec.meaning), Quoted(value), value.front(), TextHint(value)));
+            .arg(QString::fromLatin1(rule.meaning), Quoted(value), value.front(), TextHint(value)));
 }
 
-void CheckColor(const ArgSpec& spec, const QString& value, const LineReport& report)
+void CheckColor(const ArgRule& rule, const QString& value, const LineReport& report)
 {
     const std::optional<uint32_t> digits = ReadColorDigits(value);
-    const QString meaning = QString::fromLatin1(spec.meaning);
+    const QString meaning = QString::fromLatin1(rule.meaning);
     if (!digits) {
         report(FindingLevel::Warning, "reads-as-zero",
             QStringLiteral("the %1 %2 does not begin with a hexadecimal digit and reads as 0 (black)")
@@ -173,10 +173,10 @@ void CheckColor(const ArgSpec& spec, const QString& value, const LineReport& rep
     }
 }
 
-void CheckScale(LineKind kind, const ArgSpec& spec, const QString& value, const LineReport& report)
+void CheckScale(LineKind kind, const ArgRule& rule, const QString& value, const LineReport& report)
 {
     if (!BeginsWithNumber(value)) {
-        CheckNumber(spec, value, report);
+        CheckNumber(rule, value, report);
         return;
     }
     if (ReadNumber(value) > 0)
@@ -203,8 +203,8 @@ CommandCheck::CommandCheck(const QString& storyFolder)
 
 void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report)
 {
-    const std::span<const ArgSpec> specs = ArgumentsOf(kind);
-    if (specs.empty())
+    const std::span<const ArgRule> rules = ArgumentsOf(kind);
+    if (rules.empty())
         return;
     const LineReport lineReport(kind, lineNumber, report);
     SplitArgs(line, m_args);
@@ -219,27 +219,27 @@ void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, 
             QStringLiteral("the \";\" at the end belongs to the last argument; command lines do not continue text"));
     }
 
-    for (std::size_t slot = 0; slot < specs.size(); ++slot) {
-        const ArgSpec& spec = specs[slot];
+    for (std::size_t slot = 0; slot < rules.size(); ++slot) {
+        const ArgRule& rule = rules[slot];
         const QString& value = m_args[slot];
-        if (spec.kind == ArgKind::File || spec.kind == ArgKind::PictureFile) {
+        if (rule.kind == ArgKind::File || rule.kind == ArgKind::PictureFile) {
             CheckReference(kind, value, lineNumber, report);
             continue;
         }
         if (!IsGiven(value))
             continue;
-        switch (spec.kind) {
+        switch (rule.kind) {
         case ArgKind::Number:
-            CheckNumber(spec, value, lineReport);
+            CheckNumber(rule, value, lineReport);
             break;
         case ArgKind::Position:
-            CheckPosition(spec, value, lineReport);
+            CheckPosition(rule, value, lineReport);
             break;
         case ArgKind::Color:
-            CheckColor(spec, value, lineReport);
+            CheckColor(rule, value, lineReport);
             break;
         case ArgKind::Scale:
-            CheckScale(kind, spec, value, lineReport);
+            CheckScale(kind, rule, value, lineReport);
             break;
         default:
             break;

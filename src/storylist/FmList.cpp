@@ -10,7 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-FormSpec StoryChooserForm()
+FormTable StoryChooserForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmList"), QStringLiteral("トルヴェファイルリスト"), { 0, 0, 4920, 3705 },

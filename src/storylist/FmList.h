@@ -23,4 +23,4 @@ private:
     QListWidget& m_paths;
 };
 
-FormSpec StoryChooserForm();
+FormTable StoryChooserForm();

@@ -33,7 +33,7 @@ constexpr ButtonName SelectionButtons[] = {
 
 } // namespace
 
-FormSpec ListEditorForm()
+FormTable ListEditorForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmListEdit"), QStringLiteral("トルヴェファイルリスト編集"), { 0, 0, 4905, 4200 },

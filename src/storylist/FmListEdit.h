@@ -28,4 +28,4 @@ private:
     QListWidget& m_paths;
 };
 
-FormSpec ListEditorForm();
+FormTable ListEditorForm();

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-FormSpec EntryForm()
+FormTable EntryForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmListReg"), QStringLiteral("リスト登録"), { 0, 0, 5745, 1905 },

@@ -24,4 +24,4 @@ private:
     QLineEdit& m_path;
 };
 
-FormSpec EntryForm();
+FormTable EntryForm();

@@ -14,26 +14,26 @@
 
 namespace {
 
-QWidget* NewWidget(QWidget& parent, const ControlSpec& spec)
+QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Button: {
-        auto* button = new QPushButton(spec.caption, &parent);
-        button->setDefault(spec.isDefault);
+        auto* button = new QPushButton(entry.caption, &parent);
+        button->setDefault(entry.isDefault);
         return button;
     }
     case ControlKind::Label: {
         auto* label = new QLabel(&parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setText(spec.caption);
-        label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setText(entry.caption);
+        label->setAlignment((entry.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
     case ControlKind::TextBox:
-        return new QLineEdit(spec.caption, &parent);
+        return new QLineEdit(entry.caption, &parent);
     case ControlKind::CheckBox:
-        return new QCheckBox(spec.caption, &parent);
+        return new QCheckBox(entry.caption, &parent);
     case ControlKind::ListBox:
     case ControlKind::DirList: {
         auto* list = new QListWidget(&parent);
@@ -53,7 +53,7 @@ QWidget* NewWidget(QWidget& parent, const ControlSpec& spec)
         return picture;
     }
     case ControlKind::Frame:
-        return new QGroupBox(spec.caption, &parent);
+        return new QGroupBox(entry.caption, &parent);
     case ControlKind::TreeView: {
         auto* tree = new QTreeWidget(&parent);
         tree->setHeaderHidden(true);
@@ -83,24 +83,24 @@ QRect TwipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPe
         TwipsToPixels(rect.width, twipsPerPixelX), TwipsToPixels(rect.height, twipsPerPixelY) };
 }
 
-QWidget* CreateControl(QWidget& parent, const ControlSpec& spec)
+QWidget* CreateControl(QWidget& parent, const ControlRow& entry)
 {
-    QWidget* widget = NewWidget(parent, spec);
-    widget->setObjectName(ControlObjectName(spec.name, spec.index));
-    if (spec.font) {
+    QWidget* widget = NewWidget(parent, entry);
+    widget->setObjectName(ControlObjectName(entry.name, entry.index));
+    if (entry.font) {
         RegisterFontSubstitutes();
         QFont font = parent.font();
-        if (!spec.font->family.isEmpty())
-            font.setFamily(spec.font->family);
-        if (spec.font->points > 0)
-            font.setPointSizeF(spec.font->points);
-        font.setBold(spec.font->bold);
+        if (!entry.font->family.isEmpty())
+            font.setFamily(entry.font->family);
+        if (entry.font->points > 0)
+            font.setPointSizeF(entry.font->points);
+        font.setBold(entry.font->bold);
         widget->setFont(font);
     }
-    widget->setEnabled(spec.enabled);
+    widget->setEnabled(entry.enabled);
     // Hidden controls are still created: their values carry data (the
     // parallel path list, the label that hands a choice to the caller).
-    widget->setVisible(spec.visible);
+    widget->setVisible(entry.visible);
     return widget;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/ControlSpec.h"
+#include "shell/toolkit/ControlRow.h"
 
 #include <QRect>
 #include <QString>
@@ -18,7 +18,7 @@ QRect TwipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPe
 // Creates the widget for one row of a control table as a child of parent,
 // with its caption, font, default/cancel role and visibility; placing it is
 // left to the caller, which knows the screen's twips per pixel.
-QWidget* CreateControl(QWidget& parent, const ControlSpec& spec);
+QWidget* CreateControl(QWidget& parent, const ControlRow& entry);
 
 // Captions mark access keys with "&" ("&&" for a plain ampersand); the text
 // without those marks, for places that show no access key.

@@ -33,7 +33,7 @@ bool HeightFollowsFont(ControlKind kind)
 
 } // namespace
 
-FormDialog::FormDialog(QWidget* owner, FormSpec form, CloseGives closeGives)
+FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives)
     : QDialog(owner)
     , m_form(std::move(form))
     , m_closeResult(closeGives == CloseGives::DialogCancel ? 1 : 0)
@@ -51,7 +51,7 @@ FormDialog::FormDialog(QWidget* owner, FormSpec form, CloseGives closeGives)
 
 void FormDialog::BuildControls()
 {
-    const std::vector<ControlSpec>& rows = m_form.controls;
+    const std::vector<ControlRow>& rows = m_form.controls;
     m_tabOrder.resize(rows.size());
     for (std::size_t row = 0; row < rows.size(); ++row)
         m_tabOrder[row] = row;
@@ -89,9 +89,9 @@ void FormDialog::ApplyGeometry()
     setFixedSize(std::max(place.width(), 1), std::max(place.height(), 1));
     move(place.topLeft());
     for (std::size_t row = 0; row < m_widgets.size(); ++row) {
-        const ControlSpec& spec = m_form.controls[row];
-        QRect rect = TwipsToPixels(spec.place, tx, ty);
-        if (HeightFollowsFont(spec.kind))
+        const ControlRow& entry = m_form.controls[row];
+        QRect rect = TwipsToPixels(entry.place, tx, ty);
+        if (HeightFollowsFont(entry.kind))
             rect.setHeight(std::max(rect.height(), m_widgets[row]->minimumSizeHint().height()));
         m_widgets[row]->setGeometry(rect);
     }
@@ -151,10 +151,10 @@ void FormDialog::OnClick(const QString& name, int index, std::function<void()> h
 void FormDialog::OnGroupClick(const QString& name, std::function<void(int)> handler)
 {
     for (std::size_t row = 0; row < m_widgets.size(); ++row) {
-        const ControlSpec& spec = m_form.controls[row];
-        if (spec.name != name || spec.index < 0)
+        const ControlRow& entry = m_form.controls[row];
+        if (entry.name != name || entry.index < 0)
             continue;
-        const int index = spec.index;
+        const int index = entry.index;
         ConnectClick(m_widgets[row], [handler, index] { handler(index); });
     }
 }
@@ -162,8 +162,8 @@ void FormDialog::OnGroupClick(const QString& name, std::function<void(int)> hand
 QPushButton* FormDialog::RoleButton(bool cancel) const
 {
     for (std::size_t row = 0; row < m_widgets.size(); ++row) {
-        const ControlSpec& spec = m_form.controls[row];
-        if (spec.kind == ControlKind::Button && (cancel ? spec.isCancel : spec.isDefault))
+        const ControlRow& entry = m_form.controls[row];
+        if (entry.kind == ControlKind::Button && (cancel ? entry.isCancel : entry.isDefault))
             return static_cast<QPushButton*>(m_widgets[row]);
     }
     return nullptr;

@@ -2,10 +2,10 @@
 
 // The dialog layer every dialog of the viewer is built on.
 //
-// A dialog is a table of controls (ControlSpec.h) and a class that derives
+// A dialog is a table of controls (ControlRow.h) and a class that derives
 // from FormDialog:
 //
-//     FormSpec ListForm()
+//     FormTable ListForm()
 //     {
 //         using enum ControlKind;
 //         return { "fmList", "トルヴェファイルリスト", { 0, 0, 4920, 3705 }, {
@@ -47,14 +47,14 @@
 // - Find controls by name and index: Control<QLineEdit>("Text1"),
 //   Control<QPushButton>("Command1", 1). A check box's OnClick also runs when
 //   the program changes its value.
-// - Kinds map to Qt widgets as ControlSpec.h lists; a sorted drop-down is a
+// - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
 //   SortedComboBox (add entries with AddItem), pictures are QLabels that show
 //   a pixmap. Message boxes: toolkit/MessageBox.h; the hourglass pointer:
 //   toolkit/WaitCursor.h; the story open dialog: shell/StoryOpenDialog.h.
 // - Tests: start the modal showing and act on QApplication::activeModalWidget()
 //   from a QTimer::singleShot(0, ...).
 
-#include "shell/toolkit/ControlSpec.h"
+#include "shell/toolkit/ControlRow.h"
 
 #include <QDialog>
 #include <QString>
@@ -71,7 +71,7 @@ enum class CloseGives {
 class FormDialog : public QDialog {
     Q_OBJECT
 public:
-    FormDialog(QWidget* owner, FormSpec form, CloseGives closeGives);
+    FormDialog(QWidget* owner, FormTable form, CloseGives closeGives);
 
     // Shows the dialog modally and returns once it is hidden or closed.
     void ShowModal();
@@ -102,8 +102,8 @@ public:
 
     // The table with its current geometry, for rescaling and placing; call
     // ApplyGeometry after changing it.
-    FormSpec& Form() { return m_form; }
-    const FormSpec& Form() const { return m_form; }
+    FormTable& Form() { return m_form; }
+    const FormTable& Form() const { return m_form; }
     // The widget of each row of Form().controls, in the same order.
     QWidget* WidgetAt(std::size_t row) const { return m_widgets[row]; }
     // Moves and sizes the dialog and its controls to the twips of Form().
@@ -122,7 +122,7 @@ private:
     QPushButton* RoleButton(bool cancel) const;
     QPushButton* FocusedButton() const;
 
-    FormSpec m_form;
+    FormTable m_form;
     std::vector<QWidget*> m_widgets;
     // Rows in tab order, the rows outside it last.
     std::vector<std::size_t> m_tabOrder;

@@ -27,7 +27,7 @@ enum class ControlKind {
     TreeView, // QTreeWidget
 };
 
-struct FontSpec final {
+struct FontChoice final {
     QString family;
     double points = 0;
     bool bold = false;
@@ -50,7 +50,7 @@ inline constexpr unsigned AutoSize = 16;
 inline constexpr unsigned Centred = 32;
 }
 
-struct ControlSpec final {
+struct ControlRow final {
     ControlKind kind = ControlKind::Label;
     QString name;
     // The index within an indexed group ("Command1(0)"), or -1 for a control
@@ -68,18 +68,18 @@ struct ControlSpec final {
     bool autoSize = false;
     // Labels: centred text instead of left-aligned.
     bool centred = false;
-    std::optional<FontSpec> font;
+    std::optional<FontChoice> font;
 
     // Modifiers for writing a table as a list of rows:
     //     MakeControl(ControlKind::Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
     //         .Indexed(0).With(ControlFlag::Default)
-    ControlSpec Indexed(int value) &&
+    ControlRow Indexed(int value) &&
     {
         index = value;
         return std::move(*this);
     }
-    ControlSpec With(unsigned flags) &&;
-    ControlSpec WithFont(FontSpec value) &&
+    ControlRow With(unsigned flags) &&;
+    ControlRow WithFont(FontChoice value) &&
     {
         font = std::move(value);
         return std::move(*this);
@@ -87,18 +87,18 @@ struct ControlSpec final {
 };
 
 // One row of a control table; tabIndex -1 keeps it out of the tab order.
-inline ControlSpec MakeControl(ControlKind kind, QString name, QString caption, TwipsRect place, int tabIndex = -1)
+inline ControlRow MakeControl(ControlKind kind, QString name, QString caption, TwipsRect place, int tabIndex = -1)
 {
-    ControlSpec spec;
-    spec.kind = kind;
-    spec.name = std::move(name);
-    spec.caption = std::move(caption);
-    spec.place = place;
-    spec.tabIndex = tabIndex;
-    return spec;
+    ControlRow entry;
+    entry.kind = kind;
+    entry.name = std::move(name);
+    entry.caption = std::move(caption);
+    entry.place = place;
+    entry.tabIndex = tabIndex;
+    return entry;
 }
 
-inline ControlSpec ControlSpec::With(unsigned flags) &&
+inline ControlRow ControlRow::With(unsigned flags) &&
 {
     isDefault = isDefault || (flags & ControlFlag::Default);
     isCancel = isCancel || (flags & ControlFlag::Cancel);
@@ -109,11 +109,11 @@ inline ControlSpec ControlSpec::With(unsigned flags) &&
     return std::move(*this);
 }
 
-struct FormSpec final {
+struct FormTable final {
     QString name;
     QString caption;
     // left and top: where the window's frame goes on the screen; width and
     // height: its client area, which the controls are laid out in.
     TwipsRect place;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlRow> controls;
 };
