@@ -222,15 +222,18 @@ void FmMain::HandleMouse(int button, int shift, float, float)
 
 void FmMain::TurnPage()
 {
-    // A story removed since it was chosen: the pass would draw nothing, so
-    // say why the page does not turn instead of staying silent.
-    const QString story = ResolveExistingFile(m_state.StoryPath);
-    if (story.isEmpty()) {
-        ReportMissingStory(this);
-        return;
+    if (!RenderPage(m_state, m_host)) {
+        // A legacy path (backslashes, another letter case) opens once it is
+        // resolved; a story removed since it was chosen is said so instead
+        // of leaving the page silently unturned.
+        const QString story = ResolveExistingFile(m_state.StoryPath);
+        if (story.isEmpty()) {
+            ReportMissingStory(this);
+            return;
+        }
+        m_state.StoryPath = story;
+        RenderPage(m_state, m_host);
     }
-    m_state.StoryPath = story;
-    RenderPage(m_state, m_host);
     m_pageView->update();
 }
 

@@ -20,7 +20,8 @@ bool IsSeparator(QChar c)
 // than drawing the picture.
 struct FolderListing final {
     FileStamp stamp;
-    QHash<QString, QString> byLowerName;
+    // Every entry of each lower-case name, in name order.
+    QHash<QString, QStringList> byLowerName;
 };
 
 const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
@@ -34,11 +35,8 @@ const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
     listing.byLowerName.clear();
     const QStringList entries = QDir(key).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        const QString lower = entry.toLower();
-        if (!listing.byLowerName.contains(lower))
-            listing.byLowerName.insert(lower, entry);
-    }
+    for (const QString& entry : entries)
+        listing.byLowerName[entry.toLower()].append(entry);
     return listing;
 }
 
@@ -49,7 +47,7 @@ QString MatchComponent(const QString& folder, const QString& component)
     const QString exact = folder.isEmpty() ? component : folder + component;
     if (StampOf(exact).exists)
         return component;
-    return ListingOf(folder, StampOf(folder)).byLowerName.value(component.toLower());
+    return ListingOf(folder, StampOf(folder)).byLowerName.value(component.toLower()).value(0);
 }
 
 } // namespace
@@ -119,7 +117,7 @@ QString ResolveExistingPath(const QString& path)
             const QString name = normalized.sliced(slash + 1);
             if (name == u"." || name == u"..")
                 return {};
-            const QString matched = ListingOf(folder, folderStamp).byLowerName.value(name.toLower());
+            const QString matched = ListingOf(folder, folderStamp).byLowerName.value(name.toLower()).value(0);
             return matched.isEmpty() ? QString() : folder + matched;
         }
     }
@@ -166,10 +164,7 @@ StoryReference LocateStoryReference(const QString& argument, const QString& stor
 
 QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name)
 {
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    QStringList matches = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    matches.removeIf([&name](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) != 0; });
-    return matches;
+    return ListingOf(folder, StampOf(folder)).byLowerName.value(name.toLower());
 }
 
 QString DisplayPath(const QString& path)

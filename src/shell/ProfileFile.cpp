@@ -185,16 +185,6 @@ void ProfileFile::ConvertToUtf8()
     m_encoding = TextEncoding::Utf8;
 }
 
-void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value)
-{
-    SetEntry(section, key, value);
-    // Code page 932 bytes can happen to form valid UTF-8 ("ﾃｩ" is the UTF-8
-    // of "é"); once the file's other bytes no longer rule that out, it
-    // would read back as other text, so it goes out as UTF-8 instead.
-    if (m_encoding == TextEncoding::Cp932 && DetectEncoding(Content()) == TextEncoding::Utf8)
-        ConvertToUtf8();
-}
-
 QByteArray ProfileFile::Content() const
 {
     QByteArray content;
@@ -205,7 +195,7 @@ QByteArray ProfileFile::Content() const
     return content;
 }
 
-void ProfileFile::SetEntry(const QString& section, const QString& key, const QString& value)
+void ProfileFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     // A value the file's code page cannot hold turns the file into UTF-8
     // rather than writing it lossily.
@@ -249,10 +239,12 @@ void ProfileFile::SetEntry(const QString& section, const QString& key, const QSt
     m_lines.insert(sectionEnd, Line { entry, m_lines[sectionEnd - 1].ending });
 }
 
-bool ProfileFile::Save() const
+bool ProfileFile::Save()
 {
     // Writing back only the part that was read would cut the file short.
     if (m_path.isEmpty() || !m_whole)
         return false;
+    if (m_encoding == TextEncoding::Cp932 && ReadsAsUtf8(Content()))
+        ConvertToUtf8();
     return ReplaceFile(m_path, Content());
 }

@@ -31,8 +31,9 @@ public:
 
     // Replaces the file in one step; false when it could not be written, in
     // which case the file on disk is as it was. A file too large to have
-    // been read whole is never replaced.
-    bool Save() const;
+    // been read whole is never replaced. A file whose code page 932 bytes
+    // would read back as UTF-8 goes out as UTF-8.
+    bool Save();
 
     const QString& Path() const { return m_path; }
 
@@ -42,7 +43,6 @@ private:
         QByteArray ending; // "\r\n", "\n", "\r" or empty for the last line
     };
 
-    void SetEntry(const QString& section, const QString& key, const QString& value);
     QByteArray Content() const;
     std::optional<QString> FindValue(const QString& section, const QString& key) const;
     QString Decoded(const Line& line) const;

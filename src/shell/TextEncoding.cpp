@@ -263,9 +263,17 @@ QByteArray EncodeText(QStringView text, TextEncoding encoding)
 
 TextEncoding EncodingForWriting(const QStringList& texts)
 {
+    QByteArray bytes;
     for (const QString& text : texts) {
-        if (!CanEncodeCp932(text))
+        bool lossless = true;
+        bytes += EncodeCp932(text, &lossless);
+        if (!lossless)
             return TextEncoding::Utf8;
     }
-    return TextEncoding::Cp932;
+    return ReadsAsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+bool ReadsAsUtf8(QByteArrayView cp932Bytes)
+{
+    return DetectEncoding(cp932Bytes) == TextEncoding::Utf8;
 }

@@ -27,5 +27,11 @@ bool CanEncodeCp932(QStringView text);
 QByteArray EncodeText(QStringView text, TextEncoding encoding);
 
 // The encoding a file written by the viewer uses: code page 932 when every
-// text in it can be encoded there, UTF-8 otherwise.
+// text in it can be encoded there and the bytes read back as that code page,
+// UTF-8 otherwise.
 TextEncoding EncodingForWriting(const QStringList& texts);
+
+// Whether code page 932 bytes would be taken for UTF-8 on reading: some
+// happen to form valid UTF-8 ("ﾃｩ" is the UTF-8 of "é"), and such a file
+// would read back as other text.
+bool ReadsAsUtf8(QByteArrayView cp932Bytes);

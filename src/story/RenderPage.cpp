@@ -90,17 +90,16 @@ void RunLine(PagePass& pass, const QString& line)
 
 } // namespace
 
-void RenderPage(ViewerState& state, PageHost& host)
+bool RenderPage(ViewerState& state, PageHost& host)
 {
     if (state.PagePos < 1)
         state.PagePos = 1;
     // A story that went away since it was chosen draws nothing and keeps its
-    // place, so the reader can put it back and turn the page again.
+    // place, so the reader can put it back and turn the page again; the page
+    // drawn last is still the one on the surface.
     LineReader story;
-    if (!story.Open(state.StoryPath, state.PagePos)) {
-        state.PrevPagePos = state.PagePos;
-        return;
-    }
+    if (!story.Open(state.StoryPath, state.PagePos))
+        return false;
 
     if (state.PageSound == 1)
         host.window.Beep();
@@ -129,4 +128,5 @@ void RenderPage(ViewerState& state, PageHost& host)
         state.PagePos = pass.restart ? 1 : story.NextOffset();
         state.PictureTurn = 0;
     }
+    return true;
 }

@@ -68,17 +68,6 @@ QString FormatPath(const QString& path)
     return Quote + doubled + Quote;
 }
 
-// Code page 932 bytes can happen to form valid UTF-8 ("ﾃｩ" is the UTF-8 of
-// "é"); such a list would read back as different text, so it goes out as
-// UTF-8, which always reads back as itself.
-TextEncoding EncodingThatReadsBack(const QString& text)
-{
-    const TextEncoding encoding = EncodingForWriting(QStringList { text });
-    if (encoding == TextEncoding::Cp932 && DetectEncoding(EncodeText(text, encoding)) == TextEncoding::Utf8)
-        return TextEncoding::Utf8;
-    return encoding;
-}
-
 } // namespace
 
 StoryList ParseStoryList(QByteArrayView content)
@@ -107,7 +96,7 @@ QByteArray FormatStoryList(const StoryList& list)
     QString text;
     for (qsizetype i = 0; i < list.Count(); ++i)
         text += FormatPath(list.Paths[i]) + Space + list.Names[i] + QStringLiteral("\r\n");
-    const TextEncoding encoding = EncodingThatReadsBack(text);
+    const TextEncoding encoding = EncodingForWriting(QStringList { text });
     QByteArray bytes = EncodeText(text, encoding);
     // A list that begins with U+FEFF would lose it to the reader, which
     // takes it for a byte-order mark; a real mark in front keeps it.
