@@ -42,7 +42,11 @@ void RatioReporter::PrintRatios() const
         const double ratio = tolve->second / baseline->second;
         const bool met = ratio <= target;
         allMet = allMet && met;
-        std::printf("  %-34s %6.3f  (target <= %.2f) %s\n", name.c_str(), ratio, target, met ? "met" : "MISSED");
+        std::printf("  %-34s %6.3f  (target <= %.2f) %s", name.c_str(), ratio, target, met ? "met" : "MISSED");
+        const auto floor = m_medians.find(name + "/floor");
+        if (floor != m_medians.end())
+            std::printf("; floor %.3f", floor->second / baseline->second);
+        std::printf("\n");
     }
     std::printf("%s\n", allMet ? "all targets met" : "some targets missed");
 }
@@ -65,4 +69,9 @@ void RegisterPair(const std::string& name, BenchFunction tolve, BenchFunction ba
             registered->Iterations(iterations)->Unit(benchmark::kMillisecond);
     }
     RatioReporter::SetTarget(name, target);
+}
+
+void RegisterFloor(const std::string& name, BenchFunction floor, int repetitions)
+{
+    RegisterCase(name + "/floor", floor, repetitions);
 }

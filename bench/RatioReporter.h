@@ -6,7 +6,11 @@
 
 // Prints what the console reporter prints, then the ratio of each case's
 // median to its baseline's median. Cases come in pairs named "Case/tolve"
-// and "Case/baseline"; a target per case is printed next to its ratio.
+// and "Case/baseline"; a target per case is printed next to its ratio. A pair
+// may also have "Case/floor", the least the same work can cost with the
+// design the viewer keeps (for instance a page held in an image of its own);
+// its ratio to the baseline is printed after the target, so a target below
+// that floor shows as such in every run.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     using ConsoleReporter::ConsoleReporter;
@@ -35,3 +39,6 @@ using BenchFunction = void (*)(benchmark::State&);
 // each); the others leave it to the library.
 void RegisterPair(const std::string& name, BenchFunction tolve, BenchFunction baseline, double target,
     int repetitions = 9, int iterations = 0);
+
+// Registers "name/floor" for a pair registered with RegisterPair.
+void RegisterFloor(const std::string& name, BenchFunction floor, int repetitions = 9);

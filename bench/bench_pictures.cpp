@@ -89,11 +89,23 @@ void TiledPageAgainTolve(benchmark::State& state)
     TolveDrawAgain(state, "backpic=tile.bmp\r\n");
 }
 
+// A page drawn again has to write each of its pixels once at least; filling
+// the surface with one colour is the cheapest way to do that.
+void WritePageOnceFloor(benchmark::State& state)
+{
+    QImage surface = BaselineImage();
+    for (auto _ : state) {
+        surface.fill(Qt::white);
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+
 const bool Registered = [] {
     RegisterPair("PictureFullSurface", FullPictureTolve, FullPictureBaseline, 1.2);
     RegisterPair("PictureFullSurfaceAgain", FullPictureAgainTolve, FullPictureBaseline, 0.3);
     RegisterPair("PictureTiled", TiledPageTolve, TiledPageBaseline, 1.2);
     RegisterPair("PictureTiledAgain", TiledPageAgainTolve, TiledPageBaseline, 0.3);
+    RegisterFloor("PictureTiledAgain", WritePageOnceFloor);
     return true;
 }();
 

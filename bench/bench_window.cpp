@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -92,8 +94,50 @@ void BareWindowBaseline(benchmark::State& state)
     }
 }
 
+// The least a window keeping its page in an image of its own can do: the
+// image made and filled, the title drawn into it with QPainter, and the whole
+// image copied to the window at its first paint. No story is read.
+class ImageWindow final : public QWidget {
+public:
+    explicit ImageWindow(const QFont& font)
+        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(0, 0, m_page.width(), m_page.height());
+        QPainter painter(&m_page);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(2 * 16, 16 + painter.fontMetrics().ascent()), QStringLiteral("トルヴェへようこそ。"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, m_page);
+    }
+
+private:
+    QImage m_page = BaselineImage();
+};
+
+void ImageWindowFloor(benchmark::State& state)
+{
+    static WindowStory story;
+    const QFont font = BaseFont(story.bench);
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> window = std::make_unique<ImageWindow>(font);
+        const FirstPaint painted(*window);
+        window->show();
+        painted.Wait();
+        Discard(state, window);
+    }
+}
+
 const bool Registered = [] {
     RegisterPair("ViewerWindowFirstPage", ViewerWindowTolve, BareWindowBaseline, 1.2);
+    RegisterFloor("ViewerWindowFirstPage", ImageWindowFloor);
     return true;
 }();
 

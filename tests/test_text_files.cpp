@@ -48,6 +48,25 @@ TEST(TextFiles, LineEndsAndOffsets)
     EXPECT_TRUE(ReadAll(path, 500).lines.isEmpty());
 }
 
+TEST(TextFiles, OnlyAReadableFileOpens)
+{
+    QTemporaryDir dir;
+    const QString locked = WriteFile(dir, "locked", "x\r\n");
+    QFile::setPermissions(locked, QFileDevice::Permissions {});
+    const bool rootReadsAnything = QFile(locked).open(QIODevice::ReadOnly);
+    LineReader reader;
+    for (const QString& path : { QString(), dir.filePath("none"), dir.path(), locked }) {
+        if (path == locked && rootReadsAnything)
+            continue;
+        EXPECT_FALSE(reader.Open(path)) << path.toStdString();
+        EXPECT_FALSE(reader.IsOpen());
+        EXPECT_FALSE(reader.ReadLine());
+    }
+    // The same reader opens the next file it is given.
+    EXPECT_TRUE(reader.Open(WriteFile(dir, "open", "y")));
+    EXPECT_EQ(reader.ReadLine(), u"y"_qs);
+}
+
 TEST(TextFiles, EmptyLinesAndATrailingLineEnd)
 {
     QTemporaryDir dir;

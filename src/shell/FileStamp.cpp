@@ -4,18 +4,35 @@
 #include <ctime>
 #include <sys/stat.h>
 
-FileStamp StampOf(const QString& path)
+namespace {
+
+FileStamp StampOfInfo(const struct stat& info)
 {
-    struct stat info {};
-    const QByteArray native = QFile::encodeName(path.isEmpty() ? QStringLiteral(".") : path);
-    if (::stat(native.constData(), &info) != 0)
-        return {};
     FileStamp stamp;
     stamp.exists = true;
     stamp.isFolder = S_ISDIR(info.st_mode);
     stamp.size = qint64(info.st_size);
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return stamp;
+}
+
+} // namespace
+
+FileStamp StampOf(const QString& path)
+{
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(path.isEmpty() ? QStringLiteral(".") : path);
+    if (::stat(native.constData(), &info) != 0)
+        return {};
+    return StampOfInfo(info);
+}
+
+FileStamp StampOfOpenFile(int descriptor)
+{
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        return {};
+    return StampOfInfo(info);
 }
 
 bool FileStamp::IsRecent() const

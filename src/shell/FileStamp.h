@@ -19,3 +19,6 @@ struct FileStamp final {
 };
 
 FileStamp StampOf(const QString& path);
+// The stamp of a file already open, which cannot have been swapped for
+// another between the look and the read.
+FileStamp StampOfOpenFile(int descriptor);

@@ -1,6 +1,12 @@
 #include "shell/LineReader.h"
 
+#include "shell/FileStamp.h"
+
+#include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // Enough for a page of most stories in one read.
@@ -10,23 +16,30 @@ constexpr qint64 ChunkSize = 1 << 14;
 bool LineReader::Open(const QString& path, qint64 startOffset)
 {
     Close();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return false;
-    m_encoding = DetectFileEncoding(path);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const FileStamp stamp = StampOfOpenFile(descriptor);
+    if (!stamp.exists || stamp.isFolder) {
+        ::close(descriptor);
+        return false;
+    }
+    m_descriptor = descriptor;
+    m_encoding = DetectFileEncoding(path, stamp);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;
-    // A file opens at its start; only a later offset is worth asking the
-    // system for the size and a seek, at every page turn.
     if (!m_atStart)
-        m_file.seek(std::min(m_offset - 1, m_file.size()));
+        ::lseek(m_descriptor, off_t(std::min(m_offset - 1, stamp.size)), SEEK_SET);
     return true;
 }
 
 void LineReader::Close()
 {
-    if (m_file.isOpen())
-        m_file.close();
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
     m_buffer.clear();
     m_bufferPos = 0;
 }
@@ -37,16 +50,19 @@ bool LineReader::FillBuffer()
         m_buffer.remove(0, m_bufferPos);
         m_bufferPos = 0;
     }
-    const QByteArray chunk = m_file.read(ChunkSize);
-    if (chunk.isEmpty())
-        return false;
-    m_buffer += chunk;
-    return true;
+    const qsizetype kept = m_buffer.size();
+    m_buffer.resize(kept + ChunkSize);
+    ssize_t got = 0;
+    do
+        got = ::read(m_descriptor, m_buffer.data() + kept, size_t(ChunkSize));
+    while (got < 0 && errno == EINTR);
+    m_buffer.resize(kept + std::max<ssize_t>(got, 0));
+    return got > 0;
 }
 
 std::optional<QByteArray> LineReader::ReadRawLine()
 {
-    if (!m_file.isOpen())
+    if (m_descriptor < 0)
         return std::nullopt;
     QByteArray line;
     bool anything = false;

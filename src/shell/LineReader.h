@@ -3,7 +3,6 @@
 #include "shell/TextEncoding.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -15,10 +14,13 @@
 class LineReader final {
 public:
     LineReader() = default;
+    ~LineReader() { Close(); }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
 
     // False when the file cannot be opened (missing, a folder, unreadable).
     bool Open(const QString& path, qint64 startOffset = 1);
-    bool IsOpen() const { return m_file.isOpen(); }
+    bool IsOpen() const { return m_descriptor >= 0; }
     void Close();
 
     // The next line decoded with the file's encoding, or nothing at the end.
@@ -37,7 +39,9 @@ public:
 private:
     bool FillBuffer();
 
-    QFile m_file;
+    // A plain descriptor: a page turn opens the story, and the one stat that
+    // rejects a folder also gives the size and the stamp for the encoding.
+    int m_descriptor = -1;
     QByteArray m_buffer;
     qsizetype m_bufferPos = 0;
     qint64 m_offset = 1;

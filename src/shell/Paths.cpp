@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QFileInfo>
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -98,14 +99,30 @@ QString ResolveComponents(const QString& normalized)
 
 } // namespace
 
-QString ResolveExistingPath(const QString& path)
+namespace {
+
+// A path as it exists on disk, with the stamp read to find it.
+struct ExistingEntry final {
+    QString path;
+    FileStamp stamp;
+};
+
+ExistingEntry Existing(const QString& path)
+{
+    const FileStamp stamp = StampOf(path);
+    if (!stamp.exists)
+        return {};
+    return { path, stamp };
+}
+
+ExistingEntry LocateExistingPath(const QString& path)
 {
     if (path.isEmpty())
         return {};
     QString normalized = path;
     normalized.replace(u'\\', u'/');
-    if (StampOf(normalized).exists)
-        return normalized;
+    if (ExistingEntry exact = Existing(normalized); !exact.path.isEmpty())
+        return exact;
 
     // Usually only the file name differs in case and its folder exists as
     // written: one look into that folder is enough.
@@ -118,20 +135,36 @@ QString ResolveExistingPath(const QString& path)
             if (name == u"." || name == u"..")
                 return {};
             const QString matched = ListingOf(folder, folderStamp).byLowerName.value(name.toLower()).value(0);
-            return matched.isEmpty() ? QString() : folder + matched;
+            return matched.isEmpty() ? ExistingEntry {} : Existing(folder + matched);
         }
     }
     const QString resolved = ResolveComponents(normalized);
-    return !resolved.isEmpty() && StampOf(resolved).exists ? resolved : QString();
+    return resolved.isEmpty() ? ExistingEntry {} : Existing(resolved);
+}
+
+ExistingEntry LocateExistingFile(const QString& path)
+{
+    ExistingEntry found = LocateExistingPath(path);
+    return found.stamp.isFolder ? ExistingEntry {} : found;
+}
+
+StoryReference Reference(ExistingEntry found, bool onlyUnderStoryFolder)
+{
+    if (found.path.isEmpty())
+        return {};
+    return { std::move(found.path), onlyUnderStoryFolder, found.stamp };
+}
+
+} // namespace
+
+QString ResolveExistingPath(const QString& path)
+{
+    return LocateExistingPath(path).path;
 }
 
 QString ResolveExistingFile(const QString& path)
 {
-    const QString resolved = ResolveExistingPath(path);
-    if (resolved.isEmpty())
-        return {};
-    const FileStamp stamp = StampOf(resolved);
-    return stamp.exists && !stamp.isFolder ? resolved : QString();
+    return LocateExistingFile(path).path;
 }
 
 QString StoryFolderOf(const QString& storyPath)
@@ -152,14 +185,13 @@ StoryReference LocateStoryReference(const QString& argument, const QString& stor
     if (argument.isEmpty())
         return {};
     if (!HasSeparator(argument))
-        return { ResolveExistingFile(storyFolder + argument), false };
-    const QString fromCurrent = ResolveExistingFile(argument);
-    if (!fromCurrent.isEmpty())
-        return { fromCurrent, false };
+        return Reference(LocateExistingFile(storyFolder + argument), false);
+    ExistingEntry fromCurrent = LocateExistingFile(argument);
+    if (!fromCurrent.path.isEmpty())
+        return Reference(std::move(fromCurrent), false);
     if (argument.startsWith(u'/') || argument.startsWith(u'\\'))
         return {};
-    const QString fromStoryFolder = ResolveExistingFile(storyFolder + argument);
-    return { fromStoryFolder, !fromStoryFolder.isEmpty() };
+    return Reference(LocateExistingFile(storyFolder + argument), true);
 }
 
 QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/FileStamp.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -36,9 +38,12 @@ QString ResolveStoryReference(const QString& argument, const QString& storyFolde
 // The file a story reference resolves to, as ResolveStoryReference finds it,
 // and whether it was found only by the fallback under the story folder after
 // the current directory missed.
+// The stamp is the one read while resolving, so a cache keyed by it needs
+// no second look at the file.
 struct StoryReference final {
     QString path;
     bool onlyUnderStoryFolder = false;
+    FileStamp stamp;
 };
 StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder);
 

@@ -218,7 +218,11 @@ TextEncoding DetectEncoding(QByteArrayView content)
 
 TextEncoding DetectFileEncoding(const QString& path)
 {
-    const FileStamp stamp = StampOf(path);
+    return DetectFileEncoding(path, StampOf(path));
+}
+
+TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp)
+{
     if (!stamp.exists || stamp.isFolder)
         return TextEncoding::Cp932;
     auto& cache = DecisionCache();

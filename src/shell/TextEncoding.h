@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+struct FileStamp;
+
 // Text files (stories, documents, settings, the story list) are code page 932
 // unless they start with a UTF-8 byte-order mark or their whole content is
 // valid UTF-8 with at least one byte above 127.
@@ -15,6 +17,8 @@ enum class TextEncoding { Cp932, Utf8 };
 // path, size and modification time so a page turn does not rescan a large
 // story. A missing or unreadable file counts as Cp932.
 TextEncoding DetectFileEncoding(const QString& path);
+// The same, for a file whose stamp the caller has just read.
+TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp);
 
 // The same rule for bytes already in memory.
 TextEncoding DetectEncoding(QByteArrayView content);

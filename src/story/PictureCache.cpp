@@ -5,7 +5,11 @@
 
 QImage PictureCache::Load(const QString& path)
 {
-    const FileStamp stamp = StampOf(path);
+    return Load(path, StampOf(path));
+}
+
+QImage PictureCache::Load(const QString& path, const FileStamp& stamp)
+{
     const auto found = m_index.find(path);
     if (found != m_index.end()) {
         const auto entry = found.value();

@@ -21,6 +21,8 @@ public:
     // The picture of an existing file, decoded or taken from the cache. A null
     // image when the file cannot be read as a picture.
     QImage Load(const QString& path);
+    // The same, for a file whose stamp the caller has just read.
+    QImage Load(const QString& path, const FileStamp& stamp);
 
     qint64 HeldBytes() const { return m_held; }
     int Count() const { return int(m_entries.size()); }

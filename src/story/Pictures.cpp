@@ -19,14 +19,14 @@ int ToPixels(double value)
     return RoundToInt16(value);
 }
 
-bool LoadPictureFile(PagePass& pass, const QString& path)
+bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
 {
     LoadSurface& load = pass.host.load;
     if (pass.host.pictures) {
-        load.SetImage(path, pass.host.pictures->Load(path));
+        load.SetImage(picture.path, pass.host.pictures->Load(picture.path, picture.stamp));
         return !load.IsEmpty();
     }
-    return load.Load(path);
+    return load.Load(picture.path);
 }
 
 // Splits the line and loads the picture its first argument names; false
@@ -34,8 +34,8 @@ bool LoadPictureFile(PagePass& pass, const QString& path)
 bool LoadPictureOfLine(PagePass& pass, const QString& line)
 {
     SplitArgs(line, pass.args);
-    const QString path = ResolveStoryReference(pass.args[0], pass.StoryFolder);
-    return !path.isEmpty() && LoadPictureFile(pass, path);
+    const StoryReference picture = LocateStoryReference(pass.args[0], pass.StoryFolder);
+    return !picture.path.isEmpty() && LoadPictureFile(pass, picture);
 }
 
 // Takes the turn of a picture line in 256-colour mode; true when this pass
