@@ -101,9 +101,10 @@ void WritePageOnceFloor(benchmark::State& state)
 }
 
 const bool Registered = [] {
-    RegisterPair("PictureFullSurface", FullPictureTolve, FullPictureBaseline, 1.2);
+    // The first draws swing most from run to run on a shared machine.
+    RegisterPair("PictureFullSurface", FullPictureTolve, FullPictureBaseline, 1.2, 15);
     RegisterPair("PictureFullSurfaceAgain", FullPictureAgainTolve, FullPictureBaseline, 0.3);
-    RegisterPair("PictureTiled", TiledPageTolve, TiledPageBaseline, 1.2);
+    RegisterPair("PictureTiled", TiledPageTolve, TiledPageBaseline, 1.2, 15);
     RegisterPair("PictureTiledAgain", TiledPageAgainTolve, TiledPageBaseline, 0.3);
     RegisterFloor("PictureTiledAgain", WritePageOnceFloor);
     return true;
