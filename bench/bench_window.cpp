@@ -54,6 +54,12 @@ struct WindowStory final {
     BenchStory bench;
 };
 
+WindowStory& TheWindowStory()
+{
+    static WindowStory story;
+    return story;
+}
+
 // Drops the closed windows between two openings, off the clock.
 void Discard(benchmark::State& state, std::unique_ptr<QWidget>& window)
 {
@@ -66,8 +72,7 @@ void Discard(benchmark::State& state, std::unique_ptr<QWidget>& window)
 // What the viewer's start does once it knows its story.
 void ViewerWindowTolve(benchmark::State& state)
 {
-    static WindowStory story;
-    ViewerState& viewer = story.bench.state;
+    ViewerState& viewer = TheWindowStory().bench.state;
     for (auto _ : state) {
         viewer.PageShown = 0;
         auto window = std::make_unique<FmMain>(viewer);
@@ -107,6 +112,7 @@ public:
         QPainter painter(&m_page);
         painter.setFont(font);
         painter.setPen(Qt::black);
+        // Where "loc=2,1" puts the title in cells of the 16-pixel base font.
         painter.drawText(QPointF(2 * 16, 16 + painter.fontMetrics().ascent()), QStringLiteral("トルヴェへようこそ。"));
     }
 
@@ -124,8 +130,7 @@ private:
 
 void ImageWindowFloor(benchmark::State& state)
 {
-    static WindowStory story;
-    const QFont font = BaseFont(story.bench);
+    const QFont font = BaseFont(TheWindowStory().bench);
     for (auto _ : state) {
         std::unique_ptr<QWidget> window = std::make_unique<ImageWindow>(font);
         const FirstPaint painted(*window);

@@ -275,7 +275,7 @@ TEST(PictureCache, StaysWithinItsBudget)
         file.open(QIODevice::WriteOnly);
         file.write(Bitmap(100, 100, qRgb(i, i, i)));
         file.close();
-        EXPECT_FALSE(cache.Load(path).isNull());
+        EXPECT_FALSE(cache.Load(path, StampOf(path)).isNull());
     }
     EXPECT_LE(cache.HeldBytes(), 3 * 100 * 100 * 4);
     EXPECT_EQ(cache.Count(), 3);

@@ -3,11 +3,6 @@
 #include "shell/toolkit/LoadSurface.h"
 
 
-QImage PictureCache::Load(const QString& path)
-{
-    return Load(path, StampOf(path));
-}
-
 QImage PictureCache::Load(const QString& path, const FileStamp& stamp)
 {
     const auto found = m_index.find(path);

@@ -18,10 +18,9 @@ public:
     {
     }
 
-    // The picture of an existing file, decoded or taken from the cache. A null
-    // image when the file cannot be read as a picture.
-    QImage Load(const QString& path);
-    // The same, for a file whose stamp the caller has just read.
+    // The picture of an existing file, decoded or taken from the cache, given
+    // the stamp its caller read while finding the file. A null image when the
+    // file cannot be read as a picture.
     QImage Load(const QString& path, const FileStamp& stamp);
 
     qint64 HeldBytes() const { return m_held; }
