@@ -11,6 +11,7 @@ FileStamp StampOfInfo(const struct stat& info)
     FileStamp stamp;
     stamp.exists = true;
     stamp.isFolder = S_ISDIR(info.st_mode);
+    stamp.isRegular = S_ISREG(info.st_mode);
     stamp.size = qint64(info.st_size);
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return stamp;

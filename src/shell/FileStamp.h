@@ -8,6 +8,7 @@
 struct FileStamp final {
     bool exists = false;
     bool isFolder = false;
+    bool isRegular = false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
 

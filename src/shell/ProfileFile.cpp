@@ -1,12 +1,13 @@
 #include "shell/ProfileFile.h"
 
+#include "shell/RegularFile.h"
 #include "shell/ReplaceFile.h"
 
 #include <algorithm>
 #include <climits>
 
-#include <QFile>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -75,17 +76,15 @@ ProfileFile::ProfileFile(const QString& path)
 {
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // A file that is there but cannot be read must not be replaced by
-        // one holding only what the viewer sets.
-        m_whole = !file.exists();
-        return;
-    }
     // A settings file is small; one larger than this is not ours to parse.
     constexpr qint64 MaxBytes = 16 << 20;
-    QByteArray content = file.read(MaxBytes);
-    m_whole = file.atEnd();
+    WholeFile file = ReadWholeFile(path, MaxBytes);
+    // A file that is there but cannot be read whole must not be replaced by
+    // one holding only what the viewer sets.
+    m_whole = file.status == WholeFile::Status::Read || file.status == WholeFile::Status::Missing;
+    if (file.status != WholeFile::Status::Read)
+        return;
+    QByteArray content = std::move(file.bytes);
     m_encoding = DetectEncoding(content);
     if (content.startsWith(Utf8Bom)) {
         m_hasBom = true;
