@@ -139,7 +139,7 @@ TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
     EXPECT_EQ(StoryHarness::Ops(second, "copy").size(), 0);
     ASSERT_EQ(StoryHarness::Ops(second, "box").size(), 1);
     EXPECT_EQ(StoryHarness::Ops(second, "box")[0],
-        QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":150,"y2":150,"rgb":"#ffffff"})").object());
+        QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":135,"y2":135,"rgb":"#ffffff"})").object());
     EXPECT_EQ(StoryHarness::Texts(second), QStringList { "text" });
     EXPECT_EQ(story.state.PictureTurn, 2);
 
@@ -153,6 +153,67 @@ TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
     EXPECT_EQ(StoryHarness::Texts(fourth), QStringList { "next" });
     ASSERT_EQ(StoryHarness::Ops(fourth, "box").size(), 1);
 }
+
+namespace {
+
+// A picture line whose copy lands on fractions of a pixel in some way.
+struct ErasedPicture final {
+    const char* name;
+    int width;
+    int height;
+    const char* line;
+};
+
+void PrintTo(const ErasedPicture& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
+
+// The page as it should look once the picture is erased: every pixel other
+// than the colour around it in the back colour.
+QImage Erased(const QImage& page, QRgb around, QRgb back)
+{
+    QImage erased = page.copy();
+    for (int y = 0; y < erased.height(); ++y) {
+        for (int x = 0; x < erased.width(); ++x) {
+            if (erased.pixel(x, y) != around)
+                erased.setPixel(x, y, back);
+        }
+    }
+    return erased;
+}
+
+class ErasingTheLastPicture : public testing::TestWithParam<ErasedPicture> { };
+
+} // namespace
+
+// The next turn in 256-colour mode wipes exactly what the picture covered:
+// no outline of it stays, and nothing around it goes.
+TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
+{
+    const QRgb around = qRgb(0x80, 0x80, 0x80);
+    StoryHarness story(8);
+    story.state.Color256 = 1;
+    story.Write("p.bmp", Bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
+    story.SetStory({ GetParam().line, "vpic=missing.bmp" });
+    story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
+
+    ASSERT_EQ(Copies(story).size(), 1);
+    const QImage expected = Erased(story.page.Image(), around, qRgb(255, 255, 255));
+    ASSERT_NE(expected, story.page.Image());
+    ASSERT_EQ(StoryHarness::Ops(story.Turn(), "box").size(), 1);
+    EXPECT_TRUE(story.page.Image() == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ErasingTheLastPicture,
+    testing::Values(ErasedPicture { "CentredOnAHalfPixel", 39, 21, "pic=p.bmp,C,C" },
+        ErasedPicture { "PlacedOnHalfPixels", 40, 20, "vpic=p.bmp,2.5,3.5" },
+        ErasedPicture { "ScaledToHalfPixels", 41, 21, "vpic=p.bmp,1.5,0.5,50" },
+        ErasedPicture { "ScaledAndCentred", 43, 27, "pic=p.bmp,C,C,150" },
+        ErasedPicture { "CutOut", 40, 20, "vpic=p.bmp,10.5,10,,5,5,8,4" },
+        ErasedPicture { "AtTheBottomRight", 40, 20, "pic=p.bmp,R,B" },
+        ErasedPicture { "PartlyOffThePage", 40, 20, "vpic=p.bmp,-10.5,-5" }),
+    [](const testing::TestParamInfo<ErasedPicture>& param) { return std::string(param.param.name); });
 
 TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
 {

@@ -8,6 +8,7 @@
 #include "story/PictureCache.h"
 #include "story/Positions.h"
 
+#include <QRect>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,12 @@ namespace {
 int ToPixels(double value)
 {
     return RoundToInt16(value);
+}
+
+// Where a copy puts the edge of a picture placed at twips.
+int PixelOf(float twips, float twipsPerPixel)
+{
+    return ToPixels(twips / twipsPerPixel);
 }
 
 bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
@@ -89,8 +96,8 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
     pass.state.LastPicValid = 1;
     pass.state.LastPicRect = PictureRect { x, y, x + w, y + h };
 
-    const int px = ToPixels(x / pass.tx);
-    const int py = ToPixels(y / pass.ty);
+    const int px = PixelOf(x, pass.tx);
+    const int py = PixelOf(y, pass.ty);
     int sx = 0;
     int sy = 0;
     int sw = ToPixels(load.WidthTwips() / pass.tx);
@@ -106,6 +113,20 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
         target.StretchBlt(px, py, ToPixels(sw * double(s)), ToPixels(sh * double(s)), load, sx, sy, sw, sh);
     else
         target.BitBlt(px, py, sw, sh, load, sx, sy);
+}
+
+void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
+{
+    // The copy starts at the rounded corner and is as wide as the rounded
+    // placed size, so rounding the far edge on its own could miss a column
+    // or take one of the neighbour's.
+    const QRect drawn(PixelOf(rect.x1, tx), PixelOf(rect.y1, ty), ToPixels((rect.x2 - rect.x1) / tx),
+        ToPixels((rect.y2 - rect.y1) / ty));
+    if (drawn.isEmpty())
+        return;
+    // The box takes its edges in: the last column and row the copy drew.
+    page.FillBox(drawn.left() * double(tx), drawn.top() * double(ty), drawn.right() * double(tx),
+        drawn.bottom() * double(ty), page.BackColor());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "shell/toolkit/QtSurface.h"
 
+#include "shell/Numbers.h"
 #include "shell/toolkit/FontSubstitutes.h"
 #include "shell/toolkit/LoadSurface.h"
 
@@ -14,11 +15,12 @@ int ClampSide(int pixels)
     return std::clamp(pixels, 1, QtSurface::MaxSide);
 }
 
-// Twips to a pixel index, held well inside int so that absurd story values
-// cannot overflow before the clip.
+// Twips to a pixel index, a half to the even neighbour as copies place
+// pictures, held well inside int so that absurd story values cannot overflow
+// before the clip.
 int ToPixel(double twips, double twipsPerPixel)
 {
-    const double pixels = std::round(twips / twipsPerPixel);
+    const double pixels = RoundHalfEven(twips / twipsPerPixel);
     if (!std::isfinite(pixels))
         return 0;
     return int(std::clamp(pixels, -1.0e8, 1.0e8));
