@@ -271,7 +271,9 @@ void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& s
     if (to.isEmpty())
         return;
     const QRect sourcePart = to.translated(sx - x, sy - y);
-    QPainter& painter = CopyingPainter();
+    // Only a block of tiles has transparent gaps; they keep what is under
+    // them, as the tiles copied one by one would.
+    QPainter& painter = source.Image().hasAlphaChannel() ? BlendingPainter() : CopyingPainter();
     if (sourcePart == source.Image().rect())
         painter.drawImage(to.topLeft(), source.Image());
     else
