@@ -153,6 +153,34 @@ INSTANTIATE_TEST_SUITE_P(RenderPage, DefFontWithoutASize,
         UndrawableBaseSize { "NoNumber", "big" }, UndrawableBaseSize { "BeyondASingle", QString(300, u'9') }),
     [](const testing::TestParamInfo<UndrawableBaseSize>& param) { return std::string(param.param.name); });
 
+// In the base font of 16 pixels thirty lines fill the 480 pixels of the
+// page, the last one whole, and "loc=0,N" is where printed line N starts.
+TEST(RenderPage, ThirtyLinesOfTheBaseFontFillThePageOnItsCells)
+{
+    StoryHarness story;
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines.append(QStringLiteral("漢字の行%1").arg(i));
+    for (const int line : { 1, 17, 29 })
+        lines << QStringLiteral("loc=0,%1").arg(line) << QStringLiteral("txt=");
+    story.SetStory(lines);
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 33);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(Y(texts[i]), i * 240) << i;
+        EXPECT_EQ(H(texts[i]), 240) << i;
+    }
+    EXPECT_EQ(Y(texts[30]), Y(texts[1]));
+    EXPECT_EQ(Y(texts[31]), Y(texts[17]));
+    EXPECT_EQ(Y(texts[32]), Y(texts[29]));
+
+    // The last line shows in the last sixteen rows of the page.
+    const QImage bottom = story.page.Image().copy(0, 464, 640, 16);
+    QImage blank(bottom.size(), bottom.format());
+    blank.fill(Qt::white);
+    EXPECT_NE(bottom, blank);
+}
+
 TEST(RenderPage, ColourPairsFollowTheDisplayDepth)
 {
     struct Case {

@@ -172,6 +172,7 @@ void QtSurface::FontChanged()
     m_font = QFont(m_fontName);
     m_font.setPointSizeF(m_fontPoints);
     m_font.setBold(m_bold);
+    m_cellGrid = KeepsCellGrid(m_fontName);
     m_metrics.reset();
     if (m_painter)
         m_painter->setFont(m_font);
@@ -216,11 +217,11 @@ void QtSurface::Print(const QString& text, bool newLine)
         const double y = m_currentY / m_ty;
         // Far outside the image nothing can show; skip the glyph work.
         const bool startsOnImage = x > 0 || (x == 0 && HasAdvancingCharacter(text));
-        if (x < m_image.width() && y < m_image.height() && y + Metrics().height() > 0
+        if (x < m_image.width() && y < m_image.height() && y + LinePixels() > 0
             && (startsOnImage || x + measured() / m_tx > 0)) {
             QPainter& painter = BlendingPainter();
             painter.setPen(ToQColor(m_foreColor));
-            painter.drawText(QPointF(x, y + Metrics().ascent()), text);
+            painter.drawText(QPointF(x, y + BaselinePixels()), text);
         }
     }
     if (newLine) {
@@ -245,7 +246,25 @@ double QtSurface::TextWidth(const QString& text) const
 
 double QtSurface::LineHeight() const
 {
-    return Metrics().height() * m_ty;
+    return LinePixels() * m_ty;
+}
+
+double QtSurface::EmPixels() const
+{
+    return m_fontPoints * m_image.logicalDpiY() / 72;
+}
+
+// The legacy faces stories were laid out in have no leading: a line is one
+// em, so lines meet the cells of "loc=". The families that stand in for them
+// here are taller, and would push the last lines of a page off it.
+double QtSurface::LinePixels() const
+{
+    return m_cellGrid ? EmPixels() : Metrics().height();
+}
+
+double QtSurface::BaselinePixels() const
+{
+    return m_cellGrid ? LegacyAscent * EmPixels() : Metrics().ascent();
 }
 
 void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
