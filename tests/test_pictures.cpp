@@ -1,9 +1,21 @@
 #include "StoryHarness.h"
 
+#include "shell/Numbers.h"
+
 #include <QImage>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
+
+QByteArray BitmapOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
 
 // A picture of w x h pixels: red at the top-left pixel, the rest in colour.
 QByteArray Bitmap(int width, int height, QRgb fill, QImage::Format format = QImage::Format_RGB32)
@@ -11,11 +23,7 @@ QByteArray Bitmap(int width, int height, QRgb fill, QImage::Format format = QIma
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     image.setPixel(0, 0, qRgb(255, 0, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(format).save(&buffer, "BMP");
-    return bytes;
+    return BitmapOf(image.convertToFormat(format));
 }
 
 QJsonObject Copy(int x, int y, int w, int h, int sx, int sy, int sw, int sh, bool stretch)
@@ -120,6 +128,93 @@ TEST(Pictures, TileCounts)
     }
 }
 
+namespace {
+
+// A background of more tiles than are copied one by one.
+struct ManyTiles final {
+    const char* name;
+    int percent; // 0: not scaled
+    int pageWidth;
+    int pageHeight;
+};
+
+void PrintTo(const ManyTiles& tiles, std::ostream* out)
+{
+    *out << tiles.name;
+}
+
+// A tile of 2 x 3 pixels, each pixel its own colour.
+QImage SmallTile()
+{
+    QImage tile(2, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 2; ++x)
+            tile.setPixel(x, y, qRgb(x * 200, y * 100, 50));
+    }
+    return tile;
+}
+
+// The page drawn with every tile its own copy, at the places and sizes
+// stated for tiles: each rounded from the scaled tile size times its index.
+QImage TiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
+{
+    QtSurface page(15, 15, tiles.pageWidth, tiles.pageHeight);
+    page.FillBox(0, 0, page.ScaleWidth(), page.ScaleHeight(), under);
+    LoadSurface tile(15, 15);
+    tile.Load(file);
+    const float s = tiles.percent > 0 ? float(tiles.percent / 100.0) : 1.0f;
+    const int sw = tile.Image().width();
+    const int sh = tile.Image().height();
+    const int nx = int(std::floor(page.ScaleWidth() / (tile.WidthTwips() * s)));
+    const int ny = int(std::floor(page.ScaleHeight() / (tile.HeightTwips() * s)));
+    for (int j = 0; j <= ny; ++j) {
+        for (int k = 0; k <= nx; ++k) {
+            if (tiles.percent > 0) {
+                page.StretchBlt(int(RoundHalfEven(sw * double(s) * k)), int(RoundHalfEven(sh * double(s) * j)),
+                    int(RoundHalfEven(sw * double(s))), int(RoundHalfEven(sh * double(s))), tile, 0, 0, sw, sh);
+            } else {
+                page.BitBlt(sw * k, sh * j, sw, sh, tile, 0, 0);
+            }
+        }
+    }
+    return page.Image();
+}
+
+class TilesInBlocks : public testing::TestWithParam<ManyTiles> { };
+
+} // namespace
+
+// Past the count where tiles go out in blocks the page looks as if every
+// tile were its own copy: the same places, overlaps and gaps, also where the
+// scaled tile size has a fraction.
+TEST_P(TilesInBlocks, LeaveThePageAsTilesCopiedOneByOne)
+{
+    const ManyTiles& tiles = GetParam();
+    const QRgb under = qRgb(0x80, 0x80, 0x80);
+    StoryHarness story(32, tiles.pageWidth, tiles.pageHeight);
+    const QString file = story.Write("t.bmp", BitmapOf(SmallTile()));
+    story.SetStory({ tiles.percent > 0 ? QStringLiteral("backpic=t.bmp,%1").arg(tiles.percent)
+                                       : QStringLiteral("backpic=t.bmp") });
+    story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
+    const auto copies = Copies(story);
+    ASSERT_LT(copies.size(), 65536); // in blocks
+
+    const QImage expected = TiledOneByOne(file, tiles, under);
+    const QImage& page = story.page.Image();
+    ASSERT_EQ(page.size(), expected.size());
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            ASSERT_EQ(page.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, TilesInBlocks,
+    testing::Values(ManyTiles { "Unscaled", 0, 801, 599 }, ManyTiles { "WholeScale", 200, 2001, 1499 },
+        ManyTiles { "HalfPixelsDown", 50, 640, 480 }, ManyTiles { "GapsAcrossOverlapsDown", 60, 640, 480 },
+        ManyTiles { "OverlapsAcrossGapsDown", 75, 640, 480 }, ManyTiles { "GapsBothWays", 70, 640, 480 },
+        ManyTiles { "UnderAPixel", 33, 640, 480 }),
+    [](const testing::TestParamInfo<ManyTiles>& param) { return std::string(param.param.name); });
+
 TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
 {
     StoryHarness story(8);
@@ -139,7 +234,7 @@ TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
     EXPECT_EQ(StoryHarness::Ops(second, "copy").size(), 0);
     ASSERT_EQ(StoryHarness::Ops(second, "box").size(), 1);
     EXPECT_EQ(StoryHarness::Ops(second, "box")[0],
-        QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":150,"y2":150,"rgb":"#ffffff"})").object());
+        QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":135,"y2":135,"rgb":"#ffffff"})").object());
     EXPECT_EQ(StoryHarness::Texts(second), QStringList { "text" });
     EXPECT_EQ(story.state.PictureTurn, 2);
 
@@ -153,6 +248,67 @@ TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
     EXPECT_EQ(StoryHarness::Texts(fourth), QStringList { "next" });
     ASSERT_EQ(StoryHarness::Ops(fourth, "box").size(), 1);
 }
+
+namespace {
+
+// A picture line whose copy lands on fractions of a pixel in some way.
+struct ErasedPicture final {
+    const char* name;
+    int width;
+    int height;
+    const char* line;
+};
+
+void PrintTo(const ErasedPicture& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
+
+// The page as it should look once the picture is erased: every pixel other
+// than the colour around it in the back colour.
+QImage Erased(const QImage& page, QRgb around, QRgb back)
+{
+    QImage erased = page.copy();
+    for (int y = 0; y < erased.height(); ++y) {
+        for (int x = 0; x < erased.width(); ++x) {
+            if (erased.pixel(x, y) != around)
+                erased.setPixel(x, y, back);
+        }
+    }
+    return erased;
+}
+
+class ErasingTheLastPicture : public testing::TestWithParam<ErasedPicture> { };
+
+} // namespace
+
+// The next turn in 256-colour mode wipes exactly what the picture covered:
+// no outline of it stays, and nothing around it goes.
+TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
+{
+    const QRgb around = qRgb(0x80, 0x80, 0x80);
+    StoryHarness story(8);
+    story.state.Color256 = 1;
+    story.Write("p.bmp", Bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
+    story.SetStory({ GetParam().line, "vpic=missing.bmp" });
+    story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
+
+    ASSERT_EQ(Copies(story).size(), 1);
+    const QImage expected = Erased(story.page.Image(), around, qRgb(255, 255, 255));
+    ASSERT_NE(expected, story.page.Image());
+    ASSERT_EQ(StoryHarness::Ops(story.Turn(), "box").size(), 1);
+    EXPECT_TRUE(story.page.Image() == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ErasingTheLastPicture,
+    testing::Values(ErasedPicture { "CentredOnAHalfPixel", 39, 21, "pic=p.bmp,C,C" },
+        ErasedPicture { "PlacedOnHalfPixels", 40, 20, "vpic=p.bmp,2.5,3.5" },
+        ErasedPicture { "ScaledToHalfPixels", 41, 21, "vpic=p.bmp,1.5,0.5,50" },
+        ErasedPicture { "ScaledAndCentred", 43, 27, "pic=p.bmp,C,C,150" },
+        ErasedPicture { "CutOut", 40, 20, "vpic=p.bmp,10.5,10,,5,5,8,4" },
+        ErasedPicture { "AtTheBottomRight", 40, 20, "pic=p.bmp,R,B" },
+        ErasedPicture { "PartlyOffThePage", 40, 20, "vpic=p.bmp,-10.5,-5" }),
+    [](const testing::TestParamInfo<ErasedPicture>& param) { return std::string(param.param.name); });
 
 TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
 {

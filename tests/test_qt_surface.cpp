@@ -1,6 +1,7 @@
 #include "shell/toolkit/QtSurface.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -85,3 +86,113 @@ TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColour)
     EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
     EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
 }
+
+// Edges on half pixels go to the even neighbour, as copies put pictures, so
+// a box over a picture's place meets it exactly.
+TEST(QtSurface, BoxEdgesOnHalfPixelsRoundToTheEvenNeighbour)
+{
+    QtSurface page(Twips, Twips, 20, 20);
+    page.FillBox(2.5 * Twips, 3.5 * Twips, 6.5 * Twips, 9.5 * Twips, 0x000000);
+    EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), qRgb(255, 255, 255)), 5 * 7);
+}
+
+namespace {
+
+// A font name as a story or the settings may give it.
+struct FaceName final {
+    const char* name;
+    QString font;
+};
+
+void PrintTo(const FaceName& face, std::ostream* out)
+{
+    *out << face.name;
+}
+
+class LegacyFace : public testing::TestWithParam<FaceName> { };
+class LinuxFace : public testing::TestWithParam<FaceName> { };
+
+// Rows of the image that hold anything other than white.
+std::pair<int, int> InkedRows(const QImage& image)
+{
+    int first = image.height();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (PixelsOtherThan(image, QRect(0, y, image.width(), 1), qRgb(255, 255, 255)) > 0) {
+            first = std::min(first, y);
+            last = y;
+        }
+    }
+    return { first, last };
+}
+
+} // namespace
+
+// One line of a legacy face is one em: 16 pixels for 12 points at 96 DPI,
+// so thirty lines fill 480 pixels as they did where the stories were made.
+TEST_P(LegacyFace, LinesAreAsHighAsTheFontsPixelSize)
+{
+    for (const double points : { 12.0, 10.0, 7.5, 36.0 }) {
+        QtSurface page(Twips, Twips, 200, 100);
+        page.SetFontName(GetParam().font);
+        page.SetFontSize(points);
+        EXPECT_DOUBLE_EQ(page.LineHeight(), points / 72 * 96 * Twips) << points;
+        page.Print(Sample, true);
+        EXPECT_DOUBLE_EQ(page.CurrentY(), page.LineHeight());
+    }
+}
+
+// The glyphs sit in their line: nothing above its top, nothing in the next.
+// Bold as the page draws at the base size; at large sizes in the regular
+// weight, since the bold made here grows glyphs upwards by a 24th of the em.
+TEST_P(LegacyFace, GlyphsStayInsideTheirLine)
+{
+    for (const auto& [pixels, bold] : { std::pair { 16, true }, std::pair { 16, false }, std::pair { 48, false } }) {
+        QtSurface page(Twips, Twips, 30 * pixels, 3 * pixels);
+        page.SetFontName(GetParam().font);
+        page.SetFontSize(pixels * 72 / 96.0);
+        page.SetBold(bold);
+        page.SetCurrentY(pixels * Twips);
+        page.Print(QStringLiteral("あいう漢字鬱ＡＢＣAgjy"), true);
+        const auto [first, last] = InkedRows(page.Image());
+        EXPECT_GE(first, pixels) << pixels;
+        EXPECT_LT(last, 2 * pixels) << pixels;
+        EXPECT_GT(last, pixels * 7 / 4) << pixels; // drawn, with its baseline low in the line
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSurface, LegacyFace,
+    testing::Values(FaceName { "MsGothic", QStringLiteral("ＭＳ ゴシック") },
+        FaceName { "MsPGothic", QStringLiteral("ＭＳ Ｐゴシック") },
+        FaceName { "MsGothicLatinUpperCase", QStringLiteral("MS GOTHIC") },
+        FaceName { "MsPGothicLatinLowerCase", QStringLiteral("ms pgothic") },
+        FaceName { "MsUiGothic", QStringLiteral("MS UI Gothic") },
+        FaceName { "StandardGothic", QStringLiteral("標準ゴシック") },
+        FaceName { "MsMincho", QStringLiteral("ＭＳ 明朝") },
+        FaceName { "MsPMincho", QStringLiteral("ＭＳ Ｐ明朝") },
+        FaceName { "MsMinchoLatin", QStringLiteral("MS Mincho") },
+        FaceName { "MsPMinchoLatinUpperCase", QStringLiteral("MS PMINCHO") },
+        FaceName { "StandardMincho", QStringLiteral("標準明朝") }),
+    [](const testing::TestParamInfo<FaceName>& param) { return std::string(param.param.name); });
+
+// A family named as Linux knows it draws with its own line height, leading
+// and all, even where it stands in for a legacy face.
+TEST_P(LinuxFace, KeepsItsOwnMetrics)
+{
+    QtSurface page(Twips, Twips, 200, 100);
+    page.SetFontName(GetParam().font);
+    QFont font(GetParam().font);
+    font.setPointSizeF(12);
+    font.setBold(true);
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    EXPECT_DOUBLE_EQ(page.LineHeight(), QFontMetricsF(font, &device).height() * Twips);
+    EXPECT_NE(page.LineHeight(), 16 * Twips);
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSurface, LinuxFace,
+    testing::Values(FaceName { "IpaGothic", QStringLiteral("IPAGothic") },
+        FaceName { "IpaMincho", QStringLiteral("IPAMincho") }, FaceName { "DejaVuSans", QStringLiteral("DejaVu Sans") }),
+    [](const testing::TestParamInfo<FaceName>& param) { return std::string(param.param.name); });

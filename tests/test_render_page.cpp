@@ -112,6 +112,75 @@ TEST(RenderPage, DefFontChangesTheCellsAtOnceAndStays)
     EXPECT_FLOAT_EQ(story.state.FontPoints, 18);
 }
 
+namespace {
+
+// A base size the surface cannot draw, as "deffont=" may give it.
+struct UndrawableBaseSize final {
+    const char* name;
+    QString size;
+};
+
+// Keeps the test names CTest sees the same from run to run.
+void PrintTo(const UndrawableBaseSize& size, std::ostream* out)
+{
+    *out << size.name;
+}
+
+} // namespace
+
+class DefFontWithoutASize : public testing::TestWithParam<UndrawableBaseSize> { };
+
+TEST_P(DefFontWithoutASize, KeepsTheBaseSizeSoTheNextPageStartsInIt)
+{
+    StoryHarness story;
+    story.SetStory({ "font=,20", "a", "deffont=ＭＳ 明朝," + GetParam().size, "b", "//", "loc=1,1", "c" });
+    const auto first = TextOps(story.Turn());
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first[1].value(u"points").toDouble(), 20); // the page's own font= stays on it
+    EXPECT_EQ(first[1].value(u"font").toString(), u"ＭＳ 明朝");
+    const auto second = TextOps(story.Turn());
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(second[0].value(u"points").toDouble(), 12);
+    EXPECT_EQ(second[0].value(u"font").toString(), u"ＭＳ 明朝");
+    EXPECT_EQ(X(second[0]), 120); // the cells keep their size too
+    EXPECT_EQ(Y(second[0]), 240);
+    EXPECT_EQ(story.state.FontSize, 16);
+    EXPECT_FLOAT_EQ(story.state.FontPoints, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderPage, DefFontWithoutASize,
+    testing::Values(UndrawableBaseSize { "Zero", "0" }, UndrawableBaseSize { "Negative", "-5" },
+        UndrawableBaseSize { "NoNumber", "big" }, UndrawableBaseSize { "BeyondASingle", QString(300, u'9') }),
+    [](const testing::TestParamInfo<UndrawableBaseSize>& param) { return std::string(param.param.name); });
+
+// In the base font of 16 pixels thirty lines fill the 480 pixels of the
+// page, the last one whole, and "loc=0,N" is where printed line N starts.
+TEST(RenderPage, ThirtyLinesOfTheBaseFontFillThePageOnItsCells)
+{
+    StoryHarness story;
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines.append(QStringLiteral("漢字の行%1").arg(i));
+    for (const int line : { 1, 17, 29 })
+        lines << QStringLiteral("loc=0,%1").arg(line) << QStringLiteral("txt=");
+    story.SetStory(lines);
+    const auto texts = TextOps(story.Turn());
+    ASSERT_EQ(texts.size(), 33);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(Y(texts[i]), i * 240) << i;
+        EXPECT_EQ(H(texts[i]), 240) << i;
+    }
+    EXPECT_EQ(Y(texts[30]), Y(texts[1]));
+    EXPECT_EQ(Y(texts[31]), Y(texts[17]));
+    EXPECT_EQ(Y(texts[32]), Y(texts[29]));
+
+    // The last line shows in the last sixteen rows of the page.
+    const QImage bottom = story.page.Image().copy(0, 464, 640, 16);
+    QImage blank(bottom.size(), bottom.format());
+    blank.fill(Qt::white);
+    EXPECT_NE(bottom, blank);
+}
+
 TEST(RenderPage, ColourPairsFollowTheDisplayDepth)
 {
     struct Case {

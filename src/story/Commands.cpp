@@ -9,6 +9,8 @@
 #include "story/PagePass.h"
 #include "story/Positions.h"
 
+#include <cmath>
+
 namespace {
 
 double NumberOf(const QString& slot)
@@ -32,6 +34,21 @@ const QString* ChooseColorSlot(const PagePass& pass, const QString& highColor, c
     if (IsGiven(highColor))
         return &highColor;
     return nullptr;
+}
+
+// A size the surface cannot draw (0 or below, or too large for the field)
+// is not taken: the base font keeps its last size, so every page still
+// starts in it instead of in whatever size the page before left behind.
+void SetBaseFontSize(PagePass& pass, double pixels)
+{
+    const float size = float(pixels);
+    const float points = float(double(size) * pass.tx / 1440 * 72);
+    if (!(size > 0 && points > 0 && std::isfinite(points)))
+        return;
+    pass.state.FontSize = size;
+    pass.state.FontPoints = points;
+    pass.host.page.SetFontSize(points);
+    pass.ComputeCells();
 }
 
 } // namespace
@@ -74,12 +91,8 @@ void RunDefFont(PagePass& pass, const QString& line)
         pass.state.FontName = pass.args[0];
         page.SetFontName(pass.state.FontName);
     }
-    if (IsGiven(pass.args[1])) {
-        pass.state.FontSize = float(NumberOf(pass.args[1]));
-        pass.state.FontPoints = float(double(pass.state.FontSize) * pass.tx / 1440 * 72);
-        page.SetFontSize(pass.state.FontPoints);
-        pass.ComputeCells();
-    }
+    if (IsGiven(pass.args[1]))
+        SetBaseFontSize(pass, NumberOf(pass.args[1]));
 }
 
 void RunCls(PagePass& pass)

@@ -8,6 +8,8 @@
 #include "story/PictureCache.h"
 #include "story/Positions.h"
 
+#include <QList>
+#include <QRect>
 #include <cmath>
 
 namespace {
@@ -17,6 +19,12 @@ namespace {
 int ToPixels(double value)
 {
     return RoundToInt16(value);
+}
+
+// Where a copy puts the edge of a picture placed at twips.
+int PixelOf(float twips, float twipsPerPixel)
+{
+    return ToPixels(twips / twipsPerPixel);
 }
 
 bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
@@ -89,8 +97,8 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
     pass.state.LastPicValid = 1;
     pass.state.LastPicRect = PictureRect { x, y, x + w, y + h };
 
-    const int px = ToPixels(x / pass.tx);
-    const int py = ToPixels(y / pass.ty);
+    const int px = PixelOf(x, pass.tx);
+    const int py = PixelOf(y, pass.ty);
     int sx = 0;
     int sy = 0;
     int sw = ToPixels(load.WidthTwips() / pass.tx);
@@ -108,6 +116,20 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
         target.BitBlt(px, py, sw, sh, load, sx, sy);
 }
 
+void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
+{
+    // The copy starts at the rounded corner and is as wide as the rounded
+    // placed size, so rounding the far edge on its own could miss a column
+    // or take one of the neighbour's.
+    const QRect drawn(PixelOf(rect.x1, tx), PixelOf(rect.y1, ty), ToPixels((rect.x2 - rect.x1) / tx),
+        ToPixels((rect.y2 - rect.y1) / ty));
+    if (drawn.isEmpty())
+        return;
+    // The box takes its edges in: the last column and row the copy drew.
+    page.FillBox(drawn.left() * double(tx), drawn.top() * double(ty), drawn.right() * double(tx),
+        drawn.bottom() * double(ty), page.BackColor());
+}
+
 namespace {
 
 // A page of more tiles than this is copied in blocks of tiles put together
@@ -118,22 +140,76 @@ constexpr double MaxTilesPerPage = 65536;
 // Blocks are made so that about this many go across and down the page.
 constexpr int MaxTilesPerSide = 32;
 
-void TileInBlocks(PagePass& pass, int columns, int rows, int tileWidth, int tileHeight)
+// The tiles of a page along both sides: how many, how far apart (pixels,
+// with fractions when scaled) and how large each one is copied.
+struct TileGrid final {
+    int columns = 0;
+    int rows = 0;
+    double stepX = 0;
+    double stepY = 0;
+    int tileWidth = 0;
+    int tileHeight = 0;
+};
+
+// Where the tiles of one side start, rounded as each tile's own copy would
+// be, as far as they start on the page.
+QList<int> TilePlaces(double step, int count, int extent)
+{
+    QList<int> places;
+    for (int k = 0; k < count; ++k) {
+        const int place = ToPixels(step * k);
+        if (place >= extent)
+            break;
+        places.append(place);
+    }
+    return places;
+}
+
+// The places from first on, for at most count tiles, counted from the first.
+QList<int> PlacesFrom(const QList<int>& places, qsizetype first, qsizetype count)
+{
+    QList<int> offsets = places.mid(first, count);
+    const int origin = offsets.front();
+    for (int& offset : offsets)
+        offset -= origin;
+    return offsets;
+}
+
+qsizetype PerBlock(qsizetype tiles)
+{
+    return (tiles + MaxTilesPerSide - 1) / MaxTilesPerSide;
+}
+
+// A whole step puts every block's tiles at the same offsets, so one block
+// serves the whole side. A fractional one does not: its places are rounded
+// one by one, so across the page one band holds every column, and down the
+// page each block is laid out afresh from that band.
+void TileInBlocks(PagePass& pass, const TileGrid& grid)
 {
     Surface& page = pass.host.page;
     const int pageWidth = ToPixels(page.ScaleWidth() / pass.tx);
     const int pageHeight = ToPixels(page.ScaleHeight() / pass.ty);
-    const int acrossBlock = (columns + MaxTilesPerSide - 1) / MaxTilesPerSide;
-    const int downBlock = (rows + MaxTilesPerSide - 1) / MaxTilesPerSide;
-    LoadSurface& load = pass.host.load;
-    load.Repeat(acrossBlock, downBlock, tileWidth, tileHeight, pageWidth, pageHeight);
-    const int strideX = tileWidth * acrossBlock;
-    const int strideY = tileHeight * downBlock;
-    const int blockWidth = ToPixels(load.WidthTwips() / pass.tx);
-    const int blockHeight = ToPixels(load.HeightTwips() / pass.ty);
-    for (int j = 0; j * strideY < pageHeight; ++j) {
-        for (int k = 0; k * strideX < pageWidth; ++k)
-            page.BitBlt(strideX * k, strideY * j, blockWidth, blockHeight, load, 0, 0);
+    const QList<int> lefts = TilePlaces(grid.stepX, grid.columns, pageWidth);
+    const QList<int> tops = TilePlaces(grid.stepY, grid.rows, pageHeight);
+    if (lefts.isEmpty() || tops.isEmpty())
+        return;
+    const bool wholeStepY = grid.stepY == std::floor(grid.stepY);
+    const qsizetype across = grid.stepX == std::floor(grid.stepX) ? PerBlock(lefts.size()) : lefts.size();
+    const qsizetype down = PerBlock(tops.size());
+
+    LoadSurface band = pass.host.load;
+    band.Repeat(PlacesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
+    const int bandWidth = band.Image().width();
+    const int bandHeight = band.Image().height();
+    LoadSurface block = band;
+    for (qsizetype first = 0; first < tops.size(); first += down) {
+        if (first == 0 || !wholeStepY) {
+            block = band;
+            block.Repeat({ 0 }, PlacesFrom(tops, first, down), bandWidth, bandHeight, pageWidth,
+                pageHeight - tops[first]);
+        }
+        for (qsizetype k = 0; k < lefts.size(); k += across)
+            page.BitBlt(lefts[k], tops[first], block.Image().width(), block.Image().height(), block, 0, 0);
     }
 }
 
@@ -164,8 +240,9 @@ void TileBackground(PagePass& pass, const QString& line)
     if (scaled && (ToPixels(sw * double(s)) <= 0 || ToPixels(sh * double(s)) <= 0))
         return;
     if ((nx + 1) * (ny + 1) > MaxTilesPerPage) {
-        TileInBlocks(pass, int(nx) + 1, int(ny) + 1, scaled ? ToPixels(sw * double(s)) : sw,
-            scaled ? ToPixels(sh * double(s)) : sh);
+        const double stepX = scaled ? sw * double(s) : sw;
+        const double stepY = scaled ? sh * double(s) : sh;
+        TileInBlocks(pass, TileGrid { int(nx) + 1, int(ny) + 1, stepX, stepY, ToPixels(stepX), ToPixels(stepY) });
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "shell/LineReader.h"
 #include "shell/Paths.h"
 #include "shell/ViewerState.h"
+#include "shell/toolkit/Screen.h"
 #include "shell/toolkit/StoryWindow.h"
 #include "shell/toolkit/Surface.h"
 #include "story/Commands.h"
@@ -14,12 +15,12 @@
 namespace {
 
 // Removes the picture the previous pass drew in 256-colour mode.
-void EraseLastPicture(ViewerState& state, Surface& page)
+void EraseLastPicture(ViewerState& state, PageHost& host)
 {
     if (state.Color256 != 1 || state.LastPicValid != 1)
         return;
-    const PictureRect& rect = state.LastPicRect;
-    page.FillBox(rect.x1, rect.y1, rect.x2, rect.y2, page.BackColor());
+    ErasePicture(host.page, state.LastPicRect, float(host.screen.TwipsPerPixelX()),
+        float(host.screen.TwipsPerPixelY()));
     state.LastPicValid = 0;
 }
 
@@ -103,7 +104,7 @@ bool RenderPage(ViewerState& state, PageHost& host)
 
     if (state.PageSound == 1)
         host.window.Beep();
-    EraseLastPicture(state, host.page);
+    EraseLastPicture(state, host);
     host.page.SetFontName(state.FontName);
     host.page.SetFontSize(state.FontPoints);
 

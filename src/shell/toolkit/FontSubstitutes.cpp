@@ -2,8 +2,42 @@
 
 #include <QFont>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace {
+
+enum class Design { Gothic, Mincho };
+
+// A face name old stories use. The MS faces and the generic names that
+// stood for them draw each line exactly one em high; the others came with
+// leading of their own.
+struct LegacyFace final {
+    QStringView name;
+    Design design;
+    bool cellGrid;
+};
+
+constexpr LegacyFace LegacyFaces[] = {
+    { u"ＭＳ ゴシック", Design::Gothic, true },
+    { u"ＭＳ Ｐゴシック", Design::Gothic, true },
+    { u"MS Gothic", Design::Gothic, true },
+    { u"MS PGothic", Design::Gothic, true },
+    { u"MS UI Gothic", Design::Gothic, true },
+    { u"標準ゴシック", Design::Gothic, true },
+    { u"ゴシック", Design::Gothic, false },
+    { u"Osaka", Design::Gothic, false },
+    { u"メイリオ", Design::Gothic, false },
+    { u"Meiryo", Design::Gothic, false },
+    { u"System", Design::Gothic, false },
+    { u"MS Sans Serif", Design::Gothic, false },
+    { u"ＭＳ 明朝", Design::Mincho, true },
+    { u"ＭＳ Ｐ明朝", Design::Mincho, true },
+    { u"MS Mincho", Design::Mincho, true },
+    { u"MS PMincho", Design::Mincho, true },
+    { u"標準明朝", Design::Mincho, true },
+    { u"明朝", Design::Mincho, false },
+};
 
 const QStringList& GothicFamilies()
 {
@@ -28,21 +62,18 @@ void RegisterFontSubstitutes()
         return;
     registered = true;
 
-    const QStringList gothicNames { QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック"),
-        QStringLiteral("MS Gothic"), QStringLiteral("MS PGothic"), QStringLiteral("MS UI Gothic"),
-        QStringLiteral("標準ゴシック"), QStringLiteral("ゴシック"), QStringLiteral("Osaka"),
-        QStringLiteral("メイリオ"), QStringLiteral("Meiryo"), QStringLiteral("System"),
-        QStringLiteral("MS Sans Serif") };
-    const QStringList minchoNames { QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝"),
-        QStringLiteral("MS Mincho"), QStringLiteral("MS PMincho"), QStringLiteral("標準明朝"),
-        QStringLiteral("明朝") };
     // Stories hand font names over upper-cased; register both spellings.
-    for (const QString& name : gothicNames) {
-        QFont::insertSubstitutions(name, GothicFamilies());
-        QFont::insertSubstitutions(name.toUpper(), GothicFamilies());
+    for (const LegacyFace& face : LegacyFaces) {
+        const QStringList& families = face.design == Design::Gothic ? GothicFamilies() : MinchoFamilies();
+        const QString name = face.name.toString();
+        QFont::insertSubstitutions(name, families);
+        QFont::insertSubstitutions(name.toUpper(), families);
     }
-    for (const QString& name : minchoNames) {
-        QFont::insertSubstitutions(name, MinchoFamilies());
-        QFont::insertSubstitutions(name.toUpper(), MinchoFamilies());
-    }
+}
+
+bool KeepsCellGrid(const QString& fontName)
+{
+    return std::any_of(std::begin(LegacyFaces), std::end(LegacyFaces), [&fontName](const LegacyFace& face) {
+        return face.cellGrid && fontName.compare(face.name, Qt::CaseInsensitive) == 0;
+    });
 }

@@ -28,18 +28,47 @@ void LoadSurface::SetImage(const QString& path, const QImage& image)
     m_image = image;
 }
 
-void LoadSurface::Repeat(int timesX, int timesY, int cellWidth, int cellHeight, int maxWidth, int maxHeight)
+namespace {
+
+// Whether cells of this size at these places leave no gap in 0 .. extent.
+bool CellsCover(const QList<int>& places, int cell, int extent)
 {
-    if (m_image.isNull() || timesX < 1 || timesY < 1 || cellWidth < 1 || cellHeight < 1)
+    int covered = 0;
+    for (const int place : places) {
+        if (place > covered)
+            return false;
+        covered = std::max(covered, place + cell);
+    }
+    return covered >= extent;
+}
+
+} // namespace
+
+void LoadSurface::Repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
+    int maxHeight)
+{
+    if (m_image.isNull() || lefts.isEmpty() || tops.isEmpty() || cellWidth < 1 || cellHeight < 1)
         return;
-    const int width = int(std::min<qint64>(qint64(cellWidth) * timesX, std::max(maxWidth, 1)));
-    const int height = int(std::min<qint64>(qint64(cellHeight) * timesY, std::max(maxHeight, 1)));
-    QImage block(width, height, QImage::Format_RGB32);
+    const int width = int(std::clamp<qint64>(qint64(lefts.back()) + cellWidth, 1, std::max(maxWidth, 1)));
+    const int height = int(std::clamp<qint64>(qint64(tops.back()) + cellHeight, 1, std::max(maxHeight, 1)));
+    // Gaps stay transparent, so that copying the block leaves what is under
+    // them as copying its tiles one by one would.
+    const bool opaque
+        = !m_image.hasAlphaChannel() && CellsCover(lefts, cellWidth, width) && CellsCover(tops, cellHeight, height);
+    QImage block(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opaque)
+        block.fill(Qt::transparent);
     QPainter painter(&block);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int y = 0; y < timesY && y * cellHeight < height; ++y) {
-        for (int x = 0; x < timesX && x * cellWidth < width; ++x)
-            painter.drawImage(QRect(x * cellWidth, y * cellHeight, cellWidth, cellHeight), m_image);
+    if (opaque)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const int top : tops) {
+        if (top >= height)
+            break;
+        for (const int left : lefts) {
+            if (left >= width)
+                break;
+            painter.drawImage(QRect(left, top, cellWidth, cellHeight), m_image);
+        }
     }
     painter.end();
     m_image = std::move(block);

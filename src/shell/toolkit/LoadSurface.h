@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 // The hidden surface a picture file is loaded into before it is copied. Its
@@ -18,10 +19,13 @@ public:
     bool Load(const QString& path);
     // Takes a picture that is already decoded (from a cache).
     void SetImage(const QString& path, const QImage& image);
-    // Replaces the picture by a block of timesX x timesY copies of it, each
-    // scaled to cellWidth x cellHeight pixels; the block is cut to at most
-    // maxWidth x maxHeight pixels, since no more of it can show.
-    void Repeat(int timesX, int timesY, int cellWidth, int cellHeight, int maxWidth, int maxHeight);
+    // Replaces the picture by a block of copies of it, each scaled to
+    // cellWidth x cellHeight pixels, one at every left of lefts in every top
+    // of tops (ascending), row by row, later ones over earlier ones. The
+    // block is cut to at most maxWidth x maxHeight pixels, since no more of
+    // it can show; where no copy lies it is transparent.
+    void Repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
+        int maxHeight);
 
     // Pictures of more pixels than the largest page surface holds are
     // refused rather than decoded: a bitmap of a hundred bytes can claim

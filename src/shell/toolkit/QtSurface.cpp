@@ -1,5 +1,6 @@
 #include "shell/toolkit/QtSurface.h"
 
+#include "shell/Numbers.h"
 #include "shell/toolkit/FontSubstitutes.h"
 #include "shell/toolkit/LoadSurface.h"
 
@@ -14,11 +15,12 @@ int ClampSide(int pixels)
     return std::clamp(pixels, 1, QtSurface::MaxSide);
 }
 
-// Twips to a pixel index, held well inside int so that absurd story values
-// cannot overflow before the clip.
+// Twips to a pixel index, a half to the even neighbour as copies place
+// pictures, held well inside int so that absurd story values cannot overflow
+// before the clip.
 int ToPixel(double twips, double twipsPerPixel)
 {
-    const double pixels = std::round(twips / twipsPerPixel);
+    const double pixels = RoundHalfEven(twips / twipsPerPixel);
     if (!std::isfinite(pixels))
         return 0;
     return int(std::clamp(pixels, -1.0e8, 1.0e8));
@@ -170,6 +172,7 @@ void QtSurface::FontChanged()
     m_font = QFont(m_fontName);
     m_font.setPointSizeF(m_fontPoints);
     m_font.setBold(m_bold);
+    m_cellGrid = KeepsCellGrid(m_fontName);
     m_metrics.reset();
     if (m_painter)
         m_painter->setFont(m_font);
@@ -214,11 +217,11 @@ void QtSurface::Print(const QString& text, bool newLine)
         const double y = m_currentY / m_ty;
         // Far outside the image nothing can show; skip the glyph work.
         const bool startsOnImage = x > 0 || (x == 0 && HasAdvancingCharacter(text));
-        if (x < m_image.width() && y < m_image.height() && y + Metrics().height() > 0
+        if (x < m_image.width() && y < m_image.height() && y + LinePixels() > 0
             && (startsOnImage || x + measured() / m_tx > 0)) {
             QPainter& painter = BlendingPainter();
             painter.setPen(ToQColor(m_foreColor));
-            painter.drawText(QPointF(x, y + Metrics().ascent()), text);
+            painter.drawText(QPointF(x, y + BaselinePixels()), text);
         }
     }
     if (newLine) {
@@ -243,7 +246,25 @@ double QtSurface::TextWidth(const QString& text) const
 
 double QtSurface::LineHeight() const
 {
-    return Metrics().height() * m_ty;
+    return LinePixels() * m_ty;
+}
+
+double QtSurface::EmPixels() const
+{
+    return m_fontPoints * m_image.logicalDpiY() / 72;
+}
+
+// The legacy faces stories were laid out in have no leading: a line is one
+// em, so lines meet the cells of "loc=". The families that stand in for them
+// here are taller, and would push the last lines of a page off it.
+double QtSurface::LinePixels() const
+{
+    return m_cellGrid ? EmPixels() : Metrics().height();
+}
+
+double QtSurface::BaselinePixels() const
+{
+    return m_cellGrid ? LegacyAscent * EmPixels() : Metrics().ascent();
 }
 
 void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
@@ -269,7 +290,9 @@ void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& s
     if (to.isEmpty())
         return;
     const QRect sourcePart = to.translated(sx - x, sy - y);
-    QPainter& painter = CopyingPainter();
+    // Only a block of tiles has transparent gaps; they keep what is under
+    // them, as the tiles copied one by one would.
+    QPainter& painter = source.Image().hasAlphaChannel() ? BlendingPainter() : CopyingPainter();
     if (sourcePart == source.Image().rect())
         painter.drawImage(to.topLeft(), source.Image());
     else

@@ -70,6 +70,11 @@ private:
     void FillImage();
     void FontChanged();
     const QFontMetricsF& Metrics() const;
+    // The font's size in pixels, and the height of its line and its
+    // baseline below the line's top, in pixels.
+    double EmPixels() const;
+    double LinePixels() const;
+    double BaselinePixels() const;
 
     double m_tx;
     double m_ty;
@@ -83,6 +88,7 @@ private:
     double m_fontPoints = 12;
     bool m_bold = true;
     QFont m_font;
+    bool m_cellGrid = false;
     mutable std::optional<QFontMetricsF> m_metrics;
     Rgb m_foreColor = 0x000000;
     Rgb m_backColor = 0xFFFFFF;
