@@ -64,6 +64,34 @@ TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
     });
 }
 
+QStringList DefaultButtons(QWidget& window)
+{
+    QStringList defaults;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            defaults << button->objectName();
+    }
+    return defaults;
+}
+
+TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
+{
+    WriteList(ThreeEntries);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        EXPECT_EQ(DefaultButtons(window), QStringList());
+        // Nor once the focus has been on a button and is back in the list.
+        ClickRow(window, 1);
+        Button(window, "Command4").setFocus(Qt::TabFocusReason);
+        List(window, "List1").setFocus(Qt::BacktabFocusReason);
+        EXPECT_EQ(DefaultButtons(window), QStringList());
+        TypeKey(window, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(Shown(window), Abc);
+        window.close();
+    });
+}
+
 struct MoveCase final {
     int row;
     int button;
