@@ -319,6 +319,49 @@ TEST_F(ListEditorTest, AListFileThatCannotBeReadIsReportedWhenTheEditorOpens)
     });
 }
 
+class ListEditorUnreadable : public StoryListDialogTest, public testing::WithParamInterface<UnreadableList> { };
+
+TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
+{
+    const QString path = TheViewerState().ListPath;
+    GetParam().make(path);
+    const QString before = FileKindAndSize(path);
+    const QString named = QDir::toNativeSeparators(path);
+    QString opening;
+    QStringList refusals;
+    FmListEdit editor(m_owner);
+    RunModal(editor, [&](QWidget& box) {
+        WhenModal([&](QWidget& window) {
+            ASSERT_EQ(window.objectName(), QStringLiteral("fmListEdit"));
+            WhenModal([](QWidget& entry) {
+                Field(entry, "Text2").setText(QStringLiteral("Kept"));
+                Click(Button(entry, "Command1", 0));
+            });
+            Click(Button(window, "Command4"));
+
+            WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
+            Click(Button(window, "Command1", 1));
+            EXPECT_TRUE(window.isVisible());
+            WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
+            DoubleClickRow(window, 0);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(Shown(window), QStringList { QStringLiteral("Kept=") });
+            window.close();
+        });
+        opening = AnswerMessageWithOk(box);
+    });
+    EXPECT_TRUE(opening.contains(QString::fromUtf16(GetParam().says))) << opening.toStdString();
+    EXPECT_TRUE(opening.contains(named)) << opening.toStdString();
+    ASSERT_EQ(refusals.size(), 2);
+    for (const QString& refusal : refusals) {
+        EXPECT_TRUE(refusal.contains(QStringLiteral("上書きしません"))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(named)) << refusal.toStdString();
+    }
+    EXPECT_EQ(FileKindAndSize(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorUnreadable, testing::ValuesIn(UnreadableLists), UnreadableListName);
+
 TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
 {
     FmListReg entry(m_owner);
