@@ -362,6 +362,30 @@ TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
 
 INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorUnreadable, testing::ValuesIn(UnreadableLists), UnreadableListName);
 
+TEST_F(ListEditorTest, AVeryLongEntryConfirmedUnchangedIsSavedUnchanged)
+{
+    const QByteArray longPath = "/s/" + QByteArray(100'000, 'p') + ".tlv";
+    const QByteArray longName = QByteArray(100'000, 'n');
+    const QByteArray list = "/s/a.tlv A\r\n" + longPath + ' ' + longName + "\r\n";
+    WriteList(list);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [&](QWidget& window) {
+        ClickRow(window, 1);
+        WhenModal([&](QWidget& entry) {
+            // Compared whole but reported by size: the texts are too long to print.
+            EXPECT_EQ(Field(entry, "Text2").text().size(), longName.size());
+            EXPECT_TRUE(Field(entry, "Text2").text() == QString::fromLatin1(longName));
+            EXPECT_EQ(Field(entry, "Text1").text().size(), longPath.size());
+            EXPECT_TRUE(Field(entry, "Text1").text() == QString::fromLatin1(longPath));
+            Click(Button(entry, "Command1", 0));
+        });
+        Click(Button(window, "Command2"));
+        Click(Button(window, "Command1", 1));
+    });
+    EXPECT_EQ(ReadList().size(), list.size());
+    EXPECT_TRUE(ReadList() == list);
+}
+
 TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
 {
     FmListReg entry(m_owner);
