@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 inline QByteArray ReadList()
@@ -85,6 +86,12 @@ struct UnreadableList final {
     void (*make)(const QString& path);
     const char16_t* says;
 };
+
+// Printed by name, so that CTest's names stay the same from build to build.
+inline void PrintTo(const UnreadableList& list, std::ostream* out)
+{
+    *out << list.testName;
+}
 
 inline void MakeFolder(const QString& path)
 {

@@ -111,6 +111,12 @@ struct TypedName final {
     const char* expected;
 };
 
+// Printed by name, so that CTest's names stay the same from build to build.
+void PrintTo(const TypedName& name, std::ostream* out)
+{
+    *out << name.testName;
+}
+
 class StoryOpenDialogEnter : public StoryOpenDialogTest, public testing::WithParamInterface<TypedName> { };
 
 // Enter in the name box, where the focus is while the user types, must do

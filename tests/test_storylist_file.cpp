@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 
@@ -175,6 +176,12 @@ struct ListSize final {
     qint64 bytes;
     bool tooLarge;
 };
+
+// Printed by name, so that CTest's names stay the same from build to build.
+void PrintTo(const ListSize& size, std::ostream* out)
+{
+    *out << size.testName;
+}
 
 class StoryListFileSize : public StoryListFileTest, public testing::WithParamInterface<ListSize> { };
 
