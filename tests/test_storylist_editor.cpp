@@ -88,6 +88,16 @@ TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
         TypeKey(window, Qt::Key_Return);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(Shown(window), Abc);
+
+        // A button with the focus is still pressed by Enter.
+        bool entryOpened = false;
+        WhenModal([&entryOpened](QWidget& entry) {
+            entryOpened = entry.objectName() == QStringLiteral("fmListReg");
+            entry.close();
+        });
+        Button(window, "Command4").setFocus(Qt::TabFocusReason);
+        TypeKey(window, Qt::Key_Return);
+        EXPECT_TRUE(entryOpened);
         window.close();
     });
 }
