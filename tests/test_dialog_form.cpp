@@ -185,3 +185,21 @@ TEST(DialogForm, SortedDropDownKeepsItsOrder)
         items << combo.itemText(i);
     EXPECT_EQ(items, (QStringList { "Arial", "gothic", "IPAGothic", "Mincho" }));
 }
+
+// Text boxes show stored text: paths, names, fonts. Qt's line edits cut
+// what they are given at 32,767 characters unless told otherwise.
+TEST(DialogForm, TextBoxesHoldTextOfAnyLength)
+{
+    SampleDialog dialog;
+    auto* edit = dialog.Control<QLineEdit>(QStringLiteral("Text1"));
+    ASSERT_NE(edit, nullptr);
+    const QString stored = QString(100'000, u'名');
+    edit->setText(stored);
+    // Compared whole but reported by size: the texts are too long to print.
+    EXPECT_EQ(edit->text().size(), stored.size());
+    EXPECT_TRUE(edit->text() == stored);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->text().size(), stored.size() + 1);
+    EXPECT_TRUE(edit->text() == stored + u'x');
+}

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -16,6 +17,7 @@ protected:
         for (const char* name : { "STORY.TLV", "second.tlv", "notes.txt", "readme" })
             Touch(QString::fromUtf8(name));
         QDir(m_folder.path()).mkdir(QStringLiteral("sub"));
+        Touch(QStringLiteral("sub/deeper.tlv"));
     }
 
     void Touch(const QString& name) const
@@ -102,6 +104,55 @@ TEST_F(StoryOpenDialogTest, ConfirmedNamesGiveTheFullPath)
         EXPECT_EQ(chosen, QFileInfo(Path(QString::fromUtf8(c.expected))).absoluteFilePath()) << c.typed;
     }
 }
+
+struct TypedName final {
+    const char* testName;
+    const char* typed;
+    const char* expected;
+};
+
+// Printed by name, so that CTest's names stay the same from build to build.
+void PrintTo(const TypedName& name, std::ostream* out)
+{
+    *out << name.testName;
+}
+
+class StoryOpenDialogEnter : public StoryOpenDialogTest, public testing::WithParamInterface<TypedName> { };
+
+// Enter in the name box, where the focus is while the user types, must do
+// what "Open" does; Qt keeps its own text there while the box has the focus.
+TEST_P(StoryOpenDialogEnter, EnterInTheNameBoxOpensTheFileTheNameMeans)
+{
+    QString warning;
+    const QString chosen = Open([&warning](QFileDialog& files) {
+        auto* edit = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        files.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&files));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->setText(QString::fromUtf8(GetParam().typed));
+        // A warning would run a loop of its own; answer it so that the test
+        // fails instead of hanging.
+        QTimer::singleShot(0, [&warning] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warning = box->text();
+                box->reject();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(warning, QString());
+    EXPECT_EQ(chosen, QFileInfo(Path(QString::fromUtf8(GetParam().expected))).absoluteFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryOpenDialog, StoryOpenDialogEnter,
+    testing::Values(TypedName { "WithoutExtension", "story", "STORY.TLV" },
+        TypedName { "OtherLetterCase", "SECOND.TLV", "second.tlv" },
+        TypedName { "OtherCaseWithoutExtension", "Second", "second.tlv" },
+        TypedName { "InASubfolder", "sub/Deeper", "sub/deeper.tlv" },
+        TypedName { "AsSpelled", "notes.txt", "notes.txt" }),
+    [](const testing::TestParamInfo<TypedName>& param) { return std::string(param.param.testName); });
 
 TEST_F(StoryOpenDialogTest, AMissingFileKeepsTheDialogOpen)
 {

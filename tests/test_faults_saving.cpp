@@ -143,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, SavingFaults,
 // does not hang on a file that never ends.
 TEST(Faults, DevicesReadAsNothing)
 {
-    EXPECT_FALSE(LoadStoryList(StateSavingTo(QStringLiteral("/dev/zero"))).Readable);
+    // As a missing list: nothing read, nothing to report.
+    const StoryListLoad device = LoadStoryList(StateSavingTo(QStringLiteral("/dev/zero")));
+    EXPECT_EQ(device.List.Count(), 0);
+    EXPECT_TRUE(device.Readable);
     ViewerState state;
     state.IniPath = QStringLiteral("/dev/zero");
     LoadSettings(state, FixedScreen(1024, 768, 96), QStringLiteral("tolve"));

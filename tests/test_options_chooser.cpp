@@ -174,6 +174,31 @@ TEST_F(DirectoryChooserTest, ClickingPutsTheKeyIntoTheTextAndOkHandsItOver)
     EXPECT_EQ(chooser->ChosenDirectory(), driveA + "/???");
 }
 
+TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlightedFolder)
+{
+    auto chooser = OpenChooser();
+    QStringList followed;
+    WhileShown(*chooser, [&followed](FmDirOpen& shown) {
+        shown.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+        QTest::keyClicks(shown.Control<QLineEdit>("Text1"), "/typed");
+        auto* tree = shown.Control<QTreeWidget>("TreeView1");
+        tree->setFocus(Qt::TabFocusReason);
+        // Passing through the tree highlights nothing and keeps the text.
+        EXPECT_EQ(shown.ChosenDirectory(), "/typed");
+        for (Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up }) {
+            QTest::keyClick(tree, key);
+            ASSERT_NE(tree->currentItem(), nullptr);
+            followed << shown.ChosenDirectory();
+            EXPECT_EQ(shown.ChosenDirectory(), DirectoryTreeWidget::KeyOf(*tree->currentItem()));
+        }
+        QTest::keyClick(tree, Qt::Key_Return);
+    });
+    EXPECT_EQ(followed, (QStringList { driveA + "/???", driveA + "/locked", driveA + "/none", driveA + "/locked" }));
+    EXPECT_EQ(chooser->ResultText(), "0");
+    EXPECT_EQ(chooser->ChosenDirectory(), followed.constLast());
+}
+
 TEST_F(DirectoryChooserTest, AnotherDriveGivesACollapsedRootAndKeepsTheText)
 {
     auto chooser = OpenChooser();

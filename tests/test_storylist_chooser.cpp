@@ -78,6 +78,32 @@ TEST_F(StoryChooserTest, AMissingListOffersNothingToChoose)
     EXPECT_EQ(dialog.DialogResult(), 1);
 }
 
+class StoryChooserUnreadable : public StoryListDialogTest, public testing::WithParamInterface<UnreadableList> { };
+
+TEST_P(StoryChooserUnreadable, SaysSoAndOffersNothingToChoose)
+{
+    const QString path = TheViewerState().ListPath;
+    GetParam().make(path);
+    const QString before = FileKindAndSize(path);
+    QString message;
+    FmList dialog(m_owner);
+    RunModal(dialog, [&message](QWidget& box) {
+        WhenModal([](QWidget& window) {
+            ASSERT_EQ(window.objectName(), QStringLiteral("fmList"));
+            EXPECT_EQ(List(window, "List1").count(), 0);
+            EXPECT_FALSE(Button(window, "Command1", 0).isEnabled());
+            window.close();
+        });
+        message = AnswerMessageWithOk(box);
+    });
+    EXPECT_TRUE(message.contains(QString::fromUtf16(GetParam().says))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    EXPECT_EQ(dialog.DialogResult(), 1);
+    EXPECT_EQ(FileKindAndSize(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, StoryChooserUnreadable, testing::ValuesIn(UnreadableLists), UnreadableListName);
+
 TEST_F(StoryChooserTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
 {
     WriteList(TwoEntries);

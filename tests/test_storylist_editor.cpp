@@ -64,6 +64,44 @@ TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
     });
 }
 
+QStringList DefaultButtons(QWidget& window)
+{
+    QStringList defaults;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            defaults << button->objectName();
+    }
+    return defaults;
+}
+
+TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
+{
+    WriteList(ThreeEntries);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [](QWidget& window) {
+        EXPECT_EQ(DefaultButtons(window), QStringList());
+        // Nor once the focus has been on a button and is back in the list.
+        ClickRow(window, 1);
+        Button(window, "Command4").setFocus(Qt::TabFocusReason);
+        List(window, "List1").setFocus(Qt::BacktabFocusReason);
+        EXPECT_EQ(DefaultButtons(window), QStringList());
+        TypeKey(window, Qt::Key_Return);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(Shown(window), Abc);
+
+        // A button with the focus is still pressed by Enter.
+        bool entryOpened = false;
+        WhenModal([&entryOpened](QWidget& entry) {
+            entryOpened = entry.objectName() == QStringLiteral("fmListReg");
+            entry.close();
+        });
+        Button(window, "Command4").setFocus(Qt::TabFocusReason);
+        TypeKey(window, Qt::Key_Return);
+        EXPECT_TRUE(entryOpened);
+        window.close();
+    });
+}
+
 struct MoveCase final {
     int row;
     int button;
@@ -289,6 +327,73 @@ TEST_F(ListEditorTest, AListFileThatCannotBeReadIsReportedWhenTheEditorOpens)
         });
         Click(*box->button(QMessageBox::Ok));
     });
+}
+
+class ListEditorUnreadable : public StoryListDialogTest, public testing::WithParamInterface<UnreadableList> { };
+
+TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
+{
+    const QString path = TheViewerState().ListPath;
+    GetParam().make(path);
+    const QString before = FileKindAndSize(path);
+    const QString named = QDir::toNativeSeparators(path);
+    QString opening;
+    QStringList refusals;
+    FmListEdit editor(m_owner);
+    RunModal(editor, [&](QWidget& box) {
+        WhenModal([&](QWidget& window) {
+            ASSERT_EQ(window.objectName(), QStringLiteral("fmListEdit"));
+            WhenModal([](QWidget& entry) {
+                Field(entry, "Text2").setText(QStringLiteral("Kept"));
+                Click(Button(entry, "Command1", 0));
+            });
+            Click(Button(window, "Command4"));
+
+            WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
+            Click(Button(window, "Command1", 1));
+            EXPECT_TRUE(window.isVisible());
+            WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
+            DoubleClickRow(window, 0);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(Shown(window), QStringList { QStringLiteral("Kept=") });
+            window.close();
+        });
+        opening = AnswerMessageWithOk(box);
+    });
+    EXPECT_TRUE(opening.contains(QString::fromUtf16(GetParam().says))) << opening.toStdString();
+    EXPECT_TRUE(opening.contains(named)) << opening.toStdString();
+    ASSERT_EQ(refusals.size(), 2);
+    for (const QString& refusal : refusals) {
+        EXPECT_TRUE(refusal.contains(QStringLiteral("上書きしません"))) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(named)) << refusal.toStdString();
+    }
+    EXPECT_EQ(FileKindAndSize(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorUnreadable, testing::ValuesIn(UnreadableLists), UnreadableListName);
+
+TEST_F(ListEditorTest, AVeryLongEntryConfirmedUnchangedIsSavedUnchanged)
+{
+    const QByteArray longPath = "/s/" + QByteArray(100'000, 'p') + ".tlv";
+    const QByteArray longName = QByteArray(100'000, 'n');
+    const QByteArray list = "/s/a.tlv A\r\n" + longPath + ' ' + longName + "\r\n";
+    WriteList(list);
+    FmListEdit editor(m_owner);
+    RunModal(editor, [&](QWidget& window) {
+        ClickRow(window, 1);
+        WhenModal([&](QWidget& entry) {
+            // Compared whole but reported by size: the texts are too long to print.
+            EXPECT_EQ(Field(entry, "Text2").text().size(), longName.size());
+            EXPECT_TRUE(Field(entry, "Text2").text() == QString::fromLatin1(longName));
+            EXPECT_EQ(Field(entry, "Text1").text().size(), longPath.size());
+            EXPECT_TRUE(Field(entry, "Text1").text() == QString::fromLatin1(longPath));
+            Click(Button(entry, "Command1", 0));
+        });
+        Click(Button(window, "Command2"));
+        Click(Button(window, "Command1", 1));
+    });
+    EXPECT_EQ(ReadList().size(), list.size());
+    EXPECT_TRUE(ReadList() == list);
 }
 
 TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)

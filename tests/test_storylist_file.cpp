@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -166,6 +169,55 @@ TEST_F(StoryListFileTest, AFileThatIsNotReadableIsReportedAndAFailedSaveChangesN
     EXPECT_FALSE(SaveStoryList(ViewerState {}, {}));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("keep"));
+}
+
+struct ListSize final {
+    const char* testName;
+    qint64 bytes;
+    bool tooLarge;
+};
+
+// Printed by name, so that CTest's names stay the same from build to build.
+void PrintTo(const ListSize& size, std::ostream* out)
+{
+    *out << size.testName;
+}
+
+class StoryListFileSize : public StoryListFileTest, public testing::WithParamInterface<ListSize> { };
+
+// Read whole, a list of any size could exhaust memory; one larger than a
+// list can sensibly be is reported and left as it is.
+TEST_P(StoryListFileSize, AListLargerThanSixteenMebibytesIsNotRead)
+{
+    QFile file(m_state.ListPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(GetParam().bytes));
+    file.close();
+    const StoryListLoad load = LoadStoryList(m_state);
+    EXPECT_EQ(load.TooLarge, GetParam().tooLarge);
+    EXPECT_EQ(load.Readable, !GetParam().tooLarge);
+    EXPECT_EQ(load.List.Count(), GetParam().tooLarge ? 0 : 1);
+    EXPECT_EQ(QFileInfo(m_state.ListPath).size(), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, StoryListFileSize,
+    testing::Values(ListSize { "AtTheLimit", qint64(16) << 20, false },
+        ListSize { "OneByteOver", (qint64(16) << 20) + 1, true },
+        ListSize { "SparseThreeGigabytes", qint64(3) << 30, true }),
+    [](const testing::TestParamInfo<ListSize>& param) { return std::string(param.param.testName); });
+
+// A device or a FIFO is no list: it reads as a missing file at once, with
+// nothing to report, even a FIFO that no one writes to.
+TEST_F(StoryListFileTest, DevicesAndFifosReadAsMissing)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.lst"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : { QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), fifo }) {
+        const StoryListLoad load = LoadStoryList(StateWithList(path));
+        EXPECT_TRUE(load.Readable) << path.toStdString();
+        EXPECT_FALSE(load.TooLarge) << path.toStdString();
+        EXPECT_EQ(load.List.Count(), 0) << path.toStdString();
+    }
 }
 
 } // namespace

@@ -21,6 +21,14 @@ FmDirOpen::FmDirOpen(QWidget& owner, DriveChoices drives, const DirectoryLister*
     auto* tree = Control<QTreeWidget>("TreeView1");
     connect(tree, &QTreeWidget::itemExpanded, this, &FmDirOpen::NodeExpanded);
     connect(tree, &QTreeWidget::itemClicked, this, &FmDirOpen::NodeClicked);
+    // The arrow keys move the highlight without a click; OK must return the
+    // folder highlighted. Focus alone highlights nothing, so tabbing through
+    // the tree keeps what was typed.
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree] {
+        const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+        if (!selected.isEmpty())
+            NodeClicked(selected.constFirst());
+    });
     OnGroupClick("Command2", [this](int index) { HideWithResult(index); });
 
     auto* driveList = Control<QComboBox>("Drive1");

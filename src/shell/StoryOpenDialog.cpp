@@ -36,9 +36,11 @@ public:
         // name that means a file all the same keeps it enabled.
         if (QPushButton* open = OpenButton())
             open->installEventFilter(this);
-        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        if (QLineEdit* edit = NameBox())
             connect(edit, &QLineEdit::textChanged, this, [this] { EnableOpenForStoryFile(); });
     }
+
+    QLineEdit* NameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
     QPushButton* OpenButton() const
     {
@@ -62,11 +64,21 @@ protected:
         // dialog itself complains about the rest.
         const QString found = TypedStoryFile();
         if (!found.isEmpty() && selectedFiles() != QStringList { found })
-            selectFile(found);
+            ConfirmFile(found);
         QFileDialog::accept();
     }
 
 private:
+    void ConfirmFile(const QString& found)
+    {
+        selectFile(found);
+        // selectFile moves to the file's folder but leaves the name box as
+        // typed while it has the focus, as it has after Enter in it; the
+        // dialog confirms what the box holds.
+        if (QLineEdit* edit = NameBox())
+            edit->setText(QFileInfo(found).fileName());
+    }
+
     void EnableOpenForStoryFile()
     {
         QPushButton* open = OpenButton();

@@ -4,6 +4,7 @@
 #include "shell/ScaleFormToFont.h"
 #include "shell/ViewerState.h"
 #include "storylist/StoryListFile.h"
+#include "storylist/StoryListMessages.h"
 #include "storylist/StoryListWidgets.h"
 
 #include <QLabel>
@@ -36,7 +37,9 @@ FmList::FmList(QWidget& owner)
     PlaceNearOwner(*this, owner);
     QPushButton* ok = Control<QPushButton>(QStringLiteral("Command1"), 0);
     ok->setEnabled(false);
-    ShowStoryList(m_names, m_paths, LoadStoryList(TheViewerState()).List);
+    const StoryListLoad load = LoadStoryList(TheViewerState());
+    ShowStoryList(m_names, m_paths, load.List);
+    ReportUnreadStoryListWhenShown(*this, load);
 
     connect(&m_names, &QListWidget::itemSelectionChanged, ok, [ok] { ok->setEnabled(true); });
     connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { PressButton(0); });

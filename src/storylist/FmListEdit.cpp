@@ -6,12 +6,12 @@
 #include "shell/toolkit/MessageBox.h"
 #include "storylist/FmListReg.h"
 #include "storylist/StoryListFile.h"
+#include "storylist/StoryListMessages.h"
 #include "storylist/StoryListWidgets.h"
 
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -61,24 +61,16 @@ FmListEdit::FmListEdit(QWidget& owner)
     PlaceNearOwner(*this, owner);
     const StoryListLoad load = LoadStoryList(TheViewerState());
     ShowList(load.List, -1);
-    if (!load.Readable) {
-        // Said once the editor is up, so that the user knows the list shown
-        // is not what the file holds before anything is saved over it.
-        QTimer::singleShot(0, this, [this] {
-            ShowMessageBox(this,
-                QStringLiteral("リストファイルを読み込めません。\n%1")
-                    .arg(QDir::toNativeSeparators(TheViewerState().ListPath)),
-                MessageStyle::Exclamation, ProgramTitle());
-        });
-    }
+    m_fileRead = load.Readable;
+    ReportUnreadStoryListWhenShown(*this, load);
 
     connect(&m_names, &QListWidget::itemSelectionChanged, this, [this] { UpdateSelectionButtons(); });
-    connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { SaveAndClose(); });
+    connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { PressClose(); });
     OnGroupClick(QStringLiteral("Command5"), [this](int index) { Move(index); });
     OnClick(QStringLiteral("Command2"), [this] { Edit(); });
     OnClick(QStringLiteral("Command3"), [this] { Delete(); });
     OnClick(QStringLiteral("Command4"), [this] { Add(); });
-    OnClick(QStringLiteral("Command1"), 1, [this] { SaveAndClose(); });
+    OnClick(QStringLiteral("Command1"), 1, [this] { PressClose(); });
 }
 
 StoryList FmListEdit::ListedStories() const
@@ -152,6 +144,17 @@ void FmListEdit::Add()
     StoryList list = ListedStories();
     list.Append(entry.Name(), entry.Path());
     ShowList(list, SelectedRow(m_names));
+}
+
+void FmListEdit::PressClose()
+{
+    // What the file holds was never shown, so writing the lists would lose
+    // it; the close box still leaves without saving.
+    if (!m_fileRead) {
+        ReportListNotOverwritten(*this);
+        return;
+    }
+    SaveAndClose();
 }
 
 void FmListEdit::SaveAndClose()

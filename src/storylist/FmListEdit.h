@@ -6,8 +6,8 @@
 class QListWidget;
 
 // The list editor: its lists are a working copy of the list file, written
-// back by "閉じる(&C)" or a double click in the list; the close box
-// discards them.
+// back by "閉じる(&C)" or a double click in the list (never over a file
+// that could not be read); the close box discards them.
 class FmListEdit final : public FormDialog {
     Q_OBJECT
 public:
@@ -22,10 +22,14 @@ private:
     void Edit();
     void Delete();
     void Add();
+    void PressClose();
     void SaveAndClose();
 
     QListWidget& m_names;
     QListWidget& m_paths;
+    // False when the file is there but could not be read whole: then it is
+    // never written over.
+    bool m_fileRead = true;
 };
 
 FormTable ListEditorForm();

@@ -1,10 +1,10 @@
 #include "storylist/StoryListFile.h"
 
+#include "shell/RegularFile.h"
 #include "shell/ReplaceFile.h"
 #include "shell/TextEncoding.h"
 #include "shell/ViewerState.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <optional>
 
@@ -107,13 +107,22 @@ QByteArray FormatStoryList(const StoryList& list)
 
 StoryListLoad LoadStoryList(const ViewerState& state)
 {
-    const QFileInfo info(state.ListPath);
-    if (!info.exists())
-        return {};
-    QFile file(state.ListPath);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    // A folder in the list's place is there all the same, and cannot be
+    // replaced by a list: the user is told, as for a file that cannot be read.
+    if (QFileInfo(state.ListPath).isDir())
         return StoryListLoad { {}, false };
-    return StoryListLoad { ParseStoryList(file.readAll()), true };
+    const WholeFile file = ReadWholeFile(state.ListPath, MaxStoryListBytes);
+    switch (file.status) {
+    case WholeFile::Status::Read:
+        return StoryListLoad { ParseStoryList(file.bytes), true };
+    case WholeFile::Status::Missing:
+        return {};
+    case WholeFile::Status::Unreadable:
+        return StoryListLoad { {}, false };
+    case WholeFile::Status::TooLarge:
+        return StoryListLoad { {}, false, true };
+    }
+    return StoryListLoad { {}, false };
 }
 
 bool SaveStoryList(const ViewerState& state, const StoryList& list)

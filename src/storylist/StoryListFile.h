@@ -17,12 +17,19 @@ QByteArray FormatStoryList(const StoryList& list);
 
 struct StoryListLoad final {
     StoryList List;
-    // False only when a file is there but cannot be read; a missing file is
-    // an empty list, not an error.
+    // False only when a file is there but cannot be read whole; a missing
+    // file is an empty list, not an error.
     bool Readable = true;
+    // Why it was not read: it is larger than a list is read.
+    bool TooLarge = false;
 };
 
-// Reads the file at state.ListPath whole.
+// A list is small; a larger file is not read, so that a wrong file named
+// as the list cannot exhaust memory. The same limit as the settings file's.
+inline constexpr qint64 MaxStoryListBytes = qint64(16) << 20;
+
+// Reads the file at state.ListPath whole when it is a regular file of at
+// most MaxStoryListBytes. A device, FIFO or socket there reads as missing.
 StoryListLoad LoadStoryList(const ViewerState& state);
 
 // Replaces the file at state.ListPath by way of a temporary file, so a

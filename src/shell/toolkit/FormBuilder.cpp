@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <limits>
 
 namespace {
 
@@ -30,8 +31,14 @@ QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
         label->setAlignment((entry.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
-    case ControlKind::TextBox:
-        return new QLineEdit(entry.caption, &parent);
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(&parent);
+        // Text boxes show stored text (paths, names, fonts), which must come
+        // back as it went in; Qt would cut it at 32,767 characters.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setText(entry.caption);
+        return edit;
+    }
     case ControlKind::CheckBox:
         return new QCheckBox(entry.caption, &parent);
     case ControlKind::ListBox:

@@ -66,6 +66,9 @@ void FormDialog::BuildControls()
     for (std::size_t row : m_tabOrder)
         m_widgets[row] = CreateControl(*this, rows[row]);
 
+    if (std::none_of(rows.begin(), rows.end(), [](const ControlRow& entry) { return entry.isDefault; }))
+        LeaveWithoutDefaultButton();
+
     for (std::size_t position = 0; position < m_tabOrder.size(); ++position) {
         const std::size_t row = m_tabOrder[position];
         if (rows[row].kind != ControlKind::Label)
@@ -77,6 +80,18 @@ void FormDialog::BuildControls()
             label->setBuddy(m_widgets[*next]);
         else
             label->setText(WithoutAccessKeys(rows[row].caption));
+    }
+}
+
+void FormDialog::LeaveWithoutDefaultButton()
+{
+    // Qt makes the first auto-default button of a dialog without a default
+    // the default when the dialog shows, and draws it so, though Enter does
+    // not press it here. With no auto-default button there is none to pick;
+    // Enter on a focused button still presses it (keyPressEvent).
+    for (std::size_t row = 0; row < m_widgets.size(); ++row) {
+        if (auto* button = qobject_cast<QPushButton*>(m_widgets[row]))
+            button->setAutoDefault(false);
     }
 }
 

@@ -39,6 +39,7 @@
 // - Controls are created in tab order; the first one that can take the focus
 //   has it when the dialog opens, unless the load handler set it elsewhere.
 // - Enter presses the focused button, else the default button (isDefault);
+//   a form without a default button shows none;
 //   Esc presses the cancel button (isCancel) when it is visible and enabled,
 //   and does nothing otherwise.
 // - The result is decimal text; empty text reads as 0. The frame's close box
@@ -118,6 +119,7 @@ protected:
 
 private:
     void BuildControls();
+    void LeaveWithoutDefaultButton();
     void ConnectClick(QWidget* widget, std::function<void()> handler);
     QPushButton* RoleButton(bool cancel) const;
     QPushButton* FocusedButton() const;
