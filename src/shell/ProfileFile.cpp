@@ -6,6 +6,7 @@
 #include <climits>
 
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -79,7 +80,8 @@ ProfileFile::ProfileFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         // A file that is there but cannot be read must not be replaced by
         // one holding only what the viewer sets.
-        m_whole = !file.exists();
+        // A link that points nowhere is no file there; saving refuses it.
+        m_whole = !QFileInfo::exists(path);
         return;
     }
     // A settings file is small; one larger than this is not ours to parse.
@@ -239,11 +241,13 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
     m_lines.insert(sectionEnd, Line { entry, m_lines[sectionEnd - 1].ending });
 }
 
-bool ProfileFile::Save()
+SaveResult ProfileFile::Save()
 {
+    if (m_path.isEmpty())
+        return { SaveFailure::NoPath };
     // Writing back only the part that was read would cut the file short.
-    if (m_path.isEmpty() || !m_whole)
-        return false;
+    if (!m_whole)
+        return { SaveFailure::NotReadWhole };
     if (m_encoding == TextEncoding::Cp932 && ReadsAsUtf8(Content()))
         ConvertToUtf8();
     return ReplaceFile(m_path, Content());

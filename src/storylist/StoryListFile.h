@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/SaveResult.h"
 #include "storylist/StoryList.h"
 
 #include <QByteArray>
@@ -25,7 +26,7 @@ struct StoryListLoad final {
 // Reads the file at state.ListPath whole.
 StoryListLoad LoadStoryList(const ViewerState& state);
 
-// Replaces the file at state.ListPath by way of a temporary file, so a
-// failed save leaves the old list as it was. False when it could not be
-// written.
-bool SaveStoryList(const ViewerState& state, const StoryList& list);
+// Replaces the file at state.ListPath by way of a temporary file (see
+// ReplaceFile), so a failed save leaves the old list as it was. On failure
+// the reason comes back; a read-only list is refused.
+SaveResult SaveStoryList(const ViewerState& state, const StoryList& list);
