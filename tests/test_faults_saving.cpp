@@ -182,16 +182,25 @@ INSTANTIATE_TEST_SUITE_P(Faults, SavingFaults, testing::ValuesIn(Savers),
     [](const testing::TestParamInfo<Saver>& param) { return std::string(param.param.what); });
 
 // A disk call that fails, as a sick disk or a full network share makes it.
-enum class Call { Write, SyncData, Close, Rename, SyncFolder };
+enum class Call { OpenUnnamed, Write, SyncData, Close, Rename, SyncFolder };
 
 class FailingDisk final : public DiskCalls {
 public:
-    FailingDisk(Call call, int error)
+    FailingDisk(Call call, int error, bool unnamedFiles = true)
         : m_call(call)
         , m_error(error)
+        , m_unnamedFiles(unnamedFiles)
     {
     }
 
+    int OpenUnnamed(const char* folder) override
+    {
+        if (!m_unnamedFiles) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return Fails(Call::OpenUnnamed) ? Failure() : DiskCalls::OpenUnnamed(folder);
+    }
     ssize_t Write(int fd, const char* data, size_t size) override
     {
         return Fails(Call::Write) ? Failure() : DiskCalls::Write(fd, data, size);
@@ -219,6 +228,7 @@ private:
 
     Call m_call;
     int m_error;
+    bool m_unnamedFiles;
 };
 
 struct DiskFault final {
@@ -263,6 +273,26 @@ TEST_P(DiskFaults, AFailedCallBeforeTheRenameIsAFailedSaveAndTheOldFileStays)
     EXPECT_EQ(ReadBytes(m_path), m_old);
     EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
     EXPECT_TRUE(Save());
+}
+
+// Without unnamed files the save writes a named temporary, with the same
+// checks and nothing left behind.
+TEST_P(DiskFaults, WithoutUnnamedFilesANamedTemporaryIsCheckedTheSameWay)
+{
+    const DiskFault& fault = std::get<DiskFault>(GetParam());
+    {
+        FailingDisk disk(fault.call, fault.error, false);
+        const DiskCallsOverride failing(disk);
+        EXPECT_EQ(Save().failure, fault.reported);
+        EXPECT_EQ(ReadBytes(m_path), m_old);
+        EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+    }
+    // Every call succeeds but the one that makes an unnamed file.
+    FailingDisk healthy(Call::OpenUnnamed, EOPNOTSUPP);
+    const DiskCallsOverride named(healthy);
+    EXPECT_TRUE(Save());
+    EXPECT_NE(ReadBytes(m_path), m_old);
+    EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DiskFaults, testing::Combine(testing::ValuesIn(Savers), testing::ValuesIn(FaultsBeforeTheRename)),

@@ -1,6 +1,7 @@
 #include "shell/DiskCalls.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -14,6 +15,11 @@ DiskCalls& SystemCalls()
 DiskCalls* g_current = nullptr;
 
 } // namespace
+
+int DiskCalls::OpenUnnamed(const char* folder)
+{
+    return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
 
 ssize_t DiskCalls::Write(int fd, const char* data, size_t size)
 {

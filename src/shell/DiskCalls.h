@@ -14,6 +14,8 @@ public:
     DiskCalls(const DiskCalls&) = delete;
     DiskCalls& operator=(const DiskCalls&) = delete;
 
+    // A new file without a name in folder (O_TMPFILE), to write into.
+    virtual int OpenUnnamed(const char* folder);
     virtual ssize_t Write(int fd, const char* data, size_t size);
     virtual int SyncData(int fd);
     // Like close(2), the descriptor is gone afterwards even when it fails.

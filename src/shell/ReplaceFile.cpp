@@ -80,21 +80,32 @@ bool WriteAll(DiskCalls& calls, int fd, QByteArrayView bytes)
     return true;
 }
 
-// Writes, syncs and closes the temporary; the descriptor is closed in any
-// case.
-SaveFailure FillTemporary(DiskCalls& calls, int fd, const QByteArray& bytes, std::optional<mode_t> mode)
+// The temporary the bytes go to.
+struct Temporary final {
+    int fd = -1;
+    QString folder;
+    QString fileName;
+    QString path; // empty while it has no name
+};
+
+// Writes, syncs, names and closes the temporary; the descriptor is closed
+// in any case.
+SaveFailure FillTemporary(DiskCalls& calls, Temporary& temporary, const QByteArray& bytes, std::optional<mode_t> mode)
 {
     SaveFailure failure = SaveFailure::None;
-    if (mode && ::fchmod(fd, *mode) != 0)
+    if (mode && ::fchmod(temporary.fd, *mode) != 0)
         failure = SaveFailure::WriteFailed;
-    else if (!WriteAll(calls, fd, bytes))
+    else if (!WriteAll(calls, temporary.fd, bytes))
         failure = Failed(SaveFailure::WriteFailed, errno);
-    else if (calls.SyncData(fd) != 0)
+    else if (calls.SyncData(temporary.fd) != 0)
         failure = Failed(SaveFailure::SyncFailed, errno);
+    else if (temporary.path.isEmpty()
+        && !NameSaveTemporary(temporary.fd, temporary.folder, temporary.fileName, temporary.path))
+        failure = CreateFailure(errno);
     // A failed close may be the first news of a write that did not reach
-    // the disk (so network file systems report it); a failed sync already
-    // spoke, the descriptor goes either way.
-    if (calls.Close(fd) != 0 && failure == SaveFailure::None)
+    // the disk (so network file systems report it); after a failure the
+    // descriptor goes either way.
+    if (calls.Close(temporary.fd) != 0 && failure == SaveFailure::None)
         failure = Failed(SaveFailure::CloseFailed, errno);
     return failure;
 }
@@ -131,19 +142,20 @@ SaveResult ReplaceFile(const QString& path, const QByteArray& bytes)
     const QString name = info.fileName();
     RemoveStaleSaveTemporaries(folder, name);
 
-    const QByteArray finalPath = QFile::encodeName(target.path);
-    QString temporary;
-    const int fd = CreateSaveTemporary(folder, name, temporary);
-    if (fd < 0)
+    Temporary temporary { -1, folder, name, {} };
+    temporary.fd = OpenSaveTemporary(folder, name, temporary.path);
+    if (temporary.fd < 0)
         return { CreateFailure(errno) };
-    const QByteArray temporaryPath = QFile::encodeName(temporary);
 
+    const QByteArray finalPath = QFile::encodeName(target.path);
     DiskCalls& calls = CurrentDiskCalls();
-    SaveFailure failure = FillTemporary(calls, fd, bytes, ExistingMode(finalPath));
+    SaveFailure failure = FillTemporary(calls, temporary, bytes, ExistingMode(finalPath));
+    const QByteArray temporaryPath = QFile::encodeName(temporary.path);
     if (failure == SaveFailure::None && calls.Rename(temporaryPath.constData(), finalPath.constData()) != 0)
         failure = Failed(SaveFailure::RenameFailed, errno);
     if (failure != SaveFailure::None) {
-        ::unlink(temporaryPath.constData());
+        if (!temporary.path.isEmpty())
+            ::unlink(temporaryPath.constData());
         return { failure };
     }
     return { SyncFolder(calls, folder) };

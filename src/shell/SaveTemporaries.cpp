@@ -1,11 +1,14 @@
 #include "shell/SaveTemporaries.h"
 
+#include "shell/DiskCalls.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +38,27 @@ QString RandomSuffix()
     for (qsizetype i = 0; i < SuffixLength; ++i)
         suffix += QChar(Characters[QRandomGenerator::system()->bounded(int(sizeof Characters - 1))]);
     return suffix;
+}
+
+// Tries create with fresh names until one is free: the result of create,
+// or -1 with errno set. path receives the name tried last.
+int UnderFreshName(const QString& folder, const QString& fileName, QString& path,
+    const std::function<int(const QByteArray&)>& create)
+{
+    const QString prefix = QDir(folder).filePath(NamePrefix(fileName));
+    // A clash with another save's name is all but impossible; a few tries
+    // are enough to get past one.
+    constexpr int Attempts = 16;
+    int result = -1;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        path = prefix + RandomSuffix();
+        result = create(QFile::encodeName(path));
+        if (result >= 0 || errno != EEXIST)
+            break;
+    }
+    if (result < 0)
+        path.clear();
+    return result;
 }
 
 bool IsStalePlainFile(const QString& path)
@@ -69,17 +93,27 @@ void RemoveStaleSaveTemporaries(const QString& folder, const QString& fileName)
     }
 }
 
-int CreateSaveTemporary(const QString& folder, const QString& fileName, QString& path)
+int OpenSaveTemporary(const QString& folder, const QString& fileName, QString& path)
 {
-    const QString prefix = QDir(folder).filePath(NamePrefix(fileName));
-    // A clash with another save's name is all but impossible; a few tries
-    // are enough to get past one.
-    constexpr int Attempts = 16;
-    for (int attempt = 0; attempt < Attempts; ++attempt) {
-        path = prefix + RandomSuffix();
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    path.clear();
+    const int fd = CurrentDiskCalls().OpenUnnamed(QFile::encodeName(folder).constData());
+    if (fd >= 0)
+        return fd;
+    // Not every file system has unnamed files; a named one does the same
+    // work, only a kill leaves it behind.
+    return UnderFreshName(folder, fileName, path, [](const QByteArray& name) {
+        return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
+}
+
+bool NameSaveTemporary(int fd, const QString& folder, const QString& fileName, QString& path)
+{
+    const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(fd);
+    return UnderFreshName(folder, fileName, path, [fd, &unnamed](const QByteArray& name) {
+        const int linked = ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
+        if (linked == 0 || errno != ENOENT)
+            return linked;
+        // Without /proc only this way is left, which needs a privilege.
+        return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
+    }) >= 0;
 }
