@@ -6,7 +6,6 @@
 #include <climits>
 
 #include <QFile>
-#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -80,8 +79,7 @@ ProfileFile::ProfileFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly)) {
         // A file that is there but cannot be read must not be replaced by
         // one holding only what the viewer sets.
-        // A link that points nowhere is no file there; saving refuses it.
-        m_whole = !QFileInfo::exists(path);
+        m_whole = !file.exists();
         return;
     }
     // A settings file is small; one larger than this is not ours to parse.
@@ -243,8 +241,10 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
 
 SaveResult ProfileFile::Save()
 {
-    if (m_path.isEmpty())
-        return { SaveFailure::NoPath };
+    // What no save could replace (a link that points nowhere, a folder) is
+    // the better reason to give than what could not be read there.
+    if (const SaveFailure refusal = ReplaceRefusal(m_path); refusal != SaveFailure::None)
+        return { refusal };
     // Writing back only the part that was read would cut the file short.
     if (!m_whole)
         return { SaveFailure::NotReadWhole };

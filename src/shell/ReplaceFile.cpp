@@ -129,6 +129,11 @@ SaveFailure SyncFolder(DiskCalls& calls, const QString& folder)
 
 } // namespace
 
+SaveFailure ReplaceRefusal(const QString& path)
+{
+    return path.isEmpty() ? SaveFailure::NoPath : ResolveTarget(path).refusal;
+}
+
 SaveResult ReplaceFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
