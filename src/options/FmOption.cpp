@@ -114,10 +114,11 @@ void FmOption::ButtonClicked(int index)
 
 void FmOption::SaveOrComplain()
 {
-    if (SaveSettings(m_state))
+    const SaveResult saved = SaveSettings(m_state);
+    if (saved)
         return;
     ShowMessageBox(this,
-        QStringLiteral("設定をファイルに保存できませんでした。\n%1\n\n変更した設定は、終了するまでこのまま使われます。")
-            .arg(DisplayPath(m_state.IniPath)),
+        QStringLiteral("設定をファイルに保存できませんでした。\n%1\n%2\n\n変更した設定は、終了するまでこのまま使われます。")
+            .arg(DisplayPath(m_state.IniPath), SaveFailureText(saved.failure)),
         MessageStyle::Exclamation, ProgramTitle());
 }

@@ -238,11 +238,15 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
     m_lines.insert(sectionEnd, Line { entry, m_lines[sectionEnd - 1].ending });
 }
 
-bool ProfileFile::Save()
+SaveResult ProfileFile::Save()
 {
+    // What no save could replace (a link that points nowhere, a folder) is
+    // the better reason to give than what could not be read there.
+    if (const SaveFailure refusal = ReplaceRefusal(m_path); refusal != SaveFailure::None)
+        return { refusal };
     // Writing back only the part that was read would cut the file short.
-    if (m_path.isEmpty() || !m_whole)
-        return false;
+    if (!m_whole)
+        return { SaveFailure::NotReadWhole };
     if (m_encoding == TextEncoding::Cp932 && ReadsAsUtf8(Content()))
         ConvertToUtf8();
     return ReplaceFile(m_path, Content());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/SaveResult.h"
 #include "shell/TextEncoding.h"
 
 #include <QByteArray>
@@ -29,11 +30,11 @@ public:
     // section, the section being added at the end of the file when missing.
     void WriteString(const QString& section, const QString& key, const QString& value);
 
-    // Replaces the file in one step; false when it could not be written, in
-    // which case the file on disk is as it was. A file too large to have
+    // Replaces the file in one step (see ReplaceFile); on failure the reason
+    // comes back. A file too large to have
     // been read whole is never replaced. A file whose code page 932 bytes
     // would read back as UTF-8 goes out as UTF-8.
-    bool Save();
+    SaveResult Save();
 
     const QString& Path() const { return m_path; }
 

@@ -46,7 +46,7 @@ void LoadSettings(ViewerState& state, const Screen& screen, const QString& progr
     state.StartFile = profile.ReadString(Section, QStringLiteral("TOLVEFILE"), programName + QStringLiteral(".tlv"));
 }
 
-bool SaveSettings(const ViewerState& state)
+SaveResult SaveSettings(const ViewerState& state)
 {
     ProfileFile profile(state.IniPath);
     profile.WriteString(Section, QStringLiteral("FRAMEX"), QString::number(state.FrameX));

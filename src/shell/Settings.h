@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/SaveResult.h"
+
 #include <QString>
 
 struct ViewerState;
@@ -13,6 +15,6 @@ inline constexpr char16_t SettingsSection[] = u"TOLVE";
 // its extension, for the default start file.
 void LoadSettings(ViewerState& state, const Screen& screen, const QString& programName);
 
-// Writes the eight settings to IniPath in one step. False when the file could
-// not be written; the file is then left as it was.
-bool SaveSettings(const ViewerState& state);
+// Writes the eight settings to IniPath in one step (see ReplaceFile). On
+// failure the reason comes back.
+SaveResult SaveSettings(const ViewerState& state);

@@ -159,12 +159,11 @@ void FmListEdit::PressClose()
 
 void FmListEdit::SaveAndClose()
 {
-    if (!SaveStoryList(TheViewerState(), ListedStories())) {
+    if (const SaveResult saved = SaveStoryList(TheViewerState(), ListedStories()); !saved) {
         // Nothing the user did is lost: the editor stays open with its lists.
         ShowMessageBox(this,
-            QStringLiteral("リストファイルを保存できませんでした。\n%1\n"
-                           "フォルダーに書き込めるか、ディスクに空きがあるかを確かめてください。")
-                .arg(QDir::toNativeSeparators(TheViewerState().ListPath)),
+            QStringLiteral("リストファイルを保存できませんでした。\n%1\n%2")
+                .arg(QDir::toNativeSeparators(TheViewerState().ListPath), SaveFailureText(saved.failure)),
             MessageStyle::Exclamation, ProgramTitle());
         return;
     }

@@ -125,12 +125,12 @@ StoryListLoad LoadStoryList(const ViewerState& state)
     return StoryListLoad { {}, false };
 }
 
-bool SaveStoryList(const ViewerState& state, const StoryList& list)
+SaveResult SaveStoryList(const ViewerState& state, const StoryList& list)
 {
     // A list the user has made read-only is not to be replaced behind their
     // back, which renaming over it would do.
     const QFileInfo info(state.ListPath);
     if (info.exists() && !info.isWritable())
-        return false;
+        return { SaveFailure::ReadOnly };
     return ReplaceFile(state.ListPath, FormatStoryList(list));
 }

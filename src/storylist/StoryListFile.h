@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/SaveResult.h"
 #include "storylist/StoryList.h"
 
 #include <QByteArray>
@@ -32,7 +33,7 @@ inline constexpr qint64 MaxStoryListBytes = qint64(16) << 20;
 // most MaxStoryListBytes. A device, FIFO or socket there reads as missing.
 StoryListLoad LoadStoryList(const ViewerState& state);
 
-// Replaces the file at state.ListPath by way of a temporary file, so a
-// failed save leaves the old list as it was. False when it could not be
-// written.
-bool SaveStoryList(const ViewerState& state, const StoryList& list);
+// Replaces the file at state.ListPath by way of a temporary file (see
+// ReplaceFile), so a failed save leaves the old list as it was. On failure
+// the reason comes back; a read-only list is refused.
+SaveResult SaveStoryList(const ViewerState& state, const StoryList& list);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <sys/types.h>
+
+// The system calls by which a save puts its bytes on the disk. Saves make
+// them through CurrentDiskCalls(), so that a test can stand in a disk that
+// fails where a real one rarely does. Each call answers as the system call
+// of its name does: -1 with errno set on failure.
+class DiskCalls {
+public:
+    DiskCalls() = default;
+    virtual ~DiskCalls() = default;
+    DiskCalls(const DiskCalls&) = delete;
+    DiskCalls& operator=(const DiskCalls&) = delete;
+
+    // A new file without a name in folder (O_TMPFILE), to write into.
+    virtual int OpenUnnamed(const char* folder);
+    virtual ssize_t Write(int fd, const char* data, size_t size);
+    virtual int SyncData(int fd);
+    // Like close(2), the descriptor is gone afterwards even when it fails.
+    virtual int Close(int fd);
+    virtual int Rename(const char* from, const char* to);
+    virtual int SyncFolder(int folderFd);
+};
+
+DiskCalls& CurrentDiskCalls();
+
+// Puts calls in the place of the system's while it lives.
+class DiskCallsOverride final {
+public:
+    explicit DiskCallsOverride(DiskCalls& calls);
+    ~DiskCallsOverride();
+    DiskCallsOverride(const DiskCallsOverride&) = delete;
+    DiskCallsOverride& operator=(const DiskCallsOverride&) = delete;
+
+private:
+    DiskCalls* m_previous = nullptr;
+};
