@@ -54,7 +54,7 @@ void BenchStory::AgeFiles()
 
 void BenchStory::Turn()
 {
-    PageHost host { screen, page, load, window, pictures.get() };
+    PageHost host { screen, page, load, window, pictures.get(), &documents };
     RenderPage(state, host);
 }
 

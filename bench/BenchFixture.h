@@ -6,6 +6,7 @@
 #include "shell/toolkit/LoadSurface.h"
 #include "shell/toolkit/QtSurface.h"
 #include "shell/toolkit/Screen.h"
+#include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
 
@@ -37,6 +38,7 @@ public:
     HeadlessWindow window { page, 15, 15 };
     LoadSurface load { 15, 15 };
     std::unique_ptr<PictureCache> pictures = std::make_unique<PictureCache>();
+    DocumentCache documents;
     ViewerState state;
 };
 

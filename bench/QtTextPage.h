@@ -6,11 +6,10 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-// Draws the lines as a program using Qt alone would: one painter for the
-// page, the lines one line height apart, each drawn by drawLine at its
-// baseline, in the fixture's base font.
-template <typename DrawLine>
-void DrawPageWithQt(benchmark::State& state, const QStringList& lines, DrawLine drawLine)
+// Paints the fixture's page as a program using Qt alone would: one painter
+// a turn, in the fixture's base font and black; paint draws the turn.
+template <typename Paint>
+void PaintPageWithQt(benchmark::State& state, Paint paint)
 {
     static const BenchStory fontSource;
     QImage image = BaselineImage();
@@ -20,12 +19,21 @@ void DrawPageWithQt(benchmark::State& state, const QStringList& lines, DrawLine 
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
+        paint(painter, metrics);
+    }
+}
+
+// The lines one line height apart, each drawn by drawLine at its baseline.
+template <typename DrawLine>
+void DrawPageWithQt(benchmark::State& state, const QStringList& lines, DrawLine drawLine)
+{
+    PaintPageWithQt(state, [&](QPainter& painter, const QFontMetricsF& metrics) {
         double y = 0;
         for (const QString& line : lines) {
             drawLine(painter, metrics, line, y + metrics.ascent());
             y += metrics.height();
         }
-    }
+    });
 }
 
 // Each line drawn whole by one drawText.

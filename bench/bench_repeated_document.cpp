@@ -1,63 +1,50 @@
-// A story of 500 lines "doc=", each naming the story itself, so that one
-// page prints the story 500 times, against a page that prints a document of
-// the same 250,000 lines once. Both print the same lines; what the first
-// adds is finding and reading its document 500 times, which grows with the
-// square of the story.
+// A story of 1,000 lines "doc=", each naming the story itself, so that one
+// page prints the story 1,000 times over itself, against drawing what shows
+// of it with QPainter directly: the lines that fall on the page, 1,000 times.
+// What the viewer adds is finding its document at each line and printing
+// the lines that fall below the page (a million of them) for the trace;
+// reading the document at each line would add the square of the story.
 #include "BenchFixture.h"
+#include "QtTextPage.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int DocumentLines = 500;
+constexpr int StoryLines = 1000;
+const QString StoryLine = QStringLiteral("doc=STORY.TLV");
 
-QStringList SelfDocumentLines()
-{
-    QStringList lines;
-    for (int i = 0; i < DocumentLines; ++i)
-        lines.append(QStringLiteral("doc=STORY.TLV"));
-    return lines;
-}
-
-struct DocumentStories final {
-    DocumentStories()
+struct SelfDocument final {
+    SelfDocument()
     {
-        repeated.SetStory(StoryBytes(SelfDocumentLines()));
-        QStringList printed;
-        for (int i = 0; i < DocumentLines; ++i)
-            printed += SelfDocumentLines();
-        once.Write(QStringLiteral("all.txt"), StoryBytes(printed));
-        once.SetStory(StoryBytes({ QStringLiteral("doc=ALL.TXT") }));
-        repeated.Turn();
-        once.Turn();
+        bench.SetStory(StoryBytes(QStringList(StoryLines, StoryLine)));
+        // The first turn finds the font and fills the glyph cache.
+        bench.Turn();
     }
-    BenchStory repeated;
-    BenchStory once;
+    BenchStory bench;
 };
-
-DocumentStories& Stories()
-{
-    static DocumentStories stories;
-    return stories;
-}
 
 void RepeatedDocumentTolve(benchmark::State& state)
 {
-    DocumentStories& stories = Stories();
+    static SelfDocument story;
     for (auto _ : state)
-        stories.repeated.Turn();
+        story.bench.Turn();
 }
 
-void DocumentOnceBaseline(benchmark::State& state)
+void ShownLinesBaseline(benchmark::State& state)
 {
-    DocumentStories& stories = Stories();
-    for (auto _ : state)
-        stories.once.Turn();
+    const double height = BaselineImage().height();
+    PaintPageWithQt(state, [height](QPainter& painter, const QFontMetricsF& metrics) {
+        for (int document = 0; document < StoryLines; ++document) {
+            for (double y = 0; y < height; y += metrics.height())
+                painter.drawText(QPointF(0, y + metrics.ascent()), StoryLine);
+        }
+    });
 }
 
 const bool Registered = [] {
-    RegisterPair("StoryAsItsOwnDocument500Times", RepeatedDocumentTolve, DocumentOnceBaseline, 1.3);
+    RegisterPair("StoryAsItsOwnDocument", RepeatedDocumentTolve, ShownLinesBaseline, 1.3);
     return true;
 }();
 
