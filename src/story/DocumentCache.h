@@ -1,11 +1,9 @@
 #pragma once
 
-#include "shell/FileStamp.h"
+#include "story/StampedCache.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <list>
 #include <optional>
 
 // Text documents read for "doc=", kept between lines and page turns, so a
@@ -15,7 +13,7 @@
 class DocumentCache final {
 public:
     explicit DocumentCache(qint64 budgetBytes = qint64(32) << 20)
-        : m_budget(budgetBytes)
+        : m_documents(budgetBytes)
     {
     }
 
@@ -26,23 +24,9 @@ public:
     // line by line, so that no file makes the viewer hold it whole.
     std::optional<QStringList> Lines(const QString& path, const FileStamp& stamp);
 
-    qint64 HeldBytes() const { return m_held; }
-    int Count() const { return int(m_entries.size()); }
+    qint64 HeldBytes() const { return m_documents.HeldBytes(); }
+    int Count() const { return m_documents.Count(); }
 
 private:
-    struct Entry final {
-        QString path;
-        FileStamp stamp;
-        QStringList lines;
-        qint64 bytes = 0;
-    };
-
-    std::optional<Entry> Read(const QString& path, const FileStamp& stamp) const;
-    void Forget(QHash<QString, std::list<Entry>::iterator>::iterator found);
-    void Evict();
-
-    qint64 m_budget;
-    qint64 m_held = 0;
-    std::list<Entry> m_entries;
-    QHash<QString, std::list<Entry>::iterator> m_index;
+    StampedCache<QStringList> m_documents;
 };
