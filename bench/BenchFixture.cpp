@@ -63,6 +63,12 @@ void BenchStory::ForgetPictures()
     pictures = std::make_unique<PictureCache>();
 }
 
+WarmStory::WarmStory(const QByteArray& story)
+{
+    bench.SetStory(story);
+    bench.Turn();
+}
+
 QByteArray MakeBitmap(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB888);

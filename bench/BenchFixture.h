@@ -42,6 +42,13 @@ public:
     ViewerState state;
 };
 
+// A story set and turned once: that turn finds the font and fills the glyph
+// cache, which the turns that are timed then do not pay for.
+struct WarmStory final {
+    explicit WarmStory(const QByteArray& story);
+    BenchStory bench;
+};
+
 // A 24-bit Windows bitmap of the size, with some variety in its pixels.
 QByteArray MakeBitmap(int width, int height);
 

@@ -51,19 +51,9 @@ QStringList LinesWithControls()
     return lines;
 }
 
-struct ControlStory final {
-    ControlStory()
-    {
-        bench.SetStory(StoryBytes(LinesWithControls()));
-        // The first turn finds the font and fills the glyph cache.
-        bench.Turn();
-    }
-    BenchStory bench;
-};
-
 void ControlTextTolve(benchmark::State& state)
 {
-    static ControlStory story;
+    static WarmStory story(StoryBytes(LinesWithControls()));
     for (auto _ : state)
         story.bench.Turn();
 }

@@ -15,19 +15,9 @@ namespace {
 constexpr int StoryLines = 1000;
 const QString StoryLine = QStringLiteral("doc=STORY.TLV");
 
-struct SelfDocument final {
-    SelfDocument()
-    {
-        bench.SetStory(StoryBytes(QStringList(StoryLines, StoryLine)));
-        // The first turn finds the font and fills the glyph cache.
-        bench.Turn();
-    }
-    BenchStory bench;
-};
-
 void RepeatedDocumentTolve(benchmark::State& state)
 {
-    static SelfDocument story;
+    static WarmStory story(StoryBytes(QStringList(StoryLines, StoryLine)));
     for (auto _ : state)
         story.bench.Turn();
 }
