@@ -54,13 +54,19 @@ void BenchStory::AgeFiles()
 
 void BenchStory::Turn()
 {
-    PageHost host { screen, page, load, window, pictures.get() };
+    PageHost host { screen, page, load, window, pictures.get(), &documents };
     RenderPage(state, host);
 }
 
 void BenchStory::ForgetPictures()
 {
     pictures = std::make_unique<PictureCache>();
+}
+
+WarmStory::WarmStory(const QByteArray& story)
+{
+    bench.SetStory(story);
+    bench.Turn();
 }
 
 QByteArray MakeBitmap(int width, int height)

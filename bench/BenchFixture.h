@@ -6,6 +6,7 @@
 #include "shell/toolkit/LoadSurface.h"
 #include "shell/toolkit/QtSurface.h"
 #include "shell/toolkit/Screen.h"
+#include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
 
@@ -37,7 +38,15 @@ public:
     HeadlessWindow window { page, 15, 15 };
     LoadSurface load { 15, 15 };
     std::unique_ptr<PictureCache> pictures = std::make_unique<PictureCache>();
+    DocumentCache documents;
     ViewerState state;
+};
+
+// A story set and turned once: that turn finds the font and fills the glyph
+// cache, which the turns that are timed then do not pay for.
+struct WarmStory final {
+    explicit WarmStory(const QByteArray& story);
+    BenchStory bench;
 };
 
 // A 24-bit Windows bitmap of the size, with some variety in its pixels.

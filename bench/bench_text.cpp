@@ -2,10 +2,9 @@
 // of 30 lines of 40 Japanese characters, the same page with spaced
 // characters (one print per character), and a document of 200 lines.
 #include "BenchFixture.h"
+#include "QtTextPage.h"
 #include "RatioReporter.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -48,40 +47,11 @@ void TurnPages(benchmark::State& state, TextStory& story)
         story.bench.Turn();
 }
 
-// Draws the lines as a program using Qt alone would: one painter for the
-// page, the lines one line height apart, each drawn by drawLine at its
-// baseline.
-template <typename DrawLine>
-void DrawPage(benchmark::State& state, const QStringList& lines, DrawLine drawLine)
-{
-    static TextStory fontSource(StoryBytes({}));
-    QImage image = BaselineImage();
-    const QFont font = BaseFont(fontSource.bench);
-    const QFontMetricsF metrics(font, &image);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        double y = 0;
-        for (const QString& line : lines) {
-            drawLine(painter, metrics, line, y + metrics.ascent());
-            y += metrics.height();
-        }
-    }
-}
-
-void DrawLines(benchmark::State& state, const QStringList& lines)
-{
-    DrawPage(state, lines, [](QPainter& painter, const QFontMetricsF&, const QString& line, double baseline) {
-        painter.drawText(QPointF(0, baseline), line);
-    });
-}
-
 // One text per character, each placed after the one before and the extra
 // space, as spaced printing does.
 void DrawCharacters(benchmark::State& state, const QStringList& lines)
 {
-    DrawPage(state, lines, [](QPainter& painter, const QFontMetricsF& metrics, const QString& line, double baseline) {
+    DrawPageWithQt(state, lines, [](QPainter& painter, const QFontMetricsF& metrics, const QString& line, double baseline) {
         double x = 0;
         for (const QChar character : line) {
             const QString text(character);
@@ -98,7 +68,7 @@ void TextPageTolve(benchmark::State& state)
 }
 void TextPageBaseline(benchmark::State& state)
 {
-    DrawLines(state, PageText());
+    DrawLinesWithQt(state, PageText());
 }
 void SpacedTextPageTolve(benchmark::State& state)
 {
@@ -116,7 +86,7 @@ void DocumentPageTolve(benchmark::State& state)
 }
 void DocumentPageBaseline(benchmark::State& state)
 {
-    DrawLines(state, DocumentText());
+    DrawLinesWithQt(state, DocumentText());
 }
 
 const bool Registered = [] {

@@ -8,6 +8,7 @@
 #include "shell/toolkit/Screen.h"
 #include "shell/toolkit/TraceWriter.h"
 #include "shell/toolkit/TracingSurface.h"
+#include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
 #include "story/RenderPage.h"
@@ -28,7 +29,7 @@ public:
         : page(15, 15, width, height)
         , window(page, 15, 15, &trace)
         , traced(page, trace)
-        , host { screen, traced, load, window, &pictures }
+        , host { screen, traced, load, window, &pictures, &documents }
     {
         buffer.open(QIODevice::ReadWrite);
         state.FrameX = int16_t(width);
@@ -68,6 +69,7 @@ public:
     TracingSurface traced;
     LoadSurface load { 15, 15 };
     PictureCache pictures;
+    DocumentCache documents;
     ViewerState state;
     PageHost host;
 };

@@ -142,7 +142,7 @@ FmMain::FmMain(ViewerState& state)
     , m_state(state)
     , m_page(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 1, 1)
     , m_load(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY())
-    , m_host { m_screen, m_page, m_load, *this, &m_pictures }
+    , m_host { m_screen, m_page, m_load, *this, &m_pictures, &m_documents }
 {
     const double tx = m_screen.TwipsPerPixelX();
     const double ty = m_screen.TwipsPerPixelY();

@@ -4,6 +4,7 @@
 #include "shell/toolkit/QtSurface.h"
 #include "shell/toolkit/Screen.h"
 #include "shell/toolkit/StoryWindow.h"
+#include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
 
@@ -64,6 +65,7 @@ private:
     QtSurface m_page;
     LoadSurface m_load;
     PictureCache m_pictures;
+    DocumentCache m_documents;
     PageHost m_host;
     PageView* m_pageView = nullptr;
     QSize m_size;

@@ -4,6 +4,7 @@
 #include "shell/Paths.h"
 #include "shell/toolkit/LoadSurface.h"
 #include "story/Positions.h"
+#include "story/StoryReach.h"
 
 #include <algorithm>
 #include <span>
@@ -198,6 +199,7 @@ qsizetype CountArguments(QStringView line)
 
 CommandCheck::CommandCheck(const QString& storyFolder)
     : m_storyFolder(storyFolder)
+    , m_realStoryFolder(RealPlaceOf(storyFolder))
 {
 }
 
@@ -277,6 +279,11 @@ void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64
                            "a path with a separator is looked up from the current directory first")
                 .arg(Quoted(argument), DisplayPath(reference.path)));
     }
+    if (!reference.outsideStoryFolder.isEmpty()) {
+        lineReport(FindingLevel::Note, "outside-story-folder",
+            QStringLiteral("%1 reaches %2, outside the story folder; the viewer shows any file its reader can read")
+                .arg(Quoted(argument), DescribePlace(reference.path, reference.outsideStoryFolder)));
+    }
     if (picture && !IsPicture(reference.path)) {
         lineReport(FindingLevel::Error, "not-a-picture",
             QStringLiteral("%1 (%2) cannot be read as a picture; %3")
@@ -293,8 +300,10 @@ const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
         m_references.clear();
 
     const StoryReference located = LocateStoryReference(argument, m_storyFolder);
-    Reference reference { located.path, located.onlyUnderStoryFolder, {} };
+    Reference reference { located.path, located.onlyUnderStoryFolder, {}, {} };
     if (!reference.path.isEmpty()) {
+        if (const QString real = RealPlaceOf(reference.path); !real.isEmpty() && LiesOutsideFolder(real, m_realStoryFolder))
+            reference.outsideStoryFolder = real;
         // Only the components the story wrote can be ambiguous to its author;
         // the story folder's own are what the reader chose.
         QString normalized = argument;

@@ -12,7 +12,8 @@
 // numbers that only read as 0, colours above FFFFFF, scales that draw
 // nothing, arguments past the tenth, a ";" that ends up in the last argument,
 // and file references that find no file, no picture, more than one file, or
-// a file only through the fallback under the story folder. What it learns
+// a file only through the fallback under the story folder; it notes files
+// that lie outside the story folder, links followed. What it learns
 // about a reference is kept, so a story that names one picture on every page
 // touches the file system once for it.
 class CommandCheck final {
@@ -28,6 +29,8 @@ private:
         // The entries one component could mean when case is ignored, when
         // there is more than one.
         QStringList caseVariants;
+        // Where the file really lies when that is outside the story folder.
+        QString outsideStoryFolder;
     };
 
     const Reference& Locate(const QString& argument);
@@ -35,6 +38,7 @@ private:
     void CheckReference(LineKind kind, const QString& argument, qint64 lineNumber, const FindingSink& report);
 
     QString m_storyFolder;
+    QString m_realStoryFolder;
     ArgSlots m_args;
     QHash<QString, Reference> m_references;
     QHash<QString, bool> m_pictures;

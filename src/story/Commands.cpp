@@ -6,6 +6,7 @@
 #include "shell/toolkit/Screen.h"
 #include "shell/toolkit/StoryWindow.h"
 #include "shell/toolkit/Surface.h"
+#include "story/DocumentCache.h"
 #include "story/PagePass.h"
 #include "story/Positions.h"
 
@@ -49,6 +50,13 @@ void SetBaseFontSize(PagePass& pass, double pixels)
     pass.state.FontPoints = points;
     pass.host.page.SetFontSize(points);
     pass.ComputeCells();
+}
+
+// Every line of a document starts at the same x, one below the other.
+void PrintDocumentLine(Surface& page, const QString& text, float x)
+{
+    page.SetCurrentX(x);
+    page.Print(text, true);
 }
 
 } // namespace
@@ -116,20 +124,26 @@ void RunColor(PagePass& pass, const QString& line)
 void RunDoc(PagePass& pass, const QString& line)
 {
     SplitArgs(line, pass.args);
-    const QString path = ResolveStoryReference(pass.args[0], pass.StoryFolder);
+    const StoryReference document = LocateStoryReference(pass.args[0], pass.StoryFolder);
     const float x = pass.CellX * float(NumberOf(pass.args[1]));
     const float y = pass.CellY * float(NumberOf(pass.args[2]));
-    if (path.isEmpty())
-        return;
-    LineReader document;
-    if (!document.Open(path))
+    if (document.path.isEmpty())
         return;
     Surface& page = pass.host.page;
-    page.SetCurrentY(y);
-    while (const std::optional<QString> text = document.ReadLine()) {
-        page.SetCurrentX(x);
-        page.Print(*text, true);
+    if (pass.host.documents) {
+        if (const std::optional<QStringList> lines = pass.host.documents->Lines(document.path, document.stamp)) {
+            page.SetCurrentY(y);
+            for (const QString& text : *lines)
+                PrintDocumentLine(page, text, x);
+            return;
+        }
     }
+    LineReader reader;
+    if (!reader.Open(document.path))
+        return;
+    page.SetCurrentY(y);
+    while (const std::optional<QString> text = reader.ReadLine())
+        PrintDocumentLine(page, *text, x);
 }
 
 void RunFont(PagePass& pass, const QString& line)

@@ -5,6 +5,7 @@ class Surface;
 class LoadSurface;
 class StoryWindow;
 class PictureCache;
+class DocumentCache;
 
 // What a page pass draws on and asks about: the screen's metrics, the page
 // surface, the hidden surface pictures are loaded into, and the main window.
@@ -16,4 +17,7 @@ struct PageHost final {
     StoryWindow& window;
     // Decoded pictures kept between passes; none means load every time.
     PictureCache* pictures = nullptr;
+    // Documents read for "doc=" kept between lines and passes; none means
+    // read them at every line that names them.
+    DocumentCache* documents = nullptr;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "shell/FileStamp.h"
+#include "story/StampedCache.h"
 
-#include <QHash>
 #include <QImage>
 #include <QString>
-#include <list>
 
 // Decoded pictures kept between page turns, so turning to a page does not
 // decode its pictures again. An entry is used only while the file keeps its
@@ -14,7 +12,7 @@
 class PictureCache final {
 public:
     explicit PictureCache(qint64 budgetBytes = qint64(256) << 20)
-        : m_budget(budgetBytes)
+        : m_pictures(budgetBytes)
     {
     }
 
@@ -23,20 +21,9 @@ public:
     // file cannot be read as a picture.
     QImage Load(const QString& path, const FileStamp& stamp);
 
-    qint64 HeldBytes() const { return m_held; }
-    int Count() const { return int(m_entries.size()); }
+    qint64 HeldBytes() const { return m_pictures.HeldBytes(); }
+    int Count() const { return m_pictures.Count(); }
 
 private:
-    struct Entry final {
-        QString path;
-        FileStamp stamp;
-        QImage image;
-    };
-
-    void Evict();
-
-    qint64 m_budget;
-    qint64 m_held = 0;
-    std::list<Entry> m_entries;
-    QHash<QString, std::list<Entry>::iterator> m_index;
+    StampedCache<QImage> m_pictures;
 };

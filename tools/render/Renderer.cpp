@@ -12,6 +12,7 @@
 #include "shell/toolkit/Screen.h"
 #include "shell/toolkit/TraceWriter.h"
 #include "shell/toolkit/TracingSurface.h"
+#include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
 #include "story/RenderPage.h"
@@ -71,7 +72,8 @@ int RunRenderer(const RenderOptions& options)
 
     LoadSurface load(tx, ty);
     PictureCache pictures;
-    PageHost host { screen, drawn, load, window, &pictures };
+    DocumentCache documents;
+    PageHost host { screen, drawn, load, window, &pictures, &documents };
 
     for (int turn = 1;; ++turn) {
         if (tracer)

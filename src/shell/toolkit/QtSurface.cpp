@@ -3,6 +3,7 @@
 #include "shell/Numbers.h"
 #include "shell/toolkit/FontSubstitutes.h"
 #include "shell/toolkit/LoadSurface.h"
+#include "shell/toolkit/UnshownCharacters.h"
 
 #include <QRect>
 #include <algorithm>
@@ -201,8 +202,9 @@ void QtSurface::Cls()
     m_currentY = 0;
 }
 
-void QtSurface::Print(const QString& text, bool newLine)
+void QtSurface::Print(const QString& given, bool newLine)
 {
+    const QString text = WithoutControlCharacters(given);
     // Measuring lays the text out as much as drawing it does, so it happens
     // only where the width matters: for text that may start left of the
     // image, and for the position after text printed without a new line.
@@ -239,9 +241,10 @@ void QtSurface::NewLine()
 
 double QtSurface::TextWidth(const QString& text) const
 {
-    if (text.isEmpty())
+    const QString shown = WithoutControlCharacters(text);
+    if (shown.isEmpty())
         return 0;
-    return Metrics().horizontalAdvance(text) * m_tx;
+    return Metrics().horizontalAdvance(shown) * m_tx;
 }
 
 double QtSurface::LineHeight() const

@@ -1,0 +1,71 @@
+// A text page whose lines carry control characters (NUL, ESC and the rest of
+// the C0 range but tab, and DEL), four after each of their 40 Japanese
+// characters, as text pasted from a terminal or a binary file would, against
+// drawing the same lines without them with QPainter directly. No font has a
+// glyph for a control character, and looking through the fallback fonts for
+// one, character by character, is what such a page costs.
+#include "BenchFixture.h"
+#include "QtTextPage.h"
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int PageLines = 30;
+constexpr int LineLength = 40;
+constexpr int ControlsAfterEachCharacter = 4;
+
+const QStringList& ShownLines()
+{
+    static const QStringList lines = JapaneseLines(PageLines, LineLength);
+    return lines;
+}
+
+QChar ControlCharacter(int index)
+{
+    static const QString controls = [] {
+        QString all;
+        for (char16_t c = 0; c < 0x20; ++c) {
+            if (c != u'\t' && c != u'\r' && c != u'\n')
+                all += QChar(c);
+        }
+        return all + QChar(0x7F);
+    }();
+    return controls.at(index % controls.size());
+}
+
+QStringList LinesWithControls()
+{
+    QStringList lines;
+    for (const QString& shown : ShownLines()) {
+        QString line;
+        int controls = 0;
+        for (const QChar character : shown) {
+            line += character;
+            for (int i = 0; i < ControlsAfterEachCharacter; ++i)
+                line += ControlCharacter(controls++);
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+void ControlTextTolve(benchmark::State& state)
+{
+    static WarmStory story(StoryBytes(LinesWithControls()));
+    for (auto _ : state)
+        story.bench.Turn();
+}
+
+void ShownTextBaseline(benchmark::State& state)
+{
+    DrawLinesWithQt(state, ShownLines());
+}
+
+const bool Registered = [] {
+    RegisterPair("ControlCharacterPage", ControlTextTolve, ShownTextBaseline, 1.3);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,41 @@
+// A story of 1,000 lines "doc=", each naming the story itself, so that one
+// page prints the story 1,000 times over itself, against drawing what shows
+// of it with QPainter directly: the lines that fall on the page, 1,000 times.
+// What the viewer adds is finding its document at each line and printing
+// the lines that fall below the page (a million of them) for the trace;
+// reading the document at each line would add the square of the story.
+#include "BenchFixture.h"
+#include "QtTextPage.h"
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int StoryLines = 1000;
+const QString StoryLine = QStringLiteral("doc=STORY.TLV");
+
+void RepeatedDocumentTolve(benchmark::State& state)
+{
+    static WarmStory story(StoryBytes(QStringList(StoryLines, StoryLine)));
+    for (auto _ : state)
+        story.bench.Turn();
+}
+
+void ShownLinesBaseline(benchmark::State& state)
+{
+    const double height = BaselineImage().height();
+    PaintPageWithQt(state, [height](QPainter& painter, const QFontMetricsF& metrics) {
+        for (int document = 0; document < StoryLines; ++document) {
+            for (double y = 0; y < height; y += metrics.height())
+                painter.drawText(QPointF(0, y + metrics.ascent()), StoryLine);
+        }
+    });
+}
+
+const bool Registered = [] {
+    RegisterPair("StoryAsItsOwnDocument", RepeatedDocumentTolve, ShownLinesBaseline, 1.3);
+    return true;
+}();
+
+} // namespace

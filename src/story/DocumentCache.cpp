@@ -1,0 +1,37 @@
+#include "story/DocumentCache.h"
+
+#include "shell/LineReader.h"
+
+namespace {
+
+// What a line costs held: its characters and the text that holds them.
+qint64 HeldBytesOf(const QString& line)
+{
+    return qint64(line.size()) * qint64(sizeof(QChar)) + qint64(sizeof(QString));
+}
+
+} // namespace
+
+std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileStamp& stamp)
+{
+    if (const QStringList* kept = m_documents.Find(path, stamp))
+        return *kept;
+    // Every character of the file takes two bytes or more once decoded, but
+    // for the three-byte characters of UTF-8, which take two.
+    const qint64 budget = m_documents.Budget();
+    if (stamp.size / 3 * 2 > budget)
+        return std::nullopt;
+    LineReader reader;
+    if (!reader.Open(path))
+        return std::nullopt;
+    QStringList lines;
+    qint64 bytes = 0;
+    while (std::optional<QString> line = reader.ReadLine()) {
+        bytes += HeldBytesOf(*line);
+        if (bytes > budget)
+            return std::nullopt;
+        lines.append(std::move(*line));
+    }
+    m_documents.Keep(path, stamp, lines, bytes);
+    return lines;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "story/StampedCache.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Text documents read for "doc=", kept between lines and page turns, so a
+// story that names one document on many lines reads and decodes it once. An
+// entry is used only while the file keeps its size and modification time;
+// the least recently used go first once the text held passes the budget.
+class DocumentCache final {
+public:
+    explicit DocumentCache(qint64 budgetBytes = qint64(32) << 20)
+        : m_documents(budgetBytes)
+    {
+    }
+
+    // The lines of an existing document, read as the story reader reads
+    // lines or taken from the cache, given the stamp its caller read while
+    // finding the file. Nothing when the file cannot be opened or its text
+    // would not fit the budget: such a document is for its caller to read
+    // line by line, so that no file makes the viewer hold it whole.
+    std::optional<QStringList> Lines(const QString& path, const FileStamp& stamp);
+
+    qint64 HeldBytes() const { return m_documents.HeldBytes(); }
+    int Count() const { return m_documents.Count(); }
+
+private:
+    StampedCache<QStringList> m_documents;
+};
