@@ -76,9 +76,7 @@ ProfileFile::ProfileFile(const QString& path)
 {
     if (path.isEmpty())
         return;
-    // A settings file is small; one larger than this is not ours to parse.
-    constexpr qint64 MaxBytes = 16 << 20;
-    WholeFile file = ReadWholeFile(path, MaxBytes);
+    WholeFile file = ReadWholeFile(path, MaxOwnFileBytes);
     // A file that is there but cannot be read whole must not be replaced by
     // one holding only what the viewer sets.
     m_whole = file.status == WholeFile::Status::Read || file.status == WholeFile::Status::Missing;

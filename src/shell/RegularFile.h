@@ -31,6 +31,10 @@ struct WholeFile final {
     QByteArray bytes;
 };
 
+// The settings file and the story list are small; one larger than this is
+// not the viewer's to parse, and is never read whole.
+inline constexpr qint64 MaxOwnFileBytes = qint64(16) << 20;
+
 // Reads a whole regular file of at most maxBytes. Only what the file holds
 // is allocated, not maxBytes.
 WholeFile ReadWholeFile(const QString& path, qint64 maxBytes);

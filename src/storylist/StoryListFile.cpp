@@ -111,7 +111,7 @@ StoryListLoad LoadStoryList(const ViewerState& state)
     // replaced by a list: the user is told, as for a file that cannot be read.
     if (QFileInfo(state.ListPath).isDir())
         return StoryListLoad { {}, false };
-    const WholeFile file = ReadWholeFile(state.ListPath, MaxStoryListBytes);
+    const WholeFile file = ReadWholeFile(state.ListPath, MaxOwnFileBytes);
     switch (file.status) {
     case WholeFile::Status::Read:
         return StoryListLoad { ParseStoryList(file.bytes), true };

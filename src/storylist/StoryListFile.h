@@ -25,12 +25,9 @@ struct StoryListLoad final {
     bool TooLarge = false;
 };
 
-// A list is small; a larger file is not read, so that a wrong file named
-// as the list cannot exhaust memory. The same limit as the settings file's.
-inline constexpr qint64 MaxStoryListBytes = qint64(16) << 20;
-
 // Reads the file at state.ListPath whole when it is a regular file of at
-// most MaxStoryListBytes. A device, FIFO or socket there reads as missing.
+// most MaxOwnFileBytes, so that a wrong file named as the list cannot exhaust
+// memory. A device, FIFO or socket there reads as missing.
 StoryListLoad LoadStoryList(const ViewerState& state);
 
 // Replaces the file at state.ListPath by way of a temporary file (see
