@@ -1,5 +1,6 @@
 #include "CheckTestFiles.h"
 #include "ProcessRun.h"
+#include "RawNames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +76,17 @@ TEST_F(CheckToolTest, UnreadableStoryExitsTwoAndTheOthersAreStillChecked)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(m_faulty + QStringLiteral(":2:")));
+}
+
+TEST_F(CheckToolTest, AFifoOrDeviceIsAStoryThatCannotBeRead)
+{
+    const QString fifo = m_folder.Path(QStringLiteral("pipe.tlv"));
+    ASSERT_TRUE(MakeFifoAt(fifo));
+    const ToolRun run = RunCheck({ fifo, QStringLiteral("/dev/zero"), m_clean });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(fifo)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"/dev/zero")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(m_clean + QStringLiteral(": note: Shift-JIS")));
 }
 
 TEST(CheckToolUsage, BadCommandLinesExitTwoWithTheUsage)

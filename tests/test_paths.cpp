@@ -1,5 +1,7 @@
 #include "shell/Paths.h"
 
+#include "RawNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,4 +75,17 @@ TEST(Paths, StoryReferences)
     EXPECT_EQ(ResolveStoryReference("SUB\\B.BMP", folder), folder + "sub/b.bmp");
     EXPECT_EQ(ResolveStoryReference("", folder), "");
     EXPECT_EQ(ResolveStoryReference("NONE.BMP", folder), "");
+}
+
+TEST(Paths, OnlyARegularFileIsAFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.bmp"));
+    ASSERT_TRUE(MakeFifoAt(fifo));
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath(QStringLiteral("to-pipe.bmp"))));
+    EXPECT_EQ(ResolveExistingFile(fifo), "");
+    EXPECT_EQ(ResolveExistingFile(dir.filePath(QStringLiteral("TO-PIPE.BMP"))), "");
+    EXPECT_EQ(ResolveStoryReference(QStringLiteral("PIPE.BMP"), dir.path() + u'/'), "");
+    EXPECT_EQ(ResolveExistingFile(QStringLiteral("/dev/zero")), "");
+    EXPECT_EQ(ResolveExistingPath(fifo), fifo);
 }

@@ -1,3 +1,4 @@
+#include "RawNames.h"
 #include "ViewerHarness.h"
 #include "shell/FmMain.h"
 #include "shell/Main.h"
@@ -186,6 +187,10 @@ TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
 TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
 {
     WriteStory(QStringLiteral("story.tlv"));
+    // A device or a FIFO is no story either; reading one would never end
+    // or never begin.
+    ASSERT_TRUE(MakeFifoAt(m_folder + QStringLiteral("pipe.tlv")));
+    ASSERT_TRUE(QFile::link(m_folder + QStringLiteral("pipe.tlv"), m_folder + QStringLiteral("to-pipe.tlv")));
     struct Case final {
         QByteArray startFile;
         QStringList arguments;
@@ -195,6 +200,9 @@ TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
         { "gone.tlv", {} },
         { "story.tlv", { QStringLiteral("/no/such/story.tlv") } },
         { "select", { m_folder } },
+        { "story.tlv", { QStringLiteral("/dev/zero") } },
+        { "pipe.tlv", {} },
+        { "TO-PIPE.TLV", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());

@@ -144,8 +144,10 @@ ExistingEntry LocateExistingPath(const QString& path)
 
 ExistingEntry LocateExistingFile(const QString& path)
 {
+    // A device, FIFO or socket (or a link to one) reads as missing: opening
+    // it could wait forever or never reach an end.
     ExistingEntry found = LocateExistingPath(path);
-    return found.stamp.isFolder ? ExistingEntry {} : found;
+    return found.stamp.isRegular ? found : ExistingEntry {};
 }
 
 StoryReference Reference(ExistingEntry found, bool onlyUnderStoryFolder)

@@ -21,7 +21,8 @@ QString WithTrailingSeparator(const QString& folder);
 // directory. Returns the path as it exists on disk, or an empty text.
 QString ResolveExistingPath(const QString& path);
 
-// As ResolveExistingPath, but only a regular file counts (a folder does not).
+// As ResolveExistingPath, but only a regular file counts: not a folder, a
+// device, a FIFO or a socket, nor a link to one.
 QString ResolveExistingFile(const QString& path);
 
 // The folder for a story's file references: the story path up to and

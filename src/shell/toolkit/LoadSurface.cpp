@@ -1,21 +1,39 @@
 #include "shell/toolkit/LoadSurface.h"
 
+#include "shell/RegularFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <unistd.h>
 
 bool LoadSurface::Load(const QString& path)
 {
     m_path = path;
-    QImageReader reader(path);
+    m_image = QImage();
+    // The file is opened by its own bytes and only when it is a regular
+    // file: a name that is not UTF-8 is beyond Qt's own file names, and a
+    // FIFO would keep the reader waiting.
+    const int descriptor = OpenRegularFile(path);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    QImageReader reader(&file);
+    // The name's extension comes first, as when the reader opens a file by
+    // its name; the content decides when it does not fit.
+    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
     // Refuse pictures whose pixels alone would take gigabytes; the reader
     // checks the header before it allocates anything.
     reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
     QImage image = reader.read();
-    if (image.isNull()) {
-        m_image = QImage();
+    if (image.isNull())
         return false;
-    }
     if (image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(QImage::Format_RGB32);
     m_image = std::move(image);
