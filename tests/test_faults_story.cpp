@@ -1,5 +1,6 @@
 // Files that change under the viewer between two page turns: the story
 // itself, its pictures and its documents.
+#include "PictureBytes.h"
 #include "RawNames.h"
 #include "StoryHarness.h"
 
@@ -11,17 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bitmap(int width, int height, QRgb fill)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
 
 // Dates a file an hour back, so that the caches, which distrust stamps of
 // the last few seconds, take its size and time as they are.

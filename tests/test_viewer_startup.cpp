@@ -264,3 +264,19 @@ TEST_F(ViewerStartup, CentredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMi
 }
 
 } // namespace
+
+// Unpacked from a Windows archive, a story and its folder keep their code
+// page 932 names; the settings name them in text, as the user reads them.
+TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
+{
+    const QByteArray folder = RawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
+    const RawNamesRemover remover(QFile::encodeName(m_folder));
+    ASSERT_TRUE(MakeRawFolder(folder));
+    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("絵本.tlv")), "page one\r\n//\r\npage two\r\n"));
+    WriteSettings("TOLVEFILE=" + Cp932Name(m_folder + QStringLiteral("物語\\絵本.TLV")) + "\r\n");
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(State().PagePos, 15);
+    EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
+}

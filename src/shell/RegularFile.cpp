@@ -1,6 +1,7 @@
 #include "shell/RegularFile.h"
 
-#include <QFile>
+#include "shell/NativePath.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -16,7 +17,7 @@ int OpenChecked(const QString& path, FileStamp* stamp)
 {
     if (path.isEmpty())
         return -1;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativePath(path);
     FileDescriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Get() < 0) {
         struct stat info {};

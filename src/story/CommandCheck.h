@@ -28,6 +28,8 @@ private:
         // The entries one component could mean when case is ignored, when
         // there is more than one.
         QStringList caseVariants;
+        // A name the story wrote that was found only as code page 932 bytes.
+        QString codePageName;
     };
 
     const Reference& Locate(const QString& argument);

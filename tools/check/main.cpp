@@ -3,6 +3,7 @@
 #include "CheckOptions.h"
 #include "FindingOutput.h"
 
+#include "shell/FolderListings.h"
 #include "story/StoryCheck.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ namespace {
 int CheckStories(const CheckOptions& options)
 {
     FindingOutput output(stdout, options.json);
+    const FolderListings folderListings;
     bool anyFinding = false;
     bool anyUnreadable = false;
     for (const QString& story : options.stories) {

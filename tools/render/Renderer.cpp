@@ -2,6 +2,7 @@
 
 #include "RenderOptions.h"
 #include "ResidentMemory.h"
+#include "shell/FolderListings.h"
 #include "shell/Paths.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -71,6 +72,7 @@ int RunRenderer(const RenderOptions& options)
 
     LoadSurface load(tx, ty);
     PictureCache pictures;
+    const FolderListings folderListings;
     PageHost host { screen, drawn, load, window, &pictures };
 
     for (int turn = 1;; ++turn) {
