@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessRun.h"
+
 #include "shell/TextEncoding.h"
 
 #include <QByteArray>
@@ -67,3 +69,16 @@ public:
 private:
     QByteArray m_folder;
 };
+
+// Runs program with the arguments and then one argument given by its bytes,
+// as a shell completes a name that is no text. QProcess takes only text, so
+// a shell turns the bytes, written in octal, back into the argument.
+inline ProcessRun RunWithNativeArgument(const QString& program, const QStringList& arguments, const QByteArray& native)
+{
+    QString octal;
+    for (const char byte : native)
+        octal += QStringLiteral("\\0%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+    const QStringList shell { QStringLiteral("-c"), QStringLiteral("exec \"$@\" \"$(printf '%b' \"$0\")\""), octal,
+        program };
+    return RunProcess(QStringLiteral("/bin/sh"), shell + arguments);
+}

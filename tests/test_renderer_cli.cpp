@@ -121,3 +121,17 @@ TEST(RendererCli, DevicesAndFifosAreNoFiles)
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(dir.filePath("o/turn-0001.png")).size(), QSize(640, 480));
 }
+
+// A story named by code page 932 bytes, as a shell completes the name of
+// one unpacked from a Windows archive, renders.
+TEST(RendererCli, AStoryNamedInCodePage932BytesRenders)
+{
+    QTemporaryDir dir;
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    const QByteArray story = RawPath(dir.path(), QStringLiteral("絵本.tlv"));
+    ASSERT_TRUE(WriteRawFile(story, "x\r\n"));
+    const ProcessRun run
+        = RunWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), dir.filePath("o") }, story);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("o/turn-0001.png")));
+}

@@ -2,8 +2,6 @@
 
 #include "shell/TextEncoding.h"
 
-#include <QStringList>
-
 namespace {
 
 // Byte b (0x80 to 0xFF) travels as EscapeBase + b.
@@ -124,6 +122,14 @@ QString PathFromNative(QByteArrayView bytes)
     if (runStart == 0)
         return QString::fromUtf8(bytes);
     return path + QString::fromUtf8(bytes.sliced(runStart));
+}
+
+QStringList NativeArguments(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << PathFromNative(argv[i]);
+    return arguments;
 }
 
 QString ReadablePath(const QString& path)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // Linux names files by bytes, and a Windows archive unpacked here often
 // leaves Japanese names as their code page 932 bytes, which are not UTF-8.
@@ -16,6 +17,11 @@
 QByteArray NativePath(const QString& path);
 // A name or path as the system gave it, every byte kept.
 QString PathFromNative(QByteArrayView bytes);
+
+// The command line as the program was given it, every byte of a path kept:
+// Qt's own list of arguments loses the bytes that are not UTF-8. To be
+// called after the application object took its own arguments out.
+QStringList NativeArguments(int argc, const char* const* argv);
 
 // Whether path holds bytes that are not UTF-8.
 bool HoldsForeignBytes(QStringView path);
