@@ -49,6 +49,18 @@ TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Na
     EXPECT_EQ(StoryHarness::Texts(ops), (QStringList { "café", "after" }));
 }
 
+// Old stories often name pictures by an extension that is not their format.
+TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
+{
+    StoryHarness story;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(qRgb(0, 255, 0));
+    ASSERT_TRUE(image.save(story.dir.filePath("green.bmp"), "PNG"));
+    story.SetStory({ "vpic=GREEN.BMP,10,10" });
+    EXPECT_EQ(StoryHarness::Ops(story.Turn(), "copy").size(), 1);
+    EXPECT_EQ(story.page.Image().pixel(14, 14), qRgb(0, 255, 0));
+}
+
 // A folder is one folder however its path is spelt: "/x/./", "/x/././" and
 // "/x/qt6/../" share one listing, and no page can make the kept listings
 // grow past their bounds.

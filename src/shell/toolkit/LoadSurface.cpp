@@ -3,7 +3,6 @@
 #include "shell/RegularFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -24,10 +23,9 @@ bool LoadSurface::Load(const QString& path)
         ::close(descriptor);
         return false;
     }
+    // The content decides the format, so a picture whose extension belies
+    // it (a PNG named .bmp) is still read.
     QImageReader reader(&file);
-    // The name's extension comes first, as when the reader opens a file by
-    // its name; the content decides when it does not fit.
-    reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
     // Refuse pictures whose pixels alone would take gigabytes; the reader
     // checks the header before it allocates anything.
     reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
