@@ -60,7 +60,13 @@ FolderListings::~FolderListings()
 
 FolderListings* FolderListings::Current()
 {
-    return Alive().empty() ? nullptr : Alive().back();
+    // Code that runs the story code without a viewer (tests, benchmarks,
+    // fuzzing) shares one set, bounded like any other.
+    if (Alive().empty()) {
+        static FolderListings shared;
+        return &shared;
+    }
+    return Alive().back();
 }
 
 std::shared_ptr<const FolderListing> FolderListings::Find(const QString& folder, const FileStamp& stamp)

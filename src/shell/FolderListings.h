@@ -30,7 +30,7 @@ struct FolderListing final {
 //
 // While one is alive, path lookups keep their listings in it (the newest,
 // when several are): the viewer and the tools each own one for their run.
-// Without one, every lookup lists afresh.
+// Without one, lookups share one kept for the whole process.
 class FolderListings final {
 public:
     explicit FolderListings(int maxFolders = 64, qint64 maxBytes = qint64(16) << 20);
@@ -38,7 +38,7 @@ public:
     FolderListings(const FolderListings&) = delete;
     FolderListings& operator=(const FolderListings&) = delete;
 
-    // The one in use, or null.
+    // The one in use.
     static FolderListings* Current();
 
     // The kept listing of folder (a cleaned absolute path) while stamp still

@@ -41,12 +41,11 @@ public:
         const QString key = KeyOf(folder);
         if (const auto known = m_read.constFind(key); known != m_read.cend())
             return **known;
-        FolderListings* kept = FolderListings::Current();
-        std::shared_ptr<const FolderListing> listing = kept ? kept->Find(key, stamp) : nullptr;
+        FolderListings& kept = *FolderListings::Current();
+        std::shared_ptr<const FolderListing> listing = kept.Find(key, stamp);
         if (!listing) {
             listing = FolderListing::Read(folder, stamp);
-            if (kept)
-                kept->Keep(key, listing);
+            kept.Keep(key, listing);
         }
         return **m_read.insert(key, std::move(listing));
     }
