@@ -144,3 +144,17 @@ TEST(Paths, OnlyARegularFileIsAFile)
     EXPECT_EQ(ResolveExistingFile(QStringLiteral("/dev/zero")), "");
     EXPECT_EQ(ResolveExistingPath(fifo), fifo);
 }
+
+// Of names that differ only in letter case the first in name order is the
+// one found, whatever order the folder keeps them in.
+TEST(Paths, OfSeveralCaseVariantsTheFirstByNameIsFound)
+{
+    QTemporaryDir dir;
+    const QStringList variants { "ab.bmp", "aB.bmp", "Ab.bmp", "AB.bmp", "ab.Bmp", "ab.bMp", "ab.bmP", "Ab.BMP" };
+    for (const QString& variant : variants)
+        Touch(dir.filePath(variant));
+    QStringList sorted = variants;
+    sorted.sort();
+    EXPECT_EQ(ResolveExistingFile(dir.filePath("AB.BmP")), dir.filePath(sorted.front()));
+    EXPECT_EQ(EntriesMatchingIgnoringCase(dir.path() + u'/', "AB.BmP"), sorted);
+}

@@ -31,9 +31,12 @@ std::shared_ptr<const FolderListing> FolderListing::Read(const QString& folder, 
 {
     auto listing = std::make_shared<FolderListing>();
     listing->stamp = stamp;
-    const std::optional<QStringList> names = ReadFolderNames(folder);
+    std::optional<QStringList> names = ReadFolderNames(folder);
     if (!names)
         return listing;
+    // In name order, so that of several names that differ only in case the
+    // same one is taken every time, whatever order the folder keeps.
+    names->sort();
     for (const QString& name : *names) {
         listing->byFoldedName[KeyOf(name)].append(name);
         listing->bytes += BytesOf(name);

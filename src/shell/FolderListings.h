@@ -12,7 +12,7 @@
 // letter case (a name that is not UTF-8 by its code page 932 reading).
 struct FolderListing final {
     FileStamp stamp;
-    // Every entry of each folded name, in the order the folder gave them.
+    // Every entry of each folded name, in name order.
     QHash<QString, QStringList> byFoldedName;
     // Roughly what the listing holds in memory.
     qint64 bytes = 0;
