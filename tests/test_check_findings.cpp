@@ -1,4 +1,6 @@
 #include "CheckTestFiles.h"
+#include "FileBytes.h"
+#include "RawNames.h"
 
 #include "shell/Numbers.h"
 #include "story/StoryCheck.h"
@@ -19,6 +21,10 @@ protected:
         m_folder.WritePicture(QStringLiteral("onlyhere/p.bmp"));
         m_folder.Write(QStringLiteral("notes.txt"), "not a picture\r\n");
         m_folder.Write(QStringLiteral("readme.txt"), "a document\r\n");
+        // Names as a Windows archive leaves them: code page 932 bytes.
+        const QByteArray picture = ReadBytes(m_folder.Path(QStringLiteral("p.bmp")));
+        ASSERT_TRUE(WriteRawFile(RawPath(m_folder.Path(QString()), QStringLiteral("絵.bmp")), picture));
+        ASSERT_TRUE(WriteRawFile(RawPath(m_folder.Path(QString()), QStringLiteral("ｶﾞｲﾄﾞ.txt")), "a guide\r\n"));
     }
 
     std::vector<Finding> Check(const QByteArray& story, StorySummary* summary = nullptr)
@@ -44,6 +50,7 @@ protected:
     }
 
     CheckTestFolder m_folder;
+    RawNamesRemover m_remover { QFile::encodeName(m_folder.Path(QString())) };
     int m_stories = 0;
 };
 
@@ -80,6 +87,8 @@ const FindingCase FindingCases[] {
     { "pic=notes.txt", 1, "not-a-picture", FindingLevel::Error },
     { "pic=amb.bmp", 1, "file-ambiguous" },
     { "vpic=onlyhere\\p.bmp", 1, "file-only-under-story-folder" },
+    { "pic=\x8a" "G.bmp", 1, "file-name-code-page-932", FindingLevel::Note },
+    { "doc=\xb6\xde\xb2\xc4\xde.txt", 1, "file-name-code-page-932", FindingLevel::Note },
     { "frame=wide,480", 1, "reads-as-zero" },
     { "loc=X5,1", 1, "reads-as-zero" },
     { "loc=1,T3", 1, "reads-as-zero" },

@@ -1,5 +1,6 @@
 #include "CheckTestFiles.h"
 #include "ProcessRun.h"
+#include "RawNames.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +76,35 @@ TEST_F(CheckToolTest, UnreadableStoryExitsTwoAndTheOthersAreStillChecked)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(m_faulty + QStringLiteral(":2:")));
+}
+
+TEST_F(CheckToolTest, AFifoOrDeviceIsAStoryThatCannotBeRead)
+{
+    const QString fifo = m_folder.Path(QStringLiteral("pipe.tlv"));
+    ASSERT_TRUE(MakeFifoAt(fifo));
+    const ToolRun run = RunCheck({ fifo, QStringLiteral("/dev/zero"), m_clean });
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains(fifo)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(u"/dev/zero")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(m_clean + QStringLiteral(": note: Shift-JIS")));
+}
+
+// A story unpacked from a Windows archive keeps its code page 932 name: it
+// is checked whether the command line gives that name's bytes (as a shell
+// completes it) or its text, and is shown by its text.
+TEST_F(CheckToolTest, AStoryNamedInCodePage932BytesIsChecked)
+{
+    const RawNamesRemover remover(QFile::encodeName(m_folder.Path(QString())));
+    const QByteArray raw = RawPath(m_folder.Path(QString()), QStringLiteral("絵本.tlv"));
+    ASSERT_TRUE(WriteRawFile(raw, "cls\r\nhello\r\n"));
+    const QString shown = m_folder.Path(QStringLiteral("絵本.tlv"));
+    const ProcessRun bytes = RunWithNativeArgument(QStringLiteral(TOLVE_CHECK_EXE), {}, raw);
+    EXPECT_EQ(bytes.status, 0) << bytes.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(bytes.out).contains(shown + QStringLiteral(": note: Shift-JIS"))) << bytes.out.toStdString();
+
+    const ToolRun text = RunCheck({ shown });
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.contains(shown + QStringLiteral(": note: Shift-JIS"))) << text.out.toStdString();
 }
 
 TEST(CheckToolUsage, BadCommandLinesExitTwoWithTheUsage)

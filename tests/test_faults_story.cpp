@@ -1,5 +1,7 @@
 // Files that change under the viewer between two page turns: the story
 // itself, its pictures and its documents.
+#include "PictureBytes.h"
+#include "RawNames.h"
 #include "StoryHarness.h"
 
 #include "shell/TextEncoding.h"
@@ -10,17 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bitmap(int width, int height, QRgb fill)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(fill);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
 
 // Dates a file an hour back, so that the caches, which distrust stamps of
 // the last few seconds, take its size and time as they are.
@@ -86,7 +77,7 @@ TEST(StoryFaults, AStoryReplacedByAnotherIsReadAfresh)
     EXPECT_EQ(story.state.PagePos, 13);
 }
 
-TEST(StoryFaults, AStoryThatGoesAwayOrBecomesAFolderKeepsItsPlaceUntilItIsBack)
+TEST(StoryFaults, AStoryThatGoesAwayOrBecomesAFolderOrAFifoKeepsItsPlaceUntilItIsBack)
 {
     StoryHarness story;
     story.SetStory({ "a", "//", "b" });
@@ -100,6 +91,13 @@ TEST(StoryFaults, AStoryThatGoesAwayOrBecomesAFolderKeepsItsPlaceUntilItIsBack)
     EXPECT_EQ(story.state.PagePos, second);
 
     ASSERT_TRUE(QDir().rmdir(path));
+    // A FIFO in its place is no story either, and is not waited on.
+    ASSERT_TRUE(MakeFifoAt(path));
+    EXPECT_TRUE(story.Turn().isEmpty());
+    EXPECT_EQ(story.state.PagePos, second);
+    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+
+    ASSERT_TRUE(QFile::remove(path));
     story.SetStory({ "a", "//", "b" });
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "b" });
 }
@@ -162,3 +160,33 @@ TEST(StoryFaults, ADocumentThatGoesAwayOrTurnsToGarbagePrintsWhatIsThere)
     ASSERT_TRUE(QFile::remove(doc) && QDir().mkdir(doc));
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "after" });
 }
+
+// A device, FIFO or socket where a document or picture is expected reads as
+// a missing file at once: opening a FIFO without a writer would wait
+// forever, and /dev/zero never ends.
+struct SpecialFileCase final {
+    const char* name;
+    const char* line;
+};
+
+class StorySpecialFiles : public testing::TestWithParam<SpecialFileCase> {};
+
+TEST_P(StorySpecialFiles, ReadAsMissingAtOnce)
+{
+    StoryHarness story;
+    const QString fifo = story.dir.filePath("pipe");
+    ASSERT_TRUE(MakeFifoAt(fifo));
+    ASSERT_TRUE(QFile::link(fifo, story.dir.filePath("to-pipe")));
+    story.SetStory({ GetParam().line, "after" });
+    const QList<QJsonObject> ops = story.Turn();
+    EXPECT_EQ(StoryHarness::Texts(ops), QStringList { "after" });
+    EXPECT_TRUE(StoryHarness::Ops(ops, "copy").isEmpty());
+    EXPECT_EQ(story.pictures.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryFaults, StorySpecialFiles,
+    testing::Values(SpecialFileCase { "DocFifo", "doc=PIPE" }, SpecialFileCase { "DocLinkToFifo", "doc=to-pipe" },
+        SpecialFileCase { "DocDevZero", "doc=/dev/zero" }, SpecialFileCase { "PicFifo", "pic=PIPE" },
+        SpecialFileCase { "VpicLinkToFifo", "vpic=TO-PIPE,0,0" }, SpecialFileCase { "PicDevZero", "pic=/dev/zero" },
+        SpecialFileCase { "BackpicFifo", "backpic=pipe" }),
+    [](const testing::TestParamInfo<SpecialFileCase>& test) { return std::string(test.param.name); });

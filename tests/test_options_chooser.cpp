@@ -1,6 +1,8 @@
 #include "OptionsTestSupport.h"
+#include "RawNames.h"
 #include "options/DirectoryLister.h"
 #include "options/FmDirOpen.h"
+#include "shell/Paths.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -239,4 +241,28 @@ TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxGiveOne)
         });
         EXPECT_EQ(chooser->ResultText(), "1");
     }
+}
+
+// Folders unpacked from a Windows archive keep their code page 932 names:
+// the tree shows them read as code page 932, lists what they hold, and the
+// path chosen is that text, which finds the folder again.
+TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
+{
+    const RawNamesRemover remover(QFile::encodeName(driveB));
+    const QByteArray folder = RawPath(driveB, QStringLiteral("絵本"));
+    ASSERT_TRUE(MakeRawFolder(folder) && MakeRawFolder(folder + '/' + Cp932Name(QStringLiteral("表紙"))));
+    auto chooser = std::make_unique<FmDirOpen>(owner, DriveChoices { { driveA, driveB }, 1 }, &disk);
+    WhileShown(*chooser, [this](FmDirOpen& shown) {
+        auto* tree = shown.Control<QTreeWidget>("TreeView1");
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        ASSERT_EQ(ChildTexts(*root), (QStringList { "b1", "絵本" }));
+        QTreeWidgetItem* book = ChildNamed(*root, "絵本");
+        ASSERT_EQ(book->childCount(), 1);
+        book->setExpanded(true);
+        EXPECT_EQ(ChildTexts(*book), QStringList { "表紙" });
+        ClickItem(*tree, *book);
+        QTest::mouseClick(shown.Control<QPushButton>("Command2", 0), Qt::LeftButton);
+    });
+    EXPECT_EQ(chooser->ChosenDirectory(), driveB + QStringLiteral("/絵本"));
+    EXPECT_TRUE(StampOf(ResolveExistingPath(chooser->ChosenDirectory())).isFolder);
 }

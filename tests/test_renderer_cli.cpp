@@ -1,4 +1,5 @@
 #include "ProcessRun.h"
+#include "RawNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,4 +102,36 @@ TEST(RendererCli, BinaryFilesAndHugeLinesRenderWithoutTrouble)
     junk += QByteArray(4 << 20, 'x');
     const ProcessRun run = Render({ "--turns", "3", WriteStory(dir, junk) });
     EXPECT_EQ(run.status, 0);
+}
+
+// A device or FIFO is no story and no settings file: the story is not
+// found, the settings are the defaults, and neither waits for input.
+TEST(RendererCli, DevicesAndFifosAreNoFiles)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_TRUE(MakeFifoAt(fifo));
+    for (const QString& story : { fifo, QStringLiteral("/dev/zero") }) {
+        const ProcessRun run = Render({ story });
+        EXPECT_EQ(run.status, 2) << story.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(u"TOLVE ファイルが見つかりません")) << story.toStdString();
+    }
+    const QString story = WriteStory(dir, "doc=PIPE\r\npic=pipe\r\nx\r\n");
+    const ProcessRun run = Render({ "--ini", fifo, "--out", dir.filePath("o"), story });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(dir.filePath("o/turn-0001.png")).size(), QSize(640, 480));
+}
+
+// A story named by code page 932 bytes, as a shell completes the name of
+// one unpacked from a Windows archive, renders.
+TEST(RendererCli, AStoryNamedInCodePage932BytesRenders)
+{
+    QTemporaryDir dir;
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    const QByteArray story = RawPath(dir.path(), QStringLiteral("絵本.tlv"));
+    ASSERT_TRUE(WriteRawFile(story, "x\r\n"));
+    const ProcessRun run
+        = RunWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), dir.filePath("o") }, story);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("o/turn-0001.png")));
 }

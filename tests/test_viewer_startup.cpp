@@ -1,3 +1,4 @@
+#include "RawNames.h"
 #include "ViewerHarness.h"
 #include "shell/FmMain.h"
 #include "shell/Main.h"
@@ -186,6 +187,10 @@ TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
 TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
 {
     WriteStory(QStringLiteral("story.tlv"));
+    // A device or a FIFO is no story either; reading one would never end
+    // or never begin.
+    ASSERT_TRUE(MakeFifoAt(m_folder + QStringLiteral("pipe.tlv")));
+    ASSERT_TRUE(QFile::link(m_folder + QStringLiteral("pipe.tlv"), m_folder + QStringLiteral("to-pipe.tlv")));
     struct Case final {
         QByteArray startFile;
         QStringList arguments;
@@ -195,6 +200,9 @@ TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
         { "gone.tlv", {} },
         { "story.tlv", { QStringLiteral("/no/such/story.tlv") } },
         { "select", { m_folder } },
+        { "story.tlv", { QStringLiteral("/dev/zero") } },
+        { "pipe.tlv", {} },
+        { "TO-PIPE.TLV", {} },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());
@@ -256,3 +264,19 @@ TEST_F(ViewerStartup, CentredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMi
 }
 
 } // namespace
+
+// Unpacked from a Windows archive, a story and its folder keep their code
+// page 932 names; the settings name them in text, as the user reads them.
+TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
+{
+    const QByteArray folder = RawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
+    const RawNamesRemover remover(QFile::encodeName(m_folder));
+    ASSERT_TRUE(MakeRawFolder(folder));
+    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("絵本.tlv")), "page one\r\n//\r\npage two\r\n"));
+    WriteSettings("TOLVEFILE=" + Cp932Name(m_folder + QStringLiteral("物語\\絵本.TLV")) + "\r\n");
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(State().PagePos, 15);
+    EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
+}

@@ -1,38 +1,65 @@
 #include "options/DirectoryLister.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
+#include "shell/FolderEntries.h"
+#include "shell/NativePath.h"
+#include "shell/Paths.h"
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr QDir::Filters SubDirectoryFilter = QDir::Dirs | QDir::NoDotAndDotDot;
-
-bool CanRead(const QString& path)
+// The folder a tree key names: a key shows names that are not UTF-8 in their
+// code page 932 reading, and the lookup finds the folder by its bytes again.
+// Empty when it is no folder that can be read.
+QString ReadableFolder(const QString& key)
 {
-    const QFileInfo info(path);
-    return info.isDir() && info.isReadable() && info.isExecutable();
+    const QString folder = ResolveExistingPath(key);
+    if (folder.isEmpty())
+        return {};
+    const QByteArray native = NativePath(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return {};
+    return ::access(native.constData(), R_OK | X_OK) == 0 ? folder : QString();
+}
+
+bool ComesBefore(const QString& a, const QString& b)
+{
+    const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
+    return ignoringCase != 0 ? ignoringCase < 0 : a < b;
 }
 
 } // namespace
 
 std::optional<QStringList> DiskDirectoryLister::SubDirectories(const QString& path) const
 {
-    if (!CanRead(path))
+    const QString folder = ReadableFolder(path);
+    if (folder.isEmpty())
         return std::nullopt;
-    const QFileInfoList entries = QDir(path).entryInfoList(SubDirectoryFilter, QDir::Name | QDir::IgnoreCase);
+    const std::optional<QStringList> names = ReadSubFolderNames(folder);
+    if (!names)
+        return std::nullopt;
+    QStringList readable;
+    readable.reserve(names->size());
+    for (const QString& name : *names)
+        readable << ReadablePath(name);
+    std::sort(readable.begin(), readable.end(), ComesBefore);
+    const QString parent = WithTrailingSeparator(path);
     QStringList paths;
-    paths.reserve(entries.size());
-    for (const QFileInfo& entry : entries)
-        paths << entry.absoluteFilePath();
+    paths.reserve(readable.size());
+    for (const QString& name : readable)
+        paths << parent + name;
     return paths;
 }
 
 bool DiskDirectoryLister::HasSubDirectories(const QString& path) const
 {
-    if (!CanRead(path))
+    const QString folder = ReadableFolder(path);
+    if (folder.isEmpty())
         return false;
     // Stops at the first one: a probe must not list a huge folder.
-    QDirIterator it(path, SubDirectoryFilter);
-    return it.hasNext();
+    const std::optional<QStringList> first = ReadSubFolderNames(folder, 1);
+    return first && !first->isEmpty();
 }

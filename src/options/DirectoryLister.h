@@ -18,7 +18,9 @@ public:
 
 // The file system itself: directories in name order regardless of letter
 // case, hidden ones (names starting with a point) left out, as a file
-// manager shows them.
+// manager shows them. A name that is not UTF-8 (a Windows archive's code
+// page 932 bytes) is given in its code page 932 reading, which finds the
+// folder again when it is listed or chosen.
 class DiskDirectoryLister final : public DirectoryLister {
 public:
     std::optional<QStringList> SubDirectories(const QString& path) const override;

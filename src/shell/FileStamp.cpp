@@ -1,6 +1,8 @@
 #include "shell/FileStamp.h"
 
-#include <QFile>
+#include "shell/NativePath.h"
+
+
 #include <ctime>
 #include <sys/stat.h>
 
@@ -22,7 +24,7 @@ FileStamp StampOfInfo(const struct stat& info)
 FileStamp StampOf(const QString& path)
 {
     struct stat info {};
-    const QByteArray native = QFile::encodeName(path.isEmpty() ? QStringLiteral(".") : path);
+    const QByteArray native = NativePath(path.isEmpty() ? QStringLiteral(".") : path);
     if (::stat(native.constData(), &info) != 0)
         return {};
     return StampOfInfo(info);

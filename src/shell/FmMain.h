@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/FolderListings.h"
 #include "shell/toolkit/LoadSurface.h"
 #include "shell/toolkit/QtSurface.h"
 #include "shell/toolkit/Screen.h"
@@ -65,6 +66,8 @@ private:
     QtSurface m_page;
     LoadSurface m_load;
     PictureCache m_pictures;
+    // The folder listings that find legacy names, kept for this window's run.
+    FolderListings m_folderListings;
     DocumentCache m_documents;
     PageHost m_host;
     PageView* m_pageView = nullptr;

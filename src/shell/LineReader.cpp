@@ -1,8 +1,8 @@
 #include "shell/LineReader.h"
 
 #include "shell/FileStamp.h"
+#include "shell/RegularFile.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -18,14 +18,10 @@ bool LineReader::Open(const QString& path, qint64 startOffset)
     Close();
     if (path.isEmpty())
         return false;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    FileStamp stamp;
+    const int descriptor = OpenRegularFile(path, &stamp);
     if (descriptor < 0)
         return false;
-    const FileStamp stamp = StampOfOpenFile(descriptor);
-    if (!stamp.exists || stamp.isFolder) {
-        ::close(descriptor);
-        return false;
-    }
     m_descriptor = descriptor;
     m_encoding = DetectFileEncoding(path, stamp);
     m_offset = startOffset < 1 ? 1 : startOffset;

@@ -18,7 +18,8 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // False when the file cannot be opened (missing, a folder, unreadable).
+    // False when the file cannot be opened: missing, unreadable, or not a
+    // regular file (a folder, a device, a FIFO or a socket).
     bool Open(const QString& path, qint64 startOffset = 1);
     bool IsOpen() const { return m_descriptor >= 0; }
     void Close();
@@ -39,8 +40,9 @@ public:
 private:
     bool FillBuffer();
 
-    // A plain descriptor: a page turn opens the story, and the one stat that
-    // rejects a folder also gives the size and the stamp for the encoding.
+    // A plain descriptor: a page turn opens the story, and the one fstat that
+    // rejects anything but a regular file also gives the size and the stamp
+    // for the encoding.
     int m_descriptor = -1;
     QByteArray m_buffer;
     qsizetype m_bufferPos = 0;

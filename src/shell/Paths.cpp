@@ -2,10 +2,14 @@
 
 #include "shell/FileStamp.h"
 
+#include "shell/FolderListings.h"
+#include "shell/NativePath.h"
+
 #include <QDir>
 #include <QHash>
-#include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -15,41 +19,59 @@ bool IsSeparator(QChar c)
     return c == u'\\' || c == u'/';
 }
 
-// A folder's entries by their lower-case names, kept while the folder's
-// modification time stays the same: legacy stories name every picture in
-// upper case, and listing the folder at every page turn would cost more
-// than drawing the picture.
-struct FolderListing final {
-    FileStamp stamp;
-    // Every entry of each lower-case name, in name order.
-    QHash<QString, QStringList> byLowerName;
+// The current directory as the system names it, every byte kept.
+QString CurrentFolder()
+{
+    QByteArray native(4096, Qt::Uninitialized);
+    while (!::getcwd(native.data(), size_t(native.size()))) {
+        if (errno != ERANGE)
+            return QStringLiteral(".");
+        native.resize(native.size() * 2);
+    }
+    return PathFromNative(native.constData());
+}
+
+// The listings one lookup has read. Within a lookup a folder is listed once
+// at most, however its path is spelt and however young its stamp, so a path
+// that goes back and forth between folders costs one listing per folder.
+class Lookup final {
+public:
+    const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
+    {
+        const QString key = KeyOf(folder);
+        if (const auto known = m_read.constFind(key); known != m_read.cend())
+            return **known;
+        FolderListings& kept = *FolderListings::Current();
+        std::shared_ptr<const FolderListing> listing = kept.Find(key, stamp);
+        if (!listing) {
+            listing = FolderListing::Read(folder, stamp);
+            kept.Keep(key, listing);
+        }
+        return **m_read.insert(key, std::move(listing));
+    }
+
+    // The entry of folder that is named component, exactly or, failing
+    // that, regardless of letter case. Empty when there is none.
+    QString MatchComponent(const QString& folder, const QString& component)
+    {
+        const QString exact = folder.isEmpty() ? component : folder + component;
+        if (StampOf(exact).exists)
+            return component;
+        return ListingOf(folder, StampOf(folder)).byFoldedName.value(FolderListing::KeyOf(component)).value(0);
+    }
+
+private:
+    // One key for every spelling of a folder: "/x/./" and "/x/y/../" are
+    // "/x".
+    static QString KeyOf(const QString& folder)
+    {
+        if (folder.startsWith(u'/'))
+            return QDir::cleanPath(folder);
+        return QDir::cleanPath(CurrentFolder() + u'/' + folder);
+    }
+
+    QHash<QString, std::shared_ptr<const FolderListing>> m_read;
 };
-
-const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
-{
-    static QHash<QString, FolderListing> listings;
-    const QString key = folder.isEmpty() ? QStringLiteral(".") : folder;
-    FolderListing& listing = listings[key.startsWith(u'/') ? key : QDir(key).absolutePath()];
-    if (listing.stamp == stamp && stamp.exists && !stamp.IsRecent())
-        return listing;
-    listing.stamp = stamp;
-    listing.byLowerName.clear();
-    const QStringList entries = QDir(key).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        listing.byLowerName[entry.toLower()].append(entry);
-    return listing;
-}
-
-// The entry of folder that is named component, exactly or, failing that,
-// regardless of letter case. Empty when there is none.
-QString MatchComponent(const QString& folder, const QString& component)
-{
-    const QString exact = folder.isEmpty() ? component : folder + component;
-    if (StampOf(exact).exists)
-        return component;
-    return ListingOf(folder, StampOf(folder)).byLowerName.value(component.toLower()).value(0);
-}
 
 } // namespace
 
@@ -76,25 +98,43 @@ QString WithTrailingSeparator(const QString& folder)
 
 namespace {
 
-QString ResolveComponents(const QString& normalized)
+// Walks the path a component at a time. "." and ".." are taken by their
+// names, as Windows takes them: ".." drops the folder reached so far, so a
+// path that wanders through them stays short and names each folder once.
+// Above the start of a relative path ".." is kept.
+QString ResolveComponents(Lookup& lookup, const QString& normalized)
 {
     const bool absolute = normalized.startsWith(u'/');
     const QStringList components = normalized.split(u'/', Qt::SkipEmptyParts);
-    QString resolved = absolute ? QStringLiteral("/") : QString();
-    for (qsizetype i = 0; i < components.size(); ++i) {
-        const QString& component = components[i];
-        QString matched;
-        if (component == u"." || component == u"..")
-            matched = component;
-        else
-            matched = MatchComponent(resolved, component);
+    QStringList resolved;
+    const auto folderSoFar = [&] {
+        const QString joined = resolved.join(u'/');
+        if (resolved.isEmpty())
+            return absolute ? QStringLiteral("/") : QString();
+        return (absolute ? u'/' + joined : joined) + u'/';
+    };
+    qsizetype climbs = 0;
+    for (const QString& component : components) {
+        if (component == u".")
+            continue;
+        if (component == u"..") {
+            if (resolved.size() > climbs) {
+                resolved.removeLast();
+            } else if (!absolute) {
+                resolved << component;
+                ++climbs;
+            }
+            continue;
+        }
+        const QString matched = lookup.MatchComponent(folderSoFar(), component);
         if (matched.isEmpty())
             return {};
-        resolved += matched;
-        if (i + 1 < components.size())
-            resolved += u'/';
+        resolved << matched;
     }
-    return resolved;
+    if (resolved.isEmpty())
+        return absolute ? QStringLiteral("/") : QStringLiteral(".");
+    const QString joined = resolved.join(u'/');
+    return absolute ? u'/' + joined : joined;
 }
 
 } // namespace
@@ -121,6 +161,7 @@ ExistingEntry LocateExistingPath(const QString& path)
         return {};
     QString normalized = path;
     normalized.replace(u'\\', u'/');
+    Lookup lookup;
     if (ExistingEntry exact = Existing(normalized); !exact.path.isEmpty())
         return exact;
 
@@ -134,18 +175,21 @@ ExistingEntry LocateExistingPath(const QString& path)
             const QString name = normalized.sliced(slash + 1);
             if (name == u"." || name == u"..")
                 return {};
-            const QString matched = ListingOf(folder, folderStamp).byLowerName.value(name.toLower()).value(0);
+            const FolderListing& listing = lookup.ListingOf(folder, folderStamp);
+            const QString matched = listing.byFoldedName.value(FolderListing::KeyOf(name)).value(0);
             return matched.isEmpty() ? ExistingEntry {} : Existing(folder + matched);
         }
     }
-    const QString resolved = ResolveComponents(normalized);
+    const QString resolved = ResolveComponents(lookup, normalized);
     return resolved.isEmpty() ? ExistingEntry {} : Existing(resolved);
 }
 
 ExistingEntry LocateExistingFile(const QString& path)
 {
+    // A device, FIFO or socket (or a link to one) reads as missing: opening
+    // it could wait forever or never reach an end.
     ExistingEntry found = LocateExistingPath(path);
-    return found.stamp.isFolder ? ExistingEntry {} : found;
+    return found.stamp.isRegular ? found : ExistingEntry {};
 }
 
 StoryReference Reference(ExistingEntry found, bool onlyUnderStoryFolder)
@@ -196,12 +240,13 @@ StoryReference LocateStoryReference(const QString& argument, const QString& stor
 
 QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name)
 {
-    return ListingOf(folder, StampOf(folder)).byLowerName.value(name.toLower());
+    Lookup lookup;
+    return lookup.ListingOf(folder, StampOf(folder)).byFoldedName.value(FolderListing::KeyOf(name));
 }
 
 QString DisplayPath(const QString& path)
 {
-    QString normalized = path;
+    QString normalized = ReadablePath(path);
     normalized.replace(u'\\', u'/');
     return QDir::toNativeSeparators(normalized);
 }

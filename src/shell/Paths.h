@@ -17,11 +17,14 @@ QString WithTrailingSeparator(const QString& folder);
 
 // Finds the file or folder a legacy path means: backslashes become "/", then
 // each component is matched exactly and, when absent, against the folder's
-// entries regardless of letter case. Relative paths start at the current
-// directory. Returns the path as it exists on disk, or an empty text.
+// entries regardless of letter case (full case folding), an entry whose name
+// is not UTF-8 by its code page 932 reading. Relative paths start at the
+// current directory. Returns the path as it exists on disk, in the form of
+// NativePath.h, or an empty text.
 QString ResolveExistingPath(const QString& path);
 
-// As ResolveExistingPath, but only a regular file counts (a folder does not).
+// As ResolveExistingPath, but only a regular file counts: not a folder, a
+// device, a FIFO or a socket, nor a link to one.
 QString ResolveExistingFile(const QString& path);
 
 // The folder for a story's file references: the story path up to and
@@ -48,8 +51,9 @@ struct StoryReference final {
 StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder);
 
 // The entries of folder (empty: the current directory) whose names equal
-// name when letter case is ignored.
+// name when letter case is ignored, as the folder names them.
 QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name);
 
-// The path shown to the user, with the platform's separators.
+// The path shown to the user, with the platform's separators and names that
+// are not UTF-8 decoded as code page 932.
 QString DisplayPath(const QString& path);

@@ -1,6 +1,7 @@
 #include "shell/RegularFile.h"
 
-#include <QFile>
+#include "shell/NativePath.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -10,36 +11,14 @@
 
 namespace {
 
-// Closes the descriptor when the reader leaves early.
-class Descriptor final {
-public:
-    explicit Descriptor(int descriptor)
-        : m_descriptor(descriptor)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_descriptor; }
-    int Release() { return std::exchange(m_descriptor, -1); }
-
-private:
-    int m_descriptor = -1;
-};
-
 // -1 for a path that is not there or not a regular file; -2 for a regular
 // file that cannot be opened or read.
 int OpenChecked(const QString& path, FileStamp* stamp)
 {
     if (path.isEmpty())
         return -1;
-    const QByteArray native = QFile::encodeName(path);
-    Descriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const QByteArray native = NativePath(path);
+    FileDescriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.Get() < 0) {
         struct stat info {};
         const bool regular = ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
@@ -58,6 +37,17 @@ int OpenChecked(const QString& path, FileStamp* stamp)
 
 } // namespace
 
+FileDescriptor::~FileDescriptor()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+int FileDescriptor::Release()
+{
+    return std::exchange(m_descriptor, -1);
+}
+
 int OpenRegularFile(const QString& path, FileStamp* stamp)
 {
     const int descriptor = OpenChecked(path, stamp);
@@ -72,7 +62,7 @@ WholeFile ReadWholeFile(const QString& path, qint64 maxBytes)
         return {};
     if (opened < 0)
         return { WholeFile::Status::Unreadable, {} };
-    Descriptor file(opened);
+    FileDescriptor file(opened);
     if (stamp.size > maxBytes)
         return { WholeFile::Status::TooLarge, {} };
 

@@ -17,6 +17,24 @@
 // for, is the one fstat gave.
 int OpenRegularFile(const QString& path, FileStamp* stamp = nullptr);
 
+// Closes a descriptor however its reader leaves.
+class FileDescriptor final {
+public:
+    explicit FileDescriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return m_descriptor; }
+    int Release();
+
+private:
+    int m_descriptor = -1;
+};
+
 struct WholeFile final {
     enum class Status {
         Read,

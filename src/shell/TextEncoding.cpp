@@ -1,13 +1,14 @@
 #include "shell/TextEncoding.h"
 
 #include "shell/FileStamp.h"
+#include "shell/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -90,18 +91,24 @@ QHash<QString, CachedDecision>& DecisionCache()
     return cache;
 }
 
-TextEncoding ScanFile(QFile& file)
+// Reads the file from its start until its end or until it cannot be UTF-8.
+TextEncoding ScanFile(int descriptor)
 {
-    const QByteArray head = file.peek(3);
-    if (head == Utf8Bom)
-        return TextEncoding::Utf8;
+    constexpr qsizetype ChunkSize = 1 << 16;
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
     Utf8Validator validator;
-    constexpr qint64 ChunkSize = 1 << 16;
+    bool first = true;
     while (validator.IsValid()) {
-        const QByteArray chunk = file.read(ChunkSize);
-        if (chunk.isEmpty())
+        const ssize_t got = ::read(descriptor, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
             break;
-        validator.Feed(chunk);
+        const QByteArrayView bytes(chunk.constData(), got);
+        if (first && bytes.startsWith(QByteArrayView(Utf8Bom)))
+            return TextEncoding::Utf8;
+        first = false;
+        validator.Feed(bytes);
     }
     return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
@@ -223,17 +230,17 @@ TextEncoding DetectFileEncoding(const QString& path)
 
 TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp)
 {
-    if (!stamp.exists || stamp.isFolder)
+    if (!stamp.isRegular)
         return TextEncoding::Cp932;
     auto& cache = DecisionCache();
     const auto found = cache.constFind(path);
     if (found != cache.cend() && found->stamp == stamp && !stamp.IsRecent())
         return found->encoding;
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileDescriptor file(OpenRegularFile(path));
+    if (file.Get() < 0)
         return TextEncoding::Cp932;
-    const TextEncoding encoding = ScanFile(file);
+    const TextEncoding encoding = ScanFile(file.Get());
     cache.insert(path, CachedDecision { stamp, encoding });
     return encoding;
 }

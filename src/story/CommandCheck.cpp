@@ -1,5 +1,6 @@
 #include "story/CommandCheck.h"
 
+#include "shell/NativePath.h"
 #include "shell/Numbers.h"
 #include "shell/Paths.h"
 #include "shell/toolkit/LoadSurface.h"
@@ -273,6 +274,12 @@ void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64
             QStringLiteral("%1 matches %2 when letter case is ignored; the viewer uses %3")
                 .arg(Quoted(argument), reference.caseVariants.join(u", "), DisplayPath(reference.path)));
     }
+    if (!reference.codePageName.isEmpty()) {
+        lineReport(FindingLevel::Note, "file-name-code-page-932",
+            QStringLiteral("%1 is found only as a name in code page 932 bytes (%2), which most Linux programs "
+                           "cannot show or open; renaming it to UTF-8 keeps it found")
+                .arg(Quoted(argument), reference.codePageName));
+    }
     if (reference.onlyUnderStoryFolder) {
         lineReport(FindingLevel::Warning, "file-only-under-story-folder",
             QStringLiteral("%1 is not found from the current directory, only under the story folder (%2); "
@@ -291,6 +298,25 @@ void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64
     }
 }
 
+namespace {
+
+// How many names of a path remain once "." and ".." are taken as they
+// move: the trailing names of the path found that the story wrote.
+qsizetype NamesLeftAfterDots(QString path)
+{
+    path.replace(u'\\', u'/');
+    qsizetype names = 0;
+    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (component == u"..")
+            names = std::max<qsizetype>(names - 1, 0);
+        else if (component != u".")
+            ++names;
+    }
+    return names;
+}
+
+} // namespace
+
 const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
 {
     const auto known = m_references.constFind(argument);
@@ -306,17 +332,18 @@ const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
             reference.outsideStoryFolder = real;
         // Only the components the story wrote can be ambiguous to its author;
         // the story folder's own are what the reader chose.
-        QString normalized = argument;
-        normalized.replace(u'\\', u'/');
-        const qsizetype written = normalized.split(u'/', Qt::SkipEmptyParts).size();
+        const qsizetype written = NamesLeftAfterDots(argument);
         const QStringList components = reference.path.split(u'/', Qt::SkipEmptyParts);
         QString folder = reference.path.startsWith(u'/') ? QStringLiteral("/") : QString();
         for (qsizetype i = 0; i < components.size(); ++i) {
             const QString& component = components[i];
             if (i >= components.size() - written && component != u"." && component != u"..") {
+                if (HoldsForeignBytes(component) && reference.codePageName.isEmpty())
+                    reference.codePageName = ReadablePath(component);
                 const QStringList variants = EntriesMatchingIgnoringCase(folder, component);
                 if (variants.size() > 1) {
-                    reference.caseVariants = variants;
+                    for (const QString& variant : variants)
+                        reference.caseVariants << ReadablePath(variant);
                     break;
                 }
             }

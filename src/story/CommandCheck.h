@@ -31,6 +31,8 @@ private:
         QStringList caseVariants;
         // Where the file really lies when that is outside the story folder.
         QString outsideStoryFolder;
+        // A name the story wrote that was found only as code page 932 bytes.
+        QString codePageName;
     };
 
     const Reference& Locate(const QString& argument);

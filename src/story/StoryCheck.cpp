@@ -41,12 +41,15 @@ void ReportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& su
 
 std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report)
 {
+    // Found as the viewer finds a story: a legacy name (another letter case,
+    // code page 932 bytes) is the file it means.
+    const QString resolved = ResolveExistingFile(storyPath);
     LineReader reader;
-    if (!reader.Open(storyPath))
+    if (!reader.Open(resolved))
         return std::nullopt;
     StorySummary summary;
     summary.encoding = reader.Encoding();
-    CommandCheck commands(StoryFolderOf(storyPath));
+    CommandCheck commands(StoryFolderOf(resolved));
     PageCount pages;
     bool lastWasPageBreak = false;
 

@@ -3,6 +3,8 @@
 #include "CheckOptions.h"
 #include "FindingOutput.h"
 
+#include "shell/FolderListings.h"
+#include "shell/NativePath.h"
 #include "story/StoryCheck.h"
 
 #include <QCoreApplication>
@@ -14,22 +16,25 @@ namespace {
 int CheckStories(const CheckOptions& options)
 {
     FindingOutput output(stdout, options.json);
+    const FolderListings folderListings;
     bool anyFinding = false;
     bool anyUnreadable = false;
     for (const QString& story : options.stories) {
+        // A name given by its code page 932 bytes is shown as its text.
+        const QString shown = ReadablePath(story);
         const auto write = [&](const Finding& finding) {
             if (finding.level != FindingLevel::Note)
                 anyFinding = true;
-            output.WriteFinding(story, finding);
+            output.WriteFinding(shown, finding);
         };
         const std::optional<StorySummary> summary = CheckStory(story, write);
         if (!summary) {
             std::fflush(stdout);
-            std::fprintf(stderr, "tolve-check: cannot read %s\n", qUtf8Printable(story));
+            std::fprintf(stderr, "tolve-check: cannot read %s\n", qUtf8Printable(shown));
             anyUnreadable = true;
             continue;
         }
-        output.WriteSummary(story, *summary);
+        output.WriteSummary(shown, *summary);
     }
     std::fflush(stdout);
     if (anyUnreadable)
@@ -43,7 +48,7 @@ int main(int argc, char** argv)
 {
     // Picture formats come from Qt's plugins, which need an application.
     QCoreApplication app(argc, argv);
-    const CheckOptions options = ParseCheckOptions(app.arguments());
+    const CheckOptions options = ParseCheckOptions(NativeArguments(argc, argv));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(CheckUsage()));
         return 2;

@@ -2,6 +2,7 @@
 
 #include "RenderOptions.h"
 #include "ResidentMemory.h"
+#include "shell/FolderListings.h"
 #include "shell/Paths.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -72,6 +73,7 @@ int RunRenderer(const RenderOptions& options)
 
     LoadSurface load(tx, ty);
     PictureCache pictures;
+    const FolderListings folderListings;
     DocumentCache documents;
     PageHost host { screen, drawn, load, window, &pictures, &documents };
 

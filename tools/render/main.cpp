@@ -3,6 +3,8 @@
 #include "RenderOptions.h"
 #include "Renderer.h"
 
+#include "shell/NativePath.h"
+
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -13,7 +15,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    const RenderOptions options = ParseRenderOptions(app.arguments());
+    const RenderOptions options = ParseRenderOptions(NativeArguments(argc, argv));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(RenderUsage()));
         return 2;
