@@ -1,5 +1,6 @@
 #include "shell/FmMain.h"
 #include "shell/Main.h"
+#include "shell/NativePath.h"
 #include "shell/toolkit/ToolkitTranslation.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@ int main(int argc, char** argv)
     // executable is called.
     QApplication::setApplicationName(QStringLiteral("tolve"));
     InstallToolkitTranslation();
-    const std::unique_ptr<FmMain> window = Main(QApplication::arguments().mid(1), QApplication::applicationFilePath());
+    // A story named by its code page 932 bytes, as a shell completes such a
+    // name, must reach the story check with every byte.
+    const std::unique_ptr<FmMain> window = Main(NativeArguments(argc, argv).mid(1), QApplication::applicationFilePath());
     if (!window)
         return 0;
     return QApplication::exec();

@@ -326,7 +326,7 @@ const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
         m_references.clear();
 
     const StoryReference located = LocateStoryReference(argument, m_storyFolder);
-    Reference reference { located.path, located.onlyUnderStoryFolder, {}, {} };
+    Reference reference { located.path, located.onlyUnderStoryFolder, {}, {}, {} };
     if (!reference.path.isEmpty()) {
         if (const QString real = RealPlaceOf(reference.path); !real.isEmpty() && LiesOutsideFolder(real, m_realStoryFolder))
             reference.outsideStoryFolder = real;
