@@ -9,9 +9,9 @@
 # FUZZ_SECONDS (default 48) seconds; the first finding stops a target.
 #
 # With --minutes N, a campaign: one target after another, each on
-# FUZZ_WORKERS (default 6) processes (libFuzzer's fork mode) until it has run
-# FUZZ_RUNS (default 1000000) inputs or N minutes have passed, going on past
-# findings so that one campaign shows them all.
+# FUZZ_WORKERS (default 6) processes (libFuzzer's -jobs and -workers) until
+# they have run FUZZ_RUNS (default 1000000) inputs between them or N minutes
+# have passed; a finding stops only the worker that made it.
 #
 # Leaks are looked for last, over each target's final corpus: in the loop,
 # libFuzzer would run every input that finds something new a second time.
@@ -70,11 +70,15 @@ short_run() {
 }
 
 campaign() {
-  local name="$1"
-  ASAN_OPTIONS="$loop_asan" "$build/fuzz_$name" "$build/corpus/$name" "fuzz/corpus/$name" "${common[@]}" \
-    -seed="$seed" -fork="$workers" -runs="$runs" -max_total_time="$((minutes * 60))" \
-    -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -artifact_prefix="$build/findings/$name-" >"$build/logs/$name.log" 2>&1
+  local name="$1" jobs="$root/$build/logs/$1-workers"
+  rm -rf "$jobs"; mkdir -p "$jobs"
+  # Each worker is a fuzzer of its own, with a seed of its own, taking up
+  # what the others add to the shared corpus; libFuzzer writes their logs as
+  # fuzz-N.log into the current folder.
+  (cd "$jobs" && ASAN_OPTIONS="$loop_asan" "$root/$build/fuzz_$name" "$root/$build/corpus/$name" \
+    "$root/fuzz/corpus/$name" "${common[@]}" -seed="${FUZZ_SEED:-0}" -jobs="$workers" -workers="$workers" \
+    -runs="$(((runs + workers - 1) / workers))" -max_total_time="$((minutes * 60))" -print_final_stats=1 \
+    -artifact_prefix="$root/$build/findings/$name-") >"$build/logs/$name.log" 2>&1
 }
 
 # Every input of the final corpus once, with the leak check on.
@@ -85,29 +89,29 @@ leak_check() {
     -artifact_prefix="$build/findings/$name-leak-" >"$build/logs/$name-leaks.log" 2>&1
 }
 
-# "N executions, R a second" from a run's log.
+# "N executions, R a second" from the final statistics of a run's logs.
 figures() {
-  local log="$1" runs rate
-  if [ -n "$minutes" ]; then
-    # Fork mode prints "#RUNS: cov: C ft: F corp: N exec/s R ..." lines.
-    runs="$(sed -n 's/^#\([0-9]*\): cov: .*/\1/p' "$log" | tail -1)"
-    rate="$(sed -n 's/^#[0-9]*: cov: .* exec\/s \([0-9]*\).*/\1/p' "$log" | tail -1)"
-  else
-    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
-    rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
-  fi
-  echo "${runs:-?} executions, ${rate:-?} a second"
+  local name="$1" logs=("$build/logs/$1.log")
+  [ -z "$minutes" ] || logs=("$build/logs/$name-workers"/fuzz-*.log)
+  awk -v workers="${#logs[@]}" '
+    /^stat::number_of_executed_units:/ { runs += $2 }
+    /^stat::average_exec_per_sec:/ { rate += $2 }
+    END {
+      printf "%d executions, %d a second", runs, rate
+      if (workers > 1) printf " on %d workers (%d each)", workers, rate / workers
+    }' "${logs[@]}"
 }
 
 report() {
-  local name="$1" status="$2" log="$build/logs/$1.log" found
+  local name="$1" status="$2" logs=("$build/logs/$1.log") found
+  [ -z "$minutes" ] || logs=("$build/logs/$name-workers"/fuzz-*.log)
   found="$(find "$build/findings" -maxdepth 1 -name "$name-*" | wc -l)"
   if [ "$status" -ne 0 ] || [ "$found" -gt 0 ]; then
-    echo "fuzz $name: $(figures "$log"); $found FINDING(S) in $build/findings/, log follows"
-    grep -v '^\(#[0-9]\|	NEW_FUNC\|INFO:\|libpng\)' "$log" | tail -60
+    echo "fuzz $name: $(figures "$name"); $found FINDING(S) in $build/findings/, log follows"
+    grep -h -v '^\(#[0-9]\|	NEW_FUNC\|INFO:\|libpng\)' "${logs[@]}" | tail -60
     return 1
   fi
-  echo "fuzz $name: $(figures "$log"), no findings"
+  echo "fuzz $name: $(figures "$name"), no findings"
 }
 
 report_leaks() {
