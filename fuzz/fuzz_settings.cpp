@@ -102,6 +102,15 @@ QString ValueFrom(const QByteArray& bytes, bool cp932)
     return value;
 }
 
+// Values are cut to a budget of bytes in the file's encoding; when a save
+// turns the file into UTF-8, a value longer than that is cut elsewhere.
+bool SameValue(const QString& before, const QString& after, bool reencoded)
+{
+    if (before == after)
+        return true;
+    return reencoded && (before.startsWith(after) || after.startsWith(before));
+}
+
 // The key set in memory; what a save would write.
 QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QString& other, const QString& value)
 {
@@ -118,7 +127,8 @@ QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QStri
         FuzzFailure("a long value does not read back as its start");
     }
     if (other.compare(key, Qt::CaseInsensitive) != 0
-        && saved.ReadString(Section, other, QStringLiteral("\x01")) != old.ReadString(Section, other, QStringLiteral("\x01")))
+        && !SameValue(old.ReadString(Section, other, QStringLiteral("\x01")),
+            saved.ReadString(Section, other, QStringLiteral("\x01")), DetectEncoding(before) != DetectEncoding(after)))
         FuzzFailure("another key changed");
     if (!OnlyEntryChanged(TextLines(before), TextLines(after), key))
         FuzzFailure("a line other than the key's changed");
