@@ -40,7 +40,8 @@ seconds="${FUZZ_SECONDS:-48}"
 workers="${FUZZ_WORKERS:-6}"
 runs="${FUZZ_RUNS:-1000000}"
 # A fixed seed makes the test command's runs repeatable: a finding there is
-# the change's, not the luck of the draw. FUZZ_SEED=0 draws a new one.
+# the change's, not the luck of the draw. FUZZ_SEED=0 draws a new one. The
+# workers of a campaign each draw their own unless FUZZ_SEED is set.
 seed="${FUZZ_SEED:-1}"
 
 build=build-fuzz
