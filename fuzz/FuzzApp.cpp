@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -12,6 +13,16 @@ namespace {
 
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&)
 {
+}
+
+// Scratch files go to a memory file system when there is one: on a disk,
+// truncating and writing them cost more than most inputs' own work.
+QString ScratchTemplate()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    if (memory.isDir() && memory.isWritable())
+        return QStringLiteral("/dev/shm/tolve-fuzz-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/tolve-fuzz-XXXXXX");
 }
 
 } // namespace
@@ -33,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 QString FuzzScratchFolder()
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(ScratchTemplate());
     return folder.path();
 }
 

@@ -1,5 +1,7 @@
 #include "FuzzInput.h"
 
+#include <QHashFunctions>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,6 +33,11 @@ QList<QByteArray> FuzzInput::RestParts(QByteArrayView separator) const
         parts.append(rest.first(at).toByteArray());
         rest = rest.sliced(at + separator.size());
     }
+}
+
+bool FuzzInput::IsSampled(int oneIn) const
+{
+    return qHash(m_bytes, 0) % size_t(oneIn) == 0;
 }
 
 void FuzzFailure(const char* what)

@@ -23,6 +23,11 @@ public:
     QByteArray Rest() const { return m_bytes.sliced(m_pos).toByteArray(); }
     QList<QByteArray> RestParts(QByteArrayView separator) const;
 
+    // Whether this input is one of about one in oneIn that also take the
+    // slow checks (files on disk, the trace's format). Decided by the bytes
+    // alone, so that a finding reproduces from its input.
+    bool IsSampled(int oneIn) const;
+
 private:
     QByteArrayView m_bytes;
     qsizetype m_pos = 0;

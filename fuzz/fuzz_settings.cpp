@@ -2,9 +2,14 @@
 // through the profile file, or all eight through SaveSettings; then the
 // key reads back as written and every other line of the file is as it was.
 //
-// Input: a mode byte (low bits: which key; 0x80: SaveSettings with the
-// value as font name and start file), then the old file and the value, cut
-// apart by PartSeparator. The value is UTF-8, or code page 932 with 0x40.
+// Input: a mode byte (bits 0-2: which key; bits 3-5: which other key must
+// keep its value, since reading all of them for every input would take most
+// of the time; 0x80: on a sample, SaveSettings with the value as font name
+// and start file), then the old file and the value, cut apart by
+// PartSeparator. The value is UTF-8, or code page 932 with 0x40.
+//
+// One key is set and read back in memory; a sample of those inputs also goes
+// through a scratch file, which must then hold the bytes memory gave.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
@@ -14,7 +19,6 @@
 #include "shell/ViewerState.h"
 #include "shell/toolkit/Screen.h"
 
-#include <QDir>
 #include <QFile>
 #include <cmath>
 
@@ -22,7 +26,13 @@ namespace {
 
 const char* const Keys[] = { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE",
     "TOLVEFILE" };
+static_assert(std::size(Keys) == 8, "three bits of the mode byte pick a key");
 const QString Section = QString::fromUtf16(SettingsSection);
+// One input in this many also goes through a file on disk.
+constexpr int DiskSample = 32;
+// SaveSettings only writes to disk: of the inputs that ask for it, one in
+// this many goes through it, the others set their one key in memory.
+constexpr int SaveSettingsSample = 4;
 
 QByteArray ReadAll(const QString& path)
 {
@@ -92,21 +102,23 @@ QString ValueFrom(const QByteArray& bytes, bool cp932)
     return value;
 }
 
-void CheckOneKey(const QString& path, const QString& key, const QString& value)
+// Values are cut to a budget of bytes in the file's encoding; when a save
+// turns the file into UTF-8, a value longer than that is cut elsewhere.
+bool SameValue(const QString& before, const QString& after, bool reencoded)
 {
-    const QByteArray before = ReadAll(path);
-    QList<QString> others;
-    {
-        const ProfileFile old(path);
-        for (const char* other : Keys)
-            others.append(old.ReadString(Section, QString::fromLatin1(other), QStringLiteral("\x01")));
-        ProfileFile profile(path);
-        profile.WriteString(Section, key, value);
-        if (!profile.Save())
-            FuzzFailure("the settings file could not be saved");
-    }
-    const QByteArray after = ReadAll(path);
-    const ProfileFile saved(path);
+    if (before == after)
+        return true;
+    return reencoded && (before.startsWith(after) || after.startsWith(before));
+}
+
+// The key set in memory; what a save would write.
+QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QString& other, const QString& value)
+{
+    const ProfileFile old = ProfileFile::FromBytes(before);
+    ProfileFile profile = ProfileFile::FromBytes(before);
+    profile.WriteString(Section, key, value);
+    const QByteArray after = profile.SavedBytes();
+    const ProfileFile saved = ProfileFile::FromBytes(after);
     const QString read = saved.ReadString(Section, key, QStringLiteral("\x01"));
     if (EncodeText(value, DetectEncoding(after)).size() <= ProfileFile::MaxValueBytes) {
         if (read != value)
@@ -114,13 +126,27 @@ void CheckOneKey(const QString& path, const QString& key, const QString& value)
     } else if (!value.startsWith(read)) {
         FuzzFailure("a long value does not read back as its start");
     }
-    for (qsizetype i = 0; i < qsizetype(std::size(Keys)); ++i) {
-        const QString other = QString::fromLatin1(Keys[i]);
-        if (other.compare(key, Qt::CaseInsensitive) != 0 && saved.ReadString(Section, other, QStringLiteral("\x01")) != others[i])
-            FuzzFailure("another key changed");
-    }
+    if (other.compare(key, Qt::CaseInsensitive) != 0
+        && !SameValue(old.ReadString(Section, other, QStringLiteral("\x01")),
+            saved.ReadString(Section, other, QStringLiteral("\x01")), DetectEncoding(before) != DetectEncoding(after)))
+        FuzzFailure("another key changed");
     if (!OnlyEntryChanged(TextLines(before), TextLines(after), key))
         FuzzFailure("a line other than the key's changed");
+    return after;
+}
+
+// The same change through a file on disk writes what memory said it would.
+void CheckOneKeyOnDisk(const QByteArray& before, const QString& key, const QString& value, const QByteArray& after)
+{
+    const QString path = WriteScratchFile(QStringLiteral("tolve.ini"), before);
+    ProfileFile profile(path);
+    profile.WriteString(Section, key, value);
+    if (!profile.Save())
+        FuzzFailure("the settings file could not be saved");
+    if (ReadAll(path) != after)
+        FuzzFailure("the saved file differs from what a save in memory gives");
+    if (ProfileFile(path).ReadString(Section, key, {}) != ProfileFile::FromBytes(after).ReadString(Section, key, {}))
+        FuzzFailure("the saved file reads otherwise than its bytes in memory");
 }
 
 void CheckAllSettings(const QString& path, const QString& value, FuzzInput& input)
@@ -160,13 +186,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const uint8_t mode = input.Byte();
     const QList<QByteArray> parts = input.RestParts(PartSeparator);
-    const QString path = WriteScratchFile(QStringLiteral("tolve.ini"), parts.value(0));
+    const QByteArray before = parts.value(0);
     const QString value = ValueFrom(parts.value(1), mode & 0x40);
-    if (mode & 0x80) {
+    if (mode & 0x80 && input.IsSampled(SaveSettingsSample)) {
         FuzzInput numbers(reinterpret_cast<const uint8_t*>(parts.value(2).constData()), size_t(parts.value(2).size()));
-        CheckAllSettings(path, value, numbers);
-    } else {
-        CheckOneKey(path, QString::fromLatin1(Keys[(mode & 0x3f) % std::size(Keys)]), value);
+        CheckAllSettings(WriteScratchFile(QStringLiteral("tolve.ini"), before), value, numbers);
+        return 0;
     }
+    const QString key = QString::fromLatin1(Keys[mode & 7]);
+    const QString other = QString::fromLatin1(Keys[(mode >> 3) & 7]);
+    const QByteArray after = CheckOneKey(before, key, other, value);
+    if (input.IsSampled(DiskSample))
+        CheckOneKeyOnDisk(before, key, value, after);
     return 0;
 }

@@ -1,5 +1,6 @@
 // A story and the documents and pictures it names, turned for a few pages
-// on a small headless surface through the tracing surface.
+// on a small headless surface; a sample of the inputs through the tracing
+// surface, whose every line must be a JSON object.
 //
 // Input: 4 bytes of the first page position (any value), a flags byte
 // (1: an 8-bit display in 256-colour mode, 2: page sound, 4: no picture
@@ -29,6 +30,10 @@
 #include <QJsonParseError>
 
 namespace {
+
+// One input in this many is drawn through the tracing surface, and every
+// line of its trace is parsed.
+constexpr int TraceSample = 64;
 
 // The names a story refers to as A.BMP, B.TXT, PIC.PNG, C.GIF and SUB\D.BMP:
 // on disk in other letter cases, so every reference goes through the
@@ -95,14 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FixedScreen screen(1024, 768, 96);
     QtSurface page(15, 15, 64, 48);
     page.SetBitsPerPixel(depth);
+    // Formatting every drawing operation as JSON and parsing it back took
+    // most of the time; only a sample of the inputs is traced.
+    const bool traced = input.IsSampled(TraceSample);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     TraceWriter trace(buffer);
-    HeadlessWindow window(page, 15, 15, &trace);
-    TracingSurface traced(page, trace);
+    HeadlessWindow window(page, 15, 15, traced ? &trace : nullptr);
+    TracingSurface tracing(page, trace);
     LoadSurface load(15, 15);
     PictureCache pictures;
-    PageHost host { screen, traced, load, window, flags & 4 ? nullptr : &pictures };
+    PageHost host { screen, traced ? static_cast<Surface&>(tracing) : page, load, window,
+        flags & 4 ? nullptr : &pictures };
 
     ViewerState state;
     state.FrameX = 64;
@@ -122,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (state.PictureTurn < 0)
             FuzzFailure("a negative picture turn");
     }
-    CheckTrace(buffer.data());
+    if (traced)
+        CheckTrace(buffer.data());
     return 0;
 }

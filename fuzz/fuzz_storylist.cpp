@@ -1,6 +1,7 @@
 // The story list reader and writer. Any file reads as some list, and every
 // list of entries without line breaks survives a save and a load exactly,
-// paths with spaces and quotes included.
+// paths with spaces and quotes included. Lists are formatted and parsed in
+// memory; a sample of them is also saved and loaded through a scratch file.
 //
 // Input: a mode byte, then either a list file as it may be found (mode
 // even) or entries as UTF-8 text, each path and name cut apart by
@@ -32,10 +33,15 @@ StoryList ListFromParts(const QList<QByteArray>& parts)
     return list;
 }
 
-void CheckRoundTrip(const StoryList& list)
+// One input in this many also goes through a file on disk.
+constexpr int DiskSample = 16;
+
+void CheckRoundTrip(const StoryList& list, bool onDisk)
 {
     if (ParseStoryList(FormatStoryList(list)) != list)
         FuzzFailure("a list does not read back as formatted");
+    if (!onDisk)
+        return;
 
     ViewerState state;
     state.ListPath = QDir(FuzzScratchFolder()).filePath(QStringLiteral("tolve.lst"));
@@ -53,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const uint8_t mode = input.Byte();
     if (mode & 1) {
-        CheckRoundTrip(ListFromParts(input.RestParts(PartSeparator)));
+        CheckRoundTrip(ListFromParts(input.RestParts(PartSeparator)), input.IsSampled(DiskSample));
         return 0;
     }
     const StoryList found = ParseStoryList(input.Rest());
@@ -65,6 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 FuzzFailure("an entry holds a line break");
         }
     }
-    CheckRoundTrip(found);
+    CheckRoundTrip(found, input.IsSampled(DiskSample));
     return 0;
 }

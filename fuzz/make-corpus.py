@@ -41,6 +41,33 @@ def png(width, height):
             + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
 
 
+def bmp1(width, height):
+    row = ((width + 31) // 32) * 4
+    palette = bytes((0, 0, 0, 0, 255, 255, 255, 0))
+    pixels = b"".join(bytes((0xAA if y % 2 else 0x55,)) * ((width + 7) // 8) + bytes(row - (width + 7) // 8) for y in range(height))
+    offset = 54 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 1, 0, len(pixels), 2835, 2835, 2, 0)
+    return header + info + palette + pixels
+
+
+def bmp4_rle(width, height):
+    palette = b"".join(bytes((i * 16, 255 - i * 16, i * 8, 0)) for i in range(16))
+    # Runs of two colours a line, an end of line, and an end of bitmap.
+    pixels = b"".join(bytes((width, 0x12, 0, 0)) for _ in range(height)) + b"\0\1"
+    offset = 54 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 4, 2, len(pixels), 2835, 2835, 16, 0)
+    return header + info + palette + pixels
+
+
+def ico(width, height):
+    image = bmp24(width, height)[14:]
+    # An icon's bitmap counts the mask's rows in its height.
+    image = image[:8] + struct.pack("<i", height * 2) + image[12:] + bytes(((width + 31) // 32) * 4 * height)
+    return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", width, height, 0, 0, 1, 24, len(image), 22) + image
+
+
 GIF_2X2 = bytes.fromhex("47494638396102000200800000ff0000ffffff21f90400000000002c00000000020002000002028c0a003b")
 
 
@@ -116,6 +143,25 @@ def storylist_seeds():
     ]
 
 
+def picture_input(name, times, cell, data):
+    return bytes((name, times, cell)) + data
+
+
+def picture_seeds():
+    # The name byte picks p.bmp, P.BMP, p.png, p.gif, p.jpg, p.ico, p.ppm or p.
+    return [
+        picture_input(0, 0x11, 0x22, bmp24(4, 3)),
+        picture_input(1, 0x23, 0x11, bmp8(5, 4)),
+        picture_input(0, 0x32, 0x33, bmp1(9, 3)),
+        picture_input(7, 0x00, 0x00, bmp4_rle(6, 2)),
+        picture_input(2, 0x12, 0x21, png(3, 2)),
+        picture_input(3, 0x01, 0x10, GIF_2X2),
+        picture_input(5, 0x11, 0x11, ico(2, 2)),
+        picture_input(6, 0x10, 0x01, b"P6\n3 2\n255\n" + bytes(range(18))),
+        picture_input(4, 0x44, 0x44, png(2, 2)),
+    ]
+
+
 def text_seeds():
     return [
         struct.pack("<i", 1) + cp932("一行目\r\n二行目\rthree\nfour\r\n\r\n"),
@@ -131,3 +177,4 @@ if __name__ == "__main__":
     write("settings", settings_seeds())
     write("storylist", storylist_seeds())
     write("text", text_seeds())
+    write("picture", picture_seeds())

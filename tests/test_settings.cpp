@@ -114,3 +114,24 @@ TEST(Settings, AFailedSaveSaysSoAndLeavesTheFileWhole)
     EXPECT_FALSE(SaveSettings(state));
     EXPECT_EQ(ReadBytes(dir.filePath("file")), "x");
 }
+
+// The fuzz targets parse and format settings in memory; that must be what
+// reading and saving the file does.
+TEST(Settings, BytesInMemoryReadAndSaveAsTheFileDoes)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    const QString section = QString::fromUtf16(SettingsSection);
+    for (const QByteArray& content : { QByteArray("[TOLVE]\rFONTNAME= \x82\xa0 \n\n[Other]\r\nx=1"),
+             QByteArray("\xEF\xBB\xBF[tolve]\nFONTNAME=\"\xC3\xA9\"\n"), QByteArray() }) {
+        WriteBytes(ini, content);
+        ProfileFile fromFile(ini);
+        ProfileFile fromBytes = ProfileFile::FromBytes(content);
+        EXPECT_EQ(fromBytes.ReadString(section, "FONTNAME", "-"), fromFile.ReadString(section, "FONTNAME", "-"));
+        for (ProfileFile* profile : { &fromFile, &fromBytes })
+            profile->WriteString(section, "TOLVEFILE", QString::fromUtf16(u"ﾃｩ.tlv"));
+        ASSERT_TRUE(fromFile.Save());
+        EXPECT_EQ(fromBytes.SavedBytes(), ReadBytes(ini)) << content.toHex().constData();
+        EXPECT_FALSE(fromBytes.Save());
+    }
+}

@@ -82,7 +82,18 @@ ProfileFile::ProfileFile(const QString& path)
     m_whole = file.status == WholeFile::Status::Read || file.status == WholeFile::Status::Missing;
     if (file.status != WholeFile::Status::Read)
         return;
-    QByteArray content = std::move(file.bytes);
+    Parse(std::move(file.bytes));
+}
+
+ProfileFile ProfileFile::FromBytes(const QByteArray& content)
+{
+    ProfileFile profile { QString() };
+    profile.Parse(content);
+    return profile;
+}
+
+void ProfileFile::Parse(QByteArray content)
+{
     m_encoding = DetectEncoding(content);
     if (content.startsWith(Utf8Bom)) {
         m_hasBom = true;
@@ -245,7 +256,12 @@ SaveResult ProfileFile::Save()
     // Writing back only the part that was read would cut the file short.
     if (!m_whole)
         return { SaveFailure::NotReadWhole };
+    return ReplaceFile(m_path, SavedBytes());
+}
+
+QByteArray ProfileFile::SavedBytes()
+{
     if (m_encoding == TextEncoding::Cp932 && ReadsAsUtf8(Content()))
         ConvertToUtf8();
-    return ReplaceFile(m_path, Content());
+    return Content();
 }

@@ -16,6 +16,9 @@ class ProfileFile final {
 public:
     // A missing or unreadable file reads as an empty one.
     explicit ProfileFile(const QString& path);
+    // A file's bytes already in memory, parsed as the path constructor
+    // parses what it reads; it has no path, so Save refuses it.
+    static ProfileFile FromBytes(const QByteArray& content);
 
     // Values are cut to this many bytes in the file's encoding, never in the
     // middle of a character.
@@ -35,6 +38,8 @@ public:
     // been read whole is never replaced. A file whose code page 932 bytes
     // would read back as UTF-8 goes out as UTF-8.
     SaveResult Save();
+    // What Save writes (converted to UTF-8 first when it has to be).
+    QByteArray SavedBytes();
 
     const QString& Path() const { return m_path; }
 
@@ -44,6 +49,7 @@ private:
         QByteArray ending; // "\r\n", "\n", "\r" or empty for the last line
     };
 
+    void Parse(QByteArray content);
     QByteArray Content() const;
     std::optional<QString> FindValue(const QString& section, const QString& key) const;
     QString Decoded(const Line& line) const;

@@ -1,0 +1,80 @@
+// The picture loader on any bytes, under any of the names a story gives its
+// pictures. A picture whose header claims more pixels than the largest page
+// is refused; whatever is loaded fits a page surface, has the surface's
+// format and the size in twips its pixels give, and repeats into a block no
+// larger than asked for. The story target leaves such large claims out, so
+// only this target reaches the refusal.
+//
+// Input: a byte choosing the file name's suffix, two bytes for a repeat,
+// then the file.
+#include "FuzzApp.h"
+#include "FuzzInput.h"
+
+#include "shell/toolkit/LoadSurface.h"
+
+#include <QImageReader>
+#include <algorithm>
+
+namespace {
+
+// Upper- and lower-case names, and one without a suffix, so that the
+// reader decides by the bytes as well as by the name.
+const char* const Names[] = { "p.bmp", "P.BMP", "p.png", "p.gif", "p.jpg", "p.ico", "p.ppm", "p" };
+
+constexpr double TwipsPerPixel = 15;
+constexpr int MaxBlockWidth = 64;
+constexpr int MaxBlockHeight = 48;
+
+qint64 Pixels(QSize size)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
+void CheckLoaded(const LoadSurface& load, bool loaded)
+{
+    if (loaded == load.IsEmpty())
+        FuzzFailure("the loader's answer and its surface disagree");
+    if (!loaded)
+        return;
+    const QImage& image = load.Image();
+    if (Pixels(image.size()) > LoadSurface::MaxPixels)
+        FuzzFailure("a picture larger than a page was loaded");
+    if (image.format() != QImage::Format_RGB32)
+        FuzzFailure("a loaded picture is not in the surface's format");
+    if (load.WidthTwips() != image.width() * TwipsPerPixel || load.HeightTwips() != image.height() * TwipsPerPixel)
+        FuzzFailure("the size in twips is not the pixels' size");
+}
+
+void CheckRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
+{
+    const int timesX = 1 + times % 16;
+    const int timesY = 1 + times / 16;
+    const int cellWidth = 1 + cell % 16;
+    const int cellHeight = 1 + cell / 16;
+    load.Repeat(timesX, timesY, cellWidth, cellHeight, MaxBlockWidth, MaxBlockHeight);
+    const QSize expected(std::min(timesX * cellWidth, MaxBlockWidth), std::min(timesY * cellHeight, MaxBlockHeight));
+    if (load.Image().size() != expected)
+        FuzzFailure("a repeated picture is not the block asked for");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    const QString name = QString::fromLatin1(Names[input.Byte() % std::size(Names)]);
+    const uint8_t times = input.Byte();
+    const uint8_t cell = input.Byte();
+    const QString path = WriteScratchFile(name, input.Rest());
+
+    // What the header claims, asked of the reader apart from the loader.
+    const bool claimsTooMany = Pixels(QImageReader(path).size()) > LoadSurface::MaxPixels;
+    LoadSurface load(TwipsPerPixel, TwipsPerPixel);
+    const bool loaded = load.Load(path);
+    if (loaded && claimsTooMany)
+        FuzzFailure("a picture claiming more pixels than a page was not refused");
+    CheckLoaded(load, loaded);
+    if (loaded)
+        CheckRepeat(load, times, cell);
+    return 0;
+}
