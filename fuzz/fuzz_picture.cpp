@@ -51,7 +51,14 @@ void CheckRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
     const int timesY = 1 + times / 16;
     const int cellWidth = 1 + cell % 16;
     const int cellHeight = 1 + cell / 16;
-    load.Repeat(timesX, timesY, cellWidth, cellHeight, MaxBlockWidth, MaxBlockHeight);
+    // Every tile at its own place, as tiles of a whole size are laid out.
+    QList<int> lefts;
+    for (int k = 0; k < timesX; ++k)
+        lefts << k * cellWidth;
+    QList<int> tops;
+    for (int j = 0; j < timesY; ++j)
+        tops << j * cellHeight;
+    load.Repeat(lefts, tops, cellWidth, cellHeight, MaxBlockWidth, MaxBlockHeight);
     const QSize expected(std::min(timesX * cellWidth, MaxBlockWidth), std::min(timesY * cellHeight, MaxBlockHeight));
     if (load.Image().size() != expected)
         FuzzFailure("a repeated picture is not the block asked for");
