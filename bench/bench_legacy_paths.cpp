@@ -98,7 +98,7 @@ const bool Registered = [] {
     // for the rest of the process until the cache that keeps them is bounded.
     RegisterCase("WindingLegacyPaths/tolve", WindingPathsTolve, 5)->Iterations(1);
     RegisterCase("WindingLegacyPaths/baseline", PlainPathsBaseline);
-    RatioReporter::SetTarget("WindingLegacyPaths", 3.0);
+    RatioReporter::SetTarget("WindingLegacyPaths", 12.0);
     return true;
 }();
 
