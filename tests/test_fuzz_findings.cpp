@@ -199,3 +199,17 @@ TEST(FuzzFindings, APictureClaimingMorePixelsThanAPageIsRefused)
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(copies[0].value("file").toString().endsWith("small.bmp"));
 }
+
+// A GIF of a few dozen bytes whose frame claims 63,488 x 1,279 pixels, more
+// than a page holds, was decoded all the same: the decoder's own allocation
+// limit only cut the frame down. The claim is refused before decoding.
+TEST(FuzzFindings, AGifWhoseFrameClaimsMorePixelsThanAPageIsRefused)
+{
+    StoryHarness story;
+    story.SetStory({ "pic=frame.gif", "pic=small.bmp" });
+    story.Write("frame.gif", QByteArray("\x47\x49\x46\x38\x39\x61\x02\x1F\x00\x00\x00\x00\x00\x2C\x00\xF6\xFF\x00\x00\x02\x00\x04\x02\x02\x8C\x0A", 26));
+    story.Write("small.bmp", QByteArray::fromBase64("Qk06AAAAAAAAADYAAAAoAAAAAQAAAAEAAAABABgAAAAAAAQAAAAAAAAAAAAAAAAAAAAAAAAA/wAAAA=="));
+    const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].value("file").toString().endsWith("small.bmp"));
+}

@@ -26,8 +26,11 @@ bool LoadSurface::Load(const QString& path)
     // The content decides the format, so a picture whose extension belies
     // it (a PNG named .bmp) is still read.
     QImageReader reader(&file);
-    // Refuse pictures whose pixels alone would take gigabytes; the reader
-    // checks the header before it allocates anything.
+    // Refuse pictures whose pixels alone would take gigabytes, by what the
+    // header claims: a GIF's frames can claim more than the decoder then
+    // allocates within its limit, and such a picture is refused all the same.
+    if (const QSize claimed = reader.size(); claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
+        return false;
     reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
     QImage image = reader.read();
     if (image.isNull())
