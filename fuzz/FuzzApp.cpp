@@ -9,6 +9,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&)
@@ -62,4 +65,15 @@ QString WriteScratchFile(const QString& name, const QByteArray& bytes)
     static qint64 writes = 0;
     file.setFileTime(QDateTime::fromSecsSinceEpoch(946684800 + ++writes), QFileDevice::FileModificationTime);
     return path;
+}
+
+void DateScratchFolder(const QString& name, int contents)
+{
+    // Before the files' times, which count up from the same start.
+    constexpr time_t Start = 946684800 - 86400;
+    const struct timespec when { Start + contents, 0 };
+    const struct timespec times[2] { when, when };
+    const QByteArray path = QFile::encodeName(QDir(FuzzScratchFolder()).filePath(name));
+    if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0)
+        FuzzFailure("cannot date a scratch folder");
 }

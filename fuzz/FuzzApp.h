@@ -12,3 +12,7 @@
 QString FuzzScratchFolder();
 // Writes a file of that folder (name may hold a "/"); its path.
 QString WriteScratchFile(const QString& name, const QByteArray& bytes);
+// Dates a folder of the scratch folder ("" for itself) in the past, at a
+// time picked by what the folder holds: the same contents, the same stamp,
+// so that the folder listings can trust it; other contents, another stamp.
+void DateScratchFolder(const QString& name, int contents);

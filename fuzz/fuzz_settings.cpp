@@ -115,7 +115,8 @@ bool SameValue(const QString& before, const QString& after, bool reencoded)
 QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QString& other, const QString& value)
 {
     const ProfileFile old = ProfileFile::FromBytes(before);
-    ProfileFile profile = ProfileFile::FromBytes(before);
+    // A copy, not a second parse: parsing is most of what an input costs.
+    ProfileFile profile = old;
     profile.WriteString(Section, key, value);
     const QByteArray after = profile.SavedBytes();
     const ProfileFile saved = ProfileFile::FromBytes(after);

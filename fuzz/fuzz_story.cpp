@@ -40,16 +40,30 @@ constexpr int TraceSample = 64;
 // case-insensitive lookup.
 const char* const FileNames[] = { "a.bmp", "b.txt", "Pic.png", "c.gif", "sub/d.bmp" };
 
+// The place in FileNames of the one file in the subfolder.
+constexpr int SubfolderFile = 4;
+
+// Which files lie in the folder is all a listing holds, so the folders are
+// dated by that alone: a listing kept from an input with the same files is
+// the right one, and any other input's stamp differs. Dated in the past,
+// the listings are kept instead of read for every file reference; the
+// subfolder always exists, so it never changes the outer folder either.
 QString LayOut(const QList<QByteArray>& parts)
 {
+    QDir(FuzzScratchFolder()).mkpath(QStringLiteral("sub"));
     const QString story = WriteScratchFile(QStringLiteral("story.tlv"), parts.value(0));
-    for (qsizetype i = 0; i < qsizetype(std::size(FileNames)); ++i) {
+    int present = 0;
+    for (int i = 0; i < int(std::size(FileNames)); ++i) {
         const QString name = QString::fromLatin1(FileNames[i]);
-        if (i + 1 < parts.size())
+        if (i + 1 < parts.size()) {
             WriteScratchFile(name, parts[i + 1]);
-        else
+            present |= 1 << i;
+        } else {
             QFile::remove(QDir(FuzzScratchFolder()).filePath(name));
+        }
     }
+    DateScratchFolder(QString(), present & ~(1 << SubfolderFile));
+    DateScratchFolder(QStringLiteral("sub"), present >> SubfolderFile);
     return story;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -91,11 +92,24 @@ QHash<QString, CachedDecision>& DecisionCache()
     return cache;
 }
 
+// A buffer no larger than the file: most stories and documents are a few
+// hundred bytes, and fresh pages for a full chunk cost more than the scan.
+// Files that report no size (those under /proc) may still hold bytes.
+qsizetype ChunkSizeFor(int descriptor)
+{
+    constexpr qint64 MaxChunk = 1 << 16;
+    constexpr qint64 UnknownSizeChunk = 1 << 12;
+    const FileStamp stamp = StampOfOpenFile(descriptor);
+    if (stamp.size <= 0)
+        return UnknownSizeChunk;
+    // One byte more than the file holds, so that one read reaches its end.
+    return qsizetype(std::min(stamp.size + 1, MaxChunk));
+}
+
 // Reads the file from its start until its end or until it cannot be UTF-8.
 TextEncoding ScanFile(int descriptor)
 {
-    constexpr qsizetype ChunkSize = 1 << 16;
-    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    QByteArray chunk(ChunkSizeFor(descriptor), Qt::Uninitialized);
     Utf8Validator validator;
     bool first = true;
     while (validator.IsValid()) {
