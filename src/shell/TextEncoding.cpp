@@ -94,22 +94,23 @@ QHash<QString, CachedDecision>& DecisionCache()
 
 // A buffer no larger than the file: most stories and documents are a few
 // hundred bytes, and fresh pages for a full chunk cost more than the scan.
-// Files that report no size (those under /proc) may still hold bytes.
-qsizetype ChunkSizeFor(int descriptor)
+// Files that report no size (those under /proc) may still hold bytes. The
+// size is the caller's stamp, read a moment ago; the scan reads to the end
+// however large the file has become since.
+qsizetype ChunkSizeFor(qint64 fileSize)
 {
     constexpr qint64 MaxChunk = 1 << 16;
     constexpr qint64 UnknownSizeChunk = 1 << 12;
-    const FileStamp stamp = StampOfOpenFile(descriptor);
-    if (stamp.size <= 0)
+    if (fileSize <= 0)
         return UnknownSizeChunk;
     // One byte more than the file holds, so that one read reaches its end.
-    return qsizetype(std::min(stamp.size + 1, MaxChunk));
+    return qsizetype(std::min(fileSize + 1, MaxChunk));
 }
 
 // Reads the file from its start until its end or until it cannot be UTF-8.
-TextEncoding ScanFile(int descriptor)
+TextEncoding ScanFile(int descriptor, qint64 fileSize)
 {
-    QByteArray chunk(ChunkSizeFor(descriptor), Qt::Uninitialized);
+    QByteArray chunk(ChunkSizeFor(fileSize), Qt::Uninitialized);
     Utf8Validator validator;
     bool first = true;
     while (validator.IsValid()) {
@@ -254,7 +255,7 @@ TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp)
     const FileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0)
         return TextEncoding::Cp932;
-    const TextEncoding encoding = ScanFile(file.Get());
+    const TextEncoding encoding = ScanFile(file.Get(), stamp.size);
     cache.insert(path, CachedDecision { stamp, encoding });
     return encoding;
 }
