@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/Startup.h"
-#include "shell/ViewerState.h"
-#include "shell/toolkit/HeadlessWindow.h"
-#include "shell/toolkit/LoadSurface.h"
-#include "shell/toolkit/QtSurface.h"
-#include "shell/toolkit/Screen.h"
+#include "story/Startup.h"
+#include "base/ViewerState.h"
+#include "headless/HeadlessWindow.h"
+#include "drawing/LoadSurface.h"
+#include "drawing/QtSurface.h"
+#include "drawing/FixedScreen.h"
 #include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"

@@ -3,8 +3,8 @@
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
-#include "shell/FmMain.h"
-#include "shell/Startup.h"
+#include "app/FmMain.h"
+#include "story/Startup.h"
 
 #include <QCoreApplication>
 #include <QEvent>

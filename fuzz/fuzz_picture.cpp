@@ -10,7 +10,7 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
-#include "shell/toolkit/LoadSurface.h"
+#include "drawing/LoadSurface.h"
 
 #include <QImageReader>
 #include <algorithm>

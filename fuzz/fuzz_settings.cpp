@@ -13,11 +13,11 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
-#include "shell/ProfileFile.h"
-#include "shell/Settings.h"
-#include "shell/TextEncoding.h"
-#include "shell/ViewerState.h"
-#include "shell/toolkit/Screen.h"
+#include "base/ProfileFile.h"
+#include "base/Settings.h"
+#include "base/TextEncoding.h"
+#include "base/ViewerState.h"
+#include "drawing/FixedScreen.h"
 
 #include <QFile>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
-#include "shell/ViewerState.h"
+#include "base/ViewerState.h"
 #include "storylist/StoryList.h"
 #include "storylist/StoryListFile.h"
 

@@ -7,9 +7,9 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
-#include "shell/LineReader.h"
-#include "shell/Numbers.h"
-#include "shell/TextEncoding.h"
+#include "base/LineReader.h"
+#include "base/Numbers.h"
+#include "base/TextEncoding.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/ControlRow.h"
+#include "ui/ControlRow.h"
 
 // The directory chooser fmDirOpen as laid out, in twips.
 FormTable DirOpenForm();

@@ -1,8 +1,8 @@
 #include "options/DirectoryLister.h"
 
-#include "shell/FolderEntries.h"
-#include "shell/NativePath.h"
-#include "shell/Paths.h"
+#include "base/FolderEntries.h"
+#include "base/NativePath.h"
+#include "base/Paths.h"
 
 #include <algorithm>
 #include <sys/stat.h>

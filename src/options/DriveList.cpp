@@ -1,6 +1,6 @@
 #include "options/DriveList.h"
 
-#include "shell/Paths.h"
+#include "base/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "options/FmDirOpen.h"
 
 #include "options/DirOpenForm.h"
-#include "shell/PlaceNearOwner.h"
-#include "shell/ScaleFormToFont.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
 
 #include <QComboBox>
 #include <QLineEdit>

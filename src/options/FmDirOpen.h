@@ -4,7 +4,7 @@
 #include "options/DirectoryTreeWidget.h"
 #include "options/DriveList.h"
 #include "options/LazyDirectoryTree.h"
-#include "shell/toolkit/FormDialog.h"
+#include "ui/FormDialog.h"
 
 class QTreeWidgetItem;
 

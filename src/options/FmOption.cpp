@@ -2,15 +2,15 @@
 
 #include "options/FmDirOpen.h"
 #include "options/OptionForm.h"
-#include "shell/Paths.h"
-#include "shell/PlaceNearOwner.h"
-#include "shell/ScaleFormToFont.h"
-#include "shell/Settings.h"
-#include "shell/StoryOpenDialog.h"
-#include "shell/ViewerState.h"
-#include "shell/toolkit/MessageBox.h"
-#include "shell/toolkit/Screen.h"
-#include "shell/toolkit/SortedComboBox.h"
+#include "base/Paths.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
+#include "base/Settings.h"
+#include "ui/StoryOpenDialog.h"
+#include "base/ViewerState.h"
+#include "ui/MessageBox.h"
+#include "drawing/DesktopScreen.h"
+#include "ui/SortedComboBox.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "options/OptionFields.h"
-#include "shell/toolkit/FormDialog.h"
+#include "ui/FormDialog.h"
 
 #include <functional>
 

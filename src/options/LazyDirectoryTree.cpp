@@ -1,6 +1,6 @@
 #include "options/LazyDirectoryTree.h"
 
-#include "shell/toolkit/WaitCursor.h"
+#include "ui/WaitCursor.h"
 #include "options/DirectoryLister.h"
 #include "options/LastInstr.h"
 

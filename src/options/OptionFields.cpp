@@ -1,8 +1,8 @@
 #include "options/OptionFields.h"
 
-#include "shell/Numbers.h"
-#include "shell/Paths.h"
-#include "shell/ViewerState.h"
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "base/ViewerState.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/ControlRow.h"
+#include "ui/ControlRow.h"
 
 // The options dialog fmOption as laid out, in twips.
 FormTable OptionForm();

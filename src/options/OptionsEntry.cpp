@@ -1,7 +1,7 @@
 #include "options/OptionsEntry.h"
 
 #include "options/FmOption.h"
-#include "shell/ViewerState.h"
+#include "base/ViewerState.h"
 
 void EditOptions(QWidget& owner)
 {

@@ -1,6 +1,6 @@
 #include "story/DocumentCache.h"
 
-#include "shell/LineReader.h"
+#include "base/LineReader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "story/PagePass.h"
 
-#include "shell/Paths.h"
-#include "shell/toolkit/Screen.h"
+#include "base/Paths.h"
+#include "base/Screen.h"
 
 PagePass::PagePass(ViewerState& viewerState, PageHost& pageHost)
     : state(viewerState)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ViewerState.h"
+#include "base/ViewerState.h"
 #include "story/PageHost.h"
 #include "story/SplitArgs.h"
 

@@ -1,6 +1,6 @@
 #include "story/PictureCache.h"
 
-#include "shell/toolkit/LoadSurface.h"
+#include "drawing/LoadSurface.h"
 
 QImage PictureCache::Load(const QString& path, const FileStamp& stamp)
 {

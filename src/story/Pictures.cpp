@@ -1,9 +1,9 @@
 #include "story/Pictures.h"
 
-#include "shell/Numbers.h"
-#include "shell/Paths.h"
-#include "shell/toolkit/LoadSurface.h"
-#include "shell/toolkit/Surface.h"
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "drawing/LoadSurface.h"
+#include "drawing/Surface.h"
 #include "story/PagePass.h"
 #include "story/PictureCache.h"
 #include "story/Positions.h"

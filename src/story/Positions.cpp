@@ -1,6 +1,6 @@
 #include "story/Positions.h"
 
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "story/PrintText.h"
 
-#include "shell/toolkit/Surface.h"
+#include "drawing/Surface.h"
 #include "story/PagePass.h"
 
 namespace {

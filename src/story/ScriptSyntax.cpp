@@ -1,6 +1,6 @@
 #include "story/ScriptSyntax.h"
 
-#include "shell/Numbers.h"
+#include "base/Numbers.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/Color.h"
+#include "drawing/Color.h"
 
 #include <QStringView>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/FileStamp.h"
+#include "base/FileStamp.h"
 
 #include <QCache>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "storylist/FmList.h"
 
-#include "shell/PlaceNearOwner.h"
-#include "shell/ScaleFormToFont.h"
-#include "shell/ViewerState.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
+#include "base/ViewerState.h"
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListMessages.h"
 #include "storylist/StoryListWidgets.h"

@@ -1,9 +1,9 @@
 #include "storylist/FmListEdit.h"
 
-#include "shell/PlaceNearOwner.h"
-#include "shell/ScaleFormToFont.h"
-#include "shell/ViewerState.h"
-#include "shell/toolkit/MessageBox.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
+#include "base/ViewerState.h"
+#include "ui/MessageBox.h"
 #include "storylist/FmListReg.h"
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListMessages.h"

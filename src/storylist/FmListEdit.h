@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/toolkit/FormDialog.h"
+#include "ui/FormDialog.h"
 #include "storylist/StoryList.h"
 
 class QListWidget;

@@ -1,8 +1,8 @@
 #include "storylist/FmListReg.h"
 
-#include "shell/PlaceNearOwner.h"
-#include "shell/ScaleFormToFont.h"
-#include "shell/StoryOpenDialog.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
+#include "ui/StoryOpenDialog.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 #include "storylist/StoryListFile.h"
 
-#include "shell/RegularFile.h"
-#include "shell/ReplaceFile.h"
-#include "shell/TextEncoding.h"
-#include "shell/ViewerState.h"
+#include "base/RegularFile.h"
+#include "base/ReplaceFile.h"
+#include "base/TextEncoding.h"
+#include "base/ViewerState.h"
 
 #include <QFileInfo>
 #include <optional>

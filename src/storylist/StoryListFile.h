@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/SaveResult.h"
+#include "base/SaveResult.h"
 #include "storylist/StoryList.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "storylist/StoryListMessages.h"
 
-#include "shell/ViewerState.h"
-#include "shell/toolkit/MessageBox.h"
+#include "base/ViewerState.h"
+#include "ui/MessageBox.h"
 #include "storylist/StoryListFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "story/CheckFinding.h"
-#include "story/StoryCheck.h"
+#include "lint/CheckFinding.h"
+#include "lint/StoryCheck.h"
 
 #include <QString>
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include "CheckOptions.h"
 #include "FindingOutput.h"
 
-#include "shell/FolderListings.h"
-#include "shell/NativePath.h"
-#include "story/StoryCheck.h"
+#include "base/FolderListings.h"
+#include "base/NativePath.h"
+#include "lint/StoryCheck.h"
 
 #include <QCoreApplication>
 #include <cstdio>

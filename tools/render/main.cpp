@@ -3,7 +3,7 @@
 #include "RenderOptions.h"
 #include "Renderer.h"
 
-#include "shell/NativePath.h"
+#include "base/NativePath.h"
 
 #include <QGuiApplication>
 #include <cstdio>

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/FolderListings.h"
+#include "drawing/LoadSurface.h"
+#include "drawing/QtSurface.h"
+#include "drawing/DesktopScreen.h"
+#include "drawing/StoryWindow.h"
+#include "story/DocumentCache.h"
+#include "story/PageHost.h"
+#include "story/PictureCache.h"
+
+#include <QSize>
+#include <QWidget>
+
+struct ViewerState;
+class PageView;
+
+// The viewer window: borderless, filled by the page surface the story is
+// drawn on, with the hidden surface pictures are loaded into. It turns keys
+// and clicks into page turns and opens the menu.
+class FmMain final : public QWidget, public StoryWindow {
+    Q_OBJECT
+
+public:
+    // Loads the window without showing it.
+    explicit FmMain(ViewerState& state);
+    ~FmMain() override;
+
+    FmMain(const FmMain&) = delete;
+    FmMain& operator=(const FmMain&) = delete;
+
+    // keyCode is the character code of a typed key.
+    void HandleKey(int keyCode);
+    // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt;
+    // x and y in twips.
+    void HandleMouse(int button, int shift, float x, float y);
+
+    QtSurface& PageSurface() { return m_page; }
+    const LoadSurface& LoadSurfaceOf() const { return m_load; }
+    // The widget that shows the page and holds the focus.
+    QWidget& PageWidget();
+    const Screen& ScreenOf() const { return m_screen; }
+
+    double WidthTwips() const override;
+    double HeightTwips() const override;
+    void Move(double left, double top, double width, double height) override;
+    void SetBackColor(Rgb color) override;
+    void Beep() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void KeyTyped(const QKeyEvent& event);
+    void MouseDown(const QMouseEvent& event);
+    void Resized();
+    void FitSurfaces(QSize pixels);
+    void TurnPage();
+
+    ViewerState& m_state;
+    DesktopScreen m_screen;
+    QtSurface m_page;
+    LoadSurface m_load;
+    PictureCache m_pictures;
+    // The folder listings that find legacy names, kept for this window's run.
+    FolderListings m_folderListings;
+    DocumentCache m_documents;
+    PageHost m_host;
+    PageView* m_pageView = nullptr;
+    QSize m_size;
+};

@@ -1,0 +1,18 @@
+#include "app/MenuEntry.h"
+
+#include "app/FmButton.h"
+#include "base/ViewerState.h"
+
+int ShowMenu(QWidget& owner)
+{
+    FmButton menu(owner, TheViewerState());
+    menu.ShowModal();
+    return menu.MenuResult();
+}
+
+void ShowStartupMenu(QWidget& owner)
+{
+    FmButton menu(owner, TheViewerState());
+    menu.DisableForStartup();
+    menu.ShowModal();
+}

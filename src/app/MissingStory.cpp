@@ -1,0 +1,11 @@
+#include "app/MissingStory.h"
+
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+
+void ReportMissingStory(QWidget* owner)
+{
+    QApplication::beep();
+    ShowMessageBox(owner, QStringLiteral("TOLVE ファイルが見つかりません"), MessageStyle::Critical, ProgramTitle());
+}

@@ -1,0 +1,113 @@
+#include "base/FolderListings.h"
+
+#include "base/CaseFold.h"
+#include "base/FolderEntries.h"
+#include "base/NativePath.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The owners alive, the newest last; they need not end in the order they
+// began (a window closed after the next one opened).
+std::vector<FolderListings*>& Alive()
+{
+    static std::vector<FolderListings*> alive;
+    return alive;
+}
+
+// What one name costs in a listing: the name and its folded key, the hash
+// node and the list around them.
+qint64 BytesOf(const QString& name)
+{
+    return qint64(name.size()) * 4 + 96;
+}
+
+} // namespace
+
+std::shared_ptr<const FolderListing> FolderListing::Read(const QString& folder, const FileStamp& stamp)
+{
+    auto listing = std::make_shared<FolderListing>();
+    listing->stamp = stamp;
+    std::optional<QStringList> names = ReadFolderNames(folder);
+    if (!names)
+        return listing;
+    // In name order, so that of several names that differ only in case the
+    // same one is taken every time, whatever order the folder keeps.
+    names->sort();
+    for (const QString& name : *names) {
+        listing->byFoldedName[KeyOf(name)].append(name);
+        listing->bytes += BytesOf(name);
+    }
+    return listing;
+}
+
+QString FolderListing::KeyOf(const QString& name)
+{
+    return FoldCase(ReadablePath(name));
+}
+
+FolderListings::FolderListings(int maxFolders, qint64 maxBytes)
+    : m_maxFolders(maxFolders)
+    , m_maxBytes(maxBytes)
+{
+    Alive().push_back(this);
+}
+
+FolderListings::~FolderListings()
+{
+    std::erase(Alive(), this);
+}
+
+FolderListings* FolderListings::Current()
+{
+    // Code that runs the story code without a viewer (tests, benchmarks,
+    // fuzzing) shares one set, bounded like any other.
+    if (Alive().empty()) {
+        static FolderListings shared;
+        return &shared;
+    }
+    return Alive().back();
+}
+
+std::shared_ptr<const FolderListing> FolderListings::Find(const QString& folder, const FileStamp& stamp)
+{
+    const auto found = m_index.constFind(folder);
+    if (found == m_index.cend())
+        return nullptr;
+    const auto entry = found.value();
+    if (entry->listing->stamp != stamp || stamp.IsRecent()) {
+        Forget(entry);
+        return nullptr;
+    }
+    m_entries.splice(m_entries.begin(), m_entries, entry);
+    return entry->listing;
+}
+
+void FolderListings::Keep(const QString& folder, std::shared_ptr<const FolderListing> listing)
+{
+    if (const auto found = m_index.constFind(folder); found != m_index.cend())
+        Forget(found.value());
+    // A folder larger than the whole budget is used but not kept.
+    if (!listing->stamp.exists || listing->stamp.IsRecent() || listing->bytes > m_maxBytes)
+        return;
+    m_held += listing->bytes;
+    m_entries.push_front(Entry { folder, std::move(listing) });
+    m_index.insert(folder, m_entries.begin());
+    Evict();
+}
+
+void FolderListings::Forget(std::list<Entry>::iterator entry)
+{
+    m_held -= entry->listing->bytes;
+    m_index.remove(entry->folder);
+    m_entries.erase(entry);
+}
+
+void FolderListings::Evict()
+{
+    while (!m_entries.empty() && (m_held > m_maxBytes || int(m_entries.size()) > m_maxFolders))
+        Forget(std::prev(m_entries.end()));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "base/FileStamp.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <list>
+#include <memory>
+
+// A folder's entries by their names folded for comparison regardless of
+// letter case (a name that is not UTF-8 by its code page 932 reading).
+struct FolderListing final {
+    FileStamp stamp;
+    // Every entry of each folded name, in name order.
+    QHash<QString, QStringList> byFoldedName;
+    // Roughly what the listing holds in memory.
+    qint64 bytes = 0;
+
+    static std::shared_ptr<const FolderListing> Read(const QString& folder, const FileStamp& stamp);
+    // The key under which name is found in byFoldedName.
+    static QString KeyOf(const QString& name);
+};
+
+// Listings kept between lookups: legacy stories name every picture in upper
+// case, and listing the folder at every page turn would cost more than
+// drawing the picture. A listing is used while its folder keeps its stamp;
+// the least recently used go first once there are more folders or more
+// bytes than allowed, so no story can make the cache grow without bound.
+//
+// While one is alive, path lookups keep their listings in it (the newest,
+// when several are): the viewer and the tools each own one for their run.
+// Without one, lookups share one kept for the whole process.
+class FolderListings final {
+public:
+    explicit FolderListings(int maxFolders = 64, qint64 maxBytes = qint64(16) << 20);
+    ~FolderListings();
+    FolderListings(const FolderListings&) = delete;
+    FolderListings& operator=(const FolderListings&) = delete;
+
+    // The one in use.
+    static FolderListings* Current();
+
+    // The kept listing of folder (a cleaned absolute path) while stamp still
+    // describes it, or null.
+    std::shared_ptr<const FolderListing> Find(const QString& folder, const FileStamp& stamp);
+    void Keep(const QString& folder, std::shared_ptr<const FolderListing> listing);
+
+    int Count() const { return int(m_entries.size()); }
+    qint64 HeldBytes() const { return m_held; }
+
+private:
+    struct Entry final {
+        QString folder;
+        std::shared_ptr<const FolderListing> listing;
+    };
+
+    void Forget(std::list<Entry>::iterator entry);
+    void Evict();
+
+    int m_maxFolders;
+    qint64 m_maxBytes;
+    qint64 m_held = 0;
+    std::list<Entry> m_entries;
+    QHash<QString, std::list<Entry>::iterator> m_index;
+};

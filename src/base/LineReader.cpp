@@ -1,0 +1,110 @@
+#include "base/LineReader.h"
+
+#include "base/FileStamp.h"
+#include "base/RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// Enough for a page of most stories in one read.
+constexpr qint64 ChunkSize = 1 << 14;
+}
+
+bool LineReader::Open(const QString& path, qint64 startOffset)
+{
+    Close();
+    if (path.isEmpty())
+        return false;
+    FileStamp stamp;
+    const int descriptor = OpenRegularFile(path, &stamp);
+    if (descriptor < 0)
+        return false;
+    m_descriptor = descriptor;
+    m_encoding = DetectFileEncoding(path, stamp);
+    m_offset = startOffset < 1 ? 1 : startOffset;
+    m_atStart = m_offset == 1;
+    if (!m_atStart)
+        ::lseek(m_descriptor, off_t(std::min(m_offset - 1, stamp.size)), SEEK_SET);
+    return true;
+}
+
+void LineReader::Close()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+    m_buffer.clear();
+    m_bufferPos = 0;
+}
+
+bool LineReader::FillBuffer()
+{
+    if (m_bufferPos > 0) {
+        m_buffer.remove(0, m_bufferPos);
+        m_bufferPos = 0;
+    }
+    const qsizetype kept = m_buffer.size();
+    m_buffer.resize(kept + ChunkSize);
+    ssize_t got = 0;
+    do
+        got = ::read(m_descriptor, m_buffer.data() + kept, size_t(ChunkSize));
+    while (got < 0 && errno == EINTR);
+    m_buffer.resize(kept + std::max<ssize_t>(got, 0));
+    return got > 0;
+}
+
+std::optional<QByteArray> LineReader::ReadRawLine()
+{
+    if (m_descriptor < 0)
+        return std::nullopt;
+    QByteArray line;
+    bool anything = false;
+    for (;;) {
+        if (m_bufferPos >= m_buffer.size() && !FillBuffer())
+            break;
+        anything = true;
+        const char* data = m_buffer.constData() + m_bufferPos;
+        const qsizetype available = m_buffer.size() - m_bufferPos;
+        qsizetype end = 0;
+        while (end < available && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        const qsizetype room = MaxLineBytes - line.size();
+        line.append(data, qMin(end, qMax<qsizetype>(room, 0)));
+        m_bufferPos += end;
+        m_offset += end;
+        if (end == available)
+            continue;
+        // A line end: CR, CR LF or LF alone.
+        const char terminator = m_buffer[m_bufferPos];
+        ++m_bufferPos;
+        ++m_offset;
+        if (terminator == '\r') {
+            if (m_bufferPos >= m_buffer.size())
+                FillBuffer();
+            if (m_bufferPos < m_buffer.size() && m_buffer[m_bufferPos] == '\n') {
+                ++m_bufferPos;
+                ++m_offset;
+            }
+        }
+        return line;
+    }
+    if (!anything)
+        return std::nullopt;
+    return line;
+}
+
+std::optional<QString> LineReader::ReadLine()
+{
+    const bool first = m_atStart;
+    m_atStart = false;
+    std::optional<QByteArray> raw = ReadRawLine();
+    if (!raw)
+        return std::nullopt;
+    QByteArrayView bytes(*raw);
+    if (first && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    return DecodeText(bytes, m_encoding);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/TextEncoding.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Reads a text file line by line from a 1-based byte offset. A line ends at
+// CR (a LF right after it is skipped), at a LF alone, or at the end of the
+// file; line ends are not part of the line. Only the bytes that are read are
+// touched, so reading near the end of a huge file costs what reading near
+// its start does.
+class LineReader final {
+public:
+    LineReader() = default;
+    ~LineReader() { Close(); }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // False when the file cannot be opened: missing, unreadable, or not a
+    // regular file (a folder, a device, a FIFO or a socket).
+    bool Open(const QString& path, qint64 startOffset = 1);
+    bool IsOpen() const { return m_descriptor >= 0; }
+    void Close();
+
+    // The next line decoded with the file's encoding, or nothing at the end.
+    std::optional<QString> ReadLine();
+    // The next line's raw bytes, or nothing at the end.
+    std::optional<QByteArray> ReadRawLine();
+
+    // 1-based offset of the next line to be read.
+    qint64 NextOffset() const { return m_offset; }
+    TextEncoding Encoding() const { return m_encoding; }
+
+    // Lines longer than this are cut; the rest of such a line is skipped so
+    // that no file can make the viewer hold unbounded text.
+    static constexpr qint64 MaxLineBytes = 1 << 20;
+
+private:
+    bool FillBuffer();
+
+    // A plain descriptor: a page turn opens the story, and the one fstat that
+    // rejects anything but a regular file also gives the size and the stamp
+    // for the encoding.
+    int m_descriptor = -1;
+    QByteArray m_buffer;
+    qsizetype m_bufferPos = 0;
+    qint64 m_offset = 1;
+    bool m_atStart = true;
+    TextEncoding m_encoding = TextEncoding::Cp932;
+};

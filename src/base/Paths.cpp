@@ -1,0 +1,252 @@
+#include "base/Paths.h"
+
+#include "base/FileStamp.h"
+
+#include "base/FolderListings.h"
+#include "base/NativePath.h"
+
+#include <QDir>
+#include <QHash>
+#include <QStringList>
+#include <cerrno>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+bool IsSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+
+// The current directory as the system names it, every byte kept.
+QString CurrentFolder()
+{
+    QByteArray native(4096, Qt::Uninitialized);
+    while (!::getcwd(native.data(), size_t(native.size()))) {
+        if (errno != ERANGE)
+            return QStringLiteral(".");
+        native.resize(native.size() * 2);
+    }
+    return PathFromNative(native.constData());
+}
+
+// The listings one lookup has read. Within a lookup a folder is listed once
+// at most, however its path is spelt and however young its stamp, so a path
+// that goes back and forth between folders costs one listing per folder.
+class Lookup final {
+public:
+    const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
+    {
+        const QString key = KeyOf(folder);
+        if (const auto known = m_read.constFind(key); known != m_read.cend())
+            return **known;
+        FolderListings& kept = *FolderListings::Current();
+        std::shared_ptr<const FolderListing> listing = kept.Find(key, stamp);
+        if (!listing) {
+            listing = FolderListing::Read(folder, stamp);
+            kept.Keep(key, listing);
+        }
+        return **m_read.insert(key, std::move(listing));
+    }
+
+    // The entry of folder that is named component, exactly or, failing
+    // that, regardless of letter case. Empty when there is none.
+    QString MatchComponent(const QString& folder, const QString& component)
+    {
+        const QString exact = folder.isEmpty() ? component : folder + component;
+        if (StampOf(exact).exists)
+            return component;
+        return ListingOf(folder, StampOf(folder)).byFoldedName.value(FolderListing::KeyOf(component)).value(0);
+    }
+
+private:
+    // One key for every spelling of a folder: "/x/./" and "/x/y/../" are
+    // "/x".
+    static QString KeyOf(const QString& folder)
+    {
+        if (folder.startsWith(u'/'))
+            return QDir::cleanPath(folder);
+        return QDir::cleanPath(CurrentFolder() + u'/' + folder);
+    }
+
+    QHash<QString, std::shared_ptr<const FolderListing>> m_read;
+};
+
+} // namespace
+
+bool HasSeparator(QStringView path)
+{
+    return LastSeparator(path) >= 0;
+}
+
+qsizetype LastSeparator(QStringView path)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        if (IsSeparator(path[i]))
+            return i;
+    }
+    return -1;
+}
+
+QString WithTrailingSeparator(const QString& folder)
+{
+    if (!folder.isEmpty() && IsSeparator(folder.back()))
+        return folder;
+    return folder + u'/';
+}
+
+namespace {
+
+// Walks the path a component at a time. "." and ".." are taken by their
+// names, as Windows takes them: ".." drops the folder reached so far, so a
+// path that wanders through them stays short and names each folder once.
+// Above the start of a relative path ".." is kept.
+QString ResolveComponents(Lookup& lookup, const QString& normalized)
+{
+    const bool absolute = normalized.startsWith(u'/');
+    const QStringList components = normalized.split(u'/', Qt::SkipEmptyParts);
+    QStringList resolved;
+    const auto folderSoFar = [&] {
+        const QString joined = resolved.join(u'/');
+        if (resolved.isEmpty())
+            return absolute ? QStringLiteral("/") : QString();
+        return (absolute ? u'/' + joined : joined) + u'/';
+    };
+    qsizetype climbs = 0;
+    for (const QString& component : components) {
+        if (component == u".")
+            continue;
+        if (component == u"..") {
+            if (resolved.size() > climbs) {
+                resolved.removeLast();
+            } else if (!absolute) {
+                resolved << component;
+                ++climbs;
+            }
+            continue;
+        }
+        const QString matched = lookup.MatchComponent(folderSoFar(), component);
+        if (matched.isEmpty())
+            return {};
+        resolved << matched;
+    }
+    if (resolved.isEmpty())
+        return absolute ? QStringLiteral("/") : QStringLiteral(".");
+    const QString joined = resolved.join(u'/');
+    return absolute ? u'/' + joined : joined;
+}
+
+} // namespace
+
+namespace {
+
+// A path as it exists on disk, with the stamp read to find it.
+struct ExistingEntry final {
+    QString path;
+    FileStamp stamp;
+};
+
+ExistingEntry Existing(const QString& path)
+{
+    const FileStamp stamp = StampOf(path);
+    if (!stamp.exists)
+        return {};
+    return { path, stamp };
+}
+
+ExistingEntry LocateExistingPath(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QString normalized = path;
+    normalized.replace(u'\\', u'/');
+    Lookup lookup;
+    if (ExistingEntry exact = Existing(normalized); !exact.path.isEmpty())
+        return exact;
+
+    // Usually only the file name differs in case and its folder exists as
+    // written: one look into that folder is enough.
+    const qsizetype slash = normalized.lastIndexOf(u'/');
+    if (slash > 0 && slash + 1 < normalized.size()) {
+        const QString folder = normalized.left(slash + 1);
+        const FileStamp folderStamp = StampOf(folder);
+        if (folderStamp.isFolder) {
+            const QString name = normalized.sliced(slash + 1);
+            if (name == u"." || name == u"..")
+                return {};
+            const FolderListing& listing = lookup.ListingOf(folder, folderStamp);
+            const QString matched = listing.byFoldedName.value(FolderListing::KeyOf(name)).value(0);
+            return matched.isEmpty() ? ExistingEntry {} : Existing(folder + matched);
+        }
+    }
+    const QString resolved = ResolveComponents(lookup, normalized);
+    return resolved.isEmpty() ? ExistingEntry {} : Existing(resolved);
+}
+
+ExistingEntry LocateExistingFile(const QString& path)
+{
+    // A device, FIFO or socket (or a link to one) reads as missing: opening
+    // it could wait forever or never reach an end.
+    ExistingEntry found = LocateExistingPath(path);
+    return found.stamp.isRegular ? found : ExistingEntry {};
+}
+
+StoryReference Reference(ExistingEntry found, bool onlyUnderStoryFolder)
+{
+    if (found.path.isEmpty())
+        return {};
+    return { std::move(found.path), onlyUnderStoryFolder, found.stamp };
+}
+
+} // namespace
+
+QString ResolveExistingPath(const QString& path)
+{
+    return LocateExistingPath(path).path;
+}
+
+QString ResolveExistingFile(const QString& path)
+{
+    return LocateExistingFile(path).path;
+}
+
+QString StoryFolderOf(const QString& storyPath)
+{
+    const qsizetype last = LastSeparator(storyPath);
+    if (last < 0)
+        return {};
+    return storyPath.left(last + 1);
+}
+
+QString ResolveStoryReference(const QString& argument, const QString& storyFolder)
+{
+    return LocateStoryReference(argument, storyFolder).path;
+}
+
+StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder)
+{
+    if (argument.isEmpty())
+        return {};
+    if (!HasSeparator(argument))
+        return Reference(LocateExistingFile(storyFolder + argument), false);
+    ExistingEntry fromCurrent = LocateExistingFile(argument);
+    if (!fromCurrent.path.isEmpty())
+        return Reference(std::move(fromCurrent), false);
+    if (argument.startsWith(u'/') || argument.startsWith(u'\\'))
+        return {};
+    return Reference(LocateExistingFile(storyFolder + argument), true);
+}
+
+QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name)
+{
+    Lookup lookup;
+    return lookup.ListingOf(folder, StampOf(folder)).byFoldedName.value(FolderListing::KeyOf(name));
+}
+
+QString DisplayPath(const QString& path)
+{
+    QString normalized = ReadablePath(path);
+    normalized.replace(u'\\', u'/');
+    return QDir::toNativeSeparators(normalized);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/FileStamp.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The one place that maps legacy Windows paths onto the Linux file system.
+// Both "\" and "/" count as separators wherever a path is taken apart.
+
+bool HasSeparator(QStringView path);
+// 0-based index of the last separator, or -1.
+qsizetype LastSeparator(QStringView path);
+// The path with a "/" appended unless it already ends in a separator.
+QString WithTrailingSeparator(const QString& folder);
+
+// Finds the file or folder a legacy path means: backslashes become "/", then
+// each component is matched exactly and, when absent, against the folder's
+// entries regardless of letter case (full case folding), an entry whose name
+// is not UTF-8 by its code page 932 reading. Relative paths start at the
+// current directory. Returns the path as it exists on disk, in the form of
+// NativePath.h, or an empty text.
+QString ResolveExistingPath(const QString& path);
+
+// As ResolveExistingPath, but only a regular file counts: not a folder, a
+// device, a FIFO or a socket, nor a link to one.
+QString ResolveExistingFile(const QString& path);
+
+// The folder for a story's file references: the story path up to and
+// including its last separator, or empty (the current directory) when the
+// path has no separator.
+QString StoryFolderOf(const QString& storyPath);
+
+// Resolves a file argument of a story command. Without a separator it names a
+// file in the story folder. With one it is looked up from the current
+// directory first and, when nothing is found there, under the story folder.
+// Returns the existing file's path or an empty text.
+QString ResolveStoryReference(const QString& argument, const QString& storyFolder);
+
+// The file a story reference resolves to, as ResolveStoryReference finds it,
+// and whether it was found only by the fallback under the story folder after
+// the current directory missed.
+// The stamp is the one read while resolving, so a cache keyed by it needs
+// no second look at the file.
+struct StoryReference final {
+    QString path;
+    bool onlyUnderStoryFolder = false;
+    FileStamp stamp;
+};
+StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder);
+
+// The entries of folder (empty: the current directory) whose names equal
+// name when letter case is ignored, as the folder names them.
+QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name);
+
+// The path shown to the user, with the platform's separators and names that
+// are not UTF-8 decoded as code page 932.
+QString DisplayPath(const QString& path);

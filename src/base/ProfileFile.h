@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/SaveResult.h"
+#include "base/TextEncoding.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// An INI (profile) file, read and changed the way the settings have always
+// been kept: sections in square brackets, "key=value" lines, section and key
+// names matched regardless of letter case. Lines that are not touched keep
+// their bytes exactly, so other programs' sections survive a save.
+class ProfileFile final {
+public:
+    // A missing or unreadable file reads as an empty one.
+    explicit ProfileFile(const QString& path);
+    // A file's bytes already in memory, parsed as the path constructor
+    // parses what it reads; it has no path, so Save refuses it.
+    static ProfileFile FromBytes(const QByteArray& content);
+
+    // Values are cut to this many bytes in the file's encoding, never in the
+    // middle of a character.
+    static constexpr int MaxValueBytes = 254;
+
+    // The integer at the start of the value (optional minus, decimal digits),
+    // or fallback when the key is missing.
+    int ReadInt(const QString& section, const QString& key, int fallback) const;
+    QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
+
+    // Sets a key in memory: replaced in its place, or added at the end of its
+    // section, the section being added at the end of the file when missing.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+
+    // Replaces the file in one step (see ReplaceFile); on failure the reason
+    // comes back. A file too large to have
+    // been read whole is never replaced. A file whose code page 932 bytes
+    // would read back as UTF-8 goes out as UTF-8.
+    SaveResult Save();
+    // What Save writes (converted to UTF-8 first when it has to be).
+    QByteArray SavedBytes();
+
+    const QString& Path() const { return m_path; }
+
+private:
+    struct Line final {
+        QByteArray bytes; // without the line end
+        QByteArray ending; // "\r\n", "\n", "\r" or empty for the last line
+    };
+
+    void Parse(QByteArray content);
+    QByteArray Content() const;
+    std::optional<QString> FindValue(const QString& section, const QString& key) const;
+    QString Decoded(const Line& line) const;
+    QByteArray Encoded(const QString& text) const;
+    void ConvertToUtf8();
+
+    QString m_path;
+    QList<Line> m_lines;
+    TextEncoding m_encoding = TextEncoding::Cp932;
+    bool m_hasBom = false;
+    bool m_whole = true;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/SaveResult.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces the file at path with bytes in one step, by way of a temporary
+// file beside it that is written, synced to the disk and closed, each step
+// checked, before it is renamed over the old one; the folder is synced
+// after the rename. A link to a regular file keeps being a link: what it
+// leads to is replaced. A replaced file keeps its permissions.
+//
+// On failure the reason comes back. Up to the rename the old file is then
+// as it was and no temporary is left; only a folder the disk would not
+// sync (FolderNotSynced) leaves the new file in place, unconfirmed.
+// Refused without touching anything: an empty path, anything but a regular
+// file in the way (a folder, a device, a link to one), a link that points
+// nowhere.
+SaveResult ReplaceFile(const QString& path, const QByteArray& bytes);
+
+// What ReplaceFile would refuse at once for path, of the refusals above;
+// SaveFailure::None when it would try.
+SaveFailure ReplaceRefusal(const QString& path);

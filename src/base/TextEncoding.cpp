@@ -1,0 +1,305 @@
+#include "base/TextEncoding.h"
+
+#include "base/FileStamp.h"
+#include "base/RegularFile.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+#include <algorithm>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
+// Validates UTF-8 incrementally so a file need not be held in memory whole.
+// Overlong forms, surrogates and code points above U+10FFFF are not UTF-8:
+// code page 932 text, a kanji followed by half-width katakana, can look
+// like them.
+class Utf8Validator final {
+public:
+    void Feed(QByteArrayView bytes)
+    {
+        for (const char ch : bytes) {
+            const auto byte = static_cast<unsigned char>(ch);
+            if (m_pending > 0) {
+                if (byte < m_low || byte > m_high) {
+                    m_valid = false;
+                    return;
+                }
+                --m_pending;
+                m_low = 0x80;
+                m_high = 0xBF;
+                continue;
+            }
+            if (byte < 0x80)
+                continue;
+            m_sawHighByte = true;
+            if (!Start(byte)) {
+                m_valid = false;
+                return;
+            }
+        }
+    }
+    bool IsValid() const { return m_valid; }
+    bool IsUtf8() const { return m_valid && m_pending == 0 && m_sawHighByte; }
+
+private:
+    // The lead byte: how many continuation bytes follow, and the range the
+    // first of them must lie in.
+    bool Start(unsigned char byte)
+    {
+        m_low = 0x80;
+        m_high = 0xBF;
+        if (byte >= 0xC2 && byte <= 0xDF) {
+            m_pending = 1;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            m_pending = 2;
+            if (byte == 0xE0)
+                m_low = 0xA0;
+            else if (byte == 0xED)
+                m_high = 0x9F;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            m_pending = 3;
+            if (byte == 0xF0)
+                m_low = 0x90;
+            else if (byte == 0xF4)
+                m_high = 0x8F;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    int m_pending = 0;
+    unsigned char m_low = 0x80;
+    unsigned char m_high = 0xBF;
+    bool m_valid = true;
+    bool m_sawHighByte = false;
+};
+
+struct CachedDecision final {
+    FileStamp stamp;
+    TextEncoding encoding = TextEncoding::Cp932;
+};
+
+QHash<QString, CachedDecision>& DecisionCache()
+{
+    static QHash<QString, CachedDecision> cache;
+    return cache;
+}
+
+// A buffer no larger than the file: most stories and documents are a few
+// hundred bytes, and fresh pages for a full chunk cost more than the scan.
+// Files that report no size (those under /proc) may still hold bytes. The
+// size is the caller's stamp, read a moment ago; the scan reads to the end
+// however large the file has become since.
+qsizetype ChunkSizeFor(qint64 fileSize)
+{
+    constexpr qint64 MaxChunk = 1 << 16;
+    constexpr qint64 UnknownSizeChunk = 1 << 12;
+    if (fileSize <= 0)
+        return UnknownSizeChunk;
+    // One byte more than the file holds, so that one read reaches its end.
+    return qsizetype(std::min(fileSize + 1, MaxChunk));
+}
+
+// Reads the file from its start until its end or until it cannot be UTF-8.
+TextEncoding ScanFile(int descriptor, qint64 fileSize)
+{
+    QByteArray chunk(ChunkSizeFor(fileSize), Qt::Uninitialized);
+    Utf8Validator validator;
+    bool first = true;
+    while (validator.IsValid()) {
+        const ssize_t got = ::read(descriptor, chunk.data(), size_t(chunk.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        const QByteArrayView bytes(chunk.constData(), got);
+        if (first && bytes.startsWith(QByteArrayView(Utf8Bom)))
+            return TextEncoding::Utf8;
+        first = false;
+        validator.Feed(bytes);
+    }
+    return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+bool IsLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsTrailByte(unsigned char byte)
+{
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+bool IsAscii(unsigned char byte)
+{
+    return byte < 0x80;
+}
+
+// The converter follows IBM's table, which swaps the control codes 1A, 1C
+// and 7F, and it marks bytes it cannot map with U+001A. Bytes below 0x80 are
+// therefore never given to it, and a control code it returns for the
+// others is an unmapped byte, shown as U+FFFD like every undecodable one.
+QString DecodeNonAscii(QByteArrayView run)
+{
+    // One stateless converter serves every call: no half character is
+    // carried from one line into the next.
+    thread_local QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return QString(run.size(), QChar::ReplacementCharacter);
+    QString text = decoder.decode(run);
+    for (QChar& c : text) {
+        if (c.unicode() < 0x80)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// Bytes below 0x80 are ASCII, as in the code page itself. Runs of the
+// others go to the converter whole; a lead byte without its trail byte
+// gives U+FFFD.
+QString DecodeCp932(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    const auto flush = [&] {
+        if (i > runStart)
+            text += DecodeNonAscii(bytes.sliced(runStart, i - runStart));
+    };
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (IsAscii(byte)) {
+            flush();
+            text += QChar(byte);
+            runStart = ++i;
+            continue;
+        }
+        if (!IsLeadByte(byte)) {
+            ++i;
+            continue;
+        }
+        if (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+            i += 2;
+            continue;
+        }
+        flush();
+        text += QChar::ReplacementCharacter;
+        runStart = ++i;
+    }
+    flush();
+    return text;
+}
+
+// The inverse: ASCII as it is, everything else through the converter.
+QByteArray EncodeCp932(QStringView text, bool* lossless)
+{
+    QStringEncoder encoder("windows-31j");
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].unicode() < 0x80) {
+            bytes += char(text[i].unicode());
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].unicode() >= 0x80)
+            ++end;
+        const QStringView run = text.sliced(i, end - i);
+        const QByteArray encoded = encoder.isValid() ? QByteArray(encoder.encode(run)) : QByteArray();
+        // The converter writes "?" for some characters without reporting
+        // it; only a round trip tells.
+        if (lossless && (encoder.hasError() || DecodeCp932(encoded) != run))
+            *lossless = false;
+        bytes += encoded;
+        i = end;
+    }
+    return bytes;
+}
+
+} // namespace
+
+TextEncoding DetectEncoding(QByteArrayView content)
+{
+    if (content.startsWith(QByteArrayView(Utf8Bom)))
+        return TextEncoding::Utf8;
+    Utf8Validator validator;
+    validator.Feed(content);
+    return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+TextEncoding DetectFileEncoding(const QString& path)
+{
+    return DetectFileEncoding(path, StampOf(path));
+}
+
+TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp)
+{
+    if (!stamp.isRegular)
+        return TextEncoding::Cp932;
+    auto& cache = DecisionCache();
+    const auto found = cache.constFind(path);
+    if (found != cache.cend() && found->stamp == stamp && !stamp.IsRecent())
+        return found->encoding;
+
+    const FileDescriptor file(OpenRegularFile(path));
+    if (file.Get() < 0)
+        return TextEncoding::Cp932;
+    const TextEncoding encoding = ScanFile(file.Get(), stamp.size);
+    cache.insert(path, CachedDecision { stamp, encoding });
+    return encoding;
+}
+
+QString DecodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8) {
+        // The byte-order mark is the file's, taken off by whoever reads the
+        // file's start; QString::fromUtf8 would also drop a U+FEFF that
+        // belongs to the text.
+        thread_local QStringDecoder decoder(
+            QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        return decoder.decode(bytes);
+    }
+    return DecodeCp932(bytes);
+}
+
+bool CanEncodeCp932(QStringView text)
+{
+    bool lossless = true;
+    EncodeCp932(text, &lossless);
+    return lossless;
+}
+
+QByteArray EncodeText(QStringView text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    return EncodeCp932(text, nullptr);
+}
+
+TextEncoding EncodingForWriting(const QStringList& texts)
+{
+    QByteArray bytes;
+    for (const QString& text : texts) {
+        bool lossless = true;
+        bytes += EncodeCp932(text, &lossless);
+        if (!lossless)
+            return TextEncoding::Utf8;
+    }
+    return ReadsAsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+bool ReadsAsUtf8(QByteArrayView cp932Bytes)
+{
+    return DetectEncoding(cp932Bytes) == TextEncoding::Utf8;
+}

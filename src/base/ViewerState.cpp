@@ -1,0 +1,7 @@
+#include "base/ViewerState.h"
+
+ViewerState& TheViewerState()
+{
+    static ViewerState state;
+    return state;
+}

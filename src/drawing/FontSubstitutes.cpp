@@ -1,0 +1,79 @@
+#include "drawing/FontSubstitutes.h"
+
+#include <QFont>
+#include <QStringList>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+enum class Design { Gothic, Mincho };
+
+// A face name old stories use. The MS faces and the generic names that
+// stood for them draw each line exactly one em high; the others came with
+// leading of their own.
+struct LegacyFace final {
+    QStringView name;
+    Design design;
+    bool cellGrid;
+};
+
+constexpr LegacyFace LegacyFaces[] = {
+    { u"ＭＳ ゴシック", Design::Gothic, true },
+    { u"ＭＳ Ｐゴシック", Design::Gothic, true },
+    { u"MS Gothic", Design::Gothic, true },
+    { u"MS PGothic", Design::Gothic, true },
+    { u"MS UI Gothic", Design::Gothic, true },
+    { u"標準ゴシック", Design::Gothic, true },
+    { u"ゴシック", Design::Gothic, false },
+    { u"Osaka", Design::Gothic, false },
+    { u"メイリオ", Design::Gothic, false },
+    { u"Meiryo", Design::Gothic, false },
+    { u"System", Design::Gothic, false },
+    { u"MS Sans Serif", Design::Gothic, false },
+    { u"ＭＳ 明朝", Design::Mincho, true },
+    { u"ＭＳ Ｐ明朝", Design::Mincho, true },
+    { u"MS Mincho", Design::Mincho, true },
+    { u"MS PMincho", Design::Mincho, true },
+    { u"標準明朝", Design::Mincho, true },
+    { u"明朝", Design::Mincho, false },
+};
+
+const QStringList& GothicFamilies()
+{
+    static const QStringList families { QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic") };
+    return families;
+}
+
+const QStringList& MinchoFamilies()
+{
+    static const QStringList families { QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
+        QStringLiteral("Noto Serif CJK JP"), QStringLiteral("TakaoMincho") };
+    return families;
+}
+
+} // namespace
+
+void RegisterFontSubstitutes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    // Stories hand font names over upper-cased; register both spellings.
+    for (const LegacyFace& face : LegacyFaces) {
+        const QStringList& families = face.design == Design::Gothic ? GothicFamilies() : MinchoFamilies();
+        const QString name = face.name.toString();
+        QFont::insertSubstitutions(name, families);
+        QFont::insertSubstitutions(name.toUpper(), families);
+    }
+}
+
+bool KeepsCellGrid(const QString& fontName)
+{
+    return std::any_of(std::begin(LegacyFaces), std::end(LegacyFaces), [&fontName](const LegacyFace& face) {
+        return face.cellGrid && fontName.compare(face.name, Qt::CaseInsensitive) == 0;
+    });
+}

@@ -1,0 +1,94 @@
+#include "drawing/LoadSurface.h"
+
+#include "base/RegularFile.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <algorithm>
+#include <unistd.h>
+
+bool LoadSurface::Load(const QString& path)
+{
+    m_path = path;
+    m_image = QImage();
+    // The file is opened by its own bytes and only when it is a regular
+    // file: a name that is not UTF-8 is beyond Qt's own file names, and a
+    // FIFO would keep the reader waiting.
+    const int descriptor = OpenRegularFile(path);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    // The content decides the format, so a picture whose extension belies
+    // it (a PNG named .bmp) is still read.
+    QImageReader reader(&file);
+    // Refuse pictures whose pixels alone would take gigabytes, by what the
+    // header claims: a GIF's frames can claim more than the decoder then
+    // allocates within its limit, and such a picture is refused all the same.
+    if (const QSize claimed = reader.size(); claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
+        return false;
+    reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    m_image = std::move(image);
+    return true;
+}
+
+void LoadSurface::SetImage(const QString& path, const QImage& image)
+{
+    m_path = path;
+    m_image = image;
+}
+
+namespace {
+
+// Whether cells of this size at these places leave no gap in 0 .. extent.
+bool CellsCover(const QList<int>& places, int cell, int extent)
+{
+    int covered = 0;
+    for (const int place : places) {
+        if (place > covered)
+            return false;
+        covered = std::max(covered, place + cell);
+    }
+    return covered >= extent;
+}
+
+} // namespace
+
+void LoadSurface::Repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
+    int maxHeight)
+{
+    if (m_image.isNull() || lefts.isEmpty() || tops.isEmpty() || cellWidth < 1 || cellHeight < 1)
+        return;
+    const int width = int(std::clamp<qint64>(qint64(lefts.back()) + cellWidth, 1, std::max(maxWidth, 1)));
+    const int height = int(std::clamp<qint64>(qint64(tops.back()) + cellHeight, 1, std::max(maxHeight, 1)));
+    // Gaps stay transparent, so that copying the block leaves what is under
+    // them as copying its tiles one by one would.
+    const bool opaque
+        = !m_image.hasAlphaChannel() && CellsCover(lefts, cellWidth, width) && CellsCover(tops, cellHeight, height);
+    QImage block(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opaque)
+        block.fill(Qt::transparent);
+    QPainter painter(&block);
+    if (opaque)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const int top : tops) {
+        if (top >= height)
+            break;
+        for (const int left : lefts) {
+            if (left >= width)
+                break;
+            painter.drawImage(QRect(left, top, cellWidth, cellHeight), m_image);
+        }
+    }
+    painter.end();
+    m_image = std::move(block);
+}

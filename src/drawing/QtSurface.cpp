@@ -1,0 +1,331 @@
+#include "drawing/QtSurface.h"
+
+#include "base/Numbers.h"
+#include "drawing/FontSubstitutes.h"
+#include "drawing/LoadSurface.h"
+#include "drawing/UnshownCharacters.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int ClampSide(int pixels)
+{
+    return std::clamp(pixels, 1, QtSurface::MaxSide);
+}
+
+// Twips to a pixel index, a half to the even neighbour as copies place
+// pictures, held well inside int so that absurd story values cannot overflow
+// before the clip.
+int ToPixel(double twips, double twipsPerPixel)
+{
+    const double pixels = RoundHalfEven(twips / twipsPerPixel);
+    if (!std::isfinite(pixels))
+        return 0;
+    return int(std::clamp(pixels, -1.0e8, 1.0e8));
+}
+
+// Characters whose glyph, or the box shown for a missing one, moves the pen
+// to the right in any font: text holding one of them has a width above 0
+// without being measured. Marks, joiners and fillers are left out.
+bool SurelyAdvances(char16_t c)
+{
+    return (c > 0x20 && c < 0x7F) || (c >= 0x3001 && c <= 0x30FF) || (c >= 0x4E00 && c <= 0x9FFF)
+        || (c >= 0xFF01 && c <= 0xFF5E) || (c >= 0xFF61 && c <= 0xFF9F);
+}
+
+bool HasAdvancingCharacter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return SurelyAdvances(c.unicode()); });
+}
+
+double DpiOf(double twipsPerPixel)
+{
+    return 1440.0 / twipsPerPixel;
+}
+
+} // namespace
+
+QtSurface::QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels)
+    : m_tx(twipsPerPixelX > 0 ? twipsPerPixelX : 15)
+    , m_ty(twipsPerPixelY > 0 ? twipsPerPixelY : 15)
+    , m_image(ClampSide(widthPixels), ClampSide(heightPixels), QImage::Format_RGB32)
+{
+    RegisterFontSubstitutes();
+    m_image.setDotsPerMeterX(int(std::lround(DpiOf(m_tx) / 0.0254)));
+    m_image.setDotsPerMeterY(int(std::lround(DpiOf(m_ty) / 0.0254)));
+    FillImage();
+    m_fontName = QStringLiteral("ＭＳ ゴシック");
+    FontChanged();
+}
+
+QtSurface::~QtSurface()
+{
+    EndPainting();
+}
+
+QPainter& QtSurface::Painter()
+{
+    // Whoever asks for the painter draws.
+    m_uniformColor.reset();
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setFont(m_font);
+    }
+    return *m_painter;
+}
+
+void QtSurface::EndPainting()
+{
+    if (!m_painter)
+        return;
+    m_painter->end();
+    m_painter.reset();
+    m_copying = false;
+}
+
+// Copies replace pixels; text and boxes blend. Switching only when the kind
+// changes keeps a page of many tiles from paying for it per tile.
+QPainter& QtSurface::CopyingPainter()
+{
+    QPainter& painter = Painter();
+    if (!m_copying) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        m_copying = true;
+    }
+    return painter;
+}
+
+QPainter& QtSurface::BlendingPainter()
+{
+    QPainter& painter = Painter();
+    if (m_copying) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_copying = false;
+    }
+    return painter;
+}
+
+const QImage& QtSurface::Image()
+{
+    EndPainting();
+    return m_image;
+}
+
+void QtSurface::Resize(int widthPixels, int heightPixels)
+{
+    const int width = ClampSide(widthPixels);
+    const int height = ClampSide(heightPixels);
+    if (width == m_image.width() && height == m_image.height())
+        return;
+    EndPainting();
+    QImage resized(width, height, m_image.format());
+    resized.setDotsPerMeterX(m_image.dotsPerMeterX());
+    resized.setDotsPerMeterY(m_image.dotsPerMeterY());
+    const bool onlyBackColor = m_uniformColor == m_backColor;
+    std::swap(m_image, resized);
+    FillImage();
+    if (onlyBackColor)
+        return;
+    m_uniformColor.reset();
+    QPainter painter(&m_image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, resized);
+}
+
+void QtSurface::FillImage()
+{
+    m_image.fill(ToQColor(m_backColor));
+    m_uniformColor = m_backColor;
+}
+
+void QtSurface::SetBold(bool bold)
+{
+    m_bold = bold;
+    FontChanged();
+}
+
+void QtSurface::SetFontName(const QString& name)
+{
+    // Every page sets its base font; finding a font again is costly.
+    if (name == m_fontName)
+        return;
+    m_fontName = name;
+    FontChanged();
+}
+
+void QtSurface::SetFontSize(double points)
+{
+    // Qt cannot make a font of no size; such requests keep the old one.
+    if (!(points > 0) || !std::isfinite(points))
+        return;
+    const double clamped = std::min(points, 4096.0);
+    if (clamped == m_fontPoints)
+        return;
+    m_fontPoints = clamped;
+    FontChanged();
+}
+
+void QtSurface::FontChanged()
+{
+    m_font = QFont(m_fontName);
+    m_font.setPointSizeF(m_fontPoints);
+    m_font.setBold(m_bold);
+    m_cellGrid = KeepsCellGrid(m_fontName);
+    m_metrics.reset();
+    if (m_painter)
+        m_painter->setFont(m_font);
+}
+
+const QFontMetricsF& QtSurface::Metrics() const
+{
+    if (!m_metrics)
+        m_metrics.emplace(m_font, &m_image);
+    return *m_metrics;
+}
+
+void QtSurface::SetBackColor(Rgb color)
+{
+    m_backColor = color & 0xFFFFFF;
+    Cls();
+}
+
+void QtSurface::Cls()
+{
+    if (m_uniformColor != m_backColor) {
+        EndPainting();
+        FillImage();
+    }
+    m_currentX = 0;
+    m_currentY = 0;
+}
+
+void QtSurface::Print(const QString& given, bool newLine)
+{
+    const QString text = WithoutControlCharacters(given);
+    // Measuring lays the text out as much as drawing it does, so it happens
+    // only where the width matters: for text that may start left of the
+    // image, and for the position after text printed without a new line.
+    std::optional<double> width;
+    const auto measured = [&] {
+        if (!width)
+            width = TextWidth(text);
+        return *width;
+    };
+    if (!text.isEmpty()) {
+        const double x = m_currentX / m_tx;
+        const double y = m_currentY / m_ty;
+        // Far outside the image nothing can show; skip the glyph work.
+        const bool startsOnImage = x > 0 || (x == 0 && HasAdvancingCharacter(text));
+        if (x < m_image.width() && y < m_image.height() && y + LinePixels() > 0
+            && (startsOnImage || x + measured() / m_tx > 0)) {
+            QPainter& painter = BlendingPainter();
+            painter.setPen(ToQColor(m_foreColor));
+            painter.drawText(QPointF(x, y + BaselinePixels()), text);
+        }
+    }
+    if (newLine) {
+        NewLine();
+        return;
+    }
+    m_currentX += measured();
+}
+
+void QtSurface::NewLine()
+{
+    m_currentX = 0;
+    m_currentY += LineHeight();
+}
+
+double QtSurface::TextWidth(const QString& text) const
+{
+    const QString shown = WithoutControlCharacters(text);
+    if (shown.isEmpty())
+        return 0;
+    return Metrics().horizontalAdvance(shown) * m_tx;
+}
+
+double QtSurface::LineHeight() const
+{
+    return LinePixels() * m_ty;
+}
+
+double QtSurface::EmPixels() const
+{
+    return m_fontPoints * m_image.logicalDpiY() / 72;
+}
+
+// The legacy faces stories were laid out in have no leading: a line is one
+// em, so lines meet the cells of "loc=". The families that stand in for them
+// here are taller, and would push the last lines of a page off it.
+double QtSurface::LinePixels() const
+{
+    return m_cellGrid ? EmPixels() : Metrics().height();
+}
+
+double QtSurface::BaselinePixels() const
+{
+    return m_cellGrid ? LegacyAscent * EmPixels() : Metrics().ascent();
+}
+
+void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
+{
+    const int left = ToPixel(std::min(x1, x2), m_tx);
+    const int right = ToPixel(std::max(x1, x2), m_tx);
+    const int top = ToPixel(std::min(y1, y2), m_ty);
+    const int bottom = ToPixel(std::max(y1, y2), m_ty);
+    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(m_image.rect());
+    if (box.isEmpty())
+        return;
+    BlendingPainter().fillRect(box, ToQColor(color));
+}
+
+void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+{
+    if (width <= 0 || height <= 0 || source.IsEmpty())
+        return;
+    // Clip against the source first, then the target, moving both together.
+    QRect from(sx, sy, width, height);
+    QRect clipped = from.intersected(source.Image().rect());
+    QRect to = clipped.translated(x - sx, y - sy).intersected(m_image.rect());
+    if (to.isEmpty())
+        return;
+    const QRect sourcePart = to.translated(sx - x, sy - y);
+    // Only a block of tiles has transparent gaps; they keep what is under
+    // them, as the tiles copied one by one would.
+    QPainter& painter = source.Image().hasAlphaChannel() ? BlendingPainter() : CopyingPainter();
+    if (sourcePart == source.Image().rect())
+        painter.drawImage(to.topLeft(), source.Image());
+    else
+        painter.drawImage(to.topLeft(), source.Image(), sourcePart);
+}
+
+void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    int sourceWidth, int sourceHeight)
+{
+    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 || source.IsEmpty())
+        return;
+    if (width == sourceWidth && height == sourceHeight) {
+        BitBlt(x, y, width, height, source, sx, sy);
+        return;
+    }
+    // Only the part of the target that lies on the surface is scaled, so a
+    // huge scale costs no more than the visible pixels.
+    const QRect target(x, y, width, height);
+    const QRect visible = target.intersected(m_image.rect());
+    if (visible.isEmpty())
+        return;
+    const double scaleX = double(sourceWidth) / width;
+    const double scaleY = double(sourceHeight) / height;
+    const QRectF sourceRect(sx + (visible.x() - x) * scaleX, sy + (visible.y() - y) * scaleY,
+        visible.width() * scaleX, visible.height() * scaleY);
+    const QRectF available = sourceRect.intersected(QRectF(source.Image().rect()));
+    if (available.isEmpty())
+        return;
+    const QRectF targetRect(visible.x() + (available.x() - sourceRect.x()) / scaleX,
+        visible.y() + (available.y() - sourceRect.y()) / scaleY, available.width() / scaleX,
+        available.height() / scaleY);
+    CopyingPainter().drawImage(targetRect, source.Image(), available);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "drawing/Surface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <optional>
+
+// The drawing surface behind the page and the headless renderer: a QImage
+// that keeps everything drawn on it. The image carries the screen's DPI so
+// that point sizes turn into the same pixel sizes as on the screen.
+class QtSurface final : public Surface {
+public:
+    // Each side is kept between 1 and this many pixels, whatever is asked.
+    static constexpr int MaxSide = 8192;
+
+    QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels);
+    ~QtSurface() override;
+
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+
+    // Keeps what is drawn at the top left; new area gets the back colour.
+    void Resize(int widthPixels, int heightPixels);
+    void SetBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
+    void SetBold(bool bold);
+
+    // The picture as drawn so far.
+    const QImage& Image();
+
+    void SetFontName(const QString& name) override;
+    QString FontName() const override { return m_fontName; }
+    void SetFontSize(double points) override;
+    double FontSize() const override { return m_fontPoints; }
+
+    void SetForeColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
+    Rgb ForeColor() const override { return m_foreColor; }
+    void SetBackColor(Rgb color) override;
+    Rgb BackColor() const override { return m_backColor; }
+    void Cls() override;
+
+    void SetCurrentX(double x) override { m_currentX = x; }
+    void SetCurrentY(double y) override { m_currentY = y; }
+    double CurrentX() const override { return m_currentX; }
+    double CurrentY() const override { return m_currentY; }
+
+    void Print(const QString& text, bool newLine) override;
+    void NewLine() override;
+    double TextWidth(const QString& text) const override;
+    double LineHeight() const override;
+
+    void FillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+
+    double ScaleWidth() const override { return m_image.width() * m_tx; }
+    double ScaleHeight() const override { return m_image.height() * m_ty; }
+    int BitsPerPixel() const override { return m_bitsPerPixel; }
+
+    void BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
+    void StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+        int sourceWidth, int sourceHeight) override;
+
+private:
+    QPainter& Painter();
+    QPainter& CopyingPainter();
+    QPainter& BlendingPainter();
+    void EndPainting();
+    void FillImage();
+    void FontChanged();
+    const QFontMetricsF& Metrics() const;
+    // The font's size in pixels, and the height of its line and its
+    // baseline below the line's top, in pixels.
+    double EmPixels() const;
+    double LinePixels() const;
+    double BaselinePixels() const;
+
+    double m_tx;
+    double m_ty;
+    QImage m_image;
+    std::unique_ptr<QPainter> m_painter;
+    // The one colour the whole image holds while nothing has been drawn on it
+    // since it was filled, so filling it again or growing it copies nothing.
+    std::optional<Rgb> m_uniformColor;
+    bool m_copying = false;
+    QString m_fontName;
+    double m_fontPoints = 12;
+    bool m_bold = true;
+    QFont m_font;
+    bool m_cellGrid = false;
+    mutable std::optional<QFontMetricsF> m_metrics;
+    Rgb m_foreColor = 0x000000;
+    Rgb m_backColor = 0xFFFFFF;
+    double m_currentX = 0;
+    double m_currentY = 0;
+    int m_bitsPerPixel = 32;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "drawing/Color.h"
+
+// What a page pass needs of the main window: its size, a move in one step
+// (the window's resize handling fits the surfaces), its back colour, and the
+// beep.
+class StoryWindow {
+public:
+    virtual ~StoryWindow() = default;
+    virtual double WidthTwips() const = 0;
+    virtual double HeightTwips() const = 0;
+    virtual void Move(double left, double top, double width, double height) = 0;
+    virtual void SetBackColor(Rgb color) = 0;
+    virtual void Beep() = 0;
+};

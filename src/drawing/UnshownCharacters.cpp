@@ -1,0 +1,23 @@
+#include "drawing/UnshownCharacters.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsUnshownControl(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code < 0x20 && code != u'\t') || (code >= 0x7F && code <= 0x9F);
+}
+
+} // namespace
+
+QString WithoutControlCharacters(const QString& text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), IsUnshownControl))
+        return text;
+    QString shown;
+    shown.reserve(text.size());
+    std::copy_if(text.cbegin(), text.cend(), std::back_inserter(shown), [](QChar c) { return !IsUnshownControl(c); });
+    return shown;
+}

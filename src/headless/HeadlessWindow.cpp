@@ -1,0 +1,42 @@
+#include "headless/HeadlessWindow.h"
+
+#include "drawing/QtSurface.h"
+#include "headless/TraceWriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+HeadlessWindow::HeadlessWindow(QtSurface& page, double twipsPerPixelX, double twipsPerPixelY, TraceWriter* trace)
+    : m_page(page)
+    , m_tx(twipsPerPixelX)
+    , m_ty(twipsPerPixelY)
+    , m_trace(trace)
+    , m_width(page.ScaleWidth())
+    , m_height(page.ScaleHeight())
+{
+}
+
+void HeadlessWindow::Move(double left, double top, double width, double height)
+{
+    if (m_trace)
+        m_trace->Frame(left, top, width, height);
+    // The window, like the surface, is held to what the surface can be.
+    const auto side = [](double twips, double perPixel) {
+        const double pixels = std::round(twips / perPixel);
+        return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(QtSurface::MaxSide))) : 1;
+    };
+    const int widthPixels = side(width, m_tx);
+    const int heightPixels = side(height, m_ty);
+    m_left = left;
+    m_top = top;
+    m_width = widthPixels * m_tx;
+    m_height = heightPixels * m_ty;
+    m_page.Resize(widthPixels, heightPixels);
+}
+
+void HeadlessWindow::Beep()
+{
+    ++m_beeps;
+    if (m_trace)
+        m_trace->Beep();
+}

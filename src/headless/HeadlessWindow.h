@@ -1,0 +1,36 @@
+#pragma once
+
+#include "drawing/StoryWindow.h"
+
+class QtSurface;
+class TraceWriter;
+
+// The main window as the renderer and the tests see it: a size and a place,
+// no pixels of its own. A move fits the page surface to the new size.
+class HeadlessWindow final : public StoryWindow {
+public:
+    HeadlessWindow(QtSurface& page, double twipsPerPixelX, double twipsPerPixelY, TraceWriter* trace = nullptr);
+
+    double WidthTwips() const override { return m_width; }
+    double HeightTwips() const override { return m_height; }
+    void Move(double left, double top, double width, double height) override;
+    void SetBackColor(Rgb color) override { m_backColor = color; }
+    void Beep() override;
+
+    double Left() const { return m_left; }
+    double Top() const { return m_top; }
+    Rgb BackColor() const { return m_backColor; }
+    int Beeps() const { return m_beeps; }
+
+private:
+    QtSurface& m_page;
+    double m_tx;
+    double m_ty;
+    TraceWriter* m_trace;
+    double m_left = 0;
+    double m_top = 0;
+    double m_width = 0;
+    double m_height = 0;
+    Rgb m_backColor = 0xFFFFFF;
+    int m_beeps = 0;
+};

@@ -1,0 +1,367 @@
+#include "lint/CommandCheck.h"
+
+#include "base/NativePath.h"
+#include "base/Numbers.h"
+#include "base/Paths.h"
+#include "drawing/LoadSurface.h"
+#include "story/Positions.h"
+#include "lint/StoryReach.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+enum class ArgKind { Name, Number, Color, File, PictureFile, Position, Scale };
+
+struct ArgRule final {
+    ArgKind kind;
+    const char* meaning;
+    PositionUse position = PositionUse::CursorX;
+};
+
+constexpr ArgRule HiColorArgs[] { { ArgKind::Number, "switch" } };
+constexpr ArgRule FrameArgs[] {
+    { ArgKind::Number, "window width" },
+    { ArgKind::Number, "window height" },
+    { ArgKind::Number, "centre flag" },
+};
+constexpr ArgRule DefFontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "font size" } };
+constexpr ArgRule ColorArgs[] {
+    { ArgKind::Color, "back colour" },
+    { ArgKind::Color, "text colour" },
+    { ArgKind::Color, "back colour for 256 colours" },
+    { ArgKind::Color, "text colour for 256 colours" },
+};
+constexpr ArgRule PicArgs[] {
+    { ArgKind::PictureFile, "picture file" },
+    { ArgKind::Position, "x position", PositionUse::PictureX },
+    { ArgKind::Position, "y position", PositionUse::PictureY },
+    { ArgKind::Scale, "scale" },
+    { ArgKind::Number, "source x" },
+    { ArgKind::Number, "source y" },
+    { ArgKind::Number, "source width" },
+    { ArgKind::Number, "source height" },
+};
+constexpr ArgRule BackPicArgs[] { { ArgKind::PictureFile, "picture file" }, { ArgKind::Scale, "scale" } };
+constexpr ArgRule DocArgs[] {
+    { ArgKind::File, "text file" },
+    { ArgKind::Number, "x position" },
+    { ArgKind::Number, "y position" },
+};
+constexpr ArgRule LocArgs[] {
+    { ArgKind::Position, "x position", PositionUse::CursorX },
+    { ArgKind::Position, "y position", PositionUse::CursorY },
+};
+constexpr ArgRule FontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "size" } };
+constexpr ArgRule SpaceArgs[] { { ArgKind::Number, "character spacing" }, { ArgKind::Number, "line spacing" } };
+
+struct CommandArgs final {
+    LineKind kind;
+    std::span<const ArgRule> args;
+};
+
+// The arguments each command reads, by slot; kinds not listed take none.
+constexpr CommandArgs ArgumentsByCommand[] {
+    { LineKind::HiColor, HiColorArgs },
+    { LineKind::Frame, FrameArgs },
+    { LineKind::DefFont, DefFontArgs },
+    { LineKind::Color, ColorArgs },
+    { LineKind::Pic, PicArgs },
+    { LineKind::VPic, PicArgs },
+    { LineKind::BackPic, BackPicArgs },
+    { LineKind::Doc, DocArgs },
+    { LineKind::Loc, LocArgs },
+    { LineKind::VLoc, LocArgs },
+    { LineKind::Font, FontArgs },
+    { LineKind::Space, SpaceArgs },
+};
+
+std::span<const ArgRule> ArgumentsOf(LineKind kind)
+{
+    for (const CommandArgs& command : ArgumentsByCommand) {
+        if (command.kind == kind)
+            return command.args;
+    }
+    return {};
+}
+
+QString Quoted(QStringView text)
+{
+    return u'"' + text.toString() + u'"';
+}
+
+// Distinct references a story may name without bound; past this many the
+// remembered ones are forgotten rather than held.
+constexpr qsizetype MaxRemembered = 4096;
+
+class LineReport final {
+public:
+    LineReport(LineKind kind, qint64 lineNumber, const FindingSink& report)
+        : m_keyword(KeywordOf(kind).toString())
+        , m_line(lineNumber)
+        , m_report(report)
+    {
+    }
+    void operator()(FindingLevel level, const char* code, const QString& message) const
+    {
+        m_report(Finding { m_line, level, QString::fromLatin1(code), m_keyword + QStringLiteral(": ") + message });
+    }
+
+private:
+    QString m_keyword;
+    qint64 m_line;
+    const FindingSink& m_report;
+};
+
+// Prose after a keyword ("loc= moves the cursor") is a text line that
+// happens to begin like a command; say how to print it.
+QString TextHint(const QString& value)
+{
+    const bool prose = std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() > 127; });
+    return prose ? QStringLiteral("; a line meant as text must begin with \"txt=\"") : QString();
+}
+
+void CheckNumber(const ArgRule& rule, const QString& value, const LineReport& report)
+{
+    if (BeginsWithNumber(value))
+        return;
+    report(FindingLevel::Warning, "reads-as-zero",
+        QStringLiteral("the %1 %2 does not begin with a number and reads as 0%3")
+            .arg(QString::fromLatin1(rule.meaning), Quoted(value), TextHint(value)));
+}
+
+bool IsWord(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
+}
+
+void CheckPosition(const ArgRule& rule, const QString& value, const LineReport& report)
+{
+    const std::optional<QStringView> numberText = PositionNumberText(value, rule.position);
+    if (!numberText || BeginsWithNumber(*numberText))
+        return;
+    if (numberText->size() == value.size()) {
+        // "LEFT" or "TOP" for the cursor reads as 0, which is that edge.
+        const bool across = rule.position == PositionUse::CursorX || rule.position == PositionUse::PictureX;
+        if (IsWord(value) && value.startsWith(across ? u'L' : u'T'))
+            return;
+        CheckNumber(rule, value, report);
+        return;
+    }
+    // "R" alone is the edge itself, and so is a spelt-out "RIGHT" or
+    // "CENTER"; only an offset that is not a number is a mistake.
+    if (IsWord(*numberText))
+        return;
+    report(FindingLevel::Warning, "reads-as-zero",
+        QStringLiteral("the %1 %2: the offset after \"%3\" does not begin with a number and reads as 0%4")
+            .arg(QString::fromLatin1(rule.meaning), Quoted(value), value.front(), TextHint(value)));
+}
+
+void CheckColor(const ArgRule& rule, const QString& value, const LineReport& report)
+{
+    const std::optional<uint32_t> digits = ReadColorDigits(value);
+    const QString meaning = QString::fromLatin1(rule.meaning);
+    if (!digits) {
+        report(FindingLevel::Warning, "reads-as-zero",
+            QStringLiteral("the %1 %2 does not begin with a hexadecimal digit and reads as 0 (black)")
+                .arg(meaning, Quoted(value)));
+        return;
+    }
+    if (*digits > 0xFFFFFF) {
+        report(FindingLevel::Warning, "color-above-ffffff",
+            QStringLiteral("the %1 %2 is above FFFFFF; only its last six hexadecimal digits count")
+                .arg(meaning, Quoted(value)));
+    }
+}
+
+void CheckScale(LineKind kind, const ArgRule& rule, const QString& value, const LineReport& report)
+{
+    if (!BeginsWithNumber(value)) {
+        CheckNumber(rule, value, report);
+        return;
+    }
+    if (ReadNumber(value) > 0)
+        return;
+    const QString what = kind == LineKind::BackPic ? QStringLiteral("no background") : QStringLiteral("no picture");
+    report(FindingLevel::Warning, "scale-not-positive",
+        QStringLiteral("the scale %1 is 0 or below; the line draws %2").arg(Quoted(value), what));
+}
+
+// The pieces SplitArgs cuts the argument text into, before the ten slots
+// drop the rest.
+qsizetype CountArguments(QStringView line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    return equals < 0 ? 0 : line.sliced(equals + 1).count(u',') + 1;
+}
+
+} // namespace
+
+CommandCheck::CommandCheck(const QString& storyFolder)
+    : m_storyFolder(storyFolder)
+    , m_realStoryFolder(RealPlaceOf(storyFolder))
+{
+}
+
+void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report)
+{
+    const std::span<const ArgRule> rules = ArgumentsOf(kind);
+    if (rules.empty())
+        return;
+    const LineReport lineReport(kind, lineNumber, report);
+    SplitArgs(line, m_args);
+
+    const qsizetype count = CountArguments(line);
+    if (count > qsizetype(m_args.size())) {
+        lineReport(FindingLevel::Warning, "too-many-arguments",
+            QStringLiteral("%1 arguments; those after the tenth are ignored").arg(count));
+    }
+    if (line.endsWith(u';')) {
+        lineReport(FindingLevel::Warning, "command-ends-with-semicolon",
+            QStringLiteral("the \";\" at the end belongs to the last argument; command lines do not continue text"));
+    }
+
+    for (std::size_t slot = 0; slot < rules.size(); ++slot) {
+        const ArgRule& rule = rules[slot];
+        const QString& value = m_args[slot];
+        if (rule.kind == ArgKind::File || rule.kind == ArgKind::PictureFile) {
+            CheckReference(kind, value, lineNumber, report);
+            continue;
+        }
+        if (!IsGiven(value))
+            continue;
+        switch (rule.kind) {
+        case ArgKind::Number:
+            CheckNumber(rule, value, lineReport);
+            break;
+        case ArgKind::Position:
+            CheckPosition(rule, value, lineReport);
+            break;
+        case ArgKind::Color:
+            CheckColor(rule, value, lineReport);
+            break;
+        case ArgKind::Scale:
+            CheckScale(kind, rule, value, lineReport);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64 lineNumber, const FindingSink& report)
+{
+    const LineReport lineReport(kind, lineNumber, report);
+    const bool picture = kind != LineKind::Doc;
+    const QString effect = picture ? QStringLiteral("the line draws nothing") : QStringLiteral("the line prints nothing");
+    if (!IsGiven(argument)) {
+        lineReport(FindingLevel::Error, "file-not-given",
+            QStringLiteral("no %1 is given; %2").arg(picture ? QStringLiteral("picture file") : QStringLiteral("text file"), effect));
+        return;
+    }
+    const Reference& reference = Locate(argument);
+    if (reference.path.isEmpty()) {
+        const QString where = HasSeparator(argument)
+            ? QStringLiteral("looked up from the current directory and under the story folder")
+            : QStringLiteral("looked up in the story folder");
+        lineReport(FindingLevel::Error, "file-not-found",
+            QStringLiteral("%1 names no existing file (%2); %3").arg(Quoted(argument), where, effect));
+        return;
+    }
+    if (!reference.caseVariants.isEmpty()) {
+        lineReport(FindingLevel::Warning, "file-ambiguous",
+            QStringLiteral("%1 matches %2 when letter case is ignored; the viewer uses %3")
+                .arg(Quoted(argument), reference.caseVariants.join(u", "), DisplayPath(reference.path)));
+    }
+    if (!reference.codePageName.isEmpty()) {
+        lineReport(FindingLevel::Note, "file-name-code-page-932",
+            QStringLiteral("%1 is found only as a name in code page 932 bytes (%2), which most Linux programs "
+                           "cannot show or open; renaming it to UTF-8 keeps it found")
+                .arg(Quoted(argument), reference.codePageName));
+    }
+    if (reference.onlyUnderStoryFolder) {
+        lineReport(FindingLevel::Warning, "file-only-under-story-folder",
+            QStringLiteral("%1 is not found from the current directory, only under the story folder (%2); "
+                           "a path with a separator is looked up from the current directory first")
+                .arg(Quoted(argument), DisplayPath(reference.path)));
+    }
+    if (!reference.outsideStoryFolder.isEmpty()) {
+        lineReport(FindingLevel::Note, "outside-story-folder",
+            QStringLiteral("%1 reaches %2, outside the story folder; the viewer shows any file its reader can read")
+                .arg(Quoted(argument), DescribePlace(reference.path, reference.outsideStoryFolder)));
+    }
+    if (picture && !IsPicture(reference.path)) {
+        lineReport(FindingLevel::Error, "not-a-picture",
+            QStringLiteral("%1 (%2) cannot be read as a picture; %3")
+                .arg(Quoted(argument), DisplayPath(reference.path), effect));
+    }
+}
+
+namespace {
+
+// How many names of a path remain once "." and ".." are taken as they
+// move: the trailing names of the path found that the story wrote.
+qsizetype NamesLeftAfterDots(QString path)
+{
+    path.replace(u'\\', u'/');
+    qsizetype names = 0;
+    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (component == u"..")
+            names = std::max<qsizetype>(names - 1, 0);
+        else if (component != u".")
+            ++names;
+    }
+    return names;
+}
+
+} // namespace
+
+const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
+{
+    const auto known = m_references.constFind(argument);
+    if (known != m_references.cend())
+        return *known;
+    if (m_references.size() >= MaxRemembered)
+        m_references.clear();
+
+    const StoryReference located = LocateStoryReference(argument, m_storyFolder);
+    Reference reference { located.path, located.onlyUnderStoryFolder, {}, {}, {} };
+    if (!reference.path.isEmpty()) {
+        if (const QString real = RealPlaceOf(reference.path); !real.isEmpty() && LiesOutsideFolder(real, m_realStoryFolder))
+            reference.outsideStoryFolder = real;
+        // Only the components the story wrote can be ambiguous to its author;
+        // the story folder's own are what the reader chose.
+        const qsizetype written = NamesLeftAfterDots(argument);
+        const QStringList components = reference.path.split(u'/', Qt::SkipEmptyParts);
+        QString folder = reference.path.startsWith(u'/') ? QStringLiteral("/") : QString();
+        for (qsizetype i = 0; i < components.size(); ++i) {
+            const QString& component = components[i];
+            if (i >= components.size() - written && component != u"." && component != u"..") {
+                if (HoldsForeignBytes(component) && reference.codePageName.isEmpty())
+                    reference.codePageName = ReadablePath(component);
+                const QStringList variants = EntriesMatchingIgnoringCase(folder, component);
+                if (variants.size() > 1) {
+                    for (const QString& variant : variants)
+                        reference.caseVariants << ReadablePath(variant);
+                    break;
+                }
+            }
+            folder += component + u'/';
+        }
+    }
+    return *m_references.insert(argument, reference);
+}
+
+bool CommandCheck::IsPicture(const QString& path)
+{
+    const auto known = m_pictures.constFind(path);
+    if (known != m_pictures.cend())
+        return *known;
+    if (m_pictures.size() >= MaxRemembered)
+        m_pictures.clear();
+    // The viewer's own loader decides, so a picture it refuses (too large,
+    // truncated) is reported too.
+    LoadSurface load(1, 1);
+    return *m_pictures.insert(path, load.Load(path));
+}

@@ -1,0 +1,97 @@
+#include "lint/StoryCheck.h"
+
+#include "base/LineReader.h"
+#include "base/Paths.h"
+#include "lint/CommandCheck.h"
+#include "lint/LookAlikes.h"
+#include "story/ScriptSyntax.h"
+
+#include <algorithm>
+
+namespace {
+
+class PageCount final {
+public:
+    void CountPicture() { ++m_pictures; }
+    void EndPage(StorySummary& summary)
+    {
+        ++summary.pages;
+        summary.pageTurns256 += std::max<qint64>(1, m_pictures);
+        m_pictures = 0;
+    }
+
+private:
+    qint64 m_pictures = 0;
+};
+
+// The lines after an end mark are never shown, so only their number matters.
+void ReportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& summary, const FindingSink& report)
+{
+    qint64 unshown = 0;
+    while (reader.ReadRawLine())
+        ++unshown;
+    summary.lines += unshown;
+    if (unshown == 0)
+        return;
+    report(Finding { endMarkLine + 1, FindingLevel::Note, QStringLiteral("after-end-mark"),
+        QStringLiteral("%1 line(s) after the end mark \"///\" on line %2 are never shown").arg(unshown).arg(endMarkLine) });
+}
+
+} // namespace
+
+std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report)
+{
+    // Found as the viewer finds a story: a legacy name (another letter case,
+    // code page 932 bytes) is the file it means.
+    const QString resolved = ResolveExistingFile(storyPath);
+    LineReader reader;
+    if (!reader.Open(resolved))
+        return std::nullopt;
+    StorySummary summary;
+    summary.encoding = reader.Encoding();
+    CommandCheck commands(StoryFolderOf(resolved));
+    PageCount pages;
+    bool lastWasPageBreak = false;
+
+    while (const std::optional<QString> line = reader.ReadLine()) {
+        const qint64 lineNumber = ++summary.lines;
+        const LineKind kind = ClassifyLine(*line);
+        lastWasPageBreak = kind == LineKind::PageBreak;
+        switch (kind) {
+        case LineKind::Text:
+            if (std::optional<Finding> finding = FindLookAlike(*line)) {
+                finding->line = lineNumber;
+                report(*finding);
+            }
+            break;
+        case LineKind::PageBreak:
+            pages.EndPage(summary);
+            break;
+        case LineKind::EndMark:
+            pages.EndPage(summary);
+            ReportUnshownLines(reader, lineNumber, summary, report);
+            return summary;
+        case LineKind::Pic:
+        case LineKind::VPic:
+            pages.CountPicture();
+            commands.Check(kind, *line, lineNumber, report);
+            break;
+        default:
+            commands.Check(kind, *line, lineNumber, report);
+            break;
+        }
+    }
+    // The end of the file ends the last page; after a final "//" that page is
+    // empty, and the reader still has to turn past it.
+    pages.EndPage(summary);
+    if (lastWasPageBreak) {
+        report(Finding { summary.lines, FindingLevel::Warning, QStringLiteral("empty-last-page"),
+            QStringLiteral("the story ends with \"//\", so an empty page follows its last page") });
+    }
+    return summary;
+}
+
+QString EncodingName(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Shift-JIS (code page 932)");
+}

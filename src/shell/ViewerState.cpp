@@ -1,7 +1,0 @@
-#include "shell/ViewerState.h"
-
-ViewerState& TheViewerState()
-{
-    static ViewerState state;
-    return state;
-}

@@ -1,0 +1,124 @@
+#include "ui/FormBuilder.h"
+
+#include "base/Numbers.h"
+#include "drawing/FontSubstitutes.h"
+#include "ui/SortedComboBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <limits>
+
+namespace {
+
+QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
+{
+    switch (entry.kind) {
+    case ControlKind::Button: {
+        auto* button = new QPushButton(entry.caption, &parent);
+        button->setDefault(entry.isDefault);
+        return button;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(&parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setText(entry.caption);
+        label->setAlignment((entry.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(&parent);
+        // Text boxes show stored text (paths, names, fonts), which must come
+        // back as it went in; Qt would cut it at 32,767 characters.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setText(entry.caption);
+        return edit;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(entry.caption, &parent);
+    case ControlKind::ListBox:
+    case ControlKind::DirList: {
+        auto* list = new QListWidget(&parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case ControlKind::SortedDropDown:
+        return new SortedComboBox(&parent);
+    case ControlKind::DriveList:
+        return new QComboBox(&parent);
+    case ControlKind::Picture:
+    case ControlKind::Image: {
+        auto* picture = new QLabel(&parent);
+        // Pictures keep their size, top left, as the controls grow with the
+        // dialog font.
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
+    case ControlKind::Frame:
+        return new QGroupBox(entry.caption, &parent);
+    case ControlKind::TreeView: {
+        auto* tree = new QTreeWidget(&parent);
+        tree->setHeaderHidden(true);
+        return tree;
+    }
+    }
+    return new QWidget(&parent);
+}
+
+} // namespace
+
+QString ControlObjectName(const QString& name, int index)
+{
+    if (index < 0)
+        return name;
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+int TwipsToPixels(double twips, double twipsPerPixel)
+{
+    return RoundToInt32(twips / (twipsPerPixel > 0 ? twipsPerPixel : 15.0));
+}
+
+QRect TwipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPerPixelY)
+{
+    return { TwipsToPixels(rect.left, twipsPerPixelX), TwipsToPixels(rect.top, twipsPerPixelY),
+        TwipsToPixels(rect.width, twipsPerPixelX), TwipsToPixels(rect.height, twipsPerPixelY) };
+}
+
+QWidget* CreateControl(QWidget& parent, const ControlRow& entry)
+{
+    QWidget* widget = NewWidget(parent, entry);
+    widget->setObjectName(ControlObjectName(entry.name, entry.index));
+    if (entry.font) {
+        RegisterFontSubstitutes();
+        QFont font = parent.font();
+        if (!entry.font->family.isEmpty())
+            font.setFamily(entry.font->family);
+        if (entry.font->points > 0)
+            font.setPointSizeF(entry.font->points);
+        font.setBold(entry.font->bold);
+        widget->setFont(font);
+    }
+    widget->setEnabled(entry.enabled);
+    // Hidden controls are still created: their values carry data (the
+    // parallel path list, the label that hands a choice to the caller).
+    widget->setVisible(entry.visible);
+    return widget;
+}
+
+QString WithoutAccessKeys(const QString& caption)
+{
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}

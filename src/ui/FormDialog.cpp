@@ -1,0 +1,247 @@
+#include "ui/FormDialog.h"
+
+#include "base/Numbers.h"
+#include "ui/FormBuilder.h"
+#include "drawing/DesktopScreen.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace {
+
+bool TakesFocus(ControlKind kind)
+{
+    return kind != ControlKind::Label && kind != ControlKind::Picture && kind != ControlKind::Image
+        && kind != ControlKind::Frame;
+}
+
+// Kinds whose height follows their font rather than the table: a Qt line
+// edit or drop-down shorter than its font needs would cut its text.
+bool HeightFollowsFont(ControlKind kind)
+{
+    return kind == ControlKind::TextBox || kind == ControlKind::SortedDropDown || kind == ControlKind::DriveList;
+}
+
+} // namespace
+
+FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives)
+    : QDialog(owner)
+    , m_form(std::move(form))
+    , m_closeResult(closeGives == CloseGives::DialogCancel ? 1 : 0)
+{
+    setObjectName(m_form.name);
+    setWindowTitle(m_form.caption);
+    // A fixed dialog frame: title bar and close box, nothing to resize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+        | Qt::MSWindowsFixedSizeDialogHint);
+    setSizeGripEnabled(false);
+    setModal(true);
+    BuildControls();
+    ApplyGeometry();
+}
+
+void FormDialog::BuildControls()
+{
+    const std::vector<ControlRow>& rows = m_form.controls;
+    m_tabOrder.resize(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        m_tabOrder[row] = row;
+    std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(), [&rows](std::size_t a, std::size_t b) {
+        const int left = rows[a].tabIndex < 0 ? INT_MAX : rows[a].tabIndex;
+        const int right = rows[b].tabIndex < 0 ? INT_MAX : rows[b].tabIndex;
+        return left < right;
+    });
+
+    // Creating the widgets in tab order makes Qt's focus chain the table's.
+    m_widgets.assign(rows.size(), nullptr);
+    for (std::size_t row : m_tabOrder)
+        m_widgets[row] = CreateControl(*this, rows[row]);
+
+    if (std::none_of(rows.begin(), rows.end(), [](const ControlRow& entry) { return entry.isDefault; }))
+        LeaveWithoutDefaultButton();
+
+    for (std::size_t position = 0; position < m_tabOrder.size(); ++position) {
+        const std::size_t row = m_tabOrder[position];
+        if (rows[row].kind != ControlKind::Label)
+            continue;
+        auto* label = static_cast<QLabel*>(m_widgets[row]);
+        const auto next = std::find_if(m_tabOrder.begin() + static_cast<std::ptrdiff_t>(position) + 1,
+            m_tabOrder.end(), [&rows](std::size_t other) { return TakesFocus(rows[other].kind); });
+        if (next != m_tabOrder.end() && rows[*next].tabIndex >= 0)
+            label->setBuddy(m_widgets[*next]);
+        else
+            label->setText(WithoutAccessKeys(rows[row].caption));
+    }
+}
+
+void FormDialog::LeaveWithoutDefaultButton()
+{
+    // Qt makes the first auto-default button of a dialog without a default
+    // the default when the dialog shows, and draws it so, though Enter does
+    // not press it here. With no auto-default button there is none to pick;
+    // Enter on a focused button still presses it (keyPressEvent).
+    for (std::size_t row = 0; row < m_widgets.size(); ++row) {
+        if (auto* button = qobject_cast<QPushButton*>(m_widgets[row]))
+            button->setAutoDefault(false);
+    }
+}
+
+void FormDialog::ApplyGeometry()
+{
+    DesktopScreen screen;
+    const double tx = screen.TwipsPerPixelX();
+    const double ty = screen.TwipsPerPixelY();
+    const QRect place = TwipsToPixels(m_form.place, tx, ty);
+    setFixedSize(std::max(place.width(), 1), std::max(place.height(), 1));
+    move(place.topLeft());
+    for (std::size_t row = 0; row < m_widgets.size(); ++row) {
+        const ControlRow& entry = m_form.controls[row];
+        QRect rect = TwipsToPixels(entry.place, tx, ty);
+        if (HeightFollowsFont(entry.kind))
+            rect.setHeight(std::max(rect.height(), m_widgets[row]->minimumSizeHint().height()));
+        m_widgets[row]->setGeometry(rect);
+    }
+}
+
+void FormDialog::ShowModal()
+{
+    exec();
+}
+
+int FormDialog::ResultValue() const
+{
+    return RoundToInt32(ReadNumber(m_resultText));
+}
+
+void FormDialog::SetResultValue(int value)
+{
+    m_resultText = QString::number(value);
+}
+
+void FormDialog::HideWithResult(int value)
+{
+    SetResultValue(value);
+    hide();
+}
+
+QWidget* FormDialog::FindControl(const QString& name, int index) const
+{
+    const QString objectName = ControlObjectName(name, index);
+    for (QWidget* widget : m_widgets) {
+        if (widget->objectName() == objectName)
+            return widget;
+    }
+    return nullptr;
+}
+
+void FormDialog::ConnectClick(QWidget* widget, std::function<void()> handler)
+{
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        connect(check, &QCheckBox::toggled, this, [handler = std::move(handler)](bool) { handler(); });
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)](bool) { handler(); });
+}
+
+void FormDialog::OnClick(const QString& name, std::function<void()> handler)
+{
+    ConnectClick(FindControl(name), std::move(handler));
+}
+
+void FormDialog::OnClick(const QString& name, int index, std::function<void()> handler)
+{
+    ConnectClick(FindControl(name, index), std::move(handler));
+}
+
+void FormDialog::OnGroupClick(const QString& name, std::function<void(int)> handler)
+{
+    for (std::size_t row = 0; row < m_widgets.size(); ++row) {
+        const ControlRow& entry = m_form.controls[row];
+        if (entry.name != name || entry.index < 0)
+            continue;
+        const int index = entry.index;
+        ConnectClick(m_widgets[row], [handler, index] { handler(index); });
+    }
+}
+
+QPushButton* FormDialog::RoleButton(bool cancel) const
+{
+    for (std::size_t row = 0; row < m_widgets.size(); ++row) {
+        const ControlRow& entry = m_form.controls[row];
+        if (entry.kind == ControlKind::Button && (cancel ? entry.isCancel : entry.isDefault))
+            return static_cast<QPushButton*>(m_widgets[row]);
+    }
+    return nullptr;
+}
+
+QPushButton* FormDialog::FocusedButton() const
+{
+    return qobject_cast<QPushButton*>(focusWidget());
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (!plain) {
+        event->ignore();
+        return;
+    }
+    QPushButton* target = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        target = FocusedButton();
+        if (!target)
+            target = RoleButton(false);
+        break;
+    case Qt::Key_Escape:
+        target = RoleButton(true);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    // A form without such a button, or with it disabled, ignores the key
+    // rather than closing: Qt's own Esc would reject the dialog.
+    if (target && target->isVisible() && target->isEnabled())
+        target->click();
+    event->accept();
+}
+
+void FormDialog::reject()
+{
+    if (!isVisible())
+        return;
+    HideWithResult(m_closeResult);
+}
+
+void FormDialog::closeEvent(QCloseEvent* event)
+{
+    reject();
+    event->accept();
+}
+
+void FormDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (focusWidget())
+        return;
+    for (std::size_t row : m_tabOrder) {
+        QWidget* widget = m_widgets[row];
+        if (m_form.controls[row].tabIndex >= 0 && TakesFocus(m_form.controls[row].kind) && widget->isVisibleTo(this)
+            && widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

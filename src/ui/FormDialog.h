@@ -1,0 +1,133 @@
+#pragma once
+
+// The dialog layer every dialog of the viewer is built on.
+//
+// A dialog is a table of controls (ControlRow.h) and a class that derives
+// from FormDialog:
+//
+//     FormTable ListForm()
+//     {
+//         using enum ControlKind;
+//         return { "fmList", "トルヴェファイルリスト", { 0, 0, 4920, 3705 }, {
+//             MakeControl(ListBox, "List1", "", { 120, 240, 4575, 2580 }, 3),
+//             MakeControl(Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2).Indexed(0).With(ControlFlag::Default),
+//             MakeControl(ListBox, "List2", "", { 0, 3120, 375, 240 }, 0).With(ControlFlag::Hidden),
+//             ... } };
+//     }
+//
+//     class FmList final : public FormDialog {
+//     public:
+//         explicit FmList(QWidget& owner)
+//             : FormDialog(&owner, ListForm(), CloseGives::DialogCancel)
+//         {
+//             ScaleFormToFont(*this);           // ui/ScaleFormToFont.h
+//             PlaceNearOwner(*this, owner);     // ui/PlaceNearOwner.h
+//             Control<QPushButton>("Command1", 0)->setEnabled(false);
+//             OnGroupClick("Command1", [this](int index) { HideWithResult(index); });
+//         }
+//         int DialogResult() const { return ResultValue(); }
+//     };
+//
+//     FmList dialog(owner);      // the constructor is the load handler
+//     dialog.ShowModal();        // returns once the dialog hides itself
+//     if (dialog.DialogResult() == 0) ...
+//
+// - Places and sizes are twips; the form's width and height are its client
+//   area. The builder converts with the screen's twips per pixel.
+// - Captions take "&" for the access key, as Qt does. A label's access key
+//   moves the focus to the next control in tab order.
+// - Controls are created in tab order; the first one that can take the focus
+//   has it when the dialog opens, unless the load handler set it elsewhere.
+// - Enter presses the focused button, else the default button (isDefault);
+//   a form without a default button shows none;
+//   Esc presses the cancel button (isCancel) when it is visible and enabled,
+//   and does nothing otherwise.
+// - The result is decimal text; empty text reads as 0. The frame's close box
+//   leaves the close result given to the constructor (1 for DialogResult
+//   dialogs, 0 for the menu's MenuResult) and hides the dialog.
+// - Find controls by name and index: Control<QLineEdit>("Text1"),
+//   Control<QPushButton>("Command1", 1). A check box's OnClick also runs when
+//   the program changes its value.
+// - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
+//   SortedComboBox (add entries with AddItem), pictures are QLabels that show
+//   a pixmap. Message boxes: ui/MessageBox.h; the hourglass pointer:
+//   ui/WaitCursor.h; the story open dialog: ui/StoryOpenDialog.h.
+// - Tests: start the modal showing and act on QApplication::activeModalWidget()
+//   from a QTimer::singleShot(0, ...).
+
+#include "ui/ControlRow.h"
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QPushButton;
+
+enum class CloseGives {
+    DialogCancel, // DialogResult 1
+    MenuCancel, // MenuResult 0
+};
+
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    FormDialog(QWidget* owner, FormTable form, CloseGives closeGives);
+
+    // Shows the dialog modally and returns once it is hidden or closed.
+    void ShowModal();
+
+    // The result as the dialog left it: decimal text, empty until set.
+    const QString& ResultText() const { return m_resultText; }
+    void SetResultText(const QString& text) { m_resultText = text; }
+    // The result read as a number; empty text gives 0.
+    int ResultValue() const;
+    void SetResultValue(int value);
+    // Leaves value as the result and hides the dialog, which ends ShowModal.
+    void HideWithResult(int value);
+
+    template<class Widget>
+    Widget* Control(const QString& name, int index = -1) const
+    {
+        return qobject_cast<Widget*>(FindControl(name, index));
+    }
+    QWidget* FindControl(const QString& name, int index = -1) const;
+
+    // Runs handler when the control is clicked (a check box: when its value
+    // changes).
+    void OnClick(const QString& name, std::function<void()> handler);
+    void OnClick(const QString& name, int index, std::function<void()> handler);
+    // Runs handler with the member's index when any button of the indexed
+    // group name is clicked.
+    void OnGroupClick(const QString& name, std::function<void(int)> handler);
+
+    // The table with its current geometry, for rescaling and placing; call
+    // ApplyGeometry after changing it.
+    FormTable& Form() { return m_form; }
+    const FormTable& Form() const { return m_form; }
+    // The widget of each row of Form().controls, in the same order.
+    QWidget* WidgetAt(std::size_t row) const { return m_widgets[row]; }
+    // Moves and sizes the dialog and its controls to the twips of Form().
+    void ApplyGeometry();
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void LeaveWithoutDefaultButton();
+    void ConnectClick(QWidget* widget, std::function<void()> handler);
+    QPushButton* RoleButton(bool cancel) const;
+    QPushButton* FocusedButton() const;
+
+    FormTable m_form;
+    std::vector<QWidget*> m_widgets;
+    // Rows in tab order, the rows outside it last.
+    std::vector<std::size_t> m_tabOrder;
+    QString m_resultText;
+    int m_closeResult = 0;
+};

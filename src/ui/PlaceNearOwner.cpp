@@ -1,0 +1,62 @@
+#include "ui/PlaceNearOwner.h"
+
+#include "base/Numbers.h"
+#include "ui/FormDialog.h"
+#include "drawing/DesktopScreen.h"
+
+#include <QStyle>
+
+namespace {
+
+// One axis of the rule; the far edge is tested before the near one.
+int32_t PlaceOnAxis(double ownerStart, double offset, double dialogSize, double screenSize)
+{
+    int32_t position = RoundToInt32(ownerStart + offset);
+    if (position + dialogSize > screenSize)
+        position = RoundToInt32(screenSize - dialogSize);
+    if (position < 0)
+        position = 0;
+    return position;
+}
+
+// Before the window system has framed the dialog its frame is not known;
+// the caption bar is the part of it that matters.
+QSize OuterPixels(const QWidget& dialog, int captionPixels)
+{
+    const QSize frame = dialog.frameGeometry().size();
+    const QSize client = dialog.size();
+    if (frame != client)
+        return frame;
+    return client + QSize(0, captionPixels);
+}
+
+} // namespace
+
+TwipsPoint PlacedPosition(double ownerLeft, double ownerTop, double dialogWidth, double dialogHeight,
+    const PlacementMetrics& metrics)
+{
+    const double offsetX = 3.0 * metrics.captionPixels * metrics.twipsPerPixelX;
+    const double offsetY = 3.0 * metrics.captionPixels * metrics.twipsPerPixelY;
+    return { PlaceOnAxis(ownerLeft, offsetX, dialogWidth, metrics.screenWidth),
+        PlaceOnAxis(ownerTop, offsetY, dialogHeight, metrics.screenHeight) };
+}
+
+PlacementMetrics DesktopPlacementMetrics(const QWidget& dialog)
+{
+    const DesktopScreen screen;
+    return { screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), screen.WidthTwips(), screen.HeightTwips(),
+        dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog) };
+}
+
+void PlaceNearOwner(FormDialog& dialog, const QWidget& owner)
+{
+    const PlacementMetrics metrics = DesktopPlacementMetrics(dialog);
+    const QPoint ownerCorner = owner.frameGeometry().topLeft();
+    const QSize outer = OuterPixels(dialog, metrics.captionPixels);
+    const TwipsPoint place = PlacedPosition(ownerCorner.x() * metrics.twipsPerPixelX,
+        ownerCorner.y() * metrics.twipsPerPixelY, outer.width() * metrics.twipsPerPixelX,
+        outer.height() * metrics.twipsPerPixelY, metrics);
+    dialog.Form().place.left = place.x;
+    dialog.Form().place.top = place.y;
+    dialog.ApplyGeometry();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/ControlRow.h"
+
+class FormDialog;
+class QWidget;
+
+// What the placement rule needs of the desktop, in twips except the caption
+// bar height, which is pixels.
+struct PlacementMetrics final {
+    double twipsPerPixelX = 15;
+    double twipsPerPixelY = 15;
+    double screenWidth = 0;
+    double screenHeight = 0;
+    int captionPixels = 0;
+};
+
+struct TwipsPoint final {
+    int32_t x = 0;
+    int32_t y = 0;
+    friend bool operator==(const TwipsPoint&, const TwipsPoint&) = default;
+};
+
+// Three caption heights right of and below the owner's top-left corner;
+// then pulled back so its right and bottom edges stay on the screen, then
+// the left and top edges, so a dialog larger than the screen sits at 0.
+TwipsPoint PlacedPosition(double ownerLeft, double ownerTop, double dialogWidth, double dialogHeight,
+    const PlacementMetrics& metrics);
+
+// The running desktop's metrics; the caption height is the style's title
+// bar height.
+PlacementMetrics DesktopPlacementMetrics(const QWidget& dialog);
+
+// Moves the dialog next to the window that opened it, keeping its size.
+// Called right after ScaleFormToFont, so the screen edges see the scaled
+// size.
+void PlaceNearOwner(FormDialog& dialog, const QWidget& owner);

@@ -1,0 +1,69 @@
+#include "ui/ScaleFormToFont.h"
+
+#include "base/Numbers.h"
+#include "ui/FormDialog.h"
+#include "drawing/DesktopScreen.h"
+
+#include <QFontMetrics>
+
+ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY)
+{
+    switch (control.kind) {
+    case ControlKind::TextBox:
+        return control.place.height / twipsPerPixelY <= 27 ? ScaledMeasures::LeftTopWidth : ScaledMeasures::All;
+    case ControlKind::SortedDropDown:
+    case ControlKind::DriveList:
+        return ScaledMeasures::LeftTopWidth;
+    case ControlKind::Picture:
+        return control.autoSize ? ScaledMeasures::LeftTop : ScaledMeasures::All;
+    default:
+        return ScaledMeasures::All;
+    }
+}
+
+std::optional<float> ScaleRatioFor(double letterHeightTwips)
+{
+    const double rounded = RoundHalfEven(letterHeightTwips);
+    if (rounded == DesignLetterHeightTwips || rounded <= 0)
+        return std::nullopt;
+    return static_cast<float>(rounded / DesignLetterHeightTwips);
+}
+
+int ScaleTwips(int value, float ratio)
+{
+    // Single precision, as the ratio is held.
+    return RoundToInt32(static_cast<float>(value) * ratio);
+}
+
+bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
+{
+    const std::optional<float> ratio = ScaleRatioFor(letterHeightTwips);
+    if (!ratio)
+        return false;
+    const auto scale = [ratio](int32_t& value) { value = ScaleTwips(value, *ratio); };
+    scale(form.place.left);
+    scale(form.place.top);
+    scale(form.place.width);
+    scale(form.place.height);
+    for (ControlRow& control : form.controls) {
+        // The kind is settled on the old height, before anything moves.
+        const ScaledMeasures measures = MeasuresFor(control, twipsPerPixelY);
+        scale(control.place.left);
+        scale(control.place.top);
+        if (measures == ScaledMeasures::LeftTop)
+            continue;
+        scale(control.place.width);
+        if (measures == ScaledMeasures::All)
+            scale(control.place.height);
+    }
+    return true;
+}
+
+void ScaleFormToFont(FormDialog& dialog)
+{
+    const DesktopScreen screen;
+    const double twipsPerPixelY = screen.TwipsPerPixelY();
+    const double letterHeight = QFontMetrics(dialog.font()).height() * twipsPerPixelY;
+    if (ScaleForm(dialog.Form(), letterHeight, twipsPerPixelY))
+        dialog.ApplyGeometry();
+}

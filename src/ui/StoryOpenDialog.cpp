@@ -1,0 +1,132 @@
+#include "ui/StoryOpenDialog.h"
+
+#include "base/Paths.h"
+#include "base/ViewerState.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Qt's own dialog rather than the desktop's, so that it looks the same
+// everywhere and tests can answer it.
+class StoryFileDialog final : public QFileDialog {
+public:
+    StoryFileDialog(QWidget& owner, const QString& folder)
+        : QFileDialog(&owner)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptOpen);
+        setFileMode(QFileDialog::ExistingFile);
+        // "*.*" would hide files without a dot here; "All Files" means all.
+        setNameFilters({ QStringLiteral("Tolve File (*.tlv)"), QStringLiteral("All Files (*)") });
+        setOption(QFileDialog::HideNameFilterDetails);
+        selectNameFilter(nameFilters().constFirst());
+        // Without QDir::CaseSensitive the filters ignore letter case, so
+        // STORY.TLV shows under "Tolve File".
+        setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
+        setDirectory(folder);
+        // Qt disables "Open" while the typed name is not a file as it is
+        // spelled, on every change of the name and on other occasions; a
+        // name that means a file all the same keeps it enabled.
+        if (QPushButton* open = OpenButton())
+            open->installEventFilter(this);
+        if (QLineEdit* edit = NameBox())
+            connect(edit, &QLineEdit::textChanged, this, [this] { EnableOpenForStoryFile(); });
+    }
+
+    QLineEdit* NameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+    QPushButton* OpenButton() const
+    {
+        auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        return box ? box->button(QDialogButtonBox::Open) : nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange && watched == OpenButton())
+            EnableOpenForStoryFile();
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+protected:
+    void accept() override
+    {
+        // The extension and the letter case a Linux file system would not
+        // forgive: confirm the file the name means, if there is one; the
+        // dialog itself complains about the rest.
+        const QString found = TypedStoryFile();
+        if (!found.isEmpty() && selectedFiles() != QStringList { found })
+            ConfirmFile(found);
+        QFileDialog::accept();
+    }
+
+private:
+    void ConfirmFile(const QString& found)
+    {
+        selectFile(found);
+        // selectFile moves to the file's folder but leaves the name box as
+        // typed while it has the focus, as it has after Enter in it; the
+        // dialog confirms what the box holds.
+        if (QLineEdit* edit = NameBox())
+            edit->setText(QFileInfo(found).fileName());
+    }
+
+    void EnableOpenForStoryFile()
+    {
+        QPushButton* open = OpenButton();
+        if (open && !open->isEnabled() && !TypedStoryFile().isEmpty())
+            open->setEnabled(true);
+    }
+
+    QString TypedStoryFile() const
+    {
+        const QStringList typed = selectedFiles();
+        return typed.size() == 1 ? FindStoryFile(typed.constFirst()) : QString();
+    }
+};
+
+QString StartFolder(const QString& startFolder)
+{
+    const QString folder = startFolder.isEmpty() ? QString() : ResolveExistingPath(startFolder);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return QFileInfo(folder).absoluteFilePath();
+    return QDir::currentPath();
+}
+
+} // namespace
+
+QString FindStoryFile(const QString& typedPath)
+{
+    if (QFileInfo(typedPath).isFile())
+        return typedPath;
+    if (QFileInfo(typedPath).suffix().isEmpty()) {
+        const QString withExtension = ResolveExistingFile(typedPath + QStringLiteral(".TLV"));
+        if (!withExtension.isEmpty())
+            return withExtension;
+    }
+    return ResolveExistingFile(typedPath);
+}
+
+QString StoryOpenDialog(QWidget& owner, const QString& startFolder)
+{
+    StoryFileDialog dialog(owner, StartFolder(startFolder));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.size() != 1 || !QFileInfo(chosen.constFirst()).isFile())
+        return {};
+    return QFileInfo(chosen.constFirst()).absoluteFilePath();
+}
+
+QString StoryOpenDialog(QWidget& owner)
+{
+    return StoryOpenDialog(owner, TheViewerState().DataDir);
+}

@@ -1,0 +1,73 @@
+// The viewer window turning the pages of stories named as a Windows archive
+// leaves them, and of stories that became something no story can be.
+#include "RawNames.h"
+#include "ViewerHarness.h"
+
+#include "app/FmMain.h"
+#include "base/ViewerState.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QByteArray TwoPages = "first page\r\n//\r\nsecond page\r\n";
+constexpr qint64 Second = 17;
+
+class LegacyStoryInViewer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheViewerState() = ViewerState {};
+        TheViewerState().FontSize = 16;
+        TheViewerState().FontPoints = 12;
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        TheViewerState() = ViewerState {};
+    }
+
+    // Shows the window on the story at path; the show draws its first page.
+    void Show(const QString& path)
+    {
+        TheViewerState().StoryPath = path;
+        m_window = std::make_unique<FmMain>(TheViewerState());
+        m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->show();
+    }
+
+    QTemporaryDir m_dir;
+    const RawNamesRemover m_remover { QFile::encodeName(m_dir.path()) };
+    std::unique_ptr<FmMain> m_window;
+};
+
+} // namespace
+
+// A story list or the open dialog hands over the story's name as text.
+TEST_F(LegacyStoryInViewer, AStoryNamedInCodePage932BytesTurnsItsPages)
+{
+    ASSERT_TRUE(WriteRawFile(RawPath(m_dir.path(), QStringLiteral("絵本.tlv")), TwoPages));
+    Show(m_dir.filePath(QStringLiteral("絵本.tlv")));
+    EXPECT_EQ(TheViewerState().PagePos, Second);
+    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
+    EXPECT_EQ(TheViewerState().PrevPagePos, Second);
+    EXPECT_EQ(TheViewerState().PagePos, 1);
+}
+
+TEST_F(LegacyStoryInViewer, AStoryThatBecameAFifoIsReportedMissingAtTheNextTurn)
+{
+    const QString path = m_dir.filePath(QStringLiteral("story.tlv"));
+    ASSERT_TRUE(WriteBytes(path, TwoPages));
+    Show(path);
+    ASSERT_EQ(TheViewerState().PagePos, Second);
+    ASSERT_TRUE(QFile::remove(path) && MakeFifoAt(path));
+    const ModalCloser closer;
+    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
+    EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
+    EXPECT_EQ(TheViewerState().PagePos, Second);
+}

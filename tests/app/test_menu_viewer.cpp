@@ -1,0 +1,189 @@
+#include "DialogTestSupport.h"
+#include "ViewerHarness.h"
+#include "app/FmButton.h"
+#include "app/FmMain.h"
+#include "app/Main.h"
+#include "ui/PlaceNearOwner.h"
+#include "base/ViewerState.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+const QByteArray ThreePages = "first page\r\n//\r\nsecond page\r\n//\r\nthird page\r\n";
+constexpr qint64 Second = 17;
+constexpr qint64 Third = 34;
+
+// Presses a button of the menu once it is open; a file dialog opened by it
+// is answered with typed.
+void AnswerMenu(const char* button, const QString& typed = {})
+{
+    WhenModal([button, typed](QWidget& modal) {
+        auto* menu = qobject_cast<FmButton*>(&modal);
+        ASSERT_NE(menu, nullptr);
+        if (!typed.isEmpty()) {
+            WhenModal([typed](QWidget& files) {
+                auto* dialog = qobject_cast<QFileDialog*>(&files);
+                ASSERT_NE(dialog, nullptr);
+                ConfirmFileName(*dialog, typed);
+            });
+        }
+        menu->Control<QPushButton>(QString::fromUtf8(button))->click();
+        if (menu->isVisible()) {
+            ADD_FAILURE() << button << " left the menu open";
+            menu->hide();
+        }
+    });
+}
+
+class MenuInViewer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_story = m_dir.filePath(QStringLiteral("three.tlv"));
+        m_other = m_dir.filePath(QStringLiteral("other.tlv"));
+        ASSERT_TRUE(WriteBytes(m_story, ThreePages));
+        ASSERT_TRUE(WriteBytes(m_other, "another story\r\n"));
+        TheViewerState() = ViewerState {};
+        ViewerState& state = TheViewerState();
+        state.StoryPath = m_story;
+        state.FontName = QStringLiteral("ＭＳ ゴシック");
+        state.FontSize = 16;
+        state.FontPoints = 12;
+        state.DataDir = m_dir.path();
+        m_window = std::make_unique<FmMain>(state);
+        m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->show();
+        // On the second page: the first was drawn by the show.
+        QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        TheViewerState() = ViewerState {};
+    }
+
+    QTemporaryDir m_dir;
+    QString m_story;
+    QString m_other;
+    std::unique_ptr<FmMain> m_window;
+};
+
+} // namespace
+
+TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key; // Esc, or no key for a right click
+        const char* button;
+        qint64 prevPagePos;
+        qint64 pagePos;
+    };
+    const Case cases[] = {
+        { "Esc, 再表示 draws the second page again", Qt::Key_Escape, "Command2", Second, Third },
+        { "right click, 最初から draws the first page", Qt::Key_unknown, "Command1", 1, Second },
+        { "Esc, ｷｬﾝｾﾙ draws nothing", Qt::Key_Escape, "Command4", Second, Third },
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ASSERT_EQ(TheViewerState().PagePos, Third);
+        AnswerMenu(c.button);
+        if (c.key == Qt::Key_Escape)
+            QTest::keyClick(&m_window->PageWidget(), c.key);
+        else
+            QTest::mouseClick(&m_window->PageWidget(), Qt::RightButton, {}, QPoint(10, 10));
+        EXPECT_EQ(TheViewerState().PrevPagePos, c.prevPagePos) << c.what;
+        EXPECT_EQ(TheViewerState().PagePos, c.pagePos) << c.what;
+        EXPECT_TRUE(m_window->isVisible()) << c.what;
+    }
+}
+
+TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
+{
+    AnswerMenu("Command3", QStringLiteral("OTHER"));
+    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
+    EXPECT_EQ(TheViewerState().StoryPath, m_other);
+    EXPECT_EQ(TheViewerState().PrevPagePos, 1);
+    // A one-page story: the next page is its first again.
+    EXPECT_EQ(TheViewerState().PagePos, 1);
+}
+
+TEST_F(MenuInViewer, EndClosesTheWindow)
+{
+    AnswerMenu("Command5");
+    QTest::mouseClick(&m_window->PageWidget(), Qt::RightButton, Qt::ControlModifier, QPoint(10, 10));
+    EXPECT_FALSE(m_window->isVisible());
+}
+
+namespace {
+
+// A copy of the viewer whose settings ask for the menu at startup.
+class StartFromMenu : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        TheViewerState() = ViewerState {};
+        ASSERT_TRUE(WriteBytes(Path("myviewer"), "#!"));
+        ASSERT_TRUE(WriteBytes(Path("myviewer.ini"), "[TOLVE]\r\nTOLVEFILE=select\r\n"));
+        ASSERT_TRUE(WriteBytes(Path("tale.tlv"), ThreePages));
+    }
+
+    void TearDown() override { TheViewerState() = ViewerState {}; }
+
+    // The program files are found through the executable's real folder.
+    QString Path(const char* name) const
+    {
+        return QFileInfo(m_dir.path()).canonicalFilePath() + u'/' + QString::fromUtf8(name);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
+{
+    QStringList disabled;
+    TwipsRect menuPlace;
+    PlacementMetrics metrics;
+    WhenModal([&](QWidget& modal) {
+        auto& menu = static_cast<FmButton&>(modal);
+        menuPlace = menu.Form().place;
+        metrics = DesktopPlacementMetrics(menu);
+        for (QPushButton* button : menu.findChildren<QPushButton*>()) {
+            if (!button->isEnabled())
+                disabled << button->objectName();
+        }
+        disabled.sort();
+        // Esc does nothing here: there is nothing to cancel back to.
+        TypeKey(menu, Qt::Key_Escape);
+        EXPECT_TRUE(menu.isVisible());
+        AnswerMenu("Command3", Path("tale"));
+        // The queued answer runs on the menu again.
+    });
+    const std::unique_ptr<FmMain> window = Main({}, Path("myviewer"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(disabled, (QStringList { "Command1", "Command2", "Command4" }));
+    // Next to the hidden owner at the screen's top-left corner.
+    EXPECT_EQ(menuPlace.left, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelX));
+    EXPECT_EQ(menuPlace.top, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelY));
+    EXPECT_EQ(TheViewerState().StoryPath, Path("tale.tlv"));
+    EXPECT_EQ(TheViewerState().PageShown, 1);
+    EXPECT_EQ(TheViewerState().PagePos, Second);
+}
+
+TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
+{
+    AnswerMenu("Command5");
+    EXPECT_EQ(Main({}, Path("myviewer")), nullptr);
+    WhenModal([](QWidget& menu) { menu.close(); });
+    EXPECT_EQ(Main({}, Path("myviewer")), nullptr);
+    EXPECT_EQ(TheViewerState().PageShown, 0);
+}

@@ -1,0 +1,66 @@
+// The dialogs that save say why a save failed, here for a settings file or
+// a story list that is a link pointing nowhere.
+#include "DialogTestSupport.h"
+#include "OptionsTestSupport.h"
+#include "StoryListDialogFixture.h"
+#include "options/FmOption.h"
+#include "base/SaveResult.h"
+#include "storylist/FmListEdit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The text of the next message box, answered with OK.
+void ReadMessage(QString& text)
+{
+    WhenModal([&text](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        Click(*box->button(QMessageBox::Ok));
+    });
+}
+
+const QString LinkPointsNowhere = SaveFailureText(SaveFailure::DanglingLink);
+
+TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
+{
+    QTemporaryDir dir;
+    QWidget owner;
+    ViewerState state = SampleOptionsState();
+    state.IniPath = dir.filePath(QStringLiteral("tolve.ini"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), state.IniPath));
+    FmOption dialog(owner, state, [](QWidget&) { return QString(); });
+
+    QString message;
+    ReadMessage(message);
+    Click(Button(dialog, "Command1", 0));
+    EXPECT_TRUE(message.contains(QStringLiteral("設定をファイルに保存できませんでした。"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.ini"))));
+}
+
+class SaveMessagesOfTheListEditor : public StoryListDialogTest {};
+
+TEST_F(SaveMessagesOfTheListEditor, TheListEditorSaysTheListLinkPointsNowhereAndStaysOpen)
+{
+    const QString gone = m_dir.filePath(QStringLiteral("gone.lst"));
+    ASSERT_TRUE(QFile::link(gone, TheViewerState().ListPath));
+    FmListEdit editor(m_owner);
+    RunModal(editor, [gone](QWidget& window) {
+        QString message;
+        ReadMessage(message);
+        Click(Button(window, "Command1", 1));
+        EXPECT_TRUE(message.contains(QStringLiteral("リストファイルを保存できませんでした。"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(gone));
+        window.close();
+    });
+}
+
+} // namespace

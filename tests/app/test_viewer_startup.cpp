@@ -1,0 +1,282 @@
+#include "RawNames.h"
+#include "ViewerHarness.h"
+#include "app/FmMain.h"
+#include "app/Main.h"
+#include "app/ProgramFiles.h"
+#include "base/ViewerState.h"
+#include "drawing/DesktopScreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString NotFound = QStringLiteral("TOLVE ファイルが見つかりません");
+
+TEST(ViewerCommandTail, JoinsTheWordsWithSingleSpaces)
+{
+    EXPECT_EQ(CommandTail({ QStringLiteral("my"), QStringLiteral("story.tlv") }), QStringLiteral("my story.tlv"));
+    EXPECT_EQ(CommandTail({ QStringLiteral("my story.tlv") }), QStringLiteral("my story.tlv"));
+    EXPECT_EQ(CommandTail({}), QString());
+}
+
+TEST(ViewerStoryChoice, FollowsCommandTailThenStartFileThenMenu)
+{
+    const QString folder = QStringLiteral("/opt/tolve/");
+    struct Case final {
+        const char* tail;
+        const char* startFile;
+        bool chosen;
+        const char* storyPath;
+    };
+    const Case cases[] = {
+        { "a story.tlv", "select", true, "a story.tlv" },
+        { "a.tlv", "b.tlv", true, "a.tlv" },
+        { "", "select", false, "" },
+        { "", "Select", true, "/opt/tolve/Select" },
+        { "", "SELECT", true, "/opt/tolve/SELECT" },
+        { "", "story.tlv", true, "/opt/tolve/story.tlv" },
+        { "", "/home/me/story.tlv", true, "/home/me/story.tlv" },
+        { "", "C:\\STORIES\\STORY.TLV", true, "C:\\STORIES\\STORY.TLV" },
+        { "", "sub/story.tlv", true, "sub/story.tlv" },
+        { "", "", true, "/opt/tolve/" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startFile);
+        ViewerState state;
+        state.StartFile = QString::fromUtf8(c.startFile);
+        EXPECT_EQ(ChooseStory(state, QString::fromUtf8(c.tail), folder), c.chosen);
+        EXPECT_EQ(state.StoryPath, QString::fromUtf8(c.storyPath));
+    }
+}
+
+TEST(ViewerProgramFiles, LiveBesideTheProgramUnlessItsFolderIsReadOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + u'/';
+    const QString config = dir.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("kept.ini"), "[TOLVE]\r\n"));
+    EXPECT_EQ(ProgramFilePath(folder, QStringLiteral("tolve.ini"), config, true), folder + QStringLiteral("tolve.ini"));
+    EXPECT_EQ(ProgramFilePath(folder, QStringLiteral("tolve.ini"), config, false), config + QStringLiteral("/tolve.ini"));
+    EXPECT_EQ(ProgramFilePath(folder, QStringLiteral("kept.ini"), config, false), folder + QStringLiteral("kept.ini"));
+}
+
+TEST(ViewerProgramFiles, AreNamedAfterTheRealExecutableBehindALink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("real")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")));
+    const QString real = dir.filePath(QStringLiteral("real/myviewer"));
+    ASSERT_TRUE(WriteBytes(real, "#!"));
+    const QString link = dir.filePath(QStringLiteral("bin/tolve"));
+    ASSERT_TRUE(QFile::link(real, link));
+
+    const ProgramFiles files = LocateProgramFiles(link, dir.filePath(QStringLiteral("config")));
+    const QString folder = QFileInfo(real).canonicalPath() + u'/';
+    EXPECT_EQ(files.folder, folder);
+    EXPECT_EQ(files.name, QStringLiteral("myviewer"));
+    EXPECT_EQ(files.iniPath, folder + QStringLiteral("myviewer.ini"));
+    EXPECT_EQ(files.listPath, folder + QStringLiteral("myviewer.lst"));
+}
+
+// A copy of the viewer under another name, with its settings file beside it.
+class ViewerStartup : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_folder = QFileInfo(m_dir.path()).canonicalFilePath() + u'/';
+        m_executable = m_folder + QStringLiteral("myviewer");
+        ASSERT_TRUE(WriteBytes(m_executable, "#!"));
+        TheViewerState() = ViewerState {};
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        TheViewerState() = ViewerState {};
+    }
+
+    void WriteSettings(const QByteArray& keys)
+    {
+        ASSERT_TRUE(WriteBytes(m_folder + QStringLiteral("myviewer.ini"), "[TOLVE]\r\n" + keys));
+    }
+
+    QString WriteStory(const QString& name)
+    {
+        const QString path = m_folder + name;
+        EXPECT_TRUE(WriteBytes(path, "page one\r\n//\r\npage two\r\n"));
+        return path;
+    }
+
+    // Runs the start; modal windows that come up are closed as by the reader.
+    void Start(const QStringList& arguments = {})
+    {
+        const ModalCloser closer;
+        m_window = Main(arguments, m_executable);
+        m_messages = closer.Messages();
+    }
+
+    ViewerState& State() { return TheViewerState(); }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QString m_executable;
+    std::unique_ptr<FmMain> m_window;
+    QStringList m_messages;
+};
+
+TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
+{
+    WriteSettings("FRAMEX=320\r\nFRAMEY=200\r\nCENTER=0\r\nTOLVEFILE=story.tlv\r\n");
+    const QString story = WriteStory(QStringLiteral("story.tlv"));
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(State().IniPath, m_folder + QStringLiteral("myviewer.ini"));
+    EXPECT_EQ(State().ListPath, m_folder + QStringLiteral("myviewer.lst"));
+    EXPECT_EQ(State().StoryPath, story);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(m_window->geometry(), QRect(0, 0, 320, 200));
+    EXPECT_EQ(m_window->PageSurface().Image().size(), QSize(320, 200));
+    // The first resize drew the first page.
+    EXPECT_EQ(State().PageShown, 1);
+    EXPECT_EQ(State().PrevPagePos, 1);
+    EXPECT_EQ(State().PagePos, 15);
+    EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
+}
+
+TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
+{
+    WriteStory(QStringLiteral("Select"));
+    WriteStory(QStringLiteral("my story.tlv"));
+    ASSERT_TRUE(QDir(m_folder).mkpath(QStringLiteral("other")));
+    const QString other = WriteStory(QStringLiteral("other/story.tlv"));
+    struct Case final {
+        QString startFile;
+        QStringList arguments;
+        QString shown;
+    };
+    const Case cases[] = {
+        { QStringLiteral("select"), { m_folder + QStringLiteral("my"), QStringLiteral("story.tlv") },
+            m_folder + QStringLiteral("my story.tlv") },
+        { QStringLiteral("Select"), {}, m_folder + QStringLiteral("Select") },
+        { other, {}, other },
+        { m_folder + QStringLiteral("other\\story.tlv"), {}, other },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startFile.toStdString());
+        TheViewerState() = ViewerState {};
+        WriteSettings("TOLVEFILE=" + c.startFile.toUtf8() + "\r\n");
+        Start(c.arguments);
+        ASSERT_NE(m_window, nullptr);
+        EXPECT_TRUE(m_messages.isEmpty());
+        EXPECT_EQ(State().StoryPath, c.shown);
+        m_window.reset();
+    }
+}
+
+TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
+{
+    WriteStory(QStringLiteral("story.tlv"));
+    // A device or a FIFO is no story either; reading one would never end
+    // or never begin.
+    ASSERT_TRUE(MakeFifoAt(m_folder + QStringLiteral("pipe.tlv")));
+    ASSERT_TRUE(QFile::link(m_folder + QStringLiteral("pipe.tlv"), m_folder + QStringLiteral("to-pipe.tlv")));
+    struct Case final {
+        QByteArray startFile;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        { "", {} },
+        { "gone.tlv", {} },
+        { "story.tlv", { QStringLiteral("/no/such/story.tlv") } },
+        { "select", { m_folder } },
+        { "story.tlv", { QStringLiteral("/dev/zero") } },
+        { "pipe.tlv", {} },
+        { "TO-PIPE.TLV", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startFile.toStdString());
+        WriteSettings("TOLVEFILE=" + c.startFile + "\r\n");
+        Start(c.arguments);
+        EXPECT_EQ(m_window, nullptr);
+        EXPECT_EQ(m_messages, QStringList { NotFound });
+    }
+}
+
+TEST_F(ViewerStartup, MenuLeftWithoutAStoryEndsSilently)
+{
+    WriteStory(QStringLiteral("myviewer.tlv"));
+    WriteSettings("TOLVEFILE=select\r\n");
+    Start();
+    EXPECT_EQ(m_window, nullptr);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(State().PageShown, 0);
+}
+
+TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
+{
+    ASSERT_GT(DesktopScreen().Depth(), 8);
+    WriteSettings("COLOR256=1\r\nTOLVEFILE=story.tlv\r\n");
+    WriteStory(QStringLiteral("story.tlv"));
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_EQ(State().ColorDepth, DesktopScreen().Depth());
+    EXPECT_EQ(State().Color256, 0);
+    QFile ini(m_folder + QStringLiteral("myviewer.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("COLOR256=1"));
+}
+
+TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
+{
+    WriteSettings("FONTSIZE=16\r\nTOLVEFILE=story.tlv\r\n");
+    WriteStory(QStringLiteral("story.tlv"));
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    const double tx = DesktopScreen().TwipsPerPixelX();
+    EXPECT_FLOAT_EQ(State().FontPoints, float(16 * tx / 1440 * 72));
+    if (tx == 15) {
+        EXPECT_EQ(State().FontPoints, 12.0f);
+    }
+}
+
+TEST_F(ViewerStartup, CentredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMiddle)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int width = screen.width() + 200;
+    const int height = screen.height() + 100;
+    WriteSettings("FRAMEX=" + QByteArray::number(width) + "\r\nFRAMEY=" + QByteArray::number(height)
+        + "\r\nCENTER=1\r\nTOLVEFILE=story.tlv\r\n");
+    WriteStory(QStringLiteral("story.tlv"));
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_EQ(m_window->geometry(), QRect(-100, -50, width, height));
+}
+
+} // namespace
+
+// Unpacked from a Windows archive, a story and its folder keep their code
+// page 932 names; the settings name them in text, as the user reads them.
+TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
+{
+    const QByteArray folder = RawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
+    const RawNamesRemover remover(QFile::encodeName(m_folder));
+    ASSERT_TRUE(MakeRawFolder(folder));
+    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("絵本.tlv")), "page one\r\n//\r\npage two\r\n"));
+    WriteSettings("TOLVEFILE=" + Cp932Name(m_folder + QStringLiteral("物語\\絵本.TLV")) + "\r\n");
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(State().PagePos, 15);
+    EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
+}

@@ -1,0 +1,244 @@
+#include "ViewerHarness.h"
+#include "app/FmMain.h"
+#include "base/ViewerState.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Three pages; the second starts at byte 17 and the third at byte 34.
+const QByteArray ThreePages = "first page\r\n//\r\nsecond page\r\n//\r\nthird page\r\n";
+constexpr qint64 Second = 17;
+constexpr qint64 Third = 34;
+
+class ViewerWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_story = m_dir.filePath(QStringLiteral("three.tlv"));
+        ASSERT_TRUE(WriteBytes(m_story, ThreePages));
+        Open();
+    }
+
+    void Open()
+    {
+        m_state.StoryPath = m_story;
+        m_state.FontName = QStringLiteral("ＭＳ ゴシック");
+        m_state.FontSize = 16;
+        m_state.FontPoints = 12;
+        m_window = std::make_unique<FmMain>(m_state);
+        const double tx = m_window->ScreenOf().TwipsPerPixelX();
+        const double ty = m_window->ScreenOf().TwipsPerPixelY();
+        m_window->Move(0, 0, 320 * tx, 200 * ty);
+        m_window->show();
+    }
+
+    QWidget& Page() { return m_window->PageWidget(); }
+    QSize SurfaceSize() { return m_window->PageSurface().Image().size(); }
+    bool PageHasInk() { return HasInk(m_window->PageSurface().Image()); }
+
+    QTemporaryDir m_dir;
+    QString m_story;
+    ViewerState m_state;
+    std::unique_ptr<FmMain> m_window;
+};
+
+TEST_F(ViewerWindow, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
+{
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("トルヴェ"));
+    EXPECT_TRUE(m_window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(m_window->isWindow());
+    EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
+    EXPECT_EQ(m_window->focusWidget(), &Page());
+    EXPECT_EQ(m_window->PageSurface().FontName(), m_state.FontName);
+    EXPECT_EQ(m_window->PageSurface().ForeColor(), 0x000000u);
+    EXPECT_EQ(m_window->PageSurface().BackColor(), 0xFFFFFFu);
+}
+
+TEST_F(ViewerWindow, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)
+{
+    EXPECT_EQ(m_state.PageShown, 1);
+    EXPECT_EQ(m_state.PrevPagePos, 1);
+    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(SurfaceSize(), QSize(320, 200));
+    EXPECT_EQ(Page().geometry(), QRect(0, 0, 320, 200));
+    EXPECT_TRUE(PageHasInk());
+}
+
+enum class Outcome { NextPage, SamePageAgain, Nothing };
+
+struct InputCase final {
+    const char* name;
+    std::function<void(FmMain&)> act;
+    Outcome outcome;
+};
+
+void Click(FmMain& window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(&window.PageWidget(), button, modifiers, QPoint(30, 40));
+}
+
+void Type(FmMain& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(&window.PageWidget(), key, modifiers);
+}
+
+TEST_F(ViewerWindow, KeysAndClicksTurnRedrawOrDoNothing)
+{
+    const InputCase cases[] = {
+        { "Enter", [](FmMain& w) { Type(w, Qt::Key_Return); }, Outcome::NextPage },
+        { "keypad Enter", [](FmMain& w) { Type(w, Qt::Key_Enter, Qt::KeypadModifier); }, Outcome::NextPage },
+        { "Space", [](FmMain& w) { Type(w, Qt::Key_Space); }, Outcome::NextPage },
+        { "Space on the window itself", [](FmMain& w) { QTest::keyClick(&w, Qt::Key_Space); }, Outcome::NextPage },
+        { "left click", [](FmMain& w) { Click(w, Qt::LeftButton); }, Outcome::NextPage },
+        { "Ctrl+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::ControlModifier); }, Outcome::NextPage },
+        { "Alt+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::AltModifier); }, Outcome::NextPage },
+        { "Shift+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier); }, Outcome::SamePageAgain },
+        { "Shift+Ctrl+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier); },
+            Outcome::SamePageAgain },
+        { "middle click", [](FmMain& w) { Click(w, Qt::MiddleButton); }, Outcome::Nothing },
+        { "right click, menu closed", [](FmMain& w) { Click(w, Qt::RightButton, Qt::ShiftModifier); }, Outcome::Nothing },
+        { "Esc, menu closed", [](FmMain& w) { Type(w, Qt::Key_Escape); }, Outcome::Nothing },
+        { "letter", [](FmMain& w) { Type(w, Qt::Key_A); }, Outcome::Nothing },
+        { "Tab", [](FmMain& w) { Type(w, Qt::Key_Tab); }, Outcome::Nothing },
+        { "Backspace", [](FmMain& w) { Type(w, Qt::Key_Backspace); }, Outcome::Nothing },
+        { "F1", [](FmMain& w) { Type(w, Qt::Key_F1); }, Outcome::Nothing },
+        { "arrow", [](FmMain& w) { Type(w, Qt::Key_Down); }, Outcome::Nothing },
+        { "Shift alone", [](FmMain& w) { Type(w, Qt::Key_Shift); }, Outcome::Nothing },
+    };
+    const ModalCloser closer;
+    for (const InputCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // On the second page, with the surface wiped, so a pass shows.
+        m_state.PagePos = Second;
+        Type(*m_window, Qt::Key_Return);
+        ASSERT_EQ(m_state.PagePos, Third);
+        m_window->PageSurface().Cls();
+
+        c.act(*m_window);
+
+        switch (c.outcome) {
+        case Outcome::NextPage:
+            EXPECT_EQ(m_state.PrevPagePos, Third);
+            EXPECT_EQ(m_state.PagePos, 1);
+            EXPECT_TRUE(PageHasInk());
+            break;
+        case Outcome::SamePageAgain:
+            EXPECT_EQ(m_state.PrevPagePos, Second);
+            EXPECT_EQ(m_state.PagePos, Third);
+            EXPECT_TRUE(PageHasInk());
+            break;
+        case Outcome::Nothing:
+            EXPECT_EQ(m_state.PrevPagePos, Second);
+            EXPECT_EQ(m_state.PagePos, Third);
+            EXPECT_FALSE(PageHasInk());
+            break;
+        }
+        EXPECT_TRUE(m_window->isVisible());
+    }
+}
+
+TEST_F(ViewerWindow, HeldKeysTurnAPageForEveryRepeat)
+{
+    for (const auto& [key, text] : { std::pair(Qt::Key_Return, QStringLiteral("\r")), std::pair(Qt::Key_Space, QStringLiteral(" ")) }) {
+        m_state.PagePos = 1;
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(&Page(), &press);
+        }
+        EXPECT_EQ(m_state.PrevPagePos, Second);
+        EXPECT_EQ(m_state.PagePos, Third);
+    }
+}
+
+TEST_F(ViewerWindow, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
+{
+    m_window->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_window->isMinimized());
+
+    m_window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(m_state.PrevPagePos, 1);
+    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(SurfaceSize(), m_window->size());
+    EXPECT_TRUE(PageHasInk());
+}
+
+TEST_F(ViewerWindow, WindowShownMinimisedDrawsItsFirstPageOnlyWhenRestored)
+{
+    m_window.reset();
+    m_state = ViewerState {};
+    m_state.StoryPath = m_story;
+    m_window = std::make_unique<FmMain>(m_state);
+    m_window->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_window->isMinimized());
+    EXPECT_EQ(m_state.PageShown, 0);
+    EXPECT_EQ(m_state.PagePos, 1);
+
+    m_window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(m_state.PageShown, 1);
+    EXPECT_EQ(m_state.PagePos, Second);
+}
+
+TEST_F(ViewerWindow, RepaintShowsThePageWithoutAPass)
+{
+    m_window->repaint();
+    EXPECT_TRUE(HasInk(m_window->grab().toImage()));
+    EXPECT_EQ(m_state.PagePos, Second);
+}
+
+TEST_F(ViewerWindow, LaterResizeFitsTheSurfacesAndDrawsNothing)
+{
+    m_window->resize(400, 300);
+    QTRY_COMPARE(m_window->size(), QSize(400, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(SurfaceSize(), QSize(400, 300));
+    EXPECT_EQ(Page().size(), QSize(400, 300));
+    EXPECT_EQ(m_state.PrevPagePos, 1);
+    EXPECT_EQ(m_state.PagePos, Second);
+}
+
+TEST_F(ViewerWindow, FrameCommandResizesWindowAndSurfacesWithinOnePass)
+{
+    ASSERT_TRUE(WriteBytes(m_story, "frame=240,160\r\nsmall\r\n//\r\nnext\r\n"));
+    m_window.reset();
+    m_state = ViewerState {};
+    Open();
+    QApplication::processEvents();
+    // One pass: the next page starts after the 26 bytes of the first.
+    EXPECT_EQ(m_state.PrevPagePos, 1);
+    EXPECT_EQ(m_state.PagePos, 27);
+    EXPECT_EQ(m_window->size(), QSize(240, 160));
+    EXPECT_EQ(SurfaceSize(), QSize(240, 160));
+    EXPECT_DOUBLE_EQ(m_window->WidthTwips(), 240 * m_window->ScreenOf().TwipsPerPixelX());
+    EXPECT_TRUE(PageHasInk());
+}
+
+TEST_F(ViewerWindow, StoryRemovedAfterStartIsReportedAndThePageStays)
+{
+    ASSERT_TRUE(QFile::remove(m_story));
+    const ModalCloser closer;
+    Type(*m_window, Qt::Key_Return);
+    EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
+    EXPECT_EQ(closer.Captions(), QStringList { QStringLiteral("TOLVE") });
+    EXPECT_EQ(m_state.PrevPagePos, 1);
+    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_TRUE(m_window->isVisible());
+
+    // Put back, the story turns again.
+    ASSERT_TRUE(WriteBytes(m_story, ThreePages));
+    Type(*m_window, Qt::Key_Return);
+    EXPECT_EQ(m_state.PagePos, Third);
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "base/Paths.h"
+#include "base/RegularFile.h"
+
+#include "RawNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+}
+
+// Runs with the current directory set to a folder and restores it after.
+class CurrentDir final {
+public:
+    explicit CurrentDir(const QString& path)
+        : m_old(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentDir() { QDir::setCurrent(m_old); }
+
+private:
+    QString m_old;
+};
+
+} // namespace
+
+TEST(Paths, SeparatorsOfBothKinds)
+{
+    EXPECT_TRUE(HasSeparator(u"a\\b"));
+    EXPECT_TRUE(HasSeparator(u"a/b"));
+    EXPECT_FALSE(HasSeparator(u"ab.tlv"));
+    EXPECT_EQ(StoryFolderOf("/x/y/s.tlv"), "/x/y/");
+    EXPECT_EQ(StoryFolderOf("C:\\st\\s.tlv"), "C:\\st\\");
+    EXPECT_EQ(StoryFolderOf("s.tlv"), "");
+    EXPECT_EQ(WithTrailingSeparator("/a"), "/a/");
+    EXPECT_EQ(WithTrailingSeparator("/"), "/");
+}
+
+TEST(Paths, LegacyNamesFindFilesRegardlessOfCase)
+{
+    QTemporaryDir dir;
+    Touch(dir.filePath("Pics/story.bmp"));
+    const QString expected = dir.filePath("Pics/story.bmp");
+    EXPECT_EQ(ResolveExistingFile(dir.filePath("PICS\\STORY.BMP")), expected);
+    EXPECT_EQ(ResolveExistingFile(dir.filePath("pics/Story.Bmp")), expected);
+    EXPECT_EQ(ResolveExistingFile(dir.filePath("PICS")), ""); // a folder is no file
+    EXPECT_EQ(ResolveExistingFile(dir.filePath("PICS/NONE.BMP")), "");
+    EXPECT_EQ(ResolveExistingFile(""), "");
+}
+
+TEST(Paths, StoryReferences)
+{
+    QTemporaryDir dir;
+    Touch(dir.filePath("story/a.bmp"));
+    Touch(dir.filePath("story/sub/b.bmp"));
+    Touch(dir.filePath("cwd/sub/b.bmp"));
+    const QString folder = dir.filePath("story/");
+    const CurrentDir cwd(dir.filePath("cwd"));
+
+    // Without a separator: the story folder.
+    EXPECT_EQ(ResolveStoryReference("A.BMP", folder), folder + "a.bmp");
+    // With one: the current directory first...
+    EXPECT_EQ(QFileInfo(ResolveStoryReference("SUB\\B.BMP", folder)).canonicalFilePath(),
+        QFileInfo(dir.filePath("cwd/sub/b.bmp")).canonicalFilePath());
+    QFile::remove(dir.filePath("cwd/sub/b.bmp"));
+    // ...then the story folder.
+    EXPECT_EQ(ResolveStoryReference("SUB\\B.BMP", folder), folder + "sub/b.bmp");
+    EXPECT_EQ(ResolveStoryReference("", folder), "");
+    EXPECT_EQ(ResolveStoryReference("NONE.BMP", folder), "");
+}
+
+// Names as a Windows archive unpacked on Linux leaves them: code page 932
+// bytes, which are not UTF-8. A story names them in text, so the lookup
+// compares the folder's entries by their code page 932 reading and opens the
+// match by its own bytes.
+TEST(Paths, NamesInCodePage932BytesAreFoundByTheirText)
+{
+    QTemporaryDir dir;
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    const QByteArray folder = RawPath(dir.path(), QStringLiteral("絵"));
+    ASSERT_TRUE(MakeRawFolder(folder));
+    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("表紙.bmp")), "picture"));
+    ASSERT_TRUE(WriteRawFile(RawPath(dir.path(), QStringLiteral("ｶﾞｲﾄﾞ.txt")), "guide"));
+
+    const QString picture = ResolveExistingFile(dir.filePath(QStringLiteral("絵\\表紙.BMP")));
+    ASSERT_FALSE(picture.isEmpty());
+    EXPECT_EQ(ReadWholeFile(picture, 100).bytes, "picture");
+    // Shown and written as text, the path finds the same file again.
+    EXPECT_EQ(DisplayPath(picture), dir.filePath(QStringLiteral("絵/表紙.bmp")));
+    EXPECT_EQ(ResolveExistingFile(DisplayPath(picture)), picture);
+
+    const StoryReference guide = LocateStoryReference(QStringLiteral("ｶﾞｲﾄﾞ.TXT"), dir.path() + u'/');
+    EXPECT_EQ(ReadWholeFile(guide.path, 100).bytes, "guide");
+    EXPECT_TRUE(guide.stamp.isRegular);
+    EXPECT_TRUE(StampOf(ResolveExistingPath(dir.filePath(QStringLiteral("絵")))).isFolder);
+    EXPECT_EQ(ResolveExistingFile(dir.filePath(QStringLiteral("絵\\裏表紙.BMP"))), "");
+}
+
+// Story arguments are upper-cased, and a capital may be several letters:
+// "straße" becomes "STRASSE", which must still find the file.
+struct CaseFoldingCase final {
+    const char* name;
+    const char* onDisk;
+    const char* written;
+};
+
+class PathsCaseFolding : public testing::TestWithParam<CaseFoldingCase> {};
+
+TEST_P(PathsCaseFolding, FindsTheFileByItsUpperCasedName)
+{
+    QTemporaryDir dir;
+    const QString onDisk = dir.filePath(QString::fromUtf8(GetParam().onDisk));
+    Touch(onDisk);
+    EXPECT_EQ(ResolveStoryReference(QString::fromUtf8(GetParam().written).toUpper(), dir.path() + u'/'), onDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathsCaseFolding,
+    testing::Values(CaseFoldingCase { "SharpS", "straße.bmp", "straße.bmp" },
+        CaseFoldingCase { "SharpSWrittenDouble", "straße.bmp", "STRASSE.BMP" },
+        CaseFoldingCase { "DoubleSOnDisk", "strasse.bmp", "straße.bmp" },
+        CaseFoldingCase { "Ligature", "ﬁle.bmp", "FILE.BMP" },
+        CaseFoldingCase { "Greek", "σοφία.bmp", "ΣΟΦΊΑ.BMP" },
+        CaseFoldingCase { "FullWidth", "ａｂｃ.bmp", "ＡＢＣ.BMP" }),
+    [](const testing::TestParamInfo<CaseFoldingCase>& test) { return std::string(test.param.name); });
+
+TEST(Paths, OnlyARegularFileIsAFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.bmp"));
+    ASSERT_TRUE(MakeFifoAt(fifo));
+    ASSERT_TRUE(QFile::link(fifo, dir.filePath(QStringLiteral("to-pipe.bmp"))));
+    EXPECT_EQ(ResolveExistingFile(fifo), "");
+    EXPECT_EQ(ResolveExistingFile(dir.filePath(QStringLiteral("TO-PIPE.BMP"))), "");
+    EXPECT_EQ(ResolveStoryReference(QStringLiteral("PIPE.BMP"), dir.path() + u'/'), "");
+    EXPECT_EQ(ResolveExistingFile(QStringLiteral("/dev/zero")), "");
+    EXPECT_EQ(ResolveExistingPath(fifo), fifo);
+}
+
+// Of names that differ only in letter case the first in name order is the
+// one found, whatever order the folder keeps them in.
+TEST(Paths, OfSeveralCaseVariantsTheFirstByNameIsFound)
+{
+    QTemporaryDir dir;
+    const QStringList variants { "ab.bmp", "aB.bmp", "Ab.bmp", "AB.bmp", "ab.Bmp", "ab.bMp", "ab.bmP", "Ab.BMP" };
+    for (const QString& variant : variants)
+        Touch(dir.filePath(variant));
+    QStringList sorted = variants;
+    sorted.sort();
+    EXPECT_EQ(ResolveExistingFile(dir.filePath("AB.BmP")), dir.filePath(sorted.front()));
+    EXPECT_EQ(EntriesMatchingIgnoringCase(dir.path() + u'/', "AB.BmP"), sorted);
+}

@@ -1,0 +1,137 @@
+#include "base/ProfileFile.h"
+#include "base/Settings.h"
+#include "base/TextEncoding.h"
+#include "base/ViewerState.h"
+#include "drawing/FixedScreen.h"
+
+#include "FileBytes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ViewerState Loaded(const QString& iniPath, const Screen& screen = FixedScreen(1024, 768, 96))
+{
+    ViewerState state;
+    state.IniPath = iniPath;
+    LoadSettings(state, screen, "tolve");
+    return state;
+}
+
+} // namespace
+
+TEST(Settings, DefaultsWithoutAFile)
+{
+    QTemporaryDir dir;
+    const ViewerState state = Loaded(dir.filePath("tolve.ini"));
+    EXPECT_EQ(state.FrameX, 640);
+    EXPECT_EQ(state.FrameY, 480);
+    EXPECT_EQ(state.Center, 0);
+    EXPECT_EQ(state.Color256, 0);
+    EXPECT_EQ(state.PageSound, 0);
+    EXPECT_EQ(state.FontName, u"標準ゴシック");
+    EXPECT_EQ(state.FontSize, 16);
+    EXPECT_EQ(state.StartFile, u"tolve.tlv");
+
+    const ViewerState small = Loaded(dir.filePath("tolve.ini"), FixedScreen(320, 200, 96));
+    EXPECT_EQ(small.FrameX, 320);
+    EXPECT_EQ(small.FrameY, 200);
+}
+
+TEST(Settings, ValuesAsWrittenByHand)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    const QByteArray longName(300, 'n');
+    WriteBytes(ini,
+        "[other]\r\nFRAMEX=1\r\n[tolve]\r\nframex = 800\r\nFRAMEY=-12abc\r\nCENTER=7\r\nFONTSIZE=12.5pt\r\n"
+        "FONTNAME="
+            + EncodeText(u"ＭＳ 明朝", TextEncoding::Cp932) + "\r\nTOLVEFILE=" + longName + "\r\nPAGESOUND=x\r\n");
+    const ViewerState state = Loaded(ini);
+    EXPECT_EQ(state.FrameX, 800);
+    EXPECT_EQ(state.FrameY, -12);
+    EXPECT_EQ(state.Center, 1);
+    EXPECT_EQ(state.PageSound, 0);
+    EXPECT_EQ(state.FontSize, 12.5f);
+    EXPECT_EQ(state.FontName, u"ＭＳ 明朝");
+    EXPECT_EQ(state.StartFile, QString(254, 'n'));
+
+    WriteBytes(ini, "[TOLVE]\r\nFONTSIZE=abc\r\nFRAMEX=99999999\r\n");
+    const ViewerState odd = Loaded(ini);
+    EXPECT_EQ(odd.FontSize, 0);
+    EXPECT_EQ(odd.FrameX, INT16_MAX);
+}
+
+TEST(Settings, LongJapaneseValuesAreCutAtACharacterBoundary)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    // 127 two-byte characters and one more byte: 255 bytes in all.
+    const QString name = QString(127, u'物') + QStringLiteral("a");
+    WriteBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + EncodeText(QStringLiteral("x") + name, TextEncoding::Cp932) + "\r\n");
+    const QString read = Loaded(ini).StartFile;
+    EXPECT_EQ(read, QStringLiteral("x") + QString(126, u'物'));
+}
+
+TEST(Settings, SaveCreatesTheSectionInOrderAndLaterSavesKeepEverythingElse)
+{
+    QTemporaryDir dir;
+    ViewerState state = Loaded(dir.filePath("tolve.ini"));
+    ASSERT_TRUE(SaveSettings(state));
+    EXPECT_EQ(ReadBytes(state.IniPath),
+        QByteArray("[TOLVE]\r\nFRAMEX=640\r\nFRAMEY=480\r\nCENTER=0\r\nCOLOR256=0\r\nPAGESOUND=0\r\nFONTNAME=")
+            + EncodeText(u"標準ゴシック", TextEncoding::Cp932) + "\r\nFONTSIZE=16\r\nTOLVEFILE=tolve.tlv\r\n");
+
+    WriteBytes(state.IniPath, "; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nframex=1\r\nEXTRA=1\r\n\r\n[Last]\r\nz=1");
+    state.FrameX = 800;
+    state.FontSize = 12.5f;
+    ASSERT_TRUE(SaveSettings(state));
+    const QByteArray saved = ReadBytes(state.IniPath);
+    EXPECT_TRUE(saved.startsWith("; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nFRAMEX=800\r\nEXTRA=1\r\nFRAMEY=480\r\n"))
+        << saved.toStdString();
+    EXPECT_TRUE(saved.contains("FONTSIZE=12.5\r\nTOLVEFILE=tolve.tlv\r\n\r\n[Last]\r\nz=1"));
+    EXPECT_EQ(Loaded(state.IniPath).FrameX, 800);
+}
+
+TEST(Settings, TextsCp932CannotHoldTurnTheFileIntoUtf8)
+{
+    QTemporaryDir dir;
+    ViewerState state = Loaded(dir.filePath("tolve.ini"));
+    state.StartFile = u"/home/é/物語.tlv"_qs;
+    ASSERT_TRUE(SaveSettings(state));
+    EXPECT_EQ(DetectEncoding(ReadBytes(state.IniPath)), TextEncoding::Utf8);
+    EXPECT_EQ(Loaded(state.IniPath).StartFile, state.StartFile);
+    EXPECT_EQ(Loaded(state.IniPath).FontName, u"標準ゴシック");
+}
+
+TEST(Settings, AFailedSaveSaysSoAndLeavesTheFileWhole)
+{
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("file"), "x");
+    ViewerState state = Loaded(dir.filePath("file/tolve.ini"));
+    EXPECT_FALSE(SaveSettings(state));
+    EXPECT_EQ(ReadBytes(dir.filePath("file")), "x");
+}
+
+// The fuzz targets parse and format settings in memory; that must be what
+// reading and saving the file does.
+TEST(Settings, BytesInMemoryReadAndSaveAsTheFileDoes)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    const QString section = QString::fromUtf16(SettingsSection);
+    for (const QByteArray& content : { QByteArray("[TOLVE]\rFONTNAME= \x82\xa0 \n\n[Other]\r\nx=1"),
+             QByteArray("\xEF\xBB\xBF[tolve]\nFONTNAME=\"\xC3\xA9\"\n"), QByteArray() }) {
+        WriteBytes(ini, content);
+        ProfileFile fromFile(ini);
+        ProfileFile fromBytes = ProfileFile::FromBytes(content);
+        EXPECT_EQ(fromBytes.ReadString(section, "FONTNAME", "-"), fromFile.ReadString(section, "FONTNAME", "-"));
+        for (ProfileFile* profile : { &fromFile, &fromBytes })
+            profile->WriteString(section, "TOLVEFILE", QString::fromUtf16(u"ﾃｩ.tlv"));
+        ASSERT_TRUE(fromFile.Save());
+        EXPECT_EQ(fromBytes.SavedBytes(), ReadBytes(ini)) << content.toHex().constData();
+        EXPECT_FALSE(fromBytes.Save());
+    }
+}

@@ -1,0 +1,126 @@
+#include "base/LineReader.h"
+#include "base/TextEncoding.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+struct ReadLines final {
+    QStringList lines;
+    QList<qint64> offsets; // offset of the line after each one
+};
+
+ReadLines ReadAll(const QString& path, qint64 from = 1)
+{
+    ReadLines result;
+    LineReader reader;
+    EXPECT_TRUE(reader.Open(path, from));
+    while (const auto line = reader.ReadLine()) {
+        result.lines.append(*line);
+        result.offsets.append(reader.NextOffset());
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(TextFiles, LineEndsAndOffsets)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "a.tlv", "ab\r\ncd\ref\ngh");
+    const ReadLines all = ReadAll(path);
+    EXPECT_EQ(all.lines, (QStringList { "ab", "cd", "ef", "gh" }));
+    EXPECT_EQ(all.offsets, (QList<qint64> { 5, 8, 11, 13 }));
+    // Reading can start at any line's offset.
+    EXPECT_EQ(ReadAll(path, 8).lines, (QStringList { "ef", "gh" }));
+    // Beyond the end there is nothing.
+    EXPECT_TRUE(ReadAll(path, 500).lines.isEmpty());
+}
+
+TEST(TextFiles, OnlyAReadableFileOpens)
+{
+    QTemporaryDir dir;
+    const QString locked = WriteFile(dir, "locked", "x\r\n");
+    QFile::setPermissions(locked, QFileDevice::Permissions {});
+    const bool rootReadsAnything = QFile(locked).open(QIODevice::ReadOnly);
+    LineReader reader;
+    for (const QString& path : { QString(), dir.filePath("none"), dir.path(), locked }) {
+        if (path == locked && rootReadsAnything)
+            continue;
+        EXPECT_FALSE(reader.Open(path)) << path.toStdString();
+        EXPECT_FALSE(reader.IsOpen());
+        EXPECT_FALSE(reader.ReadLine());
+    }
+    // The same reader opens the next file it is given.
+    EXPECT_TRUE(reader.Open(WriteFile(dir, "open", "y")));
+    EXPECT_EQ(reader.ReadLine(), u"y"_qs);
+}
+
+TEST(TextFiles, EmptyLinesAndATrailingLineEnd)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(ReadAll(WriteFile(dir, "b", "\r\n\r\nx\r\n")).lines, (QStringList { "", "", "x" }));
+    EXPECT_TRUE(ReadAll(WriteFile(dir, "c", "")).lines.isEmpty());
+}
+
+TEST(TextFiles, EncodingIsDecidedOncePerFile)
+{
+    QTemporaryDir dir;
+    // "日本" in code page 932 and in UTF-8.
+    const QByteArray sjis("\x93\xfa\x96\x7b\r\n");
+    const QByteArray utf8("\xe6\x97\xa5\xe6\x9c\xac\r\n");
+    EXPECT_EQ(DetectFileEncoding(WriteFile(dir, "s", sjis)), TextEncoding::Cp932);
+    EXPECT_EQ(DetectFileEncoding(WriteFile(dir, "u", utf8)), TextEncoding::Utf8);
+    EXPECT_EQ(DetectFileEncoding(WriteFile(dir, "a", "plain\r\n")), TextEncoding::Cp932);
+    EXPECT_EQ(ReadAll(dir.filePath("s")).lines, QStringList { u"日本"_qs });
+    EXPECT_EQ(ReadAll(dir.filePath("u")).lines, QStringList { u"日本"_qs });
+    // A byte-order mark marks UTF-8 and is not part of the first line.
+    EXPECT_EQ(ReadAll(WriteFile(dir, "bom", "\xef\xbb\xbf//\r\nx")).lines, (QStringList { "//", "x" }));
+    // cp932's wave dash stays what Windows shows.
+    EXPECT_EQ(DecodeText("\x81\x60", TextEncoding::Cp932), u"～"_qs);
+}
+
+TEST(TextFiles, CachedDecisionFollowsTheFileWhenItChanges)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "f", "\x93\xfa\x96\x7b");
+    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+    WriteFile(dir, "f", "\xe6\x97\xa5\xe6\x9c\xac\xe6\x97\xa5");
+    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Utf8);
+}
+
+TEST(TextFiles, BadBytesAndHugeLinesNeverStopReading)
+{
+    QTemporaryDir dir;
+    const ReadLines bad = ReadAll(WriteFile(dir, "bad", QByteArray("\x81\r\n\xff\xfe\x00z\r\nok", 11)));
+    ASSERT_EQ(bad.lines.size(), 3);
+    EXPECT_TRUE(bad.lines[0].contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(bad.lines[2], u"ok");
+
+    QByteArray huge(3 * LineReader::MaxLineBytes, 'a');
+    huge += "\r\nnext";
+    const ReadLines cut = ReadAll(WriteFile(dir, "huge", huge));
+    ASSERT_EQ(cut.lines.size(), 2);
+    EXPECT_EQ(cut.lines[0].size(), LineReader::MaxLineBytes);
+    EXPECT_EQ(cut.lines[1], u"next");
+    // The offset still counts every byte, so the next page starts right.
+    EXPECT_EQ(cut.offsets[0], huge.size() - 4 + 1);
+}
+
+TEST(TextFiles, WritingPicksCp932OnlyWhenItHoldsEverything)
+{
+    EXPECT_EQ(EncodingForWriting({ u"物語"_qs, "/home/a/b.tlv" }), TextEncoding::Cp932);
+    EXPECT_EQ(EncodingForWriting({ u"/home/é/b.tlv"_qs }), TextEncoding::Utf8);
+    EXPECT_FALSE(CanEncodeCp932(u"😀"_qs));
+}

@@ -1,0 +1,198 @@
+#include "drawing/QtSurface.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Twips = 15;
+const QString Sample = QStringLiteral("あいうABC");
+
+// Pixels of the rectangle (pixels) that differ from the colour.
+int PixelsOtherThan(const QImage& image, const QRect& area, QRgb colour)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Where a text starts, in pixels, and whether any of it shows.
+struct PrintPlace final {
+    const char* name;
+    double xPixels;
+    bool visible;
+};
+
+} // namespace
+
+TEST(QtSurface, TextIsDrawnWhereverAnyOfItLiesOnTheImage)
+{
+    const PrintPlace places[] = { { "at the left edge", 0, true }, { "inside", 30, true },
+        { "starting left of the image", -10, true }, { "wholly left of the image", -1000, false },
+        { "right of the image", 250, false } };
+    for (const PrintPlace& c : places) {
+        SCOPED_TRACE(c.name);
+        QtSurface page(Twips, Twips, 200, 100);
+        page.SetCurrentX(c.xPixels * Twips);
+        page.Print(Sample, true);
+        EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF) > 0, c.visible);
+    }
+}
+
+TEST(QtSurface, TextWithoutANewLineMovesThePrintPositionByItsWidth)
+{
+    QtSurface page(Twips, Twips, 200, 100);
+    page.Print(Sample, false);
+    EXPECT_GT(page.CurrentX(), 0);
+    EXPECT_EQ(page.CurrentX(), page.TextWidth(Sample));
+    EXPECT_EQ(page.CurrentY(), 0);
+}
+
+TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColour)
+{
+    QtSurface page(Twips, Twips, 200, 100);
+    page.Cls();
+    page.Print(Sample, true);
+    page.FillBox(0, 600, 900, 900, 0x0000FF);
+    ASSERT_GT(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF), 0);
+    page.Cls();
+    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF), 0);
+
+    // The same back colour set again clears what was drawn since.
+    page.Print(Sample, true);
+    page.SetBackColor(0xFFFFFF);
+    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF), 0);
+}
+
+TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColour)
+{
+    QtSurface page(Twips, Twips, 100, 50);
+    page.SetBackColor(0x00FF00);
+    page.Resize(150, 80);
+    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), qRgb(0, 0xFF, 0)), 0);
+
+    page.FillBox(0, 0, 20 * Twips, 20 * Twips, 0x0000FF);
+    page.Resize(300, 200);
+    ASSERT_EQ(page.Image().size(), QSize(300, 200));
+    EXPECT_EQ(page.Image().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
+    EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
+    EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
+}
+
+// Edges on half pixels go to the even neighbour, as copies put pictures, so
+// a box over a picture's place meets it exactly.
+TEST(QtSurface, BoxEdgesOnHalfPixelsRoundToTheEvenNeighbour)
+{
+    QtSurface page(Twips, Twips, 20, 20);
+    page.FillBox(2.5 * Twips, 3.5 * Twips, 6.5 * Twips, 9.5 * Twips, 0x000000);
+    EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), qRgb(255, 255, 255)), 5 * 7);
+}
+
+namespace {
+
+// A font name as a story or the settings may give it.
+struct FaceName final {
+    const char* name;
+    QString font;
+};
+
+void PrintTo(const FaceName& face, std::ostream* out)
+{
+    *out << face.name;
+}
+
+class LegacyFace : public testing::TestWithParam<FaceName> { };
+class LinuxFace : public testing::TestWithParam<FaceName> { };
+
+// Rows of the image that hold anything other than white.
+std::pair<int, int> InkedRows(const QImage& image)
+{
+    int first = image.height();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        if (PixelsOtherThan(image, QRect(0, y, image.width(), 1), qRgb(255, 255, 255)) > 0) {
+            first = std::min(first, y);
+            last = y;
+        }
+    }
+    return { first, last };
+}
+
+} // namespace
+
+// One line of a legacy face is one em: 16 pixels for 12 points at 96 DPI,
+// so thirty lines fill 480 pixels as they did where the stories were made.
+TEST_P(LegacyFace, LinesAreAsHighAsTheFontsPixelSize)
+{
+    for (const double points : { 12.0, 10.0, 7.5, 36.0 }) {
+        QtSurface page(Twips, Twips, 200, 100);
+        page.SetFontName(GetParam().font);
+        page.SetFontSize(points);
+        EXPECT_DOUBLE_EQ(page.LineHeight(), points / 72 * 96 * Twips) << points;
+        page.Print(Sample, true);
+        EXPECT_DOUBLE_EQ(page.CurrentY(), page.LineHeight());
+    }
+}
+
+// The glyphs sit in their line: nothing above its top, nothing in the next.
+// Bold as the page draws at the base size; at large sizes in the regular
+// weight, since the bold made here grows glyphs upwards by a 24th of the em.
+TEST_P(LegacyFace, GlyphsStayInsideTheirLine)
+{
+    for (const auto& [pixels, bold] : { std::pair { 16, true }, std::pair { 16, false }, std::pair { 48, false } }) {
+        QtSurface page(Twips, Twips, 30 * pixels, 3 * pixels);
+        page.SetFontName(GetParam().font);
+        page.SetFontSize(pixels * 72 / 96.0);
+        page.SetBold(bold);
+        page.SetCurrentY(pixels * Twips);
+        page.Print(QStringLiteral("あいう漢字鬱ＡＢＣAgjy"), true);
+        const auto [first, last] = InkedRows(page.Image());
+        EXPECT_GE(first, pixels) << pixels;
+        EXPECT_LT(last, 2 * pixels) << pixels;
+        EXPECT_GT(last, pixels * 7 / 4) << pixels; // drawn, with its baseline low in the line
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSurface, LegacyFace,
+    testing::Values(FaceName { "MsGothic", QStringLiteral("ＭＳ ゴシック") },
+        FaceName { "MsPGothic", QStringLiteral("ＭＳ Ｐゴシック") },
+        FaceName { "MsGothicLatinUpperCase", QStringLiteral("MS GOTHIC") },
+        FaceName { "MsPGothicLatinLowerCase", QStringLiteral("ms pgothic") },
+        FaceName { "MsUiGothic", QStringLiteral("MS UI Gothic") },
+        FaceName { "StandardGothic", QStringLiteral("標準ゴシック") },
+        FaceName { "MsMincho", QStringLiteral("ＭＳ 明朝") },
+        FaceName { "MsPMincho", QStringLiteral("ＭＳ Ｐ明朝") },
+        FaceName { "MsMinchoLatin", QStringLiteral("MS Mincho") },
+        FaceName { "MsPMinchoLatinUpperCase", QStringLiteral("MS PMINCHO") },
+        FaceName { "StandardMincho", QStringLiteral("標準明朝") }),
+    [](const testing::TestParamInfo<FaceName>& param) { return std::string(param.param.name); });
+
+// A family named as Linux knows it draws with its own line height, leading
+// and all, even where it stands in for a legacy face.
+TEST_P(LinuxFace, KeepsItsOwnMetrics)
+{
+    QtSurface page(Twips, Twips, 200, 100);
+    page.SetFontName(GetParam().font);
+    QFont font(GetParam().font);
+    font.setPointSizeF(12);
+    font.setBold(true);
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780);
+    device.setDotsPerMeterY(3780);
+    EXPECT_DOUBLE_EQ(page.LineHeight(), QFontMetricsF(font, &device).height() * Twips);
+    EXPECT_NE(page.LineHeight(), 16 * Twips);
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSurface, LinuxFace,
+    testing::Values(FaceName { "IpaGothic", QStringLiteral("IPAGothic") },
+        FaceName { "IpaMincho", QStringLiteral("IPAMincho") }, FaceName { "DejaVuSans", QStringLiteral("DejaVu Sans") }),
+    [](const testing::TestParamInfo<FaceName>& param) { return std::string(param.param.name); });

@@ -1,0 +1,94 @@
+// Control characters in printed text (a NUL or an ESC in a story line or a
+// document) have no glyph in any font. They draw as nothing and take no
+// room, as on the old system; tab keeps its stops. The trace keeps the text
+// as the story gave it.
+#include "StoryHarness.h"
+
+#include "base/TextEncoding.h"
+#include "drawing/QtSurface.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Twips = 15;
+
+struct ControlCase final {
+    const char* name;
+    char16_t character;
+};
+
+const ControlCase ControlCases[] {
+    { "NUL", 0x00 },
+    { "StartOfHeading", 0x01 },
+    { "Backspace", 0x08 },
+    { "VerticalTab", 0x0B },
+    { "FormFeed", 0x0C },
+    { "Escape", 0x1B },
+    { "UnitSeparator", 0x1F },
+    { "Delete", 0x7F },
+    { "FirstC1", 0x80 },
+    { "LastC1", 0x9F },
+};
+
+QString Between(QStringView left, char16_t control, QStringView right, int count = 1)
+{
+    return left.toString() + QString(count, QChar(control)) + right.toString();
+}
+
+QImage Printed(const QString& text, bool newLine)
+{
+    QtSurface page(Twips, Twips, 240, 40);
+    page.Print(text, newLine);
+    return page.Image();
+}
+
+class ControlCharacter : public testing::TestWithParam<ControlCase> {};
+
+} // namespace
+
+TEST_P(ControlCharacter, DrawsAsNothingAndTakesNoRoom)
+{
+    const char16_t control = GetParam().character;
+    const QString shown = QStringLiteral("aあB");
+    const QString withControls = Between(u"a", control, u"あB", 3);
+    QtSurface page(Twips, Twips, 240, 40);
+    EXPECT_EQ(page.TextWidth(withControls), page.TextWidth(shown));
+    EXPECT_EQ(page.TextWidth(QString(5, QChar(control))), 0);
+    EXPECT_EQ(Printed(withControls, true), Printed(shown, true));
+    EXPECT_EQ(Printed(withControls, false), Printed(shown, false));
+}
+
+TEST_P(ControlCharacter, AfterTextItLeavesThePrintPositionWhereTheTextEnds)
+{
+    const char16_t control = GetParam().character;
+    QtSurface page(Twips, Twips, 240, 40);
+    page.Print(Between(u"ab", control, u""), false);
+    EXPECT_EQ(page.CurrentX(), page.TextWidth(QStringLiteral("ab")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, ControlCharacter, testing::ValuesIn(ControlCases),
+    [](const testing::TestParamInfo<ControlCase>& param) { return std::string(param.param.name); });
+
+TEST(ControlCharacters, TabStillAdvancesToItsStop)
+{
+    QtSurface page(Twips, Twips, 240, 40);
+    EXPECT_GT(page.TextWidth(QStringLiteral("a\tb")), page.TextWidth(QStringLiteral("ab")));
+    EXPECT_NE(Printed(QStringLiteral("a\tb"), true), Printed(QStringLiteral("ab"), true));
+}
+
+// The trace is what other tools read: it shows the line as the story holds
+// it, measured as it is drawn.
+TEST(ControlCharacters, TheTraceKeepsTheTextAsTheStoryGaveIt)
+{
+    StoryHarness story;
+    const QString line = QStringLiteral("a\x1b[1mb");
+    story.Write(QStringLiteral("doc.txt"), EncodeText(QStringLiteral("\x01\x02") + line, TextEncoding::Cp932));
+    story.SetStoryBytes(EncodeText(line + QStringLiteral("\r\ndoc=DOC.TXT,0,5"), TextEncoding::Cp932));
+    const QList<QJsonObject> texts = StoryHarness::Ops(story.Turn(), QStringLiteral("text"));
+    ASSERT_EQ(StoryHarness::Texts(texts), (QStringList { line, QStringLiteral("\x01\x02") + line }));
+    const double shownWidth = story.page.TextWidth(QStringLiteral("a[1mb"));
+    for (const QJsonObject& text : texts)
+        EXPECT_EQ(text.value(u"w").toDouble(), shownWidth);
+}

@@ -1,0 +1,192 @@
+// Files that change under the viewer between two page turns: the story
+// itself, its pictures and its documents.
+#include "PictureBytes.h"
+#include "RawNames.h"
+#include "StoryHarness.h"
+
+#include "base/TextEncoding.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Dates a file an hour back, so that the caches, which distrust stamps of
+// the last few seconds, take its size and time as they are.
+void Settle(const QString& path, int minutesAgo = 60)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
+}
+
+QByteArray Cp932(const QStringList& lines)
+{
+    return EncodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932);
+}
+
+} // namespace
+
+TEST(StoryFaults, AStoryThatShrinksBelowThePagePositionStartsAgain)
+{
+    StoryHarness story;
+    story.SetStory({ "first", "//", "second", "//", "third" });
+    story.Turn();
+    story.Turn();
+    ASSERT_GT(story.state.PagePos, 10);
+    story.SetStoryBytes("x");
+    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
+    EXPECT_EQ(story.state.PagePos, 1);
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "x" });
+}
+
+TEST(StoryFaults, AStoryThatGrowsGoesOnWhereTheNextPageWouldBe)
+{
+    StoryHarness story;
+    story.SetStory({ "first", "//", "" });
+    story.Turn();
+    const qint64 next = story.state.PagePos;
+    story.SetStory({ "first", "//", "added", "//" });
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "added" });
+    EXPECT_GT(story.state.PagePos, next);
+}
+
+// A replacement of another encoding is read in its own: the decision is
+// cached by size and time, both of which the replacement changes.
+TEST(StoryFaults, AStoryReplacedByAnotherIsReadAfresh)
+{
+    StoryHarness story;
+    story.SetStoryBytes(Cp932({ "一", "//", "二" }));
+    Settle(story.state.StoryPath, 120);
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "一" });
+
+    // The second page now starts on the break line of the new story.
+    story.SetStoryBytes(QString::fromUtf16(u"さん\r\n//\r\nよん").toUtf8());
+    Settle(story.state.StoryPath);
+    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "よん" });
+
+    // A page position that now falls inside a character shows U+FFFD for
+    // the broken half and goes on.
+    story.state.PagePos = 2;
+    const QStringList texts = StoryHarness::Texts(story.Turn());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].endsWith(u"ん"));
+    EXPECT_EQ(story.state.PagePos, 13);
+}
+
+TEST(StoryFaults, AStoryThatGoesAwayOrBecomesAFolderOrAFifoKeepsItsPlaceUntilItIsBack)
+{
+    StoryHarness story;
+    story.SetStory({ "a", "//", "b" });
+    story.Turn();
+    const qint64 second = story.state.PagePos;
+    const QString path = story.state.StoryPath;
+
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkdir(path));
+    EXPECT_TRUE(story.Turn().isEmpty());
+    EXPECT_EQ(story.state.PagePos, second);
+
+    ASSERT_TRUE(QDir().rmdir(path));
+    // A FIFO in its place is no story either, and is not waited on.
+    ASSERT_TRUE(MakeFifoAt(path));
+    EXPECT_TRUE(story.Turn().isEmpty());
+    EXPECT_EQ(story.state.PagePos, second);
+    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+
+    ASSERT_TRUE(QFile::remove(path));
+    story.SetStory({ "a", "//", "b" });
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "b" });
+}
+
+// The picture cache trusts a file only while its size and time are those
+// it decoded; a replacement, garbage or a cut-off copy, is read again.
+TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
+{
+    struct Case {
+        const char* what;
+        QByteArray replacement;
+        bool draws;
+        std::optional<QRgb> pixel; // none: anything but the old picture
+    };
+    const QByteArray blue = Bitmap(8, 8, qRgb(0, 0, 255));
+    const QList<Case> cases {
+        { "another picture of the same size", Bitmap(8, 8, qRgb(0, 255, 0)), true, qRgb(0, 255, 0) },
+        { "garbage", QByteArray(blue.size(), 'g'), false, qRgb(255, 255, 255) },
+        // The bitmap reader draws what there is of a cut-off bitmap.
+        { "its first half", blue.first(blue.size() / 2), true, std::nullopt },
+        { "its header alone", blue.first(54), false, qRgb(255, 255, 255) },
+        { "nothing", QByteArray(), false, qRgb(255, 255, 255) },
+    };
+    for (const Case& c : cases) {
+        StoryHarness story;
+        const QString picture = story.Write("p.bmp", blue);
+        Settle(picture, 120);
+        story.SetStory({ "cls", "pic=P.BMP" });
+        story.Turn();
+        ASSERT_EQ(story.page.Image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+        ASSERT_EQ(story.pictures.Count(), 1);
+
+        story.Write("p.bmp", c.replacement);
+        Settle(picture);
+        const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+        EXPECT_EQ(copies.isEmpty(), !c.draws) << c.what;
+        if (c.pixel)
+            EXPECT_EQ(story.page.Image().pixel(4, 4), *c.pixel) << c.what;
+        else
+            EXPECT_NE(story.page.Image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+    }
+}
+
+TEST(StoryFaults, ADocumentThatGoesAwayOrTurnsToGarbagePrintsWhatIsThere)
+{
+    StoryHarness story;
+    const QString doc = story.Write("d.txt", Cp932({ "一行目", "二行目" }));
+    story.SetStory({ "doc=D.TXT", "after" });
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "一行目", "二行目", "after" }));
+
+    QFile::remove(doc);
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "after" });
+
+    story.Write("d.txt", QByteArray("\x82\xff\x00\x01\r\n\x81", 7));
+    const QStringList texts = StoryHarness::Texts(story.Turn());
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(texts[1], QString(QChar::ReplacementCharacter));
+
+    ASSERT_TRUE(QFile::remove(doc) && QDir().mkdir(doc));
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "after" });
+}
+
+// A device, FIFO or socket where a document or picture is expected reads as
+// a missing file at once: opening a FIFO without a writer would wait
+// forever, and /dev/zero never ends.
+struct SpecialFileCase final {
+    const char* name;
+    const char* line;
+};
+
+class StorySpecialFiles : public testing::TestWithParam<SpecialFileCase> {};
+
+TEST_P(StorySpecialFiles, ReadAsMissingAtOnce)
+{
+    StoryHarness story;
+    const QString fifo = story.dir.filePath("pipe");
+    ASSERT_TRUE(MakeFifoAt(fifo));
+    ASSERT_TRUE(QFile::link(fifo, story.dir.filePath("to-pipe")));
+    story.SetStory({ GetParam().line, "after" });
+    const QList<QJsonObject> ops = story.Turn();
+    EXPECT_EQ(StoryHarness::Texts(ops), QStringList { "after" });
+    EXPECT_TRUE(StoryHarness::Ops(ops, "copy").isEmpty());
+    EXPECT_EQ(story.pictures.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryFaults, StorySpecialFiles,
+    testing::Values(SpecialFileCase { "DocFifo", "doc=PIPE" }, SpecialFileCase { "DocLinkToFifo", "doc=to-pipe" },
+        SpecialFileCase { "DocDevZero", "doc=/dev/zero" }, SpecialFileCase { "PicFifo", "pic=PIPE" },
+        SpecialFileCase { "VpicLinkToFifo", "vpic=TO-PIPE,0,0" }, SpecialFileCase { "PicDevZero", "pic=/dev/zero" },
+        SpecialFileCase { "BackpicFifo", "backpic=pipe" }),
+    [](const testing::TestParamInfo<SpecialFileCase>& test) { return std::string(test.param.name); });

@@ -1,0 +1,144 @@
+// Stories unpacked from Windows archives: names left as code page 932
+// bytes, and legacy paths that wander through "." and ".." on their way.
+#include "PictureBytes.h"
+#include "RawNames.h"
+#include "StoryHarness.h"
+
+#include "base/FolderListings.h"
+#include "base/NativePath.h"
+#include "base/Paths.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <sys/time.h>
+
+namespace {
+
+// Dates a file or folder an hour back, so that the listing cache, which
+// distrusts stamps of the last few seconds, keeps what it lists.
+void Settle(const QByteArray& path)
+{
+    struct timeval times[2] {};
+    ::gettimeofday(&times[0], nullptr);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimes(path.constData(), times), 0) << path.constData();
+}
+
+} // namespace
+
+TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Names)
+{
+    StoryHarness story;
+    const RawNamesRemover remover(QFile::encodeName(story.dir.path()));
+    const QByteArray folder = RawPath(story.dir.path(), QStringLiteral("素材"));
+    ASSERT_TRUE(MakeRawFolder(folder));
+    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("絵.bmp")), Bitmap(8, 8, qRgb(0, 0, 255))));
+    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("文書.txt")), "caf\xC3\xA9\r\n"));
+    const QByteArray storyBytes = EncodeText(
+        QStringLiteral("cls\r\nvpic=素材\\絵.BMP,100,100\r\ndoc=素材\\文書.TXT\r\nafter"), TextEncoding::Cp932);
+    ASSERT_TRUE(WriteRawFile(RawPath(story.dir.path(), QStringLiteral("話.tlv")), storyBytes));
+
+    // As the viewer finds the story its settings name.
+    story.state.StoryPath = ResolveExistingFile(story.dir.filePath(QStringLiteral("話.TLV")));
+    ASSERT_FALSE(story.state.StoryPath.isEmpty());
+    const QList<QJsonObject> ops = story.Turn();
+    EXPECT_EQ(StoryHarness::Ops(ops, "copy").size(), 1);
+    EXPECT_EQ(story.page.Image().pixel(104, 104), qRgb(0, 0, 255));
+    // The document's own encoding is found through its bytes too.
+    EXPECT_EQ(StoryHarness::Texts(ops), (QStringList { "café", "after" }));
+}
+
+// Old stories often name pictures by an extension that is not their format.
+TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
+{
+    StoryHarness story;
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(qRgb(0, 255, 0));
+    ASSERT_TRUE(image.save(story.dir.filePath("green.bmp"), "PNG"));
+    story.SetStory({ "vpic=GREEN.BMP,10,10" });
+    EXPECT_EQ(StoryHarness::Ops(story.Turn(), "copy").size(), 1);
+    EXPECT_EQ(story.page.Image().pixel(14, 14), qRgb(0, 255, 0));
+}
+
+// A folder is one folder however its path is spelt: "/x/./", "/x/././" and
+// "/x/qt6/../" share one listing, and no page can make the kept listings
+// grow past their bounds.
+TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
+{
+    StoryHarness story;
+    const QByteArray top = QFile::encodeName(story.dir.path());
+    const QByteArray wide = top + "/WIDE";
+    ASSERT_TRUE(MakeRawFolder(wide) && MakeRawFolder(wide + "/QT6"));
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(WriteRawFile(wide + "/entry-" + QByteArray::number(i), {}));
+    Settle(wide);
+    Settle(wide + "/QT6");
+
+    // Twenty lines of 4 KB, each a long way round to a name that is not
+    // there, then twenty spellings of a folder that exists as written.
+    QStringList lines(20,
+        QStringLiteral("vpic=WIDE/") + QStringLiteral("./").repeated(40) + QStringLiteral("QT6/../").repeated(570)
+            + QStringLiteral("NOPE"));
+    for (int i = 0; i < 20; ++i)
+        lines << QStringLiteral("vpic=WIDE/%1QT6/../NOPE").arg(QStringLiteral("./").repeated(i));
+    lines << QStringLiteral("done");
+    const FolderListings listings(8, qint64(1) << 20);
+    story.SetStory(lines);
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
+    // At most the current directory, "WIDE" and "WIDE/QT6".
+    EXPECT_LE(listings.Count(), 3);
+    EXPECT_LE(listings.HeldBytes(), qint64(1) << 20);
+}
+
+TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
+{
+    QTemporaryDir dir;
+    const QByteArray top = QFile::encodeName(dir.path());
+    const FolderListings listings(4, 64 * 1024);
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray folder = top + "/f" + QByteArray::number(i);
+        ASSERT_TRUE(MakeRawFolder(folder) && WriteRawFile(folder + "/name", {}));
+        Settle(folder);
+        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("f%1/NAME").arg(i))).isEmpty());
+        EXPECT_LE(listings.Count(), 4);
+    }
+    EXPECT_EQ(listings.Count(), 4);
+
+    // A folder larger than the whole budget is listed for its lookup, not kept.
+    const QByteArray huge = top + "/huge";
+    ASSERT_TRUE(MakeRawFolder(huge));
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(WriteRawFile(huge + "/a-rather-long-entry-name-" + QByteArray::number(i), {}));
+    Settle(huge);
+    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("huge/A-RATHER-LONG-ENTRY-NAME-999"))).isEmpty());
+    EXPECT_LE(listings.HeldBytes(), 64 * 1024);
+}
+
+// Every byte of a name survives the way through text and back, whatever it
+// is: UTF-8, code page 932, or neither.
+TEST(LegacyNames, NameBytesSurviveTheirTextForm)
+{
+    const struct {
+        QByteArray native;
+        QString readable;
+    } cases[] = {
+        { "plain.bmp", QStringLiteral("plain.bmp") },
+        { "caf\xC3\xA9", QStringLiteral("café") },
+        { Cp932Name(QStringLiteral("絵本/表紙.bmp")), QStringLiteral("絵本/表紙.bmp") },
+        { Cp932Name(QStringLiteral("ｶﾞｲﾄﾞ")), QStringLiteral("ｶﾞｲﾄﾞ") },
+        // An overlong form and a surrogate are no UTF-8.
+        { "\xC0\x80", QString() },
+        { "\xED\xA0\x80", QString() },
+        { "\xFF/\xC3\xA9", QString() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.native.toHex().toStdString());
+        const QString path = PathFromNative(c.native);
+        EXPECT_EQ(NativePath(path), c.native);
+        if (!c.readable.isEmpty()) {
+            EXPECT_EQ(ReadablePath(path), c.readable);
+        }
+        EXPECT_FALSE(ReadablePath(path).isEmpty());
+    }
+}

@@ -1,0 +1,438 @@
+#include "StoryHarness.h"
+
+#include "base/Numbers.h"
+
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray BitmapOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A picture of w x h pixels: red at the top-left pixel, the rest in colour.
+QByteArray Bitmap(int width, int height, QRgb fill, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    return BitmapOf(image.convertToFormat(format));
+}
+
+QJsonObject Copy(int x, int y, int w, int h, int sx, int sy, int sw, int sh, bool stretch)
+{
+    return QJsonObject { { "op", "copy" }, { "x", x }, { "y", y }, { "w", w }, { "h", h }, { "sx", sx },
+        { "sy", sy }, { "sw", sw }, { "sh", sh }, { "stretch", stretch } };
+}
+
+// The copy operations of a turn without their file names.
+QList<QJsonObject> Copies(StoryHarness& story)
+{
+    QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+    for (QJsonObject& copy : copies)
+        copy.remove("file");
+    return copies;
+}
+
+} // namespace
+
+TEST(Pictures, PlacementScalingAndCutOut)
+{
+    struct Case {
+        const char* line;
+        QJsonObject copy;
+    };
+    // A 40 x 20 picture on a 640 x 480 surface; cells are 8 x 16 pixels.
+    const Case cases[] = {
+        { "pic=P.BMP", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,C,C", Copy(300, 230, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,R,B", Copy(600, 460, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,r-2,b-1", Copy(584, 444, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,L99,T99", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "vpic=p.bmp,100,50", Copy(100, 50, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,100,50", Copy(800, 800, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,,5", Copy(0, 80, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,,,50", Copy(0, 0, 20, 10, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,,,100", Copy(0, 0, 40, 20, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,C,C,200", Copy(280, 220, 80, 40, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,0,0,,10,5,8,4", Copy(0, 0, 8, 4, 10, 5, 8, 4, false) },
+        { "pic=p.bmp,R,B,,10,5,8,4", Copy(632, 476, 8, 4, 10, 5, 8, 4, false) },
+        { "pic=p.bmp,0,0,50,10,5,8,4", Copy(0, 0, 4, 2, 10, 5, 8, 4, true) },
+        { "pic=p.bmp,0,0,,10,5,8", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "vpic=p.bmp,2.5,3.5", Copy(2, 4, 40, 20, 0, 0, 40, 20, false) },
+    };
+    for (const Case& c : cases) {
+        StoryHarness story;
+        story.Write("p.bmp", Bitmap(40, 20, qRgb(0, 0, 255)));
+        story.SetStory({ c.line });
+        const auto copies = Copies(story);
+        ASSERT_EQ(copies.size(), 1) << c.line;
+        EXPECT_EQ(copies[0], c.copy) << c.line << ": " << QJsonDocument(copies[0]).toJson().toStdString();
+        EXPECT_EQ(story.state.LastPicValid, 1);
+    }
+}
+
+TEST(Pictures, PixelsArriveAndLastPicRectIsRecorded)
+{
+    StoryHarness story;
+    story.Write("p.bmp", Bitmap(40, 20, qRgb(0, 0, 255)));
+    story.SetStory({ "vpic=p.bmp,100,50" });
+    story.Turn();
+    const QImage& page = story.page.Image();
+    EXPECT_EQ(page.pixel(100, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(page.pixel(139, 69), qRgb(0, 0, 255));
+    EXPECT_EQ(page.pixel(140, 70), qRgb(255, 255, 255));
+    const PictureRect rect = story.state.LastPicRect;
+    EXPECT_EQ(rect.x1, 1500);
+    EXPECT_EQ(rect.y1, 750);
+    EXPECT_EQ(rect.x2, 1500 + 600);
+    EXPECT_EQ(rect.y2, 750 + 300);
+}
+
+TEST(Pictures, TileCounts)
+{
+    struct Case {
+        int width;
+        int height;
+        const char* line;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {
+        { 100, 100, "backpic=t.bmp", 7, 5 },
+        { 64, 100, "backpic=t.bmp", 11, 5 },
+        { 100, 100, "backpic=t.bmp,50", 13, 10 },
+        { 4, 4, "backpic=t.bmp", 161, 121 }, // small tiles are still one copy each
+    };
+    for (const Case& c : cases) {
+        StoryHarness story;
+        story.Write("t.bmp", Bitmap(c.width, c.height, qRgb(0, 128, 0)));
+        story.SetStory({ c.line });
+        const auto copies = Copies(story);
+        ASSERT_EQ(copies.size(), c.columns * c.rows) << c.line;
+        const QJsonObject& last = copies.back();
+        const bool scaled = QByteArray(c.line).contains(',');
+        const int tileWidth = scaled ? c.width / 2 : c.width;
+        const int tileHeight = scaled ? c.height / 2 : c.height;
+        EXPECT_EQ(last.value("x").toInt(), (c.columns - 1) * tileWidth);
+        EXPECT_EQ(last.value("y").toInt(), (c.rows - 1) * tileHeight);
+        EXPECT_EQ(last.value("stretch").toBool(), scaled);
+        EXPECT_EQ(story.state.LastPicValid, 0); // tiles are no picture turn
+    }
+}
+
+namespace {
+
+// A background of more tiles than are copied one by one.
+struct ManyTiles final {
+    const char* name;
+    int percent; // 0: not scaled
+    int pageWidth;
+    int pageHeight;
+};
+
+void PrintTo(const ManyTiles& tiles, std::ostream* out)
+{
+    *out << tiles.name;
+}
+
+// A tile of 2 x 3 pixels, each pixel its own colour.
+QImage SmallTile()
+{
+    QImage tile(2, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 2; ++x)
+            tile.setPixel(x, y, qRgb(x * 200, y * 100, 50));
+    }
+    return tile;
+}
+
+// The page drawn with every tile its own copy, at the places and sizes
+// stated for tiles: each rounded from the scaled tile size times its index.
+QImage TiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
+{
+    QtSurface page(15, 15, tiles.pageWidth, tiles.pageHeight);
+    page.FillBox(0, 0, page.ScaleWidth(), page.ScaleHeight(), under);
+    LoadSurface tile(15, 15);
+    tile.Load(file);
+    const float s = tiles.percent > 0 ? float(tiles.percent / 100.0) : 1.0f;
+    const int sw = tile.Image().width();
+    const int sh = tile.Image().height();
+    const int nx = int(std::floor(page.ScaleWidth() / (tile.WidthTwips() * s)));
+    const int ny = int(std::floor(page.ScaleHeight() / (tile.HeightTwips() * s)));
+    for (int j = 0; j <= ny; ++j) {
+        for (int k = 0; k <= nx; ++k) {
+            if (tiles.percent > 0) {
+                page.StretchBlt(int(RoundHalfEven(sw * double(s) * k)), int(RoundHalfEven(sh * double(s) * j)),
+                    int(RoundHalfEven(sw * double(s))), int(RoundHalfEven(sh * double(s))), tile, 0, 0, sw, sh);
+            } else {
+                page.BitBlt(sw * k, sh * j, sw, sh, tile, 0, 0);
+            }
+        }
+    }
+    return page.Image();
+}
+
+class TilesInBlocks : public testing::TestWithParam<ManyTiles> { };
+
+} // namespace
+
+// Past the count where tiles go out in blocks the page looks as if every
+// tile were its own copy: the same places, overlaps and gaps, also where the
+// scaled tile size has a fraction.
+TEST_P(TilesInBlocks, LeaveThePageAsTilesCopiedOneByOne)
+{
+    const ManyTiles& tiles = GetParam();
+    const QRgb under = qRgb(0x80, 0x80, 0x80);
+    StoryHarness story(32, tiles.pageWidth, tiles.pageHeight);
+    const QString file = story.Write("t.bmp", BitmapOf(SmallTile()));
+    story.SetStory({ tiles.percent > 0 ? QStringLiteral("backpic=t.bmp,%1").arg(tiles.percent)
+                                       : QStringLiteral("backpic=t.bmp") });
+    story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
+    const auto copies = Copies(story);
+    ASSERT_LT(copies.size(), 65536); // in blocks
+
+    const QImage expected = TiledOneByOne(file, tiles, under);
+    const QImage& page = story.page.Image();
+    ASSERT_EQ(page.size(), expected.size());
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x)
+            ASSERT_EQ(page.pixel(x, y), expected.pixel(x, y)) << "at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, TilesInBlocks,
+    testing::Values(ManyTiles { "Unscaled", 0, 801, 599 }, ManyTiles { "WholeScale", 200, 2001, 1499 },
+        ManyTiles { "HalfPixelsDown", 50, 640, 480 }, ManyTiles { "GapsAcrossOverlapsDown", 60, 640, 480 },
+        ManyTiles { "OverlapsAcrossGapsDown", 75, 640, 480 }, ManyTiles { "GapsBothWays", 70, 640, 480 },
+        ManyTiles { "UnderAPixel", 33, 640, 480 }),
+    [](const testing::TestParamInfo<ManyTiles>& param) { return std::string(param.param.name); });
+
+TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
+{
+    StoryHarness story(8);
+    story.state.Color256 = 1;
+    story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
+    story.Write("b.bmp", Bitmap(20, 20, qRgb(2, 2, 2)));
+    story.SetStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
+
+    const auto first = story.Turn();
+    EXPECT_EQ(StoryHarness::Ops(first, "copy").size(), 1);
+    EXPECT_TRUE(StoryHarness::Ops(first, "copy")[0].value("file").toString().endsWith("a.bmp"));
+    EXPECT_EQ(story.state.PagePos, 1);
+    EXPECT_EQ(story.state.PictureTurn, 1);
+
+    // The missing picture still takes its turn; the first one is erased.
+    const auto second = story.Turn();
+    EXPECT_EQ(StoryHarness::Ops(second, "copy").size(), 0);
+    ASSERT_EQ(StoryHarness::Ops(second, "box").size(), 1);
+    EXPECT_EQ(StoryHarness::Ops(second, "box")[0],
+        QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":135,"y2":135,"rgb":"#ffffff"})").object());
+    EXPECT_EQ(StoryHarness::Texts(second), QStringList { "text" });
+    EXPECT_EQ(story.state.PictureTurn, 2);
+
+    const auto third = story.Turn();
+    EXPECT_EQ(StoryHarness::Ops(third, "copy").size(), 1);
+    EXPECT_TRUE(StoryHarness::Ops(third, "box").isEmpty()); // the missing one drew nothing to erase
+    EXPECT_EQ(story.state.PictureTurn, 0);
+    EXPECT_GT(story.state.PagePos, 1);
+
+    const auto fourth = story.Turn();
+    EXPECT_EQ(StoryHarness::Texts(fourth), QStringList { "next" });
+    ASSERT_EQ(StoryHarness::Ops(fourth, "box").size(), 1);
+}
+
+namespace {
+
+// A picture line whose copy lands on fractions of a pixel in some way.
+struct ErasedPicture final {
+    const char* name;
+    int width;
+    int height;
+    const char* line;
+};
+
+void PrintTo(const ErasedPicture& picture, std::ostream* out)
+{
+    *out << picture.name;
+}
+
+// The page as it should look once the picture is erased: every pixel other
+// than the colour around it in the back colour.
+QImage Erased(const QImage& page, QRgb around, QRgb back)
+{
+    QImage erased = page.copy();
+    for (int y = 0; y < erased.height(); ++y) {
+        for (int x = 0; x < erased.width(); ++x) {
+            if (erased.pixel(x, y) != around)
+                erased.setPixel(x, y, back);
+        }
+    }
+    return erased;
+}
+
+class ErasingTheLastPicture : public testing::TestWithParam<ErasedPicture> { };
+
+} // namespace
+
+// The next turn in 256-colour mode wipes exactly what the picture covered:
+// no outline of it stays, and nothing around it goes.
+TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
+{
+    const QRgb around = qRgb(0x80, 0x80, 0x80);
+    StoryHarness story(8);
+    story.state.Color256 = 1;
+    story.Write("p.bmp", Bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
+    story.SetStory({ GetParam().line, "vpic=missing.bmp" });
+    story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
+
+    ASSERT_EQ(Copies(story).size(), 1);
+    const QImage expected = Erased(story.page.Image(), around, qRgb(255, 255, 255));
+    ASSERT_NE(expected, story.page.Image());
+    ASSERT_EQ(StoryHarness::Ops(story.Turn(), "box").size(), 1);
+    EXPECT_TRUE(story.page.Image() == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ErasingTheLastPicture,
+    testing::Values(ErasedPicture { "CentredOnAHalfPixel", 39, 21, "pic=p.bmp,C,C" },
+        ErasedPicture { "PlacedOnHalfPixels", 40, 20, "vpic=p.bmp,2.5,3.5" },
+        ErasedPicture { "ScaledToHalfPixels", 41, 21, "vpic=p.bmp,1.5,0.5,50" },
+        ErasedPicture { "ScaledAndCentred", 43, 27, "pic=p.bmp,C,C,150" },
+        ErasedPicture { "CutOut", 40, 20, "vpic=p.bmp,10.5,10,,5,5,8,4" },
+        ErasedPicture { "AtTheBottomRight", 40, 20, "pic=p.bmp,R,B" },
+        ErasedPicture { "PartlyOffThePage", 40, 20, "vpic=p.bmp,-10.5,-5" }),
+    [](const testing::TestParamInfo<ErasedPicture>& param) { return std::string(param.param.name); });
+
+TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
+{
+    StoryHarness story(8);
+    story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
+    story.SetStory({ "vpic=a.bmp", "hicolor=1", "vpic=a.bmp,20", "vpic=a.bmp,40", "//", "x" });
+    EXPECT_EQ(Copies(story).size(), 2); // the one before and the first after
+    EXPECT_EQ(story.state.PictureTurn, 1);
+    // The mode lasts: from the next pass on every picture line takes a turn.
+    EXPECT_EQ(Copies(story).size(), 1);
+    EXPECT_EQ(story.state.PictureTurn, 2);
+    EXPECT_EQ(Copies(story).size(), 1);
+    EXPECT_EQ(story.state.PictureTurn, 0);
+    EXPECT_GT(story.state.PagePos, 1);
+}
+
+TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColourMode)
+{
+    StoryHarness story(8);
+    story.state.Color256 = 1;
+    story.SetStory({ "backpic=none.bmp", "a", "//", "b" });
+    story.Turn();
+    EXPECT_GT(story.state.PagePos, 1);
+}
+
+TEST(Pictures, BadPicturesAndScalesDrawNothing)
+{
+    StoryHarness story;
+    const QByteArray good = Bitmap(30, 30, qRgb(9, 9, 9));
+    story.Write("trunc.bmp", good.left(40));
+    story.Write("text.bmp", "not a picture at all");
+    story.Write("good.bmp", good);
+    story.SetStory({ "pic=trunc.bmp", "pic=text.bmp", "pic=", "backpic=text.bmp", "backpic=good.bmp,0",
+        "backpic=good.bmp,-50", "pic=good.bmp,,,0", "pic=good.bmp,,,-100" });
+    const auto ops = story.Turn();
+    for (const QJsonObject& copy : StoryHarness::Ops(ops, "copy"))
+        EXPECT_LE(copy.value("w").toInt(), 0) << QJsonDocument(copy).toJson().toStdString();
+    const QImage& page = story.page.Image();
+    EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(Pictures, HugeAndNegativeRequestsAreClippedToTheSurface)
+{
+    StoryHarness story;
+    story.Write("g.bmp", Bitmap(30, 30, qRgb(9, 9, 9)));
+    story.SetStory({ "pic=g.bmp,,,1000000", "vpic=g.bmp,-20,-20", "vpic=g.bmp,0,0,,-5,-5,99999,99999",
+        "vpic=g.bmp,99999999,99999999", "vpic=g.bmp,C,C,5000000,10,10,5,5", "backpic=g.bmp,1" });
+    story.Turn();
+    const QImage& page = story.page.Image();
+    EXPECT_EQ(page.size(), QSize(640, 480));
+    // The picture drawn at -20,-20 shows its lower right part at the corner.
+    EXPECT_NE(page.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
+{
+    const QImage::Format formats[] = { QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_RGB888,
+        QImage::Format_ARGB32 };
+    for (const QImage::Format format : formats) {
+        StoryHarness story;
+        story.Write("f.bmp", Bitmap(12, 12, qRgb(0, 0, 0), format));
+        story.SetStory({ "pic=F.BMP" });
+        EXPECT_EQ(Copies(story).size(), 1) << int(format);
+        EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 0, 0)) << int(format);
+    }
+    // Qt writes no GIF; a one-pixel black one written by hand.
+    {
+        StoryHarness story;
+        story.Write("f.gif",
+            QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff\x2c\x00\x00\x00\x00"
+                       "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
+                34));
+        story.SetStory({ "pic=F.GIF" });
+        EXPECT_EQ(Copies(story).size(), 1);
+        EXPECT_EQ(story.page.Image().pixel(0, 0), qRgb(0, 0, 0));
+    }
+    for (const char* kind : { "PNG", "JPG" }) {
+        StoryHarness story;
+        QImage image(12, 12, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, kind)) << kind;
+        story.Write(QStringLiteral("f.") + QString::fromLatin1(kind).toLower(), bytes);
+        story.SetStory({ QStringLiteral("pic=f.") + kind });
+        EXPECT_EQ(Copies(story).size(), 1) << kind;
+    }
+}
+
+TEST(Pictures, TheCacheDecodesUnchangedFilesOnceAndNoticesChanges)
+{
+    StoryHarness story;
+    const QString path = story.Write("c.bmp", Bitmap(10, 10, qRgb(0, 0, 255)));
+    story.SetStory({ "backpic=c.bmp", "pic=c.bmp" });
+    story.Turn();
+    story.Turn();
+    EXPECT_EQ(story.pictures.Count(), 1);
+    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 0, 255));
+
+    // A file replaced by one of another size is decoded afresh.
+    story.Write("c.bmp", Bitmap(12, 12, qRgb(0, 255, 0)));
+    story.Turn();
+    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 255, 0));
+    // A file replaced by garbage draws nothing.
+    story.Write("c.bmp", "garbage");
+    story.SetStory({ "cls", "pic=c.bmp" });
+    story.Turn();
+    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(255, 255, 255));
+    Q_UNUSED(path);
+}
+
+TEST(PictureCache, StaysWithinItsBudget)
+{
+    QTemporaryDir dir;
+    PictureCache cache(3 * 100 * 100 * 4);
+    for (int i = 0; i < 10; ++i) {
+        const QString path = dir.filePath(QStringLiteral("%1.bmp").arg(i));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(Bitmap(100, 100, qRgb(i, i, i)));
+        file.close();
+        EXPECT_FALSE(cache.Load(path, StampOf(path)).isNull());
+    }
+    EXPECT_LE(cache.HeldBytes(), 3 * 100 * 100 * 4);
+    EXPECT_EQ(cache.Count(), 3);
+}

@@ -1,0 +1,372 @@
+// Saving the settings and the story list when the write cannot start or
+// fails half-way. The tests run as root in CI, where permissions stop no
+// write: the faults come from a path under a regular file, a device, a
+// file size limit that cuts the write off part of the way through, links,
+// and a disk whose calls are made to fail.
+#include "FileBytes.h"
+
+#include "base/DiskCalls.h"
+#include "base/Settings.h"
+#include "drawing/FixedScreen.h"
+#include "base/ViewerState.h"
+#include "storylist/StoryListFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cerrno>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <tuple>
+
+namespace {
+
+// Holds the size of any file the process writes to a few bytes while it
+// lives, as a full disk would; writes past it fail instead of raising a
+// signal.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved {};
+    void (*m_handler)(int) = nullptr;
+};
+
+bool IsCharacterDevice(const char* path)
+{
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+ViewerState StateSavingTo(const QString& path)
+{
+    ViewerState state;
+    state.IniPath = path;
+    state.ListPath = path;
+    state.FrameX = 800;
+    state.FrameY = 600;
+    state.FontName = QStringLiteral("IPAGothic");
+    state.FontSize = 16;
+    state.StartFile = QStringLiteral("物語/とても長い名前の最初の物語.tlv");
+    return state;
+}
+
+StoryList LongList()
+{
+    StoryList list;
+    for (int i = 0; i < 20; ++i)
+        list.Append(QStringLiteral("物語 %1").arg(i), QStringLiteral("/home/reader/物語/%1.tlv").arg(i));
+    return list;
+}
+
+struct Saver final {
+    const char* what;
+    std::function<SaveResult(const ViewerState&)> save;
+};
+
+class SavingFaults : public testing::TestWithParam<Saver> {
+protected:
+    QTemporaryDir m_dir;
+    const QByteArray m_old = "[Other]\r\nkept=1\r\n";
+
+    QString OldFile(const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        WriteBytes(path, m_old);
+        return path;
+    }
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_P(SavingFaults, AWriteCutOffHalfWayLeavesTheOldFileWhole)
+{
+    const QString path = OldFile(QStringLiteral("saved"));
+    SaveResult saved;
+    {
+        // Nothing else may write while the limit holds: not even a test
+        // failure message could get out.
+        const FileSizeLimit limit(40);
+        saved = GetParam().save(StateSavingTo(path));
+    }
+    EXPECT_EQ(saved.failure, SaveFailure::WriteFailed);
+    EXPECT_EQ(ReadBytes(path), m_old);
+    // The half-written temporary file is gone too.
+    EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+    // Once there is room again the same save goes through.
+    EXPECT_TRUE(GetParam().save(StateSavingTo(path)));
+    EXPECT_NE(ReadBytes(path), m_old);
+}
+
+TEST_P(SavingFaults, AWriteThatCannotStartChangesNothing)
+{
+    const QString blocker = OldFile(QStringLiteral("plain-file"));
+    EXPECT_FALSE(GetParam().save(StateSavingTo(blocker + QStringLiteral("/saved"))));
+    EXPECT_EQ(ReadBytes(blocker), m_old);
+
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
+    EXPECT_FALSE(GetParam().save(StateSavingTo(m_dir.filePath(QStringLiteral("folder")))));
+    EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("folder"))).isDir());
+    EXPECT_EQ(Files(), QStringList { QStringLiteral("plain-file") });
+}
+
+// A device (or a link to one) is never replaced by a plain file: a save
+// renames its new file over the old, which for /dev/full would succeed.
+TEST_P(SavingFaults, ADeviceIsNotReplaced)
+{
+    ASSERT_TRUE(IsCharacterDevice("/dev/full"));
+    EXPECT_FALSE(GetParam().save(StateSavingTo(QStringLiteral("/dev/full"))));
+    const QString link = m_dir.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), link));
+    EXPECT_FALSE(GetParam().save(StateSavingTo(link)));
+    EXPECT_TRUE(IsCharacterDevice("/dev/full"));
+}
+
+TEST_P(SavingFaults, ALinkThatPointsNowhereIsRefusedAndLeftPointingNowhere)
+{
+    const QString nowhere = m_dir.filePath(QStringLiteral("nowhere"));
+    const QString link = m_dir.filePath(QStringLiteral("saved"));
+    ASSERT_TRUE(QFile::link(nowhere, link));
+    EXPECT_EQ(GetParam().save(StateSavingTo(link)).failure, SaveFailure::DanglingLink);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    // A link that leads nowhere lists as a system entry.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("saved") });
+}
+
+TEST_P(SavingFaults, ALinkToAFileSavesIntoThatFileAndStaysALink)
+{
+    const QString real = OldFile(QStringLiteral("real"));
+    const QString link = m_dir.filePath(QStringLiteral("saved"));
+    // Relative, as links made by hand often are.
+    ASSERT_TRUE(QFile::link(QStringLiteral("real"), link));
+    EXPECT_TRUE(GetParam().save(StateSavingTo(link)));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_NE(ReadBytes(real), m_old);
+    EXPECT_EQ(Files(), (QStringList { QStringLiteral("real"), QStringLiteral("saved") }));
+}
+
+TEST_P(SavingFaults, AReplacedFileKeepsItsPermissions)
+{
+    const QString path = OldFile(QStringLiteral("saved"));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0604), 0);
+    ASSERT_TRUE(GetParam().save(StateSavingTo(path)));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+}
+
+const Saver Savers[] = {
+    { "settings", [](const ViewerState& state) { return SaveSettings(state); } },
+    { "storylist", [](const ViewerState& state) { return SaveStoryList(state, LongList()); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, SavingFaults, testing::ValuesIn(Savers),
+    [](const testing::TestParamInfo<Saver>& param) { return std::string(param.param.what); });
+
+// A disk call that fails, as a sick disk or a full network share makes it.
+enum class Call { OpenUnnamed, Write, SyncData, Close, Rename, SyncFolder };
+
+class FailingDisk final : public DiskCalls {
+public:
+    FailingDisk(Call call, int error, bool unnamedFiles = true)
+        : m_call(call)
+        , m_error(error)
+        , m_unnamedFiles(unnamedFiles)
+    {
+    }
+
+    int OpenUnnamed(const char* folder) override
+    {
+        if (!m_unnamedFiles) {
+            errno = EOPNOTSUPP;
+            return -1;
+        }
+        return Fails(Call::OpenUnnamed) ? Failure() : DiskCalls::OpenUnnamed(folder);
+    }
+    ssize_t Write(int fd, const char* data, size_t size) override
+    {
+        return Fails(Call::Write) ? Failure() : DiskCalls::Write(fd, data, size);
+    }
+    int SyncData(int fd) override { return Fails(Call::SyncData) ? Failure() : DiskCalls::SyncData(fd); }
+    int Close(int fd) override
+    {
+        // The descriptor goes even when close reports an error.
+        const int closed = DiskCalls::Close(fd);
+        return Fails(Call::Close) ? Failure() : closed;
+    }
+    int Rename(const char* from, const char* to) override
+    {
+        return Fails(Call::Rename) ? Failure() : DiskCalls::Rename(from, to);
+    }
+    int SyncFolder(int fd) override { return Fails(Call::SyncFolder) ? Failure() : DiskCalls::SyncFolder(fd); }
+
+private:
+    bool Fails(Call call) const { return call == m_call; }
+    int Failure() const
+    {
+        errno = m_error;
+        return -1;
+    }
+
+    Call m_call;
+    int m_error;
+    bool m_unnamedFiles;
+};
+
+struct DiskFault final {
+    const char* name;
+    Call call;
+    int error;
+    SaveFailure reported;
+};
+
+const DiskFault FaultsBeforeTheRename[] = {
+    { "WriteEIO", Call::Write, EIO, SaveFailure::WriteFailed },
+    { "WriteENOSPC", Call::Write, ENOSPC, SaveFailure::NoRoom },
+    { "SyncEIO", Call::SyncData, EIO, SaveFailure::SyncFailed },
+    { "SyncENOSPC", Call::SyncData, ENOSPC, SaveFailure::NoRoom },
+    { "CloseEIO", Call::Close, EIO, SaveFailure::CloseFailed },
+    // Network file systems report a full disk when the file is closed.
+    { "CloseEDQUOT", Call::Close, EDQUOT, SaveFailure::NoRoom },
+    { "RenameEIO", Call::Rename, EIO, SaveFailure::RenameFailed },
+};
+
+class DiskFaults : public testing::TestWithParam<std::tuple<Saver, DiskFault>> {
+protected:
+    QTemporaryDir m_dir;
+    const QByteArray m_old = "[Other]\r\nkept=1\r\n";
+    const QString m_path = m_dir.filePath(QStringLiteral("saved"));
+
+    void SetUp() override { WriteBytes(m_path, m_old); }
+    SaveResult Save() const { return std::get<Saver>(GetParam()).save(StateSavingTo(m_path)); }
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_P(DiskFaults, AFailedCallBeforeTheRenameIsAFailedSaveAndTheOldFileStays)
+{
+    const DiskFault& fault = std::get<DiskFault>(GetParam());
+    SaveResult saved;
+    {
+        FailingDisk disk(fault.call, fault.error);
+        const DiskCallsOverride failing(disk);
+        saved = Save();
+    }
+    EXPECT_EQ(saved.failure, fault.reported);
+    EXPECT_EQ(ReadBytes(m_path), m_old);
+    EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+    EXPECT_TRUE(Save());
+}
+
+// Without unnamed files the save writes a named temporary, with the same
+// checks and nothing left behind.
+TEST_P(DiskFaults, WithoutUnnamedFilesANamedTemporaryIsCheckedTheSameWay)
+{
+    const DiskFault& fault = std::get<DiskFault>(GetParam());
+    {
+        FailingDisk disk(fault.call, fault.error, false);
+        const DiskCallsOverride failing(disk);
+        EXPECT_EQ(Save().failure, fault.reported);
+        EXPECT_EQ(ReadBytes(m_path), m_old);
+        EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+    }
+    // Every call succeeds but the one that makes an unnamed file.
+    FailingDisk healthy(Call::OpenUnnamed, EOPNOTSUPP);
+    const DiskCallsOverride named(healthy);
+    EXPECT_TRUE(Save());
+    EXPECT_NE(ReadBytes(m_path), m_old);
+    EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DiskFaults, testing::Combine(testing::ValuesIn(Savers), testing::ValuesIn(FaultsBeforeTheRename)),
+    [](const testing::TestParamInfo<std::tuple<Saver, DiskFault>>& param) {
+        return std::string(std::get<Saver>(param.param).what) + '_' + std::get<DiskFault>(param.param).name;
+    });
+
+TEST(DiskFaults, AFolderTheDiskWillNotSyncIsReportedWithTheNewFileInPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tolve.lst"));
+    WriteBytes(path, "old Old\r\n");
+    FailingDisk disk(Call::SyncFolder, EIO);
+    const DiskCallsOverride failing(disk);
+    EXPECT_EQ(SaveStoryList(StateSavingTo(path), LongList()).failure, SaveFailure::FolderNotSynced);
+    EXPECT_EQ(ReadBytes(path), FormatStoryList(LongList()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("tolve.lst") });
+}
+
+// Each call of a save in order: nothing may be renamed before its bytes are
+// written, synced and closed, and the folder is synced after the rename.
+class RecordingDisk final : public DiskCalls {
+public:
+    QStringList calls;
+
+    ssize_t Write(int fd, const char* data, size_t size) override
+    {
+        // A short write first: the rest must still follow.
+        const size_t part = calls.isEmpty() && size > 1 ? size / 2 : size;
+        calls << QStringLiteral("write");
+        return DiskCalls::Write(fd, data, part);
+    }
+    int SyncData(int fd) override { return Recorded(QStringLiteral("sync"), DiskCalls::SyncData(fd)); }
+    int Close(int fd) override { return Recorded(QStringLiteral("close"), DiskCalls::Close(fd)); }
+    int Rename(const char* from, const char* to) override
+    {
+        return Recorded(QStringLiteral("rename"), DiskCalls::Rename(from, to));
+    }
+    int SyncFolder(int fd) override { return Recorded(QStringLiteral("sync folder"), DiskCalls::SyncFolder(fd)); }
+
+private:
+    int Recorded(const QString& call, int result)
+    {
+        calls << call;
+        return result;
+    }
+};
+
+TEST(DiskFaults, TheRenameComesAfterEveryWriteTheSyncAndTheClose)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tolve.lst"));
+    RecordingDisk disk;
+    const DiskCallsOverride recording(disk);
+    ASSERT_TRUE(SaveStoryList(StateSavingTo(path), LongList()));
+    EXPECT_EQ(disk.calls,
+        (QStringList { QStringLiteral("write"), QStringLiteral("write"), QStringLiteral("sync"), QStringLiteral("close"),
+            QStringLiteral("rename"), QStringLiteral("sync folder") }));
+    EXPECT_EQ(ReadBytes(path), FormatStoryList(LongList()));
+}
+
+// Reading a device gives no list and no settings beyond the defaults, and
+// does not hang on a file that never ends.
+TEST(Faults, DevicesReadAsNothing)
+{
+    // As a missing list: nothing read, nothing to report.
+    const StoryListLoad device = LoadStoryList(StateSavingTo(QStringLiteral("/dev/zero")));
+    EXPECT_EQ(device.List.Count(), 0);
+    EXPECT_TRUE(device.Readable);
+    ViewerState state;
+    state.IniPath = QStringLiteral("/dev/zero");
+    LoadSettings(state, FixedScreen(1024, 768, 96), QStringLiteral("tolve"));
+    EXPECT_EQ(state.FrameX, 640);
+    EXPECT_EQ(state.StartFile, u"tolve.tlv");
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+#include "base/TextEncoding.h"
+#include "base/ViewerState.h"
+#include "storylist/StoryListFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+StoryList ListOf(std::initializer_list<std::pair<QString, QString>> entries)
+{
+    StoryList list;
+    for (const auto& [path, name] : entries)
+        list.Append(name, path);
+    return list;
+}
+
+ViewerState StateWithList(const QString& listPath)
+{
+    ViewerState state;
+    state.ListPath = listPath;
+    return state;
+}
+
+struct ParseCase final {
+    const char* bytes;
+    StoryList expected;
+};
+
+class StoryListLines : public testing::TestWithParam<ParseCase> { };
+
+TEST_P(StoryListLines, SplitsLinesIntoPathAndName)
+{
+    EXPECT_EQ(ParseStoryList(QByteArray(GetParam().bytes)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, StoryListLines,
+    testing::Values(
+        ParseCase { "", {} },
+        ParseCase { "C:\\TLV\\A.tlv Story A\r\n", ListOf({ { "C:\\TLV\\A.tlv", "Story A" } }) },
+        ParseCase { "C:\\TLV\\B.tlv\r\n", ListOf({ { "C:\\TLV\\B.tlv", "C:\\TLV\\B.tlv" } }) },
+        ParseCase { " Story A\r\n", ListOf({ { "", "Story A" } }) },
+        ParseCase { " \r\n", ListOf({ { "", "" } }) },
+        ParseCase { "a A\r\n\r\nb B\r\n", ListOf({ { "a", "A" }, { "", "" }, { "b", "B" } }) },
+        // The last line needs no line end; a CR alone or a LF alone ends a line too.
+        ParseCase { "a A\r\nb B", ListOf({ { "a", "A" }, { "b", "B" } }) },
+        ParseCase { "a A\rb B\nc C\r\n", ListOf({ { "a", "A" }, { "b", "B" }, { "c", "C" } }) },
+        ParseCase { "\r\n", ListOf({ { "", "" } }) },
+        // Only the first space separates.
+        ParseCase { "/s/a.tlv  Two  spaces \r\n", ListOf({ { "/s/a.tlv", " Two  spaces " } }) },
+        // Quoted paths.
+        ParseCase { "\"/my stories/a.tlv\" Story A\r\n", ListOf({ { "/my stories/a.tlv", "Story A" } }) },
+        ParseCase { "\"/my stories/a.tlv\"\r\n", ListOf({ { "/my stories/a.tlv", "/my stories/a.tlv" } }) },
+        ParseCase { "\"/my stories/a.tlv\" \r\n", ListOf({ { "/my stories/a.tlv", "" } }) },
+        ParseCase { "\"say \"\"hi\"\".tlv\" Hi\r\n", ListOf({ { "say \"hi\".tlv", "Hi" } }) },
+        // A quote that does not close a path before a space reads the old way.
+        ParseCase { "\"open a.tlv Name\r\n", ListOf({ { "\"open", "a.tlv Name" } }) },
+        ParseCase { "\"a\"b c\r\n", ListOf({ { "\"a\"b", "c" } }) }));
+
+TEST(StoryListFormat, WritesPathSpaceNameAndCrLf)
+{
+    const StoryList list = ListOf({ { "/s/a.tlv", "Story A" }, { "", "" }, { "/s/b.tlv", "" }, { "", "Only name" } });
+    EXPECT_EQ(FormatStoryList(list), QByteArray("/s/a.tlv Story A\r\n \r\n/s/b.tlv \r\n Only name\r\n"));
+}
+
+TEST(StoryListFormat, QuotesPathsThatWouldNotReadBack)
+{
+    const StoryList list = ListOf({ { "/my stories/a.tlv", "A" }, { "\"q.tlv", "Q" }, { "x\"y z", "X" } });
+    EXPECT_EQ(FormatStoryList(list), QByteArray("\"/my stories/a.tlv\" A\r\n\"\"\"q.tlv\" Q\r\n\"x\"\"y z\" X\r\n"));
+}
+
+TEST(StoryListFormat, EveryListReadsBackAsWritten)
+{
+    const StoryList lists[] = {
+        {},
+        ListOf({ { "", "" } }),
+        ListOf({ { "/s/a.tlv", "name with  spaces " }, { "", "empty path" }, { "/s/b.tlv", "" } }),
+        ListOf({ { "/my stories/a b.tlv", "A" }, { " lead", "B" }, { "\"", "C" }, { "x\"\" y", "D" } }),
+        ListOf({ { "/s/ロマンス.tlv", "恋の物語" }, { "/home/é/a.tlv", "é" } }),
+        // Code page 932 bytes that happen to be valid UTF-8.
+        ListOf({ { "ﾃｩ.tlv", "ﾃｩ" } }),
+    };
+    for (const StoryList& list : lists)
+        EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list) << FormatStoryList(list).toStdString();
+}
+
+TEST(StoryListFormat, JapaneseGoesOutAsCp932AndOtherTextAsUtf8)
+{
+    const QByteArray japanese = FormatStoryList(ListOf({ { "C:\\物語.tlv", "恋の物語" } }));
+    EXPECT_EQ(japanese, EncodeText(u"C:\\物語.tlv 恋の物語\r\n", TextEncoding::Cp932));
+
+    const QByteArray accented = FormatStoryList(ListOf({ { "/home/é/a.tlv", "恋" } }));
+    EXPECT_EQ(accented, QString::fromUtf16(u"/home/é/a.tlv 恋\r\n").toUtf8());
+}
+
+TEST(StoryListParse, ReadsCp932AndUtf8)
+{
+    EXPECT_EQ(ParseStoryList(EncodeText(u"a.tlv 恋の物語\r\n", TextEncoding::Cp932)), ListOf({ { "a.tlv", "恋の物語" } }));
+    EXPECT_EQ(ParseStoryList(QByteArray("\xEF\xBB\xBF" "a.tlv A\r\n")), ListOf({ { "a.tlv", "A" } }));
+    EXPECT_EQ(ParseStoryList(QString::fromUtf16(u"/é.tlv é").toUtf8()), ListOf({ { "/é.tlv", "é" } }));
+}
+
+class StoryListFileTest : public testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    ViewerState m_state = StateWithList(m_dir.filePath(QStringLiteral("tolve.lst")));
+
+    void WriteRaw(const QByteArray& bytes)
+    {
+        QFile file(m_state.ListPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadRaw() const
+    {
+        QFile file(m_state.ListPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(StoryListFileTest, MissingAndEmptyFilesGiveEmptyLists)
+{
+    StoryListLoad missing = LoadStoryList(m_state);
+    EXPECT_TRUE(missing.Readable);
+    EXPECT_EQ(missing.List.Count(), 0);
+
+    WriteRaw({});
+    StoryListLoad empty = LoadStoryList(m_state);
+    EXPECT_TRUE(empty.Readable);
+    EXPECT_EQ(empty.List.Count(), 0);
+}
+
+TEST_F(StoryListFileTest, SavingAnEmptyListLeavesAZeroByteFile)
+{
+    WriteRaw("a A\r\n");
+    ASSERT_TRUE(SaveStoryList(m_state, {}));
+    EXPECT_TRUE(QFile::exists(m_state.ListPath));
+    EXPECT_EQ(ReadRaw(), QByteArray());
+    EXPECT_EQ(LoadStoryList(m_state).List.Count(), 0);
+}
+
+TEST_F(StoryListFileTest, SaveReplacesTheFileAndLoadGivesItBack)
+{
+    WriteRaw("old Old\r\nolder Older\r\n");
+    const StoryList list = ListOf({ { "/my stories/a.tlv", "Story A" }, { "/s/b.tlv", "" }, { "", "" },
+        { "/home/é/恋.tlv", "恋の物語" } });
+    ASSERT_TRUE(SaveStoryList(m_state, list));
+    EXPECT_EQ(LoadStoryList(m_state).List, list);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("tolve.lst") });
+}
+
+TEST_F(StoryListFileTest, AFileThatIsNotReadableIsReportedAndAFailedSaveChangesNothing)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("tolve.lst")));
+    EXPECT_FALSE(LoadStoryList(m_state).Readable);
+
+    const QString blocker = m_dir.filePath(QStringLiteral("file.txt"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+    const ViewerState underAFile = StateWithList(blocker + QStringLiteral("/x.lst"));
+    EXPECT_FALSE(SaveStoryList(underAFile, ListOf({ { "a", "A" } })));
+    EXPECT_FALSE(SaveStoryList(ViewerState {}, {}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep"));
+}
+
+struct ListSize final {
+    const char* testName;
+    qint64 bytes;
+    bool tooLarge;
+};
+
+// Printed by name, so that CTest's names stay the same from build to build.
+void PrintTo(const ListSize& size, std::ostream* out)
+{
+    *out << size.testName;
+}
+
+class StoryListFileSize : public StoryListFileTest, public testing::WithParamInterface<ListSize> { };
+
+// Read whole, a list of any size could exhaust memory; one larger than a
+// list can sensibly be is reported and left as it is.
+TEST_P(StoryListFileSize, AListLargerThanSixteenMebibytesIsNotRead)
+{
+    QFile file(m_state.ListPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(GetParam().bytes));
+    file.close();
+    const StoryListLoad load = LoadStoryList(m_state);
+    EXPECT_EQ(load.TooLarge, GetParam().tooLarge);
+    EXPECT_EQ(load.Readable, !GetParam().tooLarge);
+    EXPECT_EQ(load.List.Count(), GetParam().tooLarge ? 0 : 1);
+    EXPECT_EQ(QFileInfo(m_state.ListPath).size(), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, StoryListFileSize,
+    testing::Values(ListSize { "AtTheLimit", qint64(16) << 20, false },
+        ListSize { "OneByteOver", (qint64(16) << 20) + 1, true },
+        ListSize { "SparseThreeGigabytes", qint64(3) << 30, true }),
+    [](const testing::TestParamInfo<ListSize>& param) { return std::string(param.param.testName); });
+
+// A device or a FIFO is no list: it reads as a missing file at once, with
+// nothing to report, even a FIFO that no one writes to.
+TEST_F(StoryListFileTest, DevicesAndFifosReadAsMissing)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.lst"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : { QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), fifo }) {
+        const StoryListLoad load = LoadStoryList(StateWithList(path));
+        EXPECT_TRUE(load.Readable) << path.toStdString();
+        EXPECT_FALSE(load.TooLarge) << path.toStdString();
+        EXPECT_EQ(load.List.Count(), 0) << path.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/FormDialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Modal dialogs block until they hide; tests act on them from the event
+// loop they run. WhenModal queues action for the modal widget that is on top
+// once the next modal loop runs (a nested one included).
+inline void WhenModal(std::function<void(QWidget&)> action)
+{
+    QTimer::singleShot(0, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(*modal);
+    });
+}
+
+// Shows dialog modally with action queued on it; fails instead of hanging
+// when the dialog stays open.
+inline void RunModal(FormDialog& dialog, std::function<void(QWidget&)> action)
+{
+    WhenModal(std::move(action));
+    QTimer::singleShot(5000, &dialog, [&dialog] {
+        ADD_FAILURE() << "dialog still open";
+        dialog.hide();
+    });
+    dialog.ShowModal();
+}
+
+// A key typed where the window's focus is.
+inline void TypeKeyWith(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+inline void TypeKey(QWidget& window, Qt::Key key)
+{
+    TypeKeyWith(window, key, Qt::NoModifier);
+}
+
+// Alt with the letter of an access key. Shortcuts only reach the active
+// window, so the window is made active first.
+inline void PressAccessKey(QWidget& window, Qt::Key letter)
+{
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    TypeKeyWith(window, letter, Qt::AltModifier);
+}
+
+// The file dialog's "Open" button.
+inline QPushButton* FileDialogOpenButton(QFileDialog& files)
+{
+    auto* box = files.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    return box ? box->button(QDialogButtonBox::Open) : nullptr;
+}
+
+// Puts a name into the file dialog's name box and presses "Open"; a
+// disabled "Open" ignores the press. The text is set rather than typed, so
+// that no completion list pops up over the dialog.
+inline void ConfirmFileName(QFileDialog& files, const QString& typed)
+{
+    auto* edit = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(typed);
+    QPushButton* open = FileDialogOpenButton(files);
+    ASSERT_NE(open, nullptr);
+    open->click();
+}

@@ -1,0 +1,39 @@
+#include "StoryHarness.h"
+
+#include "base/TextEncoding.h"
+
+void StoryHarness::SetStory(const QStringList& lines)
+{
+    SetStoryBytes(EncodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932));
+}
+
+QList<QJsonObject> StoryHarness::Turn()
+{
+    buffer.buffer().clear();
+    buffer.seek(0);
+    RenderPage(state, host);
+    QList<QJsonObject> ops;
+    for (const QByteArray& line : buffer.data().split('\n')) {
+        if (!line.isEmpty())
+            ops.append(QJsonDocument::fromJson(line).object());
+    }
+    return ops;
+}
+
+QList<QJsonObject> StoryHarness::Ops(const QList<QJsonObject>& ops, const QString& kind)
+{
+    QList<QJsonObject> matching;
+    for (const QJsonObject& op : ops) {
+        if (op.value(u"op").toString() == kind)
+            matching.append(op);
+    }
+    return matching;
+}
+
+QStringList StoryHarness::Texts(const QList<QJsonObject>& ops)
+{
+    QStringList texts;
+    for (const QJsonObject& op : Ops(ops, QStringLiteral("text")))
+        texts.append(op.value(u"text").toString());
+    return texts;
+}

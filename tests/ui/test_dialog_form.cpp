@@ -1,0 +1,205 @@
+#include "DialogTestSupport.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
+#include "ui/FormDialog.h"
+#include "drawing/DesktopScreen.h"
+#include "ui/SortedComboBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+FormTable SampleForm(bool cancelEnabled = true)
+{
+    FormTable form;
+    form.name = QStringLiteral("fmSample");
+    form.caption = QStringLiteral("見本");
+    form.place = { 1500, 1500, 4500, 2000 };
+    using enum ControlKind;
+    ControlRow cancel = MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3).Indexed(1).With(ControlFlag::Cancel);
+    cancel.enabled = cancelEnabled;
+    form.controls = {
+        std::move(cancel),
+        MakeControl(Label, "Label1", "名称(&N)", { 120, 120, 975, 255 }, 0),
+        MakeControl(TextBox, "Text1", "", { 1200, 120, 2000, 285 }, 1),
+        MakeControl(Button, "Command1", "OK", { 1920, 1440, 975, 375 }, 2).Indexed(0).With(ControlFlag::Default),
+        MakeControl(CheckBox, "Check1", "音(&B)", { 120, 720, 1935, 255 }, 4),
+        MakeControl(Label, "Label2", "hidden", { 0, 0, 100, 100 }).With(ControlFlag::Hidden),
+    };
+    return form;
+}
+
+class SampleDialog final : public FormDialog {
+public:
+    explicit SampleDialog(bool cancelEnabled = true, CloseGives closeGives = CloseGives::DialogCancel)
+        : FormDialog(nullptr, SampleForm(cancelEnabled), closeGives)
+    {
+        OnGroupClick(QStringLiteral("Command1"), [this](int index) { HideWithResult(index); });
+    }
+};
+
+} // namespace
+
+TEST(DialogForm, BuildsControlsFromTheTableInTwips)
+{
+    SampleDialog dialog;
+    const DesktopScreen screen;
+    auto* ok = dialog.Control<QPushButton>(QStringLiteral("Command1"), 0);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok->geometry(),
+        QRect(qRound(1920 / screen.TwipsPerPixelX()), qRound(1440 / screen.TwipsPerPixelY()),
+            qRound(975 / screen.TwipsPerPixelX()), qRound(375 / screen.TwipsPerPixelY())));
+    EXPECT_EQ(dialog.size(), QSize(qRound(4500 / screen.TwipsPerPixelX()), qRound(2000 / screen.TwipsPerPixelY())));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("見本"));
+    EXPECT_EQ(dialog.Control<QPushButton>(QStringLiteral("Command1")), nullptr) << "a group member needs its index";
+    EXPECT_EQ(dialog.Control<QLineEdit>(QStringLiteral("Command1"), 0), nullptr) << "wrong kind";
+
+    auto* label = dialog.Control<QLabel>(QStringLiteral("Label1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), dialog.Control<QLineEdit>(QStringLiteral("Text1")));
+    EXPECT_FALSE(dialog.Control<QLabel>(QStringLiteral("Label2"))->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.ResultText().isEmpty());
+    EXPECT_EQ(dialog.ResultValue(), 0);
+}
+
+TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
+{
+    SampleDialog dialog;
+    QWidget* focused = nullptr;
+    RunModal(dialog, [&focused](QWidget& modal) {
+        focused = modal.focusWidget();
+        modal.close();
+    });
+    EXPECT_EQ(focused, dialog.Control<QLineEdit>(QStringLiteral("Text1")));
+}
+
+TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
+{
+    struct Case {
+        const char* what;
+        bool cancelEnabled;
+        CloseGives closeGives;
+        std::function<void(QWidget&)> action;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "Enter in a text box presses the default button", true, CloseGives::DialogCancel,
+            [](QWidget& modal) { TypeKey(modal, Qt::Key_Return); }, "0" },
+        { "Esc presses the cancel button", true, CloseGives::DialogCancel,
+            [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, "1" },
+        { "Enter on a focused button presses that one", true, CloseGives::DialogCancel,
+            [](QWidget& modal) {
+                static_cast<FormDialog&>(modal).Control<QPushButton>(QStringLiteral("Command1"), 1)->setFocus();
+                TypeKey(modal, Qt::Key_Return);
+            },
+            "1" },
+        { "the close box gives DialogResult 1", true, CloseGives::DialogCancel,
+            [](QWidget& modal) { modal.close(); }, "1" },
+        { "the close box gives MenuResult 0", true, CloseGives::MenuCancel, [](QWidget& modal) { modal.close(); },
+            "0" },
+        { "Esc with the cancel button disabled does nothing", false, CloseGives::DialogCancel,
+            [](QWidget& modal) {
+                TypeKey(modal, Qt::Key_Escape);
+                if (modal.isVisible())
+                    static_cast<FormDialog&>(modal).HideWithResult(7);
+            },
+            "7" },
+    };
+    for (const Case& c : cases) {
+        SampleDialog dialog(c.cancelEnabled, c.closeGives);
+        RunModal(dialog, c.action);
+        EXPECT_FALSE(dialog.isVisible()) << c.what;
+        EXPECT_EQ(dialog.ResultText(), c.expected) << c.what;
+    }
+}
+
+TEST(DialogForm, CheckBoxClickRunsForProgramChangesToo)
+{
+    SampleDialog dialog;
+    int clicks = 0;
+    dialog.OnClick(QStringLiteral("Check1"), [&clicks] { ++clicks; });
+    dialog.Control<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(DialogForm, ResultTextReadsAsANumber)
+{
+    SampleDialog dialog;
+    dialog.SetResultText(QStringLiteral(" 2"));
+    EXPECT_EQ(dialog.ResultValue(), 2);
+    dialog.SetResultText(QString());
+    EXPECT_EQ(dialog.ResultValue(), 0);
+}
+
+TEST(DialogForm, ScaleFormToFontFollowsTheDialogFont)
+{
+    SampleDialog dialog;
+    QFont font = dialog.font();
+    font.setPixelSize(30);
+    dialog.setFont(font);
+    const DesktopScreen screen;
+    const auto ratio = ScaleRatioFor(QFontMetrics(font).height() * screen.TwipsPerPixelY());
+    ASSERT_TRUE(ratio);
+    ScaleFormToFont(dialog);
+    EXPECT_EQ(dialog.Form().place.width, ScaleTwips(4500, *ratio));
+    const TwipsRect ok = dialog.Form().controls[3].place;
+    EXPECT_EQ(ok, (TwipsRect { ScaleTwips(1920, *ratio), ScaleTwips(1440, *ratio), ScaleTwips(975, *ratio),
+                      ScaleTwips(375, *ratio) }));
+    EXPECT_EQ(dialog.Form().controls[2].place.height, 285) << "a short text box keeps its height";
+    EXPECT_EQ(dialog.Control<QPushButton>(QStringLiteral("Command1"), 0)->width(),
+        qRound(ok.width / screen.TwipsPerPixelX()));
+}
+
+TEST(DialogForm, PlaceNearOwnerMovesTheDialogOnly)
+{
+    QWidget owner;
+    owner.move(40, 60);
+    SampleDialog dialog;
+    const QSize size = dialog.size();
+    const PlacementMetrics metrics = DesktopPlacementMetrics(dialog);
+    PlaceNearOwner(dialog, owner);
+    EXPECT_EQ(dialog.size(), size);
+    EXPECT_EQ(dialog.Form().place.left, qRound(40 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
+    EXPECT_EQ(dialog.pos().x(), qRound(dialog.Form().place.left / metrics.twipsPerPixelX));
+
+    owner.move(-2000, -2000);
+    PlaceNearOwner(dialog, owner);
+    EXPECT_EQ(dialog.pos(), QPoint(0, 0));
+}
+
+TEST(DialogForm, SortedDropDownKeepsItsOrder)
+{
+    SortedComboBox combo;
+    for (const char* name : { "Mincho", "gothic", "Arial", "IPAGothic" })
+        combo.AddItem(QString::fromUtf8(name));
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i);
+    EXPECT_EQ(items, (QStringList { "Arial", "gothic", "IPAGothic", "Mincho" }));
+}
+
+// Text boxes show stored text: paths, names, fonts. Qt's line edits cut
+// what they are given at 32,767 characters unless told otherwise.
+TEST(DialogForm, TextBoxesHoldTextOfAnyLength)
+{
+    SampleDialog dialog;
+    auto* edit = dialog.Control<QLineEdit>(QStringLiteral("Text1"));
+    ASSERT_NE(edit, nullptr);
+    const QString stored = QString(100'000, u'名');
+    edit->setText(stored);
+    // Compared whole but reported by size: the texts are too long to print.
+    EXPECT_EQ(edit->text().size(), stored.size());
+    EXPECT_TRUE(edit->text() == stored);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->text().size(), stored.size() + 1);
+    EXPECT_TRUE(edit->text() == stored + u'x');
+}

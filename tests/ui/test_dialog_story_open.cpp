@@ -1,0 +1,186 @@
+#include "DialogTestSupport.h"
+#include "ui/StoryOpenDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+namespace {
+
+class StoryOpenDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        for (const char* name : { "STORY.TLV", "second.tlv", "notes.txt", "readme" })
+            Touch(QString::fromUtf8(name));
+        QDir(m_folder.path()).mkdir(QStringLiteral("sub"));
+        Touch(QStringLiteral("sub/deeper.tlv"));
+    }
+
+    void Touch(const QString& name) const
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QString Path(const QString& name) const { return m_folder.filePath(name); }
+
+    // Shows the dialog; answer acts on it once it is open.
+    QString Open(std::function<void(QFileDialog&)> answer, const QString& folder)
+    {
+        WhenModal([answer](QWidget& modal) {
+            auto* files = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(files, nullptr);
+            answer(*files);
+            if (files->isVisible())
+                files->reject();
+        });
+        return StoryOpenDialog(m_owner, folder);
+    }
+
+    QString Open(std::function<void(QFileDialog&)> answer) { return Open(std::move(answer), m_folder.path()); }
+
+    QTemporaryDir m_folder;
+    QWidget m_owner;
+};
+
+QStringList ListedNames(QFileDialog& files)
+{
+    auto* view = files.findChild<QListView*>(QStringLiteral("listView"));
+    if (!view)
+        return {};
+    // The folder is read in the background.
+    (void)QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) > 0; }, 3000);
+    QTest::qWait(100);
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+TEST_F(StoryOpenDialogTest, SettingsOfTheDialog)
+{
+    QStringList storyFiles;
+    QStringList allFiles;
+    QString folder;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    const QString chosen = Open([&](QFileDialog& files) {
+        mode = files.fileMode();
+        folder = files.directory().absolutePath();
+        EXPECT_EQ(files.nameFilters(), (QStringList { "Tolve File (*.tlv)", "All Files (*)" }));
+        EXPECT_EQ(files.selectedNameFilter(), QStringLiteral("Tolve File"));
+        storyFiles = ListedNames(files);
+        files.selectNameFilter(files.nameFilters().at(1));
+        allFiles = ListedNames(files);
+    });
+    EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+    EXPECT_EQ(folder, QDir(m_folder.path()).absolutePath());
+    EXPECT_EQ(storyFiles, (QStringList { "STORY.TLV", "second.tlv", "sub" })) << "letter case ignored";
+    EXPECT_EQ(allFiles, (QStringList { "STORY.TLV", "notes.txt", "readme", "second.tlv", "sub" }));
+}
+
+TEST_F(StoryOpenDialogTest, ConfirmedNamesGiveTheFullPath)
+{
+    struct Case {
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { "second.tlv", "second.tlv" },
+        { "story", "STORY.TLV" }, // the extension in the letter case that finds the file
+        { "Second", "second.tlv" },
+        { "notes.TXT", "notes.txt" },
+        { "readme", "readme" },
+    };
+    for (const Case& c : cases) {
+        const QString chosen = Open([&c](QFileDialog& files) { ConfirmFileName(files, QString::fromUtf8(c.typed)); });
+        EXPECT_EQ(chosen, QFileInfo(Path(QString::fromUtf8(c.expected))).absoluteFilePath()) << c.typed;
+    }
+}
+
+struct TypedName final {
+    const char* testName;
+    const char* typed;
+    const char* expected;
+};
+
+// Printed by name, so that CTest's names stay the same from build to build.
+void PrintTo(const TypedName& name, std::ostream* out)
+{
+    *out << name.testName;
+}
+
+class StoryOpenDialogEnter : public StoryOpenDialogTest, public testing::WithParamInterface<TypedName> { };
+
+// Enter in the name box, where the focus is while the user types, must do
+// what "Open" does; Qt keeps its own text there while the box has the focus.
+TEST_P(StoryOpenDialogEnter, EnterInTheNameBoxOpensTheFileTheNameMeans)
+{
+    QString warning;
+    const QString chosen = Open([&warning](QFileDialog& files) {
+        auto* edit = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        files.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&files));
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->setText(QString::fromUtf8(GetParam().typed));
+        // A warning would run a loop of its own; answer it so that the test
+        // fails instead of hanging.
+        QTimer::singleShot(0, [&warning] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                warning = box->text();
+                box->reject();
+            }
+        });
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(warning, QString());
+    EXPECT_EQ(chosen, QFileInfo(Path(QString::fromUtf8(GetParam().expected))).absoluteFilePath());
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryOpenDialog, StoryOpenDialogEnter,
+    testing::Values(TypedName { "WithoutExtension", "story", "STORY.TLV" },
+        TypedName { "OtherLetterCase", "SECOND.TLV", "second.tlv" },
+        TypedName { "OtherCaseWithoutExtension", "Second", "second.tlv" },
+        TypedName { "InASubfolder", "sub/Deeper", "sub/deeper.tlv" },
+        TypedName { "AsSpelled", "notes.txt", "notes.txt" }),
+    [](const testing::TestParamInfo<TypedName>& param) { return std::string(param.param.testName); });
+
+TEST_F(StoryOpenDialogTest, AMissingFileKeepsTheDialogOpen)
+{
+    bool stayedOpen = false;
+    const QString chosen = Open([&stayedOpen](QFileDialog& files) {
+        ConfirmFileName(files, QStringLiteral("missing"));
+        stayedOpen = files.isVisible();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(chosen.isEmpty());
+}
+
+TEST_F(StoryOpenDialogTest, EmptyOrMissingStartFolderIsTheCurrentDirectory)
+{
+    for (const QString& start : { QString(), Path(QStringLiteral("no such folder")) }) {
+        QString folder;
+        Open([&folder](QFileDialog& files) { folder = files.directory().absolutePath(); }, start);
+        EXPECT_EQ(folder, QDir::currentPath()) << start.toStdString();
+    }
+}
+
+TEST(StoryFile, FindsTheFileANameMeans)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile(folder.filePath(QStringLiteral("Tale.Tlv"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(FindStoryFile(folder.filePath(QStringLiteral("tale"))), folder.filePath(QStringLiteral("Tale.Tlv")));
+    EXPECT_EQ(FindStoryFile(folder.filePath(QStringLiteral("TALE.TLV"))), folder.filePath(QStringLiteral("Tale.Tlv")));
+    EXPECT_TRUE(FindStoryFile(folder.filePath(QStringLiteral("other"))).isEmpty());
+    EXPECT_TRUE(FindStoryFile(folder.path()).isEmpty()) << "a folder is no file";
+}

@@ -1,0 +1,17 @@
+#include "ui/ToolkitTranslation.h"
+
+#include <QLocale>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+TEST(DialogTranslation, QtsOwnDialogsFollowTheDesktopLanguage)
+{
+    QTranslator japanese;
+    ASSERT_TRUE(LoadToolkitTranslation(japanese, QLocale(QLocale::Japanese, QLocale::Japan)));
+    const QString open = japanese.translate("QFileDialog", "Open");
+    EXPECT_FALSE(open.isEmpty());
+    EXPECT_NE(open, QStringLiteral("Open"));
+
+    QTranslator none;
+    EXPECT_FALSE(LoadToolkitTranslation(none, QLocale(QLocale::C)));
+}
