@@ -1,6 +1,5 @@
 #include "ui/FormDialog.h"
 
-#include "base/Numbers.h"
 #include "ui/FormBuilder.h"
 #include "drawing/DesktopScreen.h"
 
@@ -117,22 +116,6 @@ void FormDialog::ShowModal()
     exec();
 }
 
-int FormDialog::ResultValue() const
-{
-    return RoundToInt32(ReadNumber(m_resultText));
-}
-
-void FormDialog::SetResultValue(int value)
-{
-    m_resultText = QString::number(value);
-}
-
-void FormDialog::HideWithResult(int value)
-{
-    SetResultValue(value);
-    hide();
-}
-
 QWidget* FormDialog::FindControl(const QString& name, int index) const
 {
     const QString objectName = ControlObjectName(name, index);
@@ -151,6 +134,18 @@ void FormDialog::ConnectClick(QWidget* widget, std::function<void()> handler)
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)](bool) { handler(); });
+}
+
+void FormDialog::MismatchedControl(std::size_t row) const
+{
+    const QString name = row < m_form.controls.size() ? m_form.controls[row].name : QStringLiteral("(none)");
+    qFatal("form %s: row %zu (%s) is not the control its class expects", qPrintable(m_form.name), row,
+        qPrintable(name));
+}
+
+void FormDialog::OnClick(QWidget& control, std::function<void()> handler)
+{
+    ConnectClick(&control, std::move(handler));
 }
 
 void FormDialog::OnClick(const QString& name, std::function<void()> handler)

@@ -42,9 +42,9 @@
 //   a form without a default button shows none;
 //   Esc presses the cancel button (isCancel) when it is visible and enabled,
 //   and does nothing otherwise.
-// - The result is decimal text; empty text reads as 0. The frame's close box
-//   leaves the close result given to the constructor (1 for DialogResult
-//   dialogs, 0 for the menu's MenuResult) and hides the dialog.
+// - The result is QDialog's (0 until set). The frame's close box and Esc
+//   without a cancel button end the dialog with the close result given to
+//   the constructor (1 for DialogResult dialogs, 0 for the menu's MenuResult).
 // - Find controls by name and index: Control<QLineEdit>("Text1"),
 //   Control<QPushButton>("Command1", 1). A check box's OnClick also runs when
 //   the program changes its value.
@@ -60,6 +60,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class QPushButton;
@@ -77,14 +78,28 @@ public:
     // Shows the dialog modally and returns once it is hidden or closed.
     void ShowModal();
 
-    // The result as the dialog left it: decimal text, empty until set.
-    const QString& ResultText() const { return m_resultText; }
-    void SetResultText(const QString& text) { m_resultText = text; }
-    // The result read as a number; empty text gives 0.
-    int ResultValue() const;
-    void SetResultValue(int value);
-    // Leaves value as the result and hides the dialog, which ends ShowModal.
-    void HideWithResult(int value);
+    // The result is QDialog's: 0 until the dialog ends; HideWithResult ends
+    // it with value, which is what ShowModal's exec() then gives back.
+    int ResultValue() const { return result(); }
+    void HideWithResult(int value) { done(value); }
+
+    // The widget built for a row of the table, by the row's place in it: a
+    // form names its rows with an enum in table order. Widget must be the
+    // class the row's kind makes (ControlRow.h); any other stops the program
+    // at once, as the table and the class disagree.
+    template<class Widget, class Row>
+    Widget& ControlAt(Row row) const
+    {
+        static_assert(std::is_enum_v<Row>, "rows are named by an enum in table order");
+        const auto place = static_cast<std::size_t>(row);
+        auto* widget = place < m_widgets.size() ? qobject_cast<Widget*>(m_widgets[place]) : nullptr;
+        if (!widget)
+            MismatchedControl(place);
+        return *widget;
+    }
+    // Runs handler when control is clicked (a check box: when its value
+    // changes).
+    void OnClick(QWidget& control, std::function<void()> handler);
 
     template<class Widget>
     Widget* Control(const QString& name, int index = -1) const
@@ -118,6 +133,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    [[noreturn]] void MismatchedControl(std::size_t row) const;
     void BuildControls();
     void LeaveWithoutDefaultButton();
     void ConnectClick(QWidget* widget, std::function<void()> handler);
@@ -128,6 +144,5 @@ private:
     std::vector<QWidget*> m_widgets;
     // Rows in tab order, the rows outside it last.
     std::vector<std::size_t> m_tabOrder;
-    QString m_resultText;
     int m_closeResult = 0;
 };

@@ -79,7 +79,6 @@ TEST_F(MenuTest, ButtonsSetThePageAndTheResult)
         FmButton menu(m_owner, m_state);
         RunModal(menu, [&c, &menu](QWidget&) { c.press(menu); });
         EXPECT_FALSE(menu.isVisible()) << c.what;
-        EXPECT_EQ(menu.ResultText(), c.result) << c.what;
         EXPECT_EQ(menu.MenuResult(), c.result.toInt()) << c.what;
         EXPECT_EQ(m_state.PagePos, c.pagePos) << c.what;
         EXPECT_EQ(m_state.StoryPath, OldStory) << c.what;
@@ -96,7 +95,7 @@ TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
         TypeKey(menu, Qt::Key_Return);
     });
     EXPECT_EQ(focused, Button(menu, "Command3"));
-    EXPECT_EQ(menu.ResultText(), QStringLiteral("2"));
+    EXPECT_EQ(menu.MenuResult(), 2);
     EXPECT_EQ(m_state.StoryPath, m_folder.filePath(QStringLiteral("Tale.TLV")));
     EXPECT_EQ(m_state.PagePos, 1);
 }
@@ -108,7 +107,7 @@ TEST_F(MenuTest, CancelledFileDialogLeavesTheMenuOpen)
     RunModal(menu, [&](QWidget&) {
         AnswerFileDialog(QString());
         Button(menu, "Command3")->click();
-        stillOpen = menu.isVisible() && menu.ResultText().isEmpty();
+        stillOpen = menu.isVisible();
         menu.hide();
     });
     EXPECT_TRUE(stillOpen);
@@ -133,7 +132,7 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
         bool stillOpen = false;
         RunModal(menu, [&](QWidget&) {
             Button(menu, name)->click();
-            stillOpen = menu.isVisible() && menu.ResultText().isEmpty();
+            stillOpen = menu.isVisible();
             menu.hide();
         });
         EXPECT_TRUE(stillOpen) << name;
@@ -157,7 +156,7 @@ TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
         menu.close();
     });
     EXPECT_TRUE(openAfterEsc);
-    EXPECT_EQ(menu.ResultText(), QStringLiteral("0"));
+    EXPECT_EQ(menu.MenuResult(), 0);
     EXPECT_EQ(m_state.PagePos, 500);
 }
 

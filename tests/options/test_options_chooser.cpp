@@ -135,7 +135,7 @@ TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
         QTest::keyClicks(text, "/typed");
         QTest::keyClick(text, Qt::Key_Return);
     });
-    EXPECT_EQ(chooser->ResultText(), "0");
+    EXPECT_EQ(chooser->result(), 0);
     EXPECT_EQ(chooser->ChosenDirectory(), "/typed");
 }
 
@@ -172,7 +172,7 @@ TEST_F(DirectoryChooserTest, ClickingPutsTheKeyIntoTheTextAndOkHandsItOver)
     });
     EXPECT_TRUE(chooser->isHidden());
     EXPECT_EQ(chooser->DialogResult(), 0);
-    EXPECT_EQ(chooser->ResultText(), "0");
+    EXPECT_EQ(chooser->result(), 0);
     EXPECT_EQ(chooser->ChosenDirectory(), driveA + "/???");
 }
 
@@ -197,7 +197,7 @@ TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlighted
         QTest::keyClick(tree, Qt::Key_Return);
     });
     EXPECT_EQ(followed, (QStringList { driveA + "/???", driveA + "/locked", driveA + "/none", driveA + "/locked" }));
-    EXPECT_EQ(chooser->ResultText(), "0");
+    EXPECT_EQ(chooser->result(), 0);
     EXPECT_EQ(chooser->ChosenDirectory(), followed.constLast());
 }
 
@@ -239,7 +239,7 @@ TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxGiveOne)
             shown.Control<QLineEdit>("Text1")->setText("/ignored");
             way(shown);
         });
-        EXPECT_EQ(chooser->ResultText(), "1");
+        EXPECT_EQ(chooser->result(), 1);
     }
 }
 

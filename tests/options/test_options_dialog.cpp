@@ -218,7 +218,7 @@ TEST_F(OptionsDialogTest, EnterInATextBoxPressesOk)
         QTest::keyClick(width, Qt::Key_Return);
     });
     dialog->ShowModal();
-    EXPECT_EQ(dialog->ResultText(), "0");
+    EXPECT_EQ(dialog->result(), 0);
     EXPECT_EQ(state.FrameX, 800);
     EXPECT_TRUE(QFile::exists(state.IniPath));
 }

@@ -66,8 +66,7 @@ TEST(DialogForm, BuildsControlsFromTheTableInTwips)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->buddy(), dialog.Control<QLineEdit>(QStringLiteral("Text1")));
     EXPECT_FALSE(dialog.Control<QLabel>(QStringLiteral("Label2"))->isVisibleTo(&dialog));
-    EXPECT_TRUE(dialog.ResultText().isEmpty());
-    EXPECT_EQ(dialog.ResultValue(), 0);
+        EXPECT_EQ(dialog.ResultValue(), 0);
 }
 
 TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
@@ -117,7 +116,7 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
         SampleDialog dialog(c.cancelEnabled, c.closeGives);
         RunModal(dialog, c.action);
         EXPECT_FALSE(dialog.isVisible()) << c.what;
-        EXPECT_EQ(dialog.ResultText(), c.expected) << c.what;
+        EXPECT_EQ(QString::number(dialog.result()), c.expected) << c.what;
     }
 }
 
@@ -128,15 +127,6 @@ TEST(DialogForm, CheckBoxClickRunsForProgramChangesToo)
     dialog.OnClick(QStringLiteral("Check1"), [&clicks] { ++clicks; });
     dialog.Control<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
     EXPECT_EQ(clicks, 1);
-}
-
-TEST(DialogForm, ResultTextReadsAsANumber)
-{
-    SampleDialog dialog;
-    dialog.SetResultText(QStringLiteral(" 2"));
-    EXPECT_EQ(dialog.ResultValue(), 2);
-    dialog.SetResultText(QString());
-    EXPECT_EQ(dialog.ResultValue(), 0);
 }
 
 TEST(DialogForm, ScaleFormToFontFollowsTheDialogFont)
