@@ -7,5 +7,5 @@
 void ReportMissingStory(QWidget* owner)
 {
     QApplication::beep();
-    ShowMessageBox(owner, QStringLiteral("TOLVE ファイルが見つかりません"), MessageStyle::Critical, ProgramTitle());
+    ShowMessageBox(owner, QStringLiteral("TOLVE ファイルが見つかりません"), { .icon = MessageIcon::Critical }, ProgramTitle());
 }

@@ -120,5 +120,5 @@ void FmOption::SaveOrComplain()
     ShowMessageBox(this,
         QStringLiteral("設定をファイルに保存できませんでした。\n%1\n%2\n\n変更した設定は、終了するまでこのまま使われます。")
             .arg(DisplayPath(m_state.IniPath), SaveFailureText(saved.failure)),
-        MessageStyle::Exclamation, ProgramTitle());
+        { .icon = MessageIcon::Exclamation }, ProgramTitle());
 }

@@ -123,7 +123,7 @@ void FmListEdit::Delete()
     if (row < 0)
         return;
     const QString question = m_names.item(row)->text() + QStringLiteral(" を削除します");
-    if (ShowMessageBox(this, question, MessageStyle::YesNo | MessageStyle::Question, ProgramTitle())
+    if (ShowMessageBox(this, question, { MessageButtons::YesNo, MessageIcon::Question }, ProgramTitle())
         != MessageAnswer::Yes)
         return;
     const int still = SelectedRow(m_names);
@@ -164,7 +164,7 @@ void FmListEdit::SaveAndClose()
         ShowMessageBox(this,
             QStringLiteral("リストファイルを保存できませんでした。\n%1\n%2")
                 .arg(QDir::toNativeSeparators(TheViewerState().ListPath), SaveFailureText(saved.failure)),
-            MessageStyle::Exclamation, ProgramTitle());
+            { .icon = MessageIcon::Exclamation }, ProgramTitle());
         return;
     }
     hide();

@@ -12,7 +12,7 @@ namespace {
 
 void ShowListMessage(QWidget* owner, const QString& text)
 {
-    ShowMessageBox(owner, text.arg(QDir::toNativeSeparators(TheViewerState().ListPath)), MessageStyle::Exclamation,
+    ShowMessageBox(owner, text.arg(QDir::toNativeSeparators(TheViewerState().ListPath)), { .icon = MessageIcon::Exclamation },
         ProgramTitle());
 }
 

@@ -9,49 +9,51 @@ namespace {
 
 struct Choice final {
     QMessageBox::StandardButton button;
-    int answer;
+    MessageAnswer answer;
 };
 
-std::vector<Choice> ChoicesFor(int style)
+std::vector<Choice> ChoicesFor(MessageButtons buttons)
 {
-    switch (style & 7) {
-    case MessageStyle::OkCancel:
+    switch (buttons) {
+    case MessageButtons::OkCancel:
         return { { QMessageBox::Ok, MessageAnswer::Ok }, { QMessageBox::Cancel, MessageAnswer::Cancel } };
-    case MessageStyle::YesNoCancel:
+    case MessageButtons::YesNoCancel:
         return { { QMessageBox::Yes, MessageAnswer::Yes }, { QMessageBox::No, MessageAnswer::No },
             { QMessageBox::Cancel, MessageAnswer::Cancel } };
-    case MessageStyle::YesNo:
+    case MessageButtons::YesNo:
         return { { QMessageBox::Yes, MessageAnswer::Yes }, { QMessageBox::No, MessageAnswer::No } };
-    default:
-        return { { QMessageBox::Ok, MessageAnswer::Ok } };
+    case MessageButtons::Ok:
+        break;
     }
+    return { { QMessageBox::Ok, MessageAnswer::Ok } };
 }
 
-QMessageBox::Icon IconFor(int style)
+QMessageBox::Icon IconFor(MessageIcon icon)
 {
-    switch (style & 0x70) {
-    case MessageStyle::Critical:
+    switch (icon) {
+    case MessageIcon::Critical:
         return QMessageBox::Critical;
-    case MessageStyle::Question:
+    case MessageIcon::Question:
         return QMessageBox::Question;
-    case MessageStyle::Exclamation:
+    case MessageIcon::Exclamation:
         return QMessageBox::Warning;
-    case MessageStyle::Information:
+    case MessageIcon::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case MessageIcon::None:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 } // namespace
 
-int ShowMessageBox(QWidget* owner, const QString& text, int style, const QString& caption)
+MessageAnswer ShowMessageBox(QWidget* owner, const QString& text, MessageStyle style, const QString& caption)
 {
-    QMessageBox box(IconFor(style), caption, text, QMessageBox::NoButton, owner);
-    const std::vector<Choice> choices = ChoicesFor(style);
+    QMessageBox box(IconFor(style.icon), caption, text, QMessageBox::NoButton, owner);
+    const std::vector<Choice> choices = ChoicesFor(style.buttons);
     for (const Choice& choice : choices)
         box.addButton(choice.button);
-    const std::size_t defaultIndex = (style & MessageStyle::DefaultSecond) && choices.size() > 1 ? 1 : 0;
+    const std::size_t defaultIndex = style.secondIsDefault && choices.size() > 1 ? 1 : 0;
     box.setDefaultButton(choices[defaultIndex].button);
     // Esc and the close box give the last button of the row (Cancel or No).
     box.setEscapeButton(box.button(choices.back().button));
