@@ -30,10 +30,23 @@ bool HeightFollowsFont(ControlKind kind)
     return kind == ControlKind::TextBox || kind == ControlKind::SortedDropDown || kind == ControlKind::DriveList;
 }
 
+// Holds nothing: every measure is read from the primary screen when asked.
+const DesktopScreen& TheDesktopScreen()
+{
+    static const DesktopScreen screen;
+    return screen;
+}
+
 } // namespace
 
 FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives)
+    : FormDialog(owner, std::move(form), closeGives, TheDesktopScreen())
+{
+}
+
+FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen)
     : QDialog(owner)
+    , m_screen(screen)
     , m_form(std::move(form))
     , m_closeResult(closeGives == CloseGives::DialogCancel ? 1 : 0)
 {
@@ -96,9 +109,8 @@ void FormDialog::LeaveWithoutDefaultButton()
 
 void FormDialog::ApplyGeometry()
 {
-    DesktopScreen screen;
-    const double tx = screen.TwipsPerPixelX();
-    const double ty = screen.TwipsPerPixelY();
+    const double tx = m_screen.TwipsPerPixelX();
+    const double ty = m_screen.TwipsPerPixelY();
     const QRect place = TwipsToPixels(m_form.place, tx, ty);
     setFixedSize(std::max(place.width(), 1), std::max(place.height(), 1));
     move(place.topLeft());

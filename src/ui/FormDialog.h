@@ -64,6 +64,7 @@
 #include <vector>
 
 class QPushButton;
+class Screen;
 
 enum class CloseGives {
     DialogCancel, // DialogResult 1
@@ -73,7 +74,13 @@ enum class CloseGives {
 class FormDialog : public QDialog {
     Q_OBJECT
 public:
+    // Twips become pixels by the screen's measures; the screen must outlive
+    // the dialog.
+    FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen);
+    // The same on the running desktop's primary screen.
     FormDialog(QWidget* owner, FormTable form, CloseGives closeGives);
+
+    const Screen& Metrics() const { return m_screen; }
 
     // Shows the dialog modally and returns once it is hidden or closed.
     void ShowModal();
@@ -140,6 +147,7 @@ private:
     QPushButton* RoleButton(bool cancel) const;
     QPushButton* FocusedButton() const;
 
+    const Screen& m_screen;
     FormTable m_form;
     std::vector<QWidget*> m_widgets;
     // Rows in tab order, the rows outside it last.

@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "ui/FormDialog.h"
-#include "drawing/DesktopScreen.h"
+#include "base/Screen.h"
 
 #include <QStyle>
 
@@ -41,16 +41,16 @@ TwipsPoint PlacedPosition(double ownerLeft, double ownerTop, double dialogWidth,
         PlaceOnAxis(ownerTop, offsetY, dialogHeight, metrics.screenHeight) };
 }
 
-PlacementMetrics DesktopPlacementMetrics(const QWidget& dialog)
+PlacementMetrics PlacementMetricsOf(const FormDialog& dialog)
 {
-    const DesktopScreen screen;
+    const Screen& screen = dialog.Metrics();
     return { screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), screen.WidthTwips(), screen.HeightTwips(),
         dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog) };
 }
 
 void PlaceNearOwner(FormDialog& dialog, const QWidget& owner)
 {
-    const PlacementMetrics metrics = DesktopPlacementMetrics(dialog);
+    const PlacementMetrics metrics = PlacementMetricsOf(dialog);
     const QPoint ownerCorner = owner.frameGeometry().topLeft();
     const QSize outer = OuterPixels(dialog, metrics.captionPixels);
     const TwipsPoint place = PlacedPosition(ownerCorner.x() * metrics.twipsPerPixelX,

@@ -27,9 +27,9 @@ struct TwipsPoint final {
 TwipsPoint PlacedPosition(double ownerLeft, double ownerTop, double dialogWidth, double dialogHeight,
     const PlacementMetrics& metrics);
 
-// The running desktop's metrics; the caption height is the style's title
+// The metrics of the dialog's screen; the caption height is the style's title
 // bar height.
-PlacementMetrics DesktopPlacementMetrics(const QWidget& dialog);
+PlacementMetrics PlacementMetricsOf(const FormDialog& dialog);
 
 // Moves the dialog next to the window that opened it, keeping its size.
 // Called right after ScaleFormToFont, so the screen edges see the scaled

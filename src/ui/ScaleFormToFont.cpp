@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "ui/FormDialog.h"
-#include "drawing/DesktopScreen.h"
+#include "base/Screen.h"
 
 #include <QFontMetrics>
 
@@ -61,8 +61,7 @@ bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
 
 void ScaleFormToFont(FormDialog& dialog)
 {
-    const DesktopScreen screen;
-    const double twipsPerPixelY = screen.TwipsPerPixelY();
+    const double twipsPerPixelY = dialog.Metrics().TwipsPerPixelY();
     const double letterHeight = QFontMetrics(dialog.font()).height() * twipsPerPixelY;
     if (ScaleForm(dialog.Form(), letterHeight, twipsPerPixelY))
         dialog.ApplyGeometry();

@@ -179,7 +179,7 @@ TEST_F(MenuTest, FormAsLaidOut)
     EXPECT_EQ(tabOrder,
         (QStringList { "Command3", "Command7", "Command8", "Command6", "Command1", "Command2", "Command4", "Command5" }));
 
-    const PlacementMetrics metrics = DesktopPlacementMetrics(menu);
+    const PlacementMetrics metrics = PlacementMetricsOf(menu);
     EXPECT_EQ(menu.Form().place.left, qRound(100 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
     EXPECT_EQ(menu.Form().place.top, qRound(80 * metrics.twipsPerPixelY + 3 * metrics.captionPixels * metrics.twipsPerPixelY));
 }

@@ -155,7 +155,7 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
     WhenModal([&](QWidget& modal) {
         auto& menu = static_cast<FmButton&>(modal);
         menuPlace = menu.Form().place;
-        metrics = DesktopPlacementMetrics(menu);
+        metrics = PlacementMetricsOf(menu);
         for (QPushButton* button : menu.findChildren<QPushButton*>()) {
             if (!button->isEnabled())
                 disabled << button->objectName();

@@ -154,7 +154,7 @@ TEST(DialogForm, PlaceNearOwnerMovesTheDialogOnly)
     owner.move(40, 60);
     SampleDialog dialog;
     const QSize size = dialog.size();
-    const PlacementMetrics metrics = DesktopPlacementMetrics(dialog);
+    const PlacementMetrics metrics = PlacementMetricsOf(dialog);
     PlaceNearOwner(dialog, owner);
     EXPECT_EQ(dialog.size(), size);
     EXPECT_EQ(dialog.Form().place.left, qRound(40 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
