@@ -12,9 +12,9 @@ inline QByteArray ReadBytes(const QString& path)
     return file.readAll();
 }
 
-inline void WriteBytes(const QString& path, const QByteArray& bytes)
+// Creates or truncates the file; false when not every byte got there.
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }

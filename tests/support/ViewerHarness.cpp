@@ -30,12 +30,6 @@ void ModalCloser::CloseActive()
     modal->close();
 }
 
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool HasInk(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {

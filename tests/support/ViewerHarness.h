@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileBytes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,9 +31,6 @@ private:
     QStringList m_captions;
     int m_closed = 0;
 };
-
-// Writes bytes to a file, creating it; false when that failed.
-bool WriteBytes(const QString& path, const QByteArray& bytes);
 
 // Whether anything but white shows on the picture.
 bool HasInk(const QImage& image);
