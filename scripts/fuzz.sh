@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # fuzz.sh [--minutes N] [NAME...]: builds the libFuzzer targets (fuzz/, with
-# clang) and runs each named one (default: all) from its corpus in
-# fuzz/corpus/NAME. Fails on any finding; the input that caused it is left
-# in build-fuzz/findings/.
+# clang, into build-fuzz unless FUZZ_BUILD names them built) and runs each
+# named one (default: all) from its corpus in fuzz/corpus/NAME. Fails on
+# any finding; the input that caused it is left in the folder findings/
+# beside the targets (build-fuzz/fuzz/findings/ when built here).
 #
 # Without --minutes, as the test command runs it: the targets side by side,
 # one process each, every input of the corpus first, then new inputs for
@@ -44,11 +45,19 @@ runs="${FUZZ_RUNS:-1000000}"
 # workers of a campaign each draw their own unless FUZZ_SEED is set.
 seed="${FUZZ_SEED:-1}"
 
-build=build-fuzz
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# The machine is shared: at most eight compilers at a time.
-jobs="$(nproc)"; [ "$jobs" -le 8 ] || jobs=8
-cmake --build "$build" --parallel "$jobs" >/dev/null
+# FUZZ_BUILD names a folder of targets already built (the sanitizer build's
+# fuzz/, as its test fuzz.targets gives it); otherwise they are built here.
+if [ -n "${FUZZ_BUILD:-}" ]; then
+  build="$FUZZ_BUILD"
+else
+  tree="$root/build-fuzz"
+  cmake -S . -B "$tree" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTOLVE_SANITIZE=ON -DTOLVE_BUILD_FUZZ=ON -DTOLVE_BUILD_TESTS=OFF -DTOLVE_BUILD_BENCH=OFF >/dev/null
+  # The machine is shared: at most eight compilers at a time.
+  jobs="$(nproc)"; [ "$jobs" -le 8 ] || jobs=8
+  cmake --build "$tree" --parallel "$jobs" --target "${names[@]/#/fuzz_}" >/dev/null
+  build="$tree/fuzz"
+fi
 mkdir -p "$build/findings" "$build/logs"
 
 export QT_QPA_PLATFORM=offscreen
@@ -71,15 +80,15 @@ short_run() {
 }
 
 campaign() {
-  local name="$1" jobs="$root/$build/logs/$1-workers"
+  local name="$1" jobs="$build/logs/$1-workers"
   rm -rf "$jobs"; mkdir -p "$jobs"
   # Each worker is a fuzzer of its own, with a seed of its own, taking up
   # what the others add to the shared corpus; libFuzzer writes their logs as
   # fuzz-N.log into the current folder.
-  (cd "$jobs" && ASAN_OPTIONS="$loop_asan" "$root/$build/fuzz_$name" "$root/$build/corpus/$name" \
+  (cd "$jobs" && ASAN_OPTIONS="$loop_asan" "$build/fuzz_$name" "$build/corpus/$name" \
     "$root/fuzz/corpus/$name" "${common[@]}" -seed="${FUZZ_SEED:-0}" -jobs="$workers" -workers="$workers" \
     -runs="$(((runs + workers - 1) / workers))" -max_total_time="$((minutes * 60))" -print_final_stats=1 \
-    -artifact_prefix="$root/$build/findings/$name-") >"$build/logs/$name.log" 2>&1
+    -artifact_prefix="$build/findings/$name-") >"$build/logs/$name.log" 2>&1
 }
 
 # Every input of the final corpus once, with the leak check on.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, whose Debian
-# package is then installed, tried and removed, then the fuzz targets for a
-# minute each, and last once with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test twice: in a normal build, where the
+# Debian package is also installed, tried and removed, and in one build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also holds
+# the fuzz targets and runs each for a short while. `ctest -LE slow` in
+# either build leaves out the soak, the package and the fuzzing.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -14,14 +15,9 @@ echo "== normal build =="
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
-echo "== Debian package =="
-bash scripts/package-test.sh build
-
-echo "== fuzzing =="
-bash scripts/fuzz.sh
-
-echo "== AddressSanitizer and UndefinedBehaviorSanitizer build =="
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer build, with the fuzz targets =="
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-bash scripts/build.sh build-asan -DTOLVE_SANITIZE=ON -DTOLVE_BUILD_BENCH=OFF
+bash scripts/build.sh build-asan -DCMAKE_CXX_COMPILER=clang++ -DTOLVE_SANITIZE=ON -DTOLVE_BUILD_FUZZ=ON \
+  -DTOLVE_BUILD_BENCH=OFF
 cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 900
