@@ -2,7 +2,7 @@
 
 #include "ui/WaitCursor.h"
 #include "options/DirectoryLister.h"
-#include "options/LastInstr.h"
+#include "options/LastOccurrence.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QString LazyDirectoryTree::NodeTextOf(const QString& fullPath)
 {
     // The listing separates with "/" alone; a backslash is part of a Linux
     // directory's name.
-    const int16_t last = LastInstr(fullPath, u"/");
+    const int16_t last = LastOccurrence(fullPath, u"/");
     const QString part = fullPath.mid(last);
     return part.isEmpty() ? fullPath : part;
 }

@@ -1,7 +1,7 @@
 #include "options/DirectoryLister.h"
 #include "options/DirectoryTree.h"
 #include "options/DriveList.h"
-#include "options/LastInstr.h"
+#include "options/LastOccurrence.h"
 #include "options/LazyDirectoryTree.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ QStringList TextsOf(const DirectoryTree& tree, const QStringList& keys)
 
 } // namespace
 
-TEST(OptionsLastInstr, FindsTheLastOccurrence)
+TEST(OptionsLastOccurrence, FindsTheLastOccurrence)
 {
     struct Case {
         QString s;
@@ -74,7 +74,7 @@ TEST(OptionsLastInstr, FindsTheLastOccurrence)
         { "", "/", 0 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LastInstr(c.s, c.sp), c.expected) << c.s.toStdString() << " / " << c.sp.toStdString();
+        EXPECT_EQ(LastOccurrence(c.s, c.sp), c.expected) << c.s.toStdString() << " / " << c.sp.toStdString();
 }
 
 TEST(OptionsLazyTree, NodeTextIsTheLastPartOfThePath)

@@ -24,13 +24,25 @@ inline ViewerState SampleOptionsState()
     return state;
 }
 
+// The control a dialog built from its table row named objectName, as a
+// test acting like a user finds it ("Text1", "Command1(0)"); a missing or
+// other control stops the test program, as the test cannot go on.
+template<class Widget>
+Widget& Named(QWidget& dialog, const char* objectName)
+{
+    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
+    if (!widget)
+        qFatal("%s has no control %s of the kind the test expects", qPrintable(dialog.objectName()), objectName);
+    return *widget;
+}
+
 // The three ways of leaving a shown dialog without OK: its cancel button
-// (index 1 of the button group), Esc, and the close box.
+// (named cancelButton), Esc, and the close box.
 template<class Dialog>
-std::vector<std::function<void(Dialog&)>> WaysToCancel(const char* buttonGroup)
+std::vector<std::function<void(Dialog&)>> WaysToCancel(const char* cancelButton)
 {
     return {
-        [buttonGroup](Dialog& shown) { QTest::mouseClick(shown.template Control<QPushButton>(buttonGroup, 1), Qt::LeftButton); },
+        [cancelButton](Dialog& shown) { QTest::mouseClick(&Named<QPushButton>(shown, cancelButton), Qt::LeftButton); },
         [](Dialog& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
         [](Dialog& shown) { shown.close(); },
     };
