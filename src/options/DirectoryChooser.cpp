@@ -3,7 +3,20 @@
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
 
+#include <QStyle>
+
 namespace {
+
+constexpr int ImageSide = 13;
+
+QIcon FolderIcon(const QStyle& style)
+{
+    QIcon icon;
+    const QSize size(ImageSide, ImageSide);
+    icon.addPixmap(style.standardIcon(QStyle::SP_DirClosedIcon).pixmap(size), QIcon::Normal);
+    icon.addPixmap(style.standardIcon(QStyle::SP_DirOpenIcon).pixmap(size), QIcon::Selected);
+    return icon;
+}
 
 // What the two buttons end the dialog with; the close box gives Cancel's.
 enum class ChooserButton : int {
@@ -17,23 +30,10 @@ DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveCh
     const DirectoryLister* lister)
     : FormDialog(&owner, DirectoryChooserTable(), CloseGives::DialogCancel, screen)
     , m_lister(lister ? *lister : m_disk)
-    , m_reader(m_lister)
-    , m_view(m_folderTree)
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
-    m_reader.Tree().SetObserver(&m_view);
-
-    connect(&m_folderTree, &QTreeWidget::itemExpanded, this, &DirectoryChooser::NodeExpanded);
-    connect(&m_folderTree, &QTreeWidget::itemClicked, this, &DirectoryChooser::NodeClicked);
-    // The arrow keys move the highlight without a click; OK must return the
-    // folder highlighted. Focus alone highlights nothing, so tabbing through
-    // the tree keeps what was typed.
-    connect(&m_folderTree, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const QList<QTreeWidgetItem*> selected = m_folderTree.selectedItems();
-        if (!selected.isEmpty())
-            NodeClicked(selected.constFirst());
-    });
+    ShowFolders();
     OnClick(m_okButton, [this] { HideWithResult(int(ChooserButton::Ok)); });
     OnClick(m_cancelButton, [this] { HideWithResult(int(ChooserButton::Cancel)); });
 
@@ -43,8 +43,7 @@ DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveCh
         m_reader.BuildDriveRoot(m_driveList.currentText());
         // Expanding from here raises the same event as the user's click, so
         // the first level is read before the dialog shows.
-        if (QTreeWidgetItem* root = m_folderTree.topLevelItem(0))
-            root->setExpanded(true);
+        m_folderTree.expand(m_folders.index(0, 0));
     }
     connect(&m_driveList, &QComboBox::currentIndexChanged, this, &DirectoryChooser::DriveChanged);
 }
@@ -62,6 +61,24 @@ std::optional<QString> DirectoryChooser::Choice() const
     return m_folderText.text();
 }
 
+void DirectoryChooser::ShowFolders()
+{
+    m_folders.SetFolderIcon(FolderIcon(*m_folderTree.style()));
+    m_folderTree.setIconSize(QSize(ImageSide, ImageSide));
+    m_folderTree.setModel(&m_folders);
+    connect(&m_folderTree, &QTreeView::expanded, this,
+        [this](const QModelIndex& index) { m_reader.FolderExpanded(FolderTreeModel::KeyOf(index)); });
+    connect(&m_folderTree, &QTreeView::clicked, this, &DirectoryChooser::FolderClicked);
+    // The arrow keys move the highlight without a click; OK must return the
+    // folder highlighted. Focus alone highlights nothing, so tabbing through
+    // the tree keeps what was typed.
+    connect(m_folderTree.selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = m_folderTree.selectionModel()->selectedIndexes();
+        if (!selected.isEmpty())
+            FolderClicked(selected.constFirst());
+    });
+}
+
 void DirectoryChooser::DriveChanged(int index)
 {
     if (index < 0)
@@ -69,19 +86,13 @@ void DirectoryChooser::DriveChanged(int index)
     m_reader.BuildDriveRoot(m_driveList.itemText(index));
 }
 
-void DirectoryChooser::NodeExpanded(QTreeWidgetItem* item)
+void DirectoryChooser::FolderClicked(const QModelIndex& index)
 {
-    if (item)
-        m_reader.NodeExpanded(DirectoryTreeWidget::KeyOf(*item));
-}
-
-void DirectoryChooser::NodeClicked(QTreeWidgetItem* item)
-{
-    if (!item)
+    if (!index.isValid())
         return;
-    const QString key = DirectoryTreeWidget::KeyOf(*item);
+    const QString key = FolderTreeModel::KeyOf(index);
     // A placeholder stands for no directory; its key must not reach the text.
-    if (LazyDirectoryTree::IsPlaceholder(key))
+    if (FolderTreeReader::IsPlaceholder(key))
         return;
     m_folderText.setText(key);
 }

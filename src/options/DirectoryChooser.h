@@ -2,9 +2,9 @@
 
 #include "options/DirectoryChooserTable.h"
 #include "options/DirectoryLister.h"
-#include "options/DirectoryTreeWidget.h"
 #include "options/DriveList.h"
-#include "options/LazyDirectoryTree.h"
+#include "options/FolderTreeModel.h"
+#include "options/FolderTreeReader.h"
 #include "ui/FormDialog.h"
 
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <optional>
 
 class Screen;
@@ -36,9 +36,9 @@ public:
 private:
     using Row = DirectoryChooserRow;
 
+    void ShowFolders();
     void DriveChanged(int index);
-    void NodeExpanded(QTreeWidgetItem* item);
-    void NodeClicked(QTreeWidgetItem* item);
+    void FolderClicked(const QModelIndex& index);
 
     QLabel& m_folderLabel = ControlAt<QLabel>(Row::FolderLabel);
     QLineEdit& m_folderText = ControlAt<QLineEdit>(Row::FolderText);
@@ -46,12 +46,13 @@ private:
     QPushButton& m_cancelButton = ControlAt<QPushButton>(Row::CancelButton);
     QLabel& m_driveLabel = ControlAt<QLabel>(Row::DriveLabel);
     QComboBox& m_driveList = ControlAt<QComboBox>(Row::DriveList);
-    QTreeWidget& m_folderTree = ControlAt<QTreeWidget>(Row::FolderTree);
+    QTreeView& m_folderTree = ControlAt<QTreeView>(Row::FolderTree);
     // Never shown: the tree reads through the lister instead.
     QListWidget& m_folderListing = ControlAt<QListWidget>(Row::FolderListing);
 
     DiskDirectoryLister m_disk;
     const DirectoryLister& m_lister;
-    LazyDirectoryTree m_reader;
-    DirectoryTreeWidget m_view;
+    // The folders, held once: the tree view shows them, the reader fills them.
+    FolderTreeModel m_folders;
+    FolderTreeReader m_reader { m_folders, m_lister };
 };

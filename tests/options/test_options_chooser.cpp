@@ -5,6 +5,7 @@
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
 #include "options/DirectoryLister.h"
+#include "options/FolderTreeModel.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -199,7 +200,7 @@ TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlighted
             QTest::keyClick(&tree, key);
             ASSERT_TRUE(tree.currentIndex().isValid());
             followed << text.text();
-            EXPECT_EQ(text.text(), tree.currentIndex().data(Qt::UserRole).toString());
+            EXPECT_EQ(text.text(), FolderTreeModel::KeyOf(tree.currentIndex()));
         }
         QTest::keyClick(&tree, Qt::Key_Return);
     });
