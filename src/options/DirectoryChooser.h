@@ -30,7 +30,7 @@ public:
     // Shows the chooser modally; the folder as the text box holds it after
     // OK, nothing after Cancel or the close box.
     std::optional<QString> Choose();
-    // The same for a chooser that has already been shown.
+    // What Choose() gave, read again once the chooser has ended.
     std::optional<QString> Choice() const;
 
 private:

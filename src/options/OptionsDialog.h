@@ -36,7 +36,7 @@ public:
 
     // Shows the dialog modally and tells how it ended.
     OptionsAnswer Edit();
-    // How a dialog that has been shown ended.
+    // What Edit() gave, read again once the dialog has ended.
     OptionsAnswer Answer() const;
 
 private:

@@ -22,6 +22,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -279,34 +280,40 @@ TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
     EXPECT_TRUE(dialog->isHidden());
 }
 
-TEST_F(OptionsDialogTest, DirectoryBrowseAppendsOneSeparatorAfterOk)
+// What the directory chooser is left with, how it ends, and what the data
+// directory box then shows.
+struct BrowsedDirectory {
+    const char* testName;
+    const char* chosen;
+    const char* button; // nullptr: the close box
+    const char* expected;
+};
+
+class DirectoryBrowse : public OptionsDialogTest, public testing::WithParamInterface<BrowsedDirectory> {};
+
+TEST_P(DirectoryBrowse, AppendsOneSeparatorAfterOkAndKeepsTheBoxOtherwise)
 {
-    struct Case {
-        QString chosen;
-        const char* button; // nullptr: the close box
-        QString expected;
-    };
-    const Case cases[] = {
-        { "/home/reader/stories", "Command2(0)", "/home/reader/stories/" },
-        { "/home/reader/stories/", "Command2(0)", "/home/reader/stories/" },
-        { "", "Command2(0)", "/" },
-        { "/elsewhere", "Command2(1)", "/old/data/" },
-        { "/elsewhere", nullptr, "/old/data/" },
-    };
-    for (const Case& c : cases) {
-        auto dialog = OpenDialog();
-        WhenModal([c](QWidget& chooser) {
-            ASSERT_EQ(chooser.objectName(), "fmDirOpen");
-            Named<QLineEdit>(chooser, "Text1").setText(c.chosen);
-            if (c.button)
-                Press(chooser, c.button);
-            else
-                chooser.close();
-        });
-        Press(*dialog, "Command2");
-        EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), c.expected) << c.chosen.toStdString();
-    }
+    const BrowsedDirectory c = GetParam();
+    auto dialog = OpenDialog();
+    WhenModal([c](QWidget& chooser) {
+        ASSERT_EQ(chooser.objectName(), "fmDirOpen");
+        Named<QLineEdit>(chooser, "Text1").setText(QString::fromUtf8(c.chosen));
+        if (c.button)
+            Press(chooser, c.button);
+        else
+            chooser.close();
+    });
+    Press(*dialog, "Command2");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), QString::fromUtf8(c.expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(OptionsDialog, DirectoryBrowse,
+    testing::Values(BrowsedDirectory { "WithoutSeparator", "/home/reader/stories", "Command2(0)", "/home/reader/stories/" },
+        BrowsedDirectory { "WithSeparator", "/home/reader/stories/", "Command2(0)", "/home/reader/stories/" },
+        BrowsedDirectory { "Empty", "", "Command2(0)", "/" },
+        BrowsedDirectory { "Cancelled", "/elsewhere", "Command2(1)", "/old/data/" },
+        BrowsedDirectory { "Closed", "/elsewhere", nullptr, "/old/data/" }),
+    [](const testing::TestParamInfo<BrowsedDirectory>& param) { return std::string(param.param.testName); });
 
 TEST_F(OptionsDialogTest, ClickingTheRootGivesTheRootWithASeparator)
 {
