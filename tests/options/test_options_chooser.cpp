@@ -239,7 +239,7 @@ TEST_F(DirectoryChooserTest, AnUnreadableRootKeepsItsButtonUntilExpanded)
 
 TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
 {
-    for (const auto& way : WaysToCancel<QWidget>("Command2(1)")) {
+    for (const auto& way : WaysToCancel("Command2(1)")) {
         auto chooser = OpenChooser();
         RunModal(*chooser, [&way](QWidget& shown) {
             Named<QLineEdit>(shown, "Text1").setText("/ignored");

@@ -243,7 +243,7 @@ TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
     ASSERT_TRUE(WriteBytes(state.IniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
     const ViewerState before = state;
-    for (const auto& way : WaysToCancel<QWidget>("Command1(1)")) {
+    for (const auto& way : WaysToCancel("Command1(1)")) {
         auto dialog = OpenDialog();
         Named<QLineEdit>(*dialog, "Text1").setText("/changed/");
         Named<QLineEdit>(*dialog, "Text3").setText("800");

@@ -24,9 +24,9 @@ inline ViewerState SampleOptionsState()
     return state;
 }
 
-// The control a dialog built from its table row named objectName, as a
-// test acting like a user finds it ("Text1", "Command1(0)"); a missing or
-// other control stops the test program, as the test cannot go on.
+// The control of a dialog whose object name is objectName ("Text1",
+// "Command1(0)"), found as a test acting like a user would; a missing control,
+// or one of another kind, stops the test program, as the test cannot go on.
 template<class Widget>
 Widget& Named(QWidget& dialog, const char* objectName)
 {
@@ -38,12 +38,11 @@ Widget& Named(QWidget& dialog, const char* objectName)
 
 // The three ways of leaving a shown dialog without OK: its cancel button
 // (named cancelButton), Esc, and the close box.
-template<class Dialog>
-std::vector<std::function<void(Dialog&)>> WaysToCancel(const char* cancelButton)
+inline std::vector<std::function<void(QWidget&)>> WaysToCancel(const char* cancelButton)
 {
     return {
-        [cancelButton](Dialog& shown) { QTest::mouseClick(&Named<QPushButton>(shown, cancelButton), Qt::LeftButton); },
-        [](Dialog& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
-        [](Dialog& shown) { shown.close(); },
+        [cancelButton](QWidget& shown) { QTest::mouseClick(&Named<QPushButton>(shown, cancelButton), Qt::LeftButton); },
+        [](QWidget& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
+        [](QWidget& shown) { shown.close(); },
     };
 }
