@@ -1,6 +1,6 @@
 #include "app/FmButton.h"
 
-#include "options/OptionsEntry.h"
+#include "options/EditOptions.h"
 #include "app/MenuPicture.h"
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
@@ -61,7 +61,7 @@ FmButton::FmButton(QWidget& owner, ViewerState& state)
     OnClick(QStringLiteral("Command3"), [this] { ChooseFile(); });
     OnClick(QStringLiteral("Command7"), [this] { ChooseFromList(); });
     OnClick(QStringLiteral("Command8"), [this] { EditStoryList(*this); });
-    OnClick(QStringLiteral("Command6"), [this] { EditOptions(*this); });
+    OnClick(QStringLiteral("Command6"), [this] { EditOptions(*this, m_state, Metrics()); });
     OnClick(QStringLiteral("Command1"), [this] { DrawFrom(1); });
     OnClick(QStringLiteral("Command2"), [this] { DrawFrom(m_state.PrevPagePos); });
     OnClick(QStringLiteral("Command4"), [this] { HideWithResult(MenuAnswer::Cancel); });

@@ -24,7 +24,7 @@ enum class ControlKind {
     Frame, // QGroupBox, the caption as its title
     DriveList, // QComboBox of the mounted file systems
     DirList, // QListWidget of a folder's subfolders
-    TreeView, // QTreeWidget
+    TreeView, // QTreeView, showing the model its dialog sets
 };
 
 struct FontChoice final {

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <limits>
 
 namespace {
@@ -62,7 +62,7 @@ QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
     case ControlKind::Frame:
         return new QGroupBox(entry.caption, &parent);
     case ControlKind::TreeView: {
-        auto* tree = new QTreeWidget(&parent);
+        auto* tree = new QTreeView(&parent);
         tree->setHeaderHidden(true);
         return tree;
     }

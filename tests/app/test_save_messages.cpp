@@ -3,8 +3,9 @@
 #include "DialogTestSupport.h"
 #include "OptionsTestSupport.h"
 #include "StoryListDialogFixture.h"
-#include "options/FmOption.h"
+#include "options/OptionsDialog.h"
 #include "base/SaveResult.h"
+#include "drawing/DesktopScreen.h"
 #include "storylist/FmListEdit.h"
 
 #include <QDir>
@@ -34,7 +35,8 @@ TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
     ViewerState state = SampleOptionsState();
     state.IniPath = dir.filePath(QStringLiteral("tolve.ini"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), state.IniPath));
-    FmOption dialog(owner, state, [](QWidget&) { return QString(); });
+    const DesktopScreen screen;
+    OptionsDialog dialog(owner, state, screen, [](QWidget&) { return QString(); });
 
     QString message;
     ReadMessage(message);

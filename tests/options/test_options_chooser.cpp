@@ -1,10 +1,12 @@
+#include "DialogTestSupport.h"
 #include "OptionsTestSupport.h"
 #include "RawNames.h"
-#include "options/DirectoryLister.h"
-#include "options/FmDirOpen.h"
 #include "base/Paths.h"
+#include "drawing/DesktopScreen.h"
+#include "options/DirectoryChooser.h"
+#include "options/DirectoryLister.h"
+#include "options/FolderTreeModel.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QHash>
@@ -13,9 +15,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
-#include <functional>
+#include <QTreeView>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,22 +44,40 @@ private:
     DiskDirectoryLister m_disk;
 };
 
-QStringList ChildTexts(const QTreeWidgetItem& item)
+QStringList ChildTexts(const QModelIndex& node)
 {
     QStringList texts;
-    for (int i = 0; i < item.childCount(); ++i)
-        texts << item.child(i)->text(0);
+    const QAbstractItemModel* model = node.model();
+    for (int row = 0; row < model->rowCount(node); ++row)
+        texts << model->index(row, 0, node).data().toString();
     return texts;
 }
 
-QTreeWidgetItem* ChildNamed(const QTreeWidgetItem& item, const QString& text)
+QModelIndex ChildNamed(const QModelIndex& node, const QString& text)
 {
-    for (int i = 0; i < item.childCount(); ++i) {
-        if (item.child(i)->text(0) == text)
-            return item.child(i);
+    const QAbstractItemModel* model = node.model();
+    for (int row = 0; row < model->rowCount(node); ++row) {
+        const QModelIndex child = model->index(row, 0, node);
+        if (child.data().toString() == text)
+            return child;
     }
     ADD_FAILURE() << "no child " << text.toStdString();
-    return nullptr;
+    return {};
+}
+
+int ChildCount(const QModelIndex& node)
+{
+    return node.model()->rowCount(node);
+}
+
+QTreeView& FolderTree(QWidget& chooser)
+{
+    return Named<QTreeView>(chooser, "TreeView1");
+}
+
+QModelIndex RootOf(QTreeView& tree)
+{
+    return tree.model()->index(0, 0);
 }
 
 class DirectoryChooserTest : public ::testing::Test {
@@ -75,31 +94,20 @@ protected:
         disk.unreadable << driveA + "/locked";
     }
 
-    std::unique_ptr<FmDirOpen> OpenChooser()
+    std::unique_ptr<DirectoryChooser> OpenChooser(int currentDrive = 0)
     {
-        return std::make_unique<FmDirOpen>(owner, DriveChoices { { driveA, driveB }, 0 }, &disk);
+        return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { driveA, driveB }, currentDrive }, &disk);
     }
 
-    // Runs action while the chooser is shown modally, then closes it if the
-    // action left it open.
-    static void WhileShown(FmDirOpen& chooser, std::function<void(FmDirOpen&)> action)
+    static void ClickItem(QTreeView& tree, const QModelIndex& node)
     {
-        QTimer::singleShot(0, &chooser, [&chooser, action] {
-            action(chooser);
-            if (chooser.isVisible())
-                chooser.close();
-        });
-        chooser.ShowModal();
-    }
-
-    static void ClickItem(QTreeWidget& tree, QTreeWidgetItem& item)
-    {
-        tree.scrollToItem(&item);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(&item).center());
+        tree.scrollTo(node);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(node).center());
     }
 
     QTemporaryDir temp;
     QWidget owner;
+    const DesktopScreen screen;
     WatchedDisk disk;
     QString driveA;
     QString driveB;
@@ -111,135 +119,134 @@ TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
 {
     auto chooser = OpenChooser();
     EXPECT_EQ(chooser->windowTitle(), "ディレクトリ選択");
-    EXPECT_EQ(chooser->ChosenDirectory(), "");
-    auto* tree = chooser->Control<QTreeWidget>("TreeView1");
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    QTreeWidgetItem* root = tree->topLevelItem(0);
-    EXPECT_EQ(root->text(0), driveA);
-    EXPECT_TRUE(root->isExpanded());
-    EXPECT_EQ(ChildTexts(*root), (QStringList { "???", "locked", "none", "one" }));
+    EXPECT_EQ(chooser->objectName(), "fmDirOpen");
+    EXPECT_EQ(Named<QLineEdit>(*chooser, "Text1").text(), "");
+    QTreeView& tree = FolderTree(*chooser);
+    ASSERT_EQ(tree.model()->rowCount(), 1);
+    const QModelIndex root = RootOf(tree);
+    EXPECT_EQ(root.data().toString(), driveA);
+    EXPECT_TRUE(tree.isExpanded(root));
+    EXPECT_EQ(ChildTexts(root), (QStringList { "???", "locked", "none", "one" }));
 
     // One subdirectory: an expand button; none, or unreadable: no button.
-    EXPECT_EQ(ChildNamed(*root, "one")->childCount(), 1);
-    EXPECT_EQ(ChildNamed(*root, "none")->childCount(), 0);
-    EXPECT_EQ(ChildNamed(*root, "locked")->childCount(), 0);
+    EXPECT_EQ(ChildCount(ChildNamed(root, "one")), 1);
+    EXPECT_EQ(ChildCount(ChildNamed(root, "none")), 0);
+    EXPECT_EQ(ChildCount(ChildNamed(root, "locked")), 0);
     // The placeholder under "???" is no directory of that name.
-    QTreeWidgetItem* question = ChildNamed(*root, "???");
-    ASSERT_EQ(question->childCount(), 1);
-    EXPECT_EQ(question->child(0)->text(0), "???");
-    EXPECT_FALSE(question->isExpanded());
+    const QModelIndex question = ChildNamed(root, "???");
+    ASSERT_EQ(ChildTexts(question), QStringList { "???" });
+    EXPECT_FALSE(tree.isExpanded(question));
 
-    WhileShown(*chooser, [](FmDirOpen& shown) {
-        QLineEdit* text = shown.Control<QLineEdit>("Text1");
-        EXPECT_EQ(shown.focusWidget(), text);
-        QTest::keyClicks(text, "/typed");
-        QTest::keyClick(text, Qt::Key_Return);
+    RunModal(*chooser, [](QWidget& shown) {
+        QLineEdit& text = Named<QLineEdit>(shown, "Text1");
+        EXPECT_EQ(shown.focusWidget(), &text);
+        QTest::keyClicks(&text, "/typed");
+        QTest::keyClick(&text, Qt::Key_Return);
     });
-    EXPECT_EQ(chooser->result(), 0);
-    EXPECT_EQ(chooser->ChosenDirectory(), "/typed");
+    EXPECT_EQ(chooser->Choice(), "/typed");
 }
 
 TEST_F(DirectoryChooserTest, ExpandingReadsTheDiskOnlyTheFirstTime)
 {
     auto chooser = OpenChooser();
-    QTreeWidgetItem* root = chooser->Control<QTreeWidget>("TreeView1")->topLevelItem(0);
-    QTreeWidgetItem* one = ChildNamed(*root, "one");
-    one->setExpanded(true);
-    EXPECT_EQ(ChildTexts(*one), QStringList { "only" });
-    EXPECT_EQ(one->child(0)->childCount(), 0);
-    one->setExpanded(false);
-    one->setExpanded(true);
-    EXPECT_EQ(ChildTexts(*one), QStringList { "only" });
+    QTreeView& tree = FolderTree(*chooser);
+    const QModelIndex root = RootOf(tree);
+    const QModelIndex one = ChildNamed(root, "one");
+    tree.expand(one);
+    EXPECT_EQ(ChildTexts(one), QStringList { "only" });
+    EXPECT_EQ(ChildCount(ChildNamed(one, "only")), 0);
+    tree.collapse(one);
+    tree.expand(one);
+    EXPECT_EQ(ChildTexts(one), QStringList { "only" });
     EXPECT_EQ(disk.listings.value(driveA + "/one"), 1);
     EXPECT_EQ(disk.listings.value(driveA), 1);
 
-    QTreeWidgetItem* question = ChildNamed(*root, "???");
-    question->setExpanded(true);
-    EXPECT_EQ(ChildTexts(*question), QStringList { "deep" });
+    const QModelIndex question = ChildNamed(root, "???");
+    tree.expand(question);
+    EXPECT_EQ(ChildTexts(question), QStringList { "deep" });
 }
 
 TEST_F(DirectoryChooserTest, ClickingPutsTheKeyIntoTheTextAndOkHandsItOver)
 {
     auto chooser = OpenChooser();
-    WhileShown(*chooser, [this](FmDirOpen& shown) {
-        auto* tree = shown.Control<QTreeWidget>("TreeView1");
-        QTreeWidgetItem* root = tree->topLevelItem(0);
-        ClickItem(*tree, *root);
-        EXPECT_EQ(shown.ChosenDirectory(), driveA);
-        ClickItem(*tree, *ChildNamed(*root, "???"));
-        EXPECT_EQ(shown.ChosenDirectory(), driveA + "/???");
-        QTest::mouseClick(shown.Control<QPushButton>("Command2", 0), Qt::LeftButton);
+    RunModal(*chooser, [this](QWidget& shown) {
+        QTreeView& tree = FolderTree(shown);
+        const QLineEdit& text = Named<QLineEdit>(shown, "Text1");
+        const QModelIndex root = RootOf(tree);
+        ClickItem(tree, root);
+        EXPECT_EQ(text.text(), driveA);
+        ClickItem(tree, ChildNamed(root, "???"));
+        EXPECT_EQ(text.text(), driveA + "/???");
+        QTest::mouseClick(&Named<QPushButton>(shown, "Command2(0)"), Qt::LeftButton);
     });
     EXPECT_TRUE(chooser->isHidden());
-    EXPECT_EQ(chooser->DialogResult(), 0);
-    EXPECT_EQ(chooser->result(), 0);
-    EXPECT_EQ(chooser->ChosenDirectory(), driveA + "/???");
+    EXPECT_EQ(chooser->Choice(), driveA + "/???");
 }
 
 TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlightedFolder)
 {
     auto chooser = OpenChooser();
     QStringList followed;
-    WhileShown(*chooser, [&followed](FmDirOpen& shown) {
+    RunModal(*chooser, [&followed](QWidget& shown) {
         shown.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
-        QTest::keyClicks(shown.Control<QLineEdit>("Text1"), "/typed");
-        auto* tree = shown.Control<QTreeWidget>("TreeView1");
-        tree->setFocus(Qt::TabFocusReason);
+        const QLineEdit& text = Named<QLineEdit>(shown, "Text1");
+        QTest::keyClicks(&Named<QLineEdit>(shown, "Text1"), "/typed");
+        QTreeView& tree = FolderTree(shown);
+        tree.setFocus(Qt::TabFocusReason);
         // Passing through the tree highlights nothing and keeps the text.
-        EXPECT_EQ(shown.ChosenDirectory(), "/typed");
+        EXPECT_EQ(text.text(), "/typed");
         for (Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up }) {
-            QTest::keyClick(tree, key);
-            ASSERT_NE(tree->currentItem(), nullptr);
-            followed << shown.ChosenDirectory();
-            EXPECT_EQ(shown.ChosenDirectory(), DirectoryTreeWidget::KeyOf(*tree->currentItem()));
+            QTest::keyClick(&tree, key);
+            ASSERT_TRUE(tree.currentIndex().isValid());
+            followed << text.text();
+            EXPECT_EQ(text.text(), FolderTreeModel::KeyOf(tree.currentIndex()));
         }
-        QTest::keyClick(tree, Qt::Key_Return);
+        QTest::keyClick(&tree, Qt::Key_Return);
     });
     EXPECT_EQ(followed, (QStringList { driveA + "/???", driveA + "/locked", driveA + "/none", driveA + "/locked" }));
-    EXPECT_EQ(chooser->result(), 0);
-    EXPECT_EQ(chooser->ChosenDirectory(), followed.constLast());
+    EXPECT_EQ(chooser->Choice(), followed.constLast());
 }
 
 TEST_F(DirectoryChooserTest, AnotherDriveGivesACollapsedRootAndKeepsTheText)
 {
     auto chooser = OpenChooser();
-    auto* tree = chooser->Control<QTreeWidget>("TreeView1");
-    chooser->Control<QLineEdit>("Text1")->setText("/typed");
-    chooser->Control<QComboBox>("Drive1")->setCurrentIndex(1);
-    ASSERT_EQ(tree->topLevelItemCount(), 1);
-    QTreeWidgetItem* root = tree->topLevelItem(0);
-    EXPECT_EQ(root->text(0), driveB);
-    EXPECT_FALSE(root->isExpanded());
-    EXPECT_EQ(root->childCount(), 1); // the button, nothing read yet
+    QTreeView& tree = FolderTree(*chooser);
+    Named<QLineEdit>(*chooser, "Text1").setText("/typed");
+    Named<QComboBox>(*chooser, "Drive1").setCurrentIndex(1);
+    ASSERT_EQ(tree.model()->rowCount(), 1);
+    const QModelIndex root = RootOf(tree);
+    EXPECT_EQ(root.data().toString(), driveB);
+    EXPECT_FALSE(tree.isExpanded(root));
+    EXPECT_EQ(ChildCount(root), 1); // the button, nothing read yet
     EXPECT_FALSE(disk.listings.contains(driveB));
-    EXPECT_EQ(chooser->ChosenDirectory(), "/typed");
-    root->setExpanded(true);
-    EXPECT_EQ(ChildTexts(*root), QStringList { "b1" });
+    EXPECT_EQ(Named<QLineEdit>(*chooser, "Text1").text(), "/typed");
+    tree.expand(root);
+    EXPECT_EQ(ChildTexts(root), QStringList { "b1" });
 }
 
 TEST_F(DirectoryChooserTest, AnUnreadableRootKeepsItsButtonUntilExpanded)
 {
     disk.unreadable << driveB;
-    auto chooser = std::make_unique<FmDirOpen>(owner, DriveChoices { { driveA, driveB }, 1 }, &disk);
-    QTreeWidgetItem* root = chooser->Control<QTreeWidget>("TreeView1")->topLevelItem(0);
-    EXPECT_EQ(root->text(0), driveB);
-    EXPECT_EQ(root->childCount(), 0);
-    chooser->Control<QComboBox>("Drive1")->setCurrentIndex(0);
-    chooser->Control<QComboBox>("Drive1")->setCurrentIndex(1);
-    root = chooser->Control<QTreeWidget>("TreeView1")->topLevelItem(0);
-    EXPECT_EQ(root->childCount(), 1);
+    auto chooser = OpenChooser(1);
+    QTreeView& tree = FolderTree(*chooser);
+    EXPECT_EQ(RootOf(tree).data().toString(), driveB);
+    EXPECT_EQ(ChildCount(RootOf(tree)), 0);
+    Named<QComboBox>(*chooser, "Drive1").setCurrentIndex(0);
+    Named<QComboBox>(*chooser, "Drive1").setCurrentIndex(1);
+    EXPECT_EQ(ChildCount(RootOf(tree)), 1);
 }
 
-TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxGiveOne)
+TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
 {
-    for (const auto& way : WaysToCancel<FmDirOpen>("Command2")) {
+    for (const auto& way : WaysToCancel("Command2(1)")) {
         auto chooser = OpenChooser();
-        WhileShown(*chooser, [&way](FmDirOpen& shown) {
-            shown.Control<QLineEdit>("Text1")->setText("/ignored");
+        RunModal(*chooser, [&way](QWidget& shown) {
+            Named<QLineEdit>(shown, "Text1").setText("/ignored");
             way(shown);
         });
-        EXPECT_EQ(chooser->result(), 1);
+        EXPECT_TRUE(chooser->isHidden());
+        EXPECT_EQ(chooser->Choice(), std::nullopt);
     }
 }
 
@@ -251,18 +258,20 @@ TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
     const RawNamesRemover remover(QFile::encodeName(driveB));
     const QByteArray folder = RawPath(driveB, QStringLiteral("絵本"));
     ASSERT_TRUE(MakeRawFolder(folder) && MakeRawFolder(folder + '/' + Cp932Name(QStringLiteral("表紙"))));
-    auto chooser = std::make_unique<FmDirOpen>(owner, DriveChoices { { driveA, driveB }, 1 }, &disk);
-    WhileShown(*chooser, [this](FmDirOpen& shown) {
-        auto* tree = shown.Control<QTreeWidget>("TreeView1");
-        QTreeWidgetItem* root = tree->topLevelItem(0);
-        ASSERT_EQ(ChildTexts(*root), (QStringList { "b1", "絵本" }));
-        QTreeWidgetItem* book = ChildNamed(*root, "絵本");
-        ASSERT_EQ(book->childCount(), 1);
-        book->setExpanded(true);
-        EXPECT_EQ(ChildTexts(*book), QStringList { "表紙" });
-        ClickItem(*tree, *book);
-        QTest::mouseClick(shown.Control<QPushButton>("Command2", 0), Qt::LeftButton);
+    auto chooser = OpenChooser(1);
+    RunModal(*chooser, [this](QWidget& shown) {
+        QTreeView& tree = FolderTree(shown);
+        const QModelIndex root = RootOf(tree);
+        ASSERT_EQ(ChildTexts(root), (QStringList { "b1", "絵本" }));
+        const QModelIndex book = ChildNamed(root, "絵本");
+        ASSERT_EQ(ChildCount(book), 1);
+        tree.expand(book);
+        EXPECT_EQ(ChildTexts(book), QStringList { "表紙" });
+        ClickItem(tree, book);
+        QTest::mouseClick(&Named<QPushButton>(shown, "Command2(0)"), Qt::LeftButton);
     });
-    EXPECT_EQ(chooser->ChosenDirectory(), driveB + QStringLiteral("/絵本"));
-    EXPECT_TRUE(StampOf(ResolveExistingPath(chooser->ChosenDirectory())).isFolder);
+    const std::optional<QString> chosen = chooser->Choice();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, driveB + QStringLiteral("/絵本"));
+    EXPECT_TRUE(StampOf(ResolveExistingPath(*chosen)).isFolder);
 }

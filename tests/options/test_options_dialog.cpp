@@ -1,59 +1,30 @@
 #include "DialogTestSupport.h"
+#include "FileBytes.h"
 #include "OptionsTestSupport.h"
-#include "options/FmDirOpen.h"
-#include "options/FmOption.h"
-#include "options/OptionsEntry.h"
 #include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
+#include "options/DirectoryChooser.h"
+#include "options/EditOptions.h"
+#include "options/OptionsDialog.h"
 
-#include <QApplication>
-#include <array>
-#include <memory>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
-#include <functional>
+#include <QTreeView>
+#include <array>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace {
-
-// Acts on the modal window that is up once the next modal loop has started.
-template<class Window>
-void OnNextModal(std::function<void(Window&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (!window) {
-            ADD_FAILURE() << "no modal window of the expected kind";
-            if (QWidget* other = QApplication::activeModalWidget())
-                other->hide();
-            return;
-        }
-        action(*window);
-    });
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The key names of a settings file's TOLVE section, in file order.
 QStringList SectionKeys(const QByteArray& bytes)
@@ -72,6 +43,11 @@ QStringList SectionKeys(const QByteArray& bytes)
     return keys;
 }
 
+void Press(QWidget& dialog, const char* button)
+{
+    QTest::mouseClick(&Named<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
 class OptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -80,43 +56,44 @@ protected:
         state = SampleOptionsState();
         state.IniPath = temp.filePath("tolve.ini");
         state.DataDir = "/old/data/";
-        fonts = DesktopScreen().FontNames();
+        fonts = screen.FontNames();
         ASSERT_FALSE(fonts.isEmpty());
     }
 
-    std::unique_ptr<FmOption> OpenDialog(FmOption::StoryBrowser browser = {})
+    std::unique_ptr<OptionsDialog> OpenDialog(OptionsDialog::StoryBrowser browser = {})
     {
         if (!browser)
             browser = [this](QWidget&) {
                 ++browses;
                 return QString();
             };
-        return std::make_unique<FmOption>(owner, state, browser);
-    }
-
-    template<class Widget>
-    static Widget& Get(const FormDialog& dialog, const QString& name, int index = -1)
-    {
-        Widget* widget = dialog.Control<Widget>(name, index);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return *widget;
-    }
-
-    static void Click(const FormDialog& dialog, const QString& name, int index = -1)
-    {
-        QTest::mouseClick(&Get<QPushButton>(dialog, name, index), Qt::LeftButton);
-    }
-
-    static void SetText(const FormDialog& dialog, const QString& name, const QString& text)
-    {
-        Get<QLineEdit>(dialog, name).setText(text);
+        return std::make_unique<OptionsDialog>(owner, state, screen, browser);
     }
 
     QTemporaryDir temp;
     QWidget owner;
+    const DesktopScreen screen;
     ViewerState state;
     QStringList fonts;
     int browses = 0;
+};
+
+// The desktop's measures with a font list of its own.
+class ScreenWithFonts final : public Screen {
+public:
+    explicit ScreenWithFonts(QStringList families)
+        : m_families(std::move(families))
+    {
+    }
+    double TwipsPerPixelX() const override { return m_desktop.TwipsPerPixelX(); }
+    double TwipsPerPixelY() const override { return m_desktop.TwipsPerPixelY(); }
+    double WidthTwips() const override { return m_desktop.WidthTwips(); }
+    double HeightTwips() const override { return m_desktop.HeightTwips(); }
+    QStringList FontNames() const override { return m_families; }
+
+private:
+    DesktopScreen m_desktop;
+    QStringList m_families;
 };
 
 } // namespace
@@ -133,31 +110,31 @@ TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
     auto dialog = OpenDialog();
 
     EXPECT_EQ(dialog->windowTitle(), "環境設定");
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text1").text(), "/old/data/");
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text2").text(), "select");
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text5").text(), "10.5");
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text3").text(), "800");
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text4").text(), "600");
-    EXPECT_TRUE(Get<QCheckBox>(*dialog, "Check1").isChecked());
-    EXPECT_FALSE(Get<QCheckBox>(*dialog, "Check2").isChecked());
-    EXPECT_TRUE(Get<QCheckBox>(*dialog, "Check4").isChecked());
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), "/old/data/");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text2").text(), "select");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text5").text(), "10.5");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text3").text(), "800");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text4").text(), "600");
+    EXPECT_TRUE(Named<QCheckBox>(*dialog, "Check1").isChecked());
+    EXPECT_FALSE(Named<QCheckBox>(*dialog, "Check2").isChecked());
+    EXPECT_TRUE(Named<QCheckBox>(*dialog, "Check4").isChecked());
 
-    const auto& combo = Get<QComboBox>(*dialog, "Combo1");
+    const auto& combo = Named<QComboBox>(*dialog, "Combo1");
     EXPECT_EQ(combo.count(), fonts.size());
     EXPECT_EQ(combo.currentText(), fonts.last());
     for (int i = 1; i < combo.count(); ++i)
         EXPECT_LE(combo.itemText(i - 1).compare(combo.itemText(i), Qt::CaseInsensitive), 0);
 
-    auto& check3 = Get<QCheckBox>(*dialog, "Check3");
+    auto& check3 = Named<QCheckBox>(*dialog, "Check3");
     EXPECT_TRUE(check3.isChecked());
     const auto startFileControlsEnabled = [&] {
-        return std::array { Get<QLabel>(*dialog, "Label2", 3).isEnabled(), Get<QLineEdit>(*dialog, "Text2").isEnabled(),
-            Get<QPushButton>(*dialog, "Command3").isEnabled() };
+        return std::array { Named<QLabel>(*dialog, "Label2(3)").isEnabled(), Named<QLineEdit>(*dialog, "Text2").isEnabled(),
+            Named<QPushButton>(*dialog, "Command3").isEnabled() };
     };
     EXPECT_EQ(startFileControlsEnabled(), (std::array { false, false, false }));
 
-    OnNextModal<FmOption>([](FmOption& shown) {
-        EXPECT_EQ(shown.focusWidget(), shown.Control<QLineEdit>("Text1"));
+    WhenModal([](QWidget& shown) {
+        EXPECT_EQ(shown.focusWidget(), &Named<QLineEdit>(shown, "Text1"));
         shown.close();
     });
     OpenDialog()->ShowModal();
@@ -172,12 +149,12 @@ TEST_F(OptionsDialogTest, AStartFileOtherThanSelectLeavesTheBoxEditable)
     state.StartFile = "Select";
     state.FontName = "no such font family";
     auto dialog = OpenDialog();
-    EXPECT_FALSE(Get<QCheckBox>(*dialog, "Check3").isChecked());
-    EXPECT_TRUE(Get<QLineEdit>(*dialog, "Text2").isEnabled());
-    EXPECT_EQ(Get<QComboBox>(*dialog, "Combo1").currentIndex(), -1);
+    EXPECT_FALSE(Named<QCheckBox>(*dialog, "Check3").isChecked());
+    EXPECT_TRUE(Named<QLineEdit>(*dialog, "Text2").isEnabled());
+    EXPECT_EQ(Named<QComboBox>(*dialog, "Combo1").currentIndex(), -1);
 
     state.FontName.clear();
-    EXPECT_EQ(Get<QComboBox>(*OpenDialog(), "Combo1").currentIndex(), -1);
+    EXPECT_EQ(Named<QComboBox>(*OpenDialog(), "Combo1").currentIndex(), -1);
 }
 
 TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
@@ -199,9 +176,9 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
         state.FontSize = 16;
         state.FrameX = 500;
         auto dialog = OpenDialog();
-        SetText(*dialog, "Text5", c.size);
-        SetText(*dialog, "Text3", c.width);
-        Click(*dialog, "Command1", 0);
+        Named<QLineEdit>(*dialog, "Text5").setText(c.size);
+        Named<QLineEdit>(*dialog, "Text3").setText(c.width);
+        Press(*dialog, "Command1(0)");
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(state.FontSize, c.fontSize) << c.size.toStdString();
         EXPECT_EQ(state.FrameX, c.frameX) << c.width.toStdString();
@@ -211,14 +188,13 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
 TEST_F(OptionsDialogTest, EnterInATextBoxPressesOk)
 {
     auto dialog = OpenDialog();
-    OnNextModal<FmOption>([](FmOption& shown) {
-        QLineEdit* width = shown.Control<QLineEdit>("Text3");
+    WhenModal([](QWidget& shown) {
+        QLineEdit* width = &Named<QLineEdit>(shown, "Text3");
         width->setFocus();
         width->setText("800");
         QTest::keyClick(width, Qt::Key_Return);
     });
-    dialog->ShowModal();
-    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_EQ(dialog->Edit(), OptionsAnswer::Ok);
     EXPECT_EQ(state.FrameX, 800);
     EXPECT_TRUE(QFile::exists(state.IniPath));
 }
@@ -227,37 +203,37 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
 {
     state.FontName = fonts.first();
     auto dialog = OpenDialog();
-    SetText(*dialog, "Text1", "/typed/by/hand");
-    SetText(*dialog, "Text2", "other.tlv");
-    Get<QCheckBox>(*dialog, "Check3").setChecked(true);
-    Get<QCheckBox>(*dialog, "Check2").setChecked(true);
-    Get<QComboBox>(*dialog, "Combo1").setCurrentIndex(Get<QComboBox>(*dialog, "Combo1").count() - 1);
-    Click(*dialog, "Command1", 0);
+    Named<QLineEdit>(*dialog, "Text1").setText("/typed/by/hand");
+    Named<QLineEdit>(*dialog, "Text2").setText("other.tlv");
+    Named<QCheckBox>(*dialog, "Check3").setChecked(true);
+    Named<QCheckBox>(*dialog, "Check2").setChecked(true);
+    Named<QComboBox>(*dialog, "Combo1").setCurrentIndex(Named<QComboBox>(*dialog, "Combo1").count() - 1);
+    Press(*dialog, "Command1(0)");
     EXPECT_EQ(state.DataDir, "/typed/by/hand");
     EXPECT_EQ(state.StartFile, "select");
     EXPECT_EQ(state.Color256, 1);
-    EXPECT_EQ(state.FontName, Get<QComboBox>(*dialog, "Combo1").currentText());
+    EXPECT_EQ(state.FontName, Named<QComboBox>(*dialog, "Combo1").currentText());
 
     dialog = OpenDialog();
-    EXPECT_TRUE(Get<QCheckBox>(*dialog, "Check3").isChecked());
-    Get<QCheckBox>(*dialog, "Check3").setChecked(false);
-    SetText(*dialog, "Text2", "");
-    Click(*dialog, "Command1", 0);
+    EXPECT_TRUE(Named<QCheckBox>(*dialog, "Check3").isChecked());
+    Named<QCheckBox>(*dialog, "Check3").setChecked(false);
+    Named<QLineEdit>(*dialog, "Text2").setText("");
+    Press(*dialog, "Command1(0)");
     EXPECT_EQ(state.StartFile, "");
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 {
     auto dialog = OpenDialog();
-    Click(*dialog, "Command1", 0);
-    EXPECT_EQ(SectionKeys(FileBytes(state.IniPath)),
+    Press(*dialog, "Command1(0)");
+    EXPECT_EQ(SectionKeys(ReadBytes(state.IniPath)),
         (QStringList { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE", "TOLVEFILE" }));
 
-    WriteFile(state.IniPath, "[Other]\r\nkeep=1\r\n" + FileBytes(state.IniPath) + "[After]\r\nalso=2\r\n");
+    ASSERT_TRUE(WriteBytes(state.IniPath, "[Other]\r\nkeep=1\r\n" + ReadBytes(state.IniPath) + "[After]\r\nalso=2\r\n"));
     dialog = OpenDialog();
-    SetText(*dialog, "Text3", "1024");
-    Click(*dialog, "Command1", 0);
-    const QByteArray bytes = FileBytes(state.IniPath);
+    Named<QLineEdit>(*dialog, "Text3").setText("1024");
+    Press(*dialog, "Command1(0)");
+    const QByteArray bytes = ReadBytes(state.IniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nkeep=1\r\n[TOLVE]\r\nFRAMEX=1024\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("[After]\r\nalso=2\r\n")) << bytes.toStdString();
     EXPECT_EQ(SectionKeys(bytes).size(), 8);
@@ -265,86 +241,94 @@ TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 
 TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
-    WriteFile(state.IniPath, "[TOLVE]\r\nFRAMEX=640\r\n");
+    ASSERT_TRUE(WriteBytes(state.IniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
     const ViewerState before = state;
-    for (const auto& way : WaysToCancel<FmOption>("Command1")) {
+    for (const auto& way : WaysToCancel("Command1(1)")) {
         auto dialog = OpenDialog();
-        SetText(*dialog, "Text1", "/changed/");
-        SetText(*dialog, "Text3", "800");
-        Get<QCheckBox>(*dialog, "Check1").setChecked(true);
-        OnNextModal<FmOption>(way);
-        dialog->ShowModal();
+        Named<QLineEdit>(*dialog, "Text1").setText("/changed/");
+        Named<QLineEdit>(*dialog, "Text3").setText("800");
+        Named<QCheckBox>(*dialog, "Check1").setChecked(true);
+        WhenModal(way);
+        EXPECT_EQ(dialog->Edit(), OptionsAnswer::Cancel);
         EXPECT_TRUE(dialog->isHidden());
-        EXPECT_EQ(dialog->ResultValue(), 1);
         EXPECT_EQ(state.DataDir, before.DataDir);
         EXPECT_EQ(state.FrameX, before.FrameX);
         EXPECT_EQ(state.Center, before.Center);
-        EXPECT_EQ(FileBytes(state.IniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
+        EXPECT_EQ(ReadBytes(state.IniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
     }
 }
 
 TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
 {
-    WriteFile(temp.filePath("file.txt"), "not a folder");
+    ASSERT_TRUE(WriteBytes(temp.filePath("file.txt"), "not a folder"));
     state.IniPath = temp.filePath("file.txt/x.ini");
     auto dialog = OpenDialog();
-    SetText(*dialog, "Text3", "1024");
+    Named<QLineEdit>(*dialog, "Text3").setText("1024");
     QString caption;
     QString message;
-    OnNextModal<QMessageBox>([&](QMessageBox& box) {
-        caption = box.windowTitle();
-        message = box.text();
-        box.button(QMessageBox::Ok)->click();
+    WhenModal([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        message = box->text();
+        box->button(QMessageBox::Ok)->click();
     });
-    Click(*dialog, "Command1", 0);
+    Press(*dialog, "Command1(0)");
     EXPECT_EQ(caption, "TOLVE");
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(state.IniPath))) << message.toStdString();
     EXPECT_EQ(state.FrameX, 1024);
     EXPECT_TRUE(dialog->isHidden());
 }
 
-TEST_F(OptionsDialogTest, DirectoryBrowseAppendsOneSeparatorAfterOk)
+// What the directory chooser is left with, how it ends, and what the data
+// directory box then shows.
+struct BrowsedDirectory {
+    const char* testName;
+    const char* chosen;
+    const char* button; // nullptr: the close box
+    const char* expected;
+};
+
+class DirectoryBrowse : public OptionsDialogTest, public testing::WithParamInterface<BrowsedDirectory> {};
+
+TEST_P(DirectoryBrowse, AppendsOneSeparatorAfterOkAndKeepsTheBoxOtherwise)
 {
-    struct Case {
-        QString chosen;
-        int button; // -1: the close box
-        QString expected;
-    };
-    const Case cases[] = {
-        { "/home/reader/stories", 0, "/home/reader/stories/" },
-        { "/home/reader/stories/", 0, "/home/reader/stories/" },
-        { "", 0, "/" },
-        { "/elsewhere", 1, "/old/data/" },
-        { "/elsewhere", -1, "/old/data/" },
-    };
-    for (const Case& c : cases) {
-        auto dialog = OpenDialog();
-        OnNextModal<FmDirOpen>([c](FmDirOpen& chooser) {
-            chooser.Control<QLineEdit>("Text1")->setText(c.chosen);
-            if (c.button < 0)
-                chooser.close();
-            else
-                QTest::mouseClick(chooser.Control<QPushButton>("Command2", c.button), Qt::LeftButton);
-        });
-        Click(*dialog, "Command2");
-        EXPECT_EQ(Get<QLineEdit>(*dialog, "Text1").text(), c.expected) << c.chosen.toStdString();
-    }
+    const BrowsedDirectory c = GetParam();
+    auto dialog = OpenDialog();
+    WhenModal([c](QWidget& chooser) {
+        ASSERT_EQ(chooser.objectName(), "fmDirOpen");
+        Named<QLineEdit>(chooser, "Text1").setText(QString::fromUtf8(c.chosen));
+        if (c.button)
+            Press(chooser, c.button);
+        else
+            chooser.close();
+    });
+    Press(*dialog, "Command2");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), QString::fromUtf8(c.expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(OptionsDialog, DirectoryBrowse,
+    testing::Values(BrowsedDirectory { "WithoutSeparator", "/home/reader/stories", "Command2(0)", "/home/reader/stories/" },
+        BrowsedDirectory { "WithSeparator", "/home/reader/stories/", "Command2(0)", "/home/reader/stories/" },
+        BrowsedDirectory { "Empty", "", "Command2(0)", "/" },
+        BrowsedDirectory { "Cancelled", "/elsewhere", "Command2(1)", "/old/data/" },
+        BrowsedDirectory { "Closed", "/elsewhere", nullptr, "/old/data/" }),
+    [](const testing::TestParamInfo<BrowsedDirectory>& param) { return std::string(param.param.testName); });
 
 TEST_F(OptionsDialogTest, ClickingTheRootGivesTheRootWithASeparator)
 {
     auto dialog = OpenDialog();
     QString rootKey;
-    OnNextModal<FmDirOpen>([&rootKey](FmDirOpen& chooser) {
-        auto* tree = chooser.Control<QTreeWidget>("TreeView1");
-        QTreeWidgetItem* root = tree->topLevelItem(0);
-        rootKey = root->text(0);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root).center());
-        QTest::mouseClick(chooser.Control<QPushButton>("Command2", 0), Qt::LeftButton);
+    WhenModal([&rootKey](QWidget& chooser) {
+        auto& tree = Named<QTreeView>(chooser, "TreeView1");
+        const QModelIndex root = tree.model()->index(0, 0);
+        rootKey = root.data().toString();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(root).center());
+        Press(chooser, "Command2(0)");
     });
-    Click(*dialog, "Command2");
+    Press(*dialog, "Command2");
     EXPECT_FALSE(rootKey.isEmpty());
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text1").text(), rootKey.endsWith(u'/') ? rootKey : rootKey + u'/');
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), rootKey.endsWith(u'/') ? rootKey : rootKey + u'/');
 }
 
 TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
@@ -356,25 +340,25 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
         seenDirectory = state.DataDir;
         return answer;
     });
-    SetText(*dialog, "Text1", "/new/data/");
-    Click(*dialog, "Command3");
+    Named<QLineEdit>(*dialog, "Text1").setText("/new/data/");
+    Press(*dialog, "Command3");
     EXPECT_EQ(seenDirectory, "/old/data/");
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text2").text(), "/stories/first.tlv");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text2").text(), "/stories/first.tlv");
 
     answer.clear();
-    Click(*dialog, "Command3");
-    EXPECT_EQ(Get<QLineEdit>(*dialog, "Text2").text(), "/stories/first.tlv");
+    Press(*dialog, "Command3");
+    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text2").text(), "/stories/first.tlv");
 }
 
 TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
 {
     QTemporaryDir stories;
     ASSERT_TRUE(stories.isValid());
-    WriteFile(stories.filePath("first.tlv"), "page\r\n");
+    ASSERT_TRUE(WriteBytes(stories.filePath("first.tlv"), "page\r\n"));
     state.DataDir = stories.path();
     state.StartFile = "tolve.tlv";
-    FmOption dialog(owner, state);
-    SetText(dialog, "Text1", temp.path());
+    OptionsDialog dialog(owner, state, screen);
+    Named<QLineEdit>(dialog, "Text1").setText(temp.path());
     QString startedIn;
     WhenModal([&startedIn](QWidget& modal) {
         auto* files = qobject_cast<QFileDialog*>(&modal);
@@ -382,24 +366,41 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
         startedIn = files->directory().absolutePath();
         ConfirmFileName(*files, "first.tlv");
     });
-    Click(dialog, "Command3");
+    Press(dialog, "Command3");
     EXPECT_EQ(startedIn, QDir(stories.path()).absolutePath());
-    EXPECT_EQ(Get<QLineEdit>(dialog, "Text2").text(), stories.filePath("first.tlv"));
+    EXPECT_EQ(Named<QLineEdit>(dialog, "Text2").text(), stories.filePath("first.tlv"));
 }
 
-TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheSharedState)
+TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
 {
-    ViewerState& shared = TheViewerState();
-    const ViewerState saved = shared;
-    shared.IniPath = temp.filePath("shared.ini");
-    shared.DataDir = "/shared/";
+    state.DataDir = "/given/";
     QString shown;
-    OnNextModal<FmOption>([&shown](FmOption& dialog) {
-        shown = dialog.Control<QLineEdit>("Text1")->text();
-        QTest::mouseClick(dialog.Control<QPushButton>("Command1", 1), Qt::LeftButton);
+    WhenModal([&shown](QWidget& dialog) {
+        shown = Named<QLineEdit>(dialog, "Text1").text();
+        Press(dialog, "Command1(1)");
     });
-    EditOptions(owner);
-    EXPECT_EQ(shown, "/shared/");
-    EXPECT_FALSE(QFile::exists(shared.IniPath));
-    shared = saved;
+    EditOptions(owner, state, screen);
+    EXPECT_EQ(shown, "/given/");
+    EXPECT_FALSE(QFile::exists(state.IniPath));
+
+    WhenModal([](QWidget& dialog) {
+        Named<QLineEdit>(dialog, "Text3").setText("1024");
+        Press(dialog, "Command1(0)");
+    });
+    EditOptions(owner, state, screen);
+    EXPECT_EQ(state.FrameX, 1024);
+    EXPECT_TRUE(QFile::exists(state.IniPath));
+}
+
+TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
+{
+    const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
+    state.FontName = "Beta";
+    OptionsDialog dialog(owner, state, listed);
+    const auto& list = Named<QComboBox>(dialog, "Combo1");
+    QStringList offered;
+    for (int i = 0; i < list.count(); ++i)
+        offered << list.itemText(i);
+    EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
+    EXPECT_EQ(list.currentText(), "Beta");
 }

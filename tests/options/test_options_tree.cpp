@@ -1,8 +1,8 @@
 #include "options/DirectoryLister.h"
-#include "options/DirectoryTree.h"
 #include "options/DriveList.h"
-#include "options/LastInstr.h"
-#include "options/LazyDirectoryTree.h"
+#include "options/FolderTreeModel.h"
+#include "options/FolderTreeReader.h"
+#include "options/LastOccurrence.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
+#include <QAbstractItemModelTester>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ private:
     }
 };
 
-QStringList TextsOf(const DirectoryTree& tree, const QStringList& keys)
+QStringList TextsOf(const FolderTreeModel& tree, const QStringList& keys)
 {
     QStringList texts;
     for (const QString& key : keys)
@@ -58,7 +59,7 @@ QStringList TextsOf(const DirectoryTree& tree, const QStringList& keys)
 
 } // namespace
 
-TEST(OptionsLastInstr, FindsTheLastOccurrence)
+TEST(OptionsLastOccurrence, FindsTheLastOccurrence)
 {
     struct Case {
         QString s;
@@ -74,21 +75,21 @@ TEST(OptionsLastInstr, FindsTheLastOccurrence)
         { "", "/", 0 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LastInstr(c.s, c.sp), c.expected) << c.s.toStdString() << " / " << c.sp.toStdString();
+        EXPECT_EQ(LastOccurrence(c.s, c.sp), c.expected) << c.s.toStdString() << " / " << c.sp.toStdString();
 }
 
-TEST(OptionsLazyTree, NodeTextIsTheLastPartOfThePath)
+TEST(OptionsFolderReader, NodeTextIsTheLastPartOfThePath)
 {
-    EXPECT_EQ(LazyDirectoryTree::NodeTextOf("/home/user"), "user");
-    EXPECT_EQ(LazyDirectoryTree::NodeTextOf("/tmp/???"), "???");
-    EXPECT_EQ(LazyDirectoryTree::NodeTextOf("/tmp/back\\slash"), "back\\slash");
-    EXPECT_EQ(LazyDirectoryTree::NodeTextOf("/"), "/");
-    EXPECT_EQ(LazyDirectoryTree::NodeTextOf("plain"), "plain");
+    EXPECT_EQ(FolderTreeReader::NodeTextOf("/home/user"), "user");
+    EXPECT_EQ(FolderTreeReader::NodeTextOf("/tmp/???"), "???");
+    EXPECT_EQ(FolderTreeReader::NodeTextOf("/tmp/back\\slash"), "back\\slash");
+    EXPECT_EQ(FolderTreeReader::NodeTextOf("/"), "/");
+    EXPECT_EQ(FolderTreeReader::NodeTextOf("plain"), "plain");
 }
 
-TEST(OptionsDirectoryTree, KeysAreUniqueAndRemovalTakesTheSubtree)
+TEST(OptionsFolderTree, KeysAreUniqueAndRemovalTakesTheSubtree)
 {
-    DirectoryTree tree;
+    FolderTreeModel tree;
     ASSERT_TRUE(tree.AddTopLevel("/", "/"));
     ASSERT_TRUE(tree.AddChild("/", "/a", "a"));
     ASSERT_TRUE(tree.AddChild("/a", "/a/b", "b"));
@@ -99,25 +100,67 @@ TEST(OptionsDirectoryTree, KeysAreUniqueAndRemovalTakesTheSubtree)
     EXPECT_TRUE(tree.Remove("/a"));
     EXPECT_EQ(tree.Find("/a"), nullptr);
     EXPECT_EQ(tree.Find("/a/b"), nullptr);
-    EXPECT_TRUE(tree.Find("/")->childKeys.isEmpty());
+    EXPECT_TRUE(tree.Find("/")->ChildKeys().isEmpty());
     EXPECT_EQ(tree.Count(), 1);
     EXPECT_FALSE(tree.Remove("/a"));
 }
 
-TEST(OptionsLazyTree, DriveRootGetsAPlaceholderWithoutReading)
+TEST(OptionsFolderTree, RowsAndParentsFollowARemovalInTheMiddle)
+{
+    FolderTreeModel tree;
+    ASSERT_TRUE(tree.AddTopLevel("/", "/"));
+    for (const char* name : { "a", "b", "c" })
+        ASSERT_TRUE(tree.AddChild("/", QStringLiteral("/") + name, name));
+    ASSERT_TRUE(tree.AddChild("/c", "/c/d", "d"));
+    ASSERT_TRUE(tree.Remove("/b"));
+
+    const QModelIndex root = tree.IndexOf("/");
+    ASSERT_EQ(tree.rowCount(root), 2);
+    EXPECT_EQ(tree.index(1, 0, root).data().toString(), "c");
+    EXPECT_EQ(tree.IndexOf("/c").row(), 1);
+    EXPECT_EQ(tree.parent(tree.IndexOf("/c")), root);
+    EXPECT_EQ(tree.parent(tree.IndexOf("/c/d")), tree.IndexOf("/c"));
+    EXPECT_EQ(FolderTreeModel::KeyOf(tree.index(0, 0, tree.IndexOf("/c"))), "/c/d");
+    EXPECT_FALSE(tree.parent(root).isValid());
+    EXPECT_FALSE(tree.IndexOf("/b").isValid());
+    EXPECT_EQ(tree.TopLevelKeys(), QStringList { "/" });
+}
+
+// Qt's own checker watches every signal and answer of the model while the
+// reader builds, fills and rebuilds it; a view relies on each of them.
+TEST(OptionsFolderTree, AViewSeesEveryChangeOfTheReaderConsistently)
 {
     FakeLister lister;
-    LazyDirectoryTree lazy(lister);
+    lister.folders["/"] = { "/one", "/two", "/three" };
+    lister.folders["/one"] = { "/one/a", "/one/b" };
+    lister.folders["/one/a"] = { "/one/a/x" };
+    FolderTreeModel tree;
+    const QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    FolderTreeReader reader(tree, lister);
+    reader.BuildDriveRoot("/");
+    reader.FolderExpanded("/");
+    reader.FolderExpanded("/one");
+    reader.FolderExpanded("/one/a");
+    EXPECT_TRUE(tree.Remove("/two"));
+    EXPECT_EQ(tree.Count(), 6);
+    reader.BuildDriveRoot("/media/usb");
+    EXPECT_EQ(tree.Count(), 2);
+}
+
+TEST(OptionsFolderReader, DriveRootGetsAPlaceholderWithoutReading)
+{
+    FakeLister lister;
+    FolderTreeModel tree;
+    FolderTreeReader lazy(tree, lister);
     lazy.BuildDriveRoot("/media/usb");
 
-    const DirectoryTree& tree = lazy.Tree();
     ASSERT_EQ(tree.TopLevelKeys(), QStringList { "/media/usb" });
-    const DirectoryNode* root = tree.Find("/media/usb");
+    const FolderNode* root = tree.Find("/media/usb");
     EXPECT_EQ(root->text, "/media/usb");
-    EXPECT_EQ(root->tag, "S");
-    ASSERT_EQ(root->childKeys.size(), 1);
-    const QString placeholder = root->childKeys.first();
-    EXPECT_TRUE(LazyDirectoryTree::IsPlaceholder(placeholder));
+    EXPECT_EQ(root->state, FolderState::Probed);
+    ASSERT_EQ(root->ChildKeys().size(), 1);
+    const QString placeholder = root->ChildKeys().first();
+    EXPECT_TRUE(FolderTreeReader::IsPlaceholder(placeholder));
     EXPECT_TRUE(placeholder.contains(QChar(u'\0')));
     EXPECT_EQ(tree.Find(placeholder)->text, "???");
     EXPECT_TRUE(lister.listings.isEmpty());
@@ -125,59 +168,60 @@ TEST(OptionsLazyTree, DriveRootGetsAPlaceholderWithoutReading)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(OptionsLazyTree, ExpandingFillsOnceAndProbesEachChild)
+TEST(OptionsFolderReader, ExpandingFillsOnceAndProbesEachChild)
 {
     FakeLister lister;
     lister.folders["/"] = { "/one", "/none" };
     lister.folders["/one"] = { "/one/only" };
     lister.folders["/none"] = {};
-    LazyDirectoryTree lazy(lister);
+    FolderTreeModel tree;
+    FolderTreeReader lazy(tree, lister);
     lazy.BuildDriveRoot("/");
-    lazy.NodeExpanded("/");
+    lazy.FolderExpanded("/");
 
-    const DirectoryTree& tree = lazy.Tree();
-    EXPECT_EQ(tree.Find("/")->tag, "G");
-    EXPECT_EQ(tree.Find("/")->childKeys, (QStringList { "/one", "/none" }));
-    EXPECT_EQ(tree.Find("/one")->tag, "S");
-    EXPECT_EQ(tree.Find("/one")->childKeys, QStringList { LazyDirectoryTree::PlaceholderKey("/one") });
-    EXPECT_EQ(tree.Find("/none")->tag, "S");
-    EXPECT_TRUE(tree.Find("/none")->childKeys.isEmpty());
+    EXPECT_EQ(tree.Find("/")->state, FolderState::Filled);
+    EXPECT_EQ(tree.Find("/")->ChildKeys(), (QStringList { "/one", "/none" }));
+    EXPECT_EQ(tree.Find("/one")->state, FolderState::Probed);
+    EXPECT_EQ(tree.Find("/one")->ChildKeys(), QStringList { FolderTreeReader::PlaceholderKey("/one") });
+    EXPECT_EQ(tree.Find("/none")->state, FolderState::Probed);
+    EXPECT_TRUE(tree.Find("/none")->ChildKeys().isEmpty());
     EXPECT_EQ(lister.probes.value("/one"), 1);
     EXPECT_FALSE(lister.listings.contains("/one"));
 
-    lazy.NodeExpanded("/one");
-    EXPECT_EQ(TextsOf(tree, tree.Find("/one")->childKeys), QStringList { "only" });
-    EXPECT_EQ(tree.Find("/one/only")->tag, "S");
+    lazy.FolderExpanded("/one");
+    EXPECT_EQ(TextsOf(tree, tree.Find("/one")->ChildKeys()), QStringList { "only" });
+    EXPECT_EQ(tree.Find("/one/only")->state, FolderState::Probed);
 
     // Collapsing has no handler; expanding again must not touch the disk.
-    lazy.NodeExpanded("/one");
-    lazy.NodeExpanded("/");
+    lazy.FolderExpanded("/one");
+    lazy.FolderExpanded("/");
     EXPECT_EQ(lister.listings.value("/"), 1);
     EXPECT_EQ(lister.listings.value("/one"), 1);
     EXPECT_EQ(lister.probes.value("/one/only"), 1);
-    EXPECT_EQ(tree.Find("/one")->childKeys, QStringList { "/one/only" });
+    EXPECT_EQ(tree.Find("/one")->ChildKeys(), QStringList { "/one/only" });
     EXPECT_FALSE(lister.readWithoutHourglass);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST(OptionsLazyTree, UnreadableDirectoriesGetNoChildren)
+TEST(OptionsFolderReader, UnreadableDirectoriesGetNoChildren)
 {
     FakeLister lister; // knows no folder: every read fails
-    LazyDirectoryTree lazy(lister);
+    FolderTreeModel tree;
+    FolderTreeReader lazy(tree, lister);
     lazy.BuildDriveRoot("/media/empty-drive");
-    lazy.NodeExpanded("/media/empty-drive");
-    const DirectoryNode* root = lazy.Tree().Find("/media/empty-drive");
-    EXPECT_EQ(root->tag, "G");
-    EXPECT_TRUE(root->childKeys.isEmpty());
+    lazy.FolderExpanded("/media/empty-drive");
+    const FolderNode* root = tree.Find("/media/empty-drive");
+    EXPECT_EQ(root->state, FolderState::Filled);
+    EXPECT_TRUE(root->ChildKeys().isEmpty());
 
     lister.folders["/"] = { "/locked" };
     lazy.BuildDriveRoot("/");
-    lazy.NodeExpanded("/");
-    EXPECT_TRUE(lazy.Tree().Find("/locked")->childKeys.isEmpty());
-    EXPECT_EQ(lazy.Tree().Find("/locked")->tag, "S");
+    lazy.FolderExpanded("/");
+    EXPECT_TRUE(tree.Find("/locked")->ChildKeys().isEmpty());
+    EXPECT_EQ(tree.Find("/locked")->state, FolderState::Probed);
 }
 
-TEST(OptionsLazyTree, ReadsARealTreeWithADirectoryNamedLikeThePlaceholder)
+TEST(OptionsFolderReader, ReadsARealTreeWithADirectoryNamedLikeThePlaceholder)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
@@ -189,25 +233,25 @@ TEST(OptionsLazyTree, ReadsARealTreeWithADirectoryNamedLikeThePlaceholder)
     const QString top = temp.path();
 
     DiskDirectoryLister lister;
-    LazyDirectoryTree lazy(lister);
+    FolderTreeModel tree;
+    FolderTreeReader lazy(tree, lister);
     lazy.BuildDriveRoot(top);
-    lazy.NodeExpanded(top);
-    const DirectoryTree& tree = lazy.Tree();
-    EXPECT_EQ(TextsOf(tree, tree.Find(top)->childKeys), (QStringList { "???", "gone", "none", "one" }));
+    lazy.FolderExpanded(top);
+    EXPECT_EQ(TextsOf(tree, tree.Find(top)->ChildKeys()), (QStringList { "???", "gone", "none", "one" }));
 
     const QString question = top + "/???";
     ASSERT_NE(tree.Find(question), nullptr);
-    EXPECT_EQ(tree.Find(question)->childKeys, QStringList { LazyDirectoryTree::PlaceholderKey(question) });
-    EXPECT_TRUE(tree.Find(top + "/none")->childKeys.isEmpty());
+    EXPECT_EQ(tree.Find(question)->ChildKeys(), QStringList { FolderTreeReader::PlaceholderKey(question) });
+    EXPECT_TRUE(tree.Find(top + "/none")->ChildKeys().isEmpty());
 
-    lazy.NodeExpanded(question);
-    EXPECT_EQ(TextsOf(tree, tree.Find(question)->childKeys), QStringList { "deep" });
+    lazy.FolderExpanded(question);
+    EXPECT_EQ(TextsOf(tree, tree.Find(question)->ChildKeys()), QStringList { "deep" });
 
     // A directory that vanished after its probe reads as empty.
     ASSERT_TRUE(QDir(top + "/gone").removeRecursively());
-    lazy.NodeExpanded(top + "/gone");
-    EXPECT_TRUE(tree.Find(top + "/gone")->childKeys.isEmpty());
-    EXPECT_EQ(tree.Find(top + "/gone")->tag, "G");
+    lazy.FolderExpanded(top + "/gone");
+    EXPECT_TRUE(tree.Find(top + "/gone")->ChildKeys().isEmpty());
+    EXPECT_EQ(tree.Find(top + "/gone")->state, FolderState::Filled);
 }
 
 TEST(OptionsDriveList, RootFirstThenByNameAndTheLongestHolder)

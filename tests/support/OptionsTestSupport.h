@@ -24,14 +24,25 @@ inline ViewerState SampleOptionsState()
     return state;
 }
 
+// The control of a dialog whose object name is objectName ("Text1",
+// "Command1(0)"), found as a test acting like a user would; a missing control,
+// or one of another kind, stops the test program, as the test cannot go on.
+template<class Widget>
+Widget& Named(QWidget& dialog, const char* objectName)
+{
+    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
+    if (!widget)
+        qFatal("%s has no control %s of the kind the test expects", qPrintable(dialog.objectName()), objectName);
+    return *widget;
+}
+
 // The three ways of leaving a shown dialog without OK: its cancel button
-// (index 1 of the button group), Esc, and the close box.
-template<class Dialog>
-std::vector<std::function<void(Dialog&)>> WaysToCancel(const char* buttonGroup)
+// (named cancelButton), Esc, and the close box.
+inline std::vector<std::function<void(QWidget&)>> WaysToCancel(const char* cancelButton)
 {
     return {
-        [buttonGroup](Dialog& shown) { QTest::mouseClick(shown.template Control<QPushButton>(buttonGroup, 1), Qt::LeftButton); },
-        [](Dialog& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
-        [](Dialog& shown) { shown.close(); },
+        [cancelButton](QWidget& shown) { QTest::mouseClick(&Named<QPushButton>(shown, cancelButton), Qt::LeftButton); },
+        [](QWidget& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
+        [](QWidget& shown) { shown.close(); },
     };
 }

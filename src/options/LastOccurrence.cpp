@@ -1,8 +1,8 @@
-#include "options/LastInstr.h"
+#include "options/LastOccurrence.h"
 
 #include <algorithm>
 
-int16_t LastInstr(QStringView s, QStringView sp)
+int16_t LastOccurrence(QStringView s, QStringView sp)
 {
     if (sp.isEmpty())
         return 0;

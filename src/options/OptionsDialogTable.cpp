@@ -1,6 +1,6 @@
-#include "options/OptionForm.h"
+#include "options/OptionsDialogTable.h"
 
-FormTable OptionForm()
+FormTable OptionsDialogTable()
 {
     using enum ControlKind;
     // The open-file component has no place on the form; the start-file

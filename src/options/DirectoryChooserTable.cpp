@@ -1,6 +1,6 @@
-#include "options/DirOpenForm.h"
+#include "options/DirectoryChooserTable.h"
 
-FormTable DirOpenForm()
+FormTable DirectoryChooserTable()
 {
     using enum ControlKind;
     // Dir1 is never shown: it stands for the directory listing the tree reads

@@ -1,0 +1,98 @@
+#include "options/DirectoryChooser.h"
+
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
+
+#include <QStyle>
+
+namespace {
+
+constexpr int ImageSide = 13;
+
+QIcon FolderIcon(const QStyle& style)
+{
+    QIcon icon;
+    const QSize size(ImageSide, ImageSide);
+    icon.addPixmap(style.standardIcon(QStyle::SP_DirClosedIcon).pixmap(size), QIcon::Normal);
+    icon.addPixmap(style.standardIcon(QStyle::SP_DirOpenIcon).pixmap(size), QIcon::Selected);
+    return icon;
+}
+
+// What the two buttons end the dialog with; the close box gives Cancel's.
+enum class ChooserButton : int {
+    Ok = 0,
+    Cancel = 1,
+};
+
+} // namespace
+
+DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveChoices drives,
+    const DirectoryLister* lister)
+    : FormDialog(&owner, DirectoryChooserTable(), CloseGives::DialogCancel, screen)
+    , m_lister(lister ? *lister : m_disk)
+{
+    ScaleFormToFont(*this);
+    PlaceNearOwner(*this, owner);
+    ShowFolders();
+    OnClick(m_okButton, [this] { HideWithResult(int(ChooserButton::Ok)); });
+    OnClick(m_cancelButton, [this] { HideWithResult(int(ChooserButton::Cancel)); });
+
+    m_driveList.addItems(drives.roots);
+    m_driveList.setCurrentIndex(drives.current);
+    if (m_driveList.currentIndex() >= 0) {
+        m_reader.BuildDriveRoot(m_driveList.currentText());
+        // Expanding from here raises the same event as the user's click, so
+        // the first level is read before the dialog shows.
+        m_folderTree.expand(m_folders.index(0, 0));
+    }
+    connect(&m_driveList, &QComboBox::currentIndexChanged, this, &DirectoryChooser::DriveChanged);
+}
+
+std::optional<QString> DirectoryChooser::Choose()
+{
+    ShowModal();
+    return Choice();
+}
+
+std::optional<QString> DirectoryChooser::Choice() const
+{
+    if (result() != int(ChooserButton::Ok))
+        return std::nullopt;
+    return m_folderText.text();
+}
+
+void DirectoryChooser::ShowFolders()
+{
+    m_folders.SetFolderIcon(FolderIcon(*m_folderTree.style()));
+    m_folderTree.setIconSize(QSize(ImageSide, ImageSide));
+    m_folderTree.setModel(&m_folders);
+    connect(&m_folderTree, &QTreeView::expanded, this,
+        [this](const QModelIndex& index) { m_reader.FolderExpanded(FolderTreeModel::KeyOf(index)); });
+    connect(&m_folderTree, &QTreeView::clicked, this, &DirectoryChooser::FolderClicked);
+    // The arrow keys move the highlight without a click; OK must return the
+    // folder highlighted. Focus alone highlights nothing, so tabbing through
+    // the tree keeps what was typed.
+    connect(m_folderTree.selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = m_folderTree.selectionModel()->selectedIndexes();
+        if (!selected.isEmpty())
+            FolderClicked(selected.constFirst());
+    });
+}
+
+void DirectoryChooser::DriveChanged(int index)
+{
+    if (index < 0)
+        return;
+    m_reader.BuildDriveRoot(m_driveList.itemText(index));
+}
+
+void DirectoryChooser::FolderClicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString key = FolderTreeModel::KeyOf(index);
+    // A placeholder stands for no directory; its key must not reach the text.
+    if (FolderTreeReader::IsPlaceholder(key))
+        return;
+    m_folderText.setText(key);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "options/DirectoryChooserTable.h"
+#include "options/DirectoryLister.h"
+#include "options/DriveList.h"
+#include "options/FolderTreeModel.h"
+#include "options/FolderTreeReader.h"
+#include "ui/FormDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeView>
+#include <optional>
+
+class Screen;
+
+// The directory chooser: one drive at a time as a tree read lazily from the
+// disk; a click on a node puts its path into the text box, and OK hands that
+// text to the caller. Constructing it is its load step.
+class DirectoryChooser final : public FormDialog {
+    Q_OBJECT
+public:
+    // lister, when given, must outlive the dialog; the disk is read otherwise.
+    DirectoryChooser(QWidget& owner, const Screen& screen, DriveChoices drives = MountedDrives(),
+        const DirectoryLister* lister = nullptr);
+
+    // Shows the chooser modally; the folder as the text box holds it after
+    // OK, nothing after Cancel or the close box.
+    std::optional<QString> Choose();
+    // What Choose() gave, read again once the chooser has ended.
+    std::optional<QString> Choice() const;
+
+private:
+    using Row = DirectoryChooserRow;
+
+    void ShowFolders();
+    void DriveChanged(int index);
+    void FolderClicked(const QModelIndex& index);
+
+    QLabel& m_folderLabel = ControlAt<QLabel>(Row::FolderLabel);
+    QLineEdit& m_folderText = ControlAt<QLineEdit>(Row::FolderText);
+    QPushButton& m_okButton = ControlAt<QPushButton>(Row::OkButton);
+    QPushButton& m_cancelButton = ControlAt<QPushButton>(Row::CancelButton);
+    QLabel& m_driveLabel = ControlAt<QLabel>(Row::DriveLabel);
+    QComboBox& m_driveList = ControlAt<QComboBox>(Row::DriveList);
+    QTreeView& m_folderTree = ControlAt<QTreeView>(Row::FolderTree);
+    // Never shown: the tree reads through the lister instead.
+    QListWidget& m_folderListing = ControlAt<QListWidget>(Row::FolderListing);
+
+    DiskDirectoryLister m_disk;
+    const DirectoryLister& m_lister;
+    // The folders, held once: the tree view shows them, the reader fills them.
+    FolderTreeModel m_folders;
+    FolderTreeReader m_reader { m_folders, m_lister };
+};

@@ -1,0 +1,139 @@
+#include "options/OptionsDialog.h"
+
+#include "base/Paths.h"
+#include "base/Screen.h"
+#include "base/Settings.h"
+#include "base/ViewerState.h"
+#include "options/DirectoryChooser.h"
+#include "ui/MessageBox.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
+#include "ui/StoryOpenDialog.h"
+
+namespace {
+
+// What the two buttons end the dialog with; the close box gives Cancel's.
+enum class OptionsButton : int {
+    Ok = 0,
+    Cancel = 1,
+};
+
+} // namespace
+
+OptionsDialog::OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory)
+    : FormDialog(&owner, OptionsDialogTable(), CloseGives::DialogCancel, screen)
+    , m_state(state)
+    , m_browseStory(std::move(browseStory))
+{
+    // The open dialog starts in the directory from before this dialog's OK,
+    // not in what the data directory box holds now.
+    if (!m_browseStory)
+        m_browseStory = [this](QWidget& parent) { return StoryOpenDialog(parent, m_state.DataDir); };
+    ScaleFormToFont(*this);
+    PlaceNearOwner(*this, owner);
+    OnClick(m_startFromMenu, [this] { ApplyStartFileRule(); });
+
+    FillFontList();
+    QStringList entries;
+    for (int i = 0; i < m_fontList.count(); ++i)
+        entries << m_fontList.itemText(i);
+    ShowFields(FieldsFromState(m_state, entries));
+
+    OnClick(m_browseDataDirectory, [this] { BrowseDirectory(); });
+    OnClick(m_browseStartFile, [this] { BrowseStartFile(); });
+    OnClick(m_okButton, [this] { AcceptFields(); });
+    OnClick(m_cancelButton, [this] { HideWithResult(int(OptionsButton::Cancel)); });
+}
+
+OptionsAnswer OptionsDialog::Edit()
+{
+    ShowModal();
+    return Answer();
+}
+
+OptionsAnswer OptionsDialog::Answer() const
+{
+    return result() == int(OptionsButton::Ok) ? OptionsAnswer::Ok : OptionsAnswer::Cancel;
+}
+
+void OptionsDialog::FillFontList()
+{
+    m_fontList.clear();
+    const QStringList families = Metrics().FontNames();
+    for (const QString& family : families)
+        m_fontList.AddItem(family);
+}
+
+void OptionsDialog::ShowFields(const OptionFields& fields)
+{
+    m_dataDirectory.setText(fields.dataDirectory);
+    m_startFile.setText(fields.startFile);
+    m_startFromMenu.setChecked(fields.startFromMenu);
+    // The box may have held its value already, which emits nothing.
+    ApplyStartFileRule();
+    m_fontList.setCurrentIndex(
+        fields.fontSelected ? m_fontList.findText(fields.fontName, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+    m_fontSize.setText(fields.fontSize);
+    m_frameWidth.setText(fields.frameX);
+    m_frameHeight.setText(fields.frameY);
+    m_center.setChecked(fields.center);
+    m_color256.setChecked(fields.color256);
+    m_pageSound.setChecked(fields.pageSound);
+}
+
+OptionFields OptionsDialog::ShownFields() const
+{
+    OptionFields fields;
+    fields.dataDirectory = m_dataDirectory.text();
+    fields.startFile = m_startFile.text();
+    fields.startFromMenu = m_startFromMenu.isChecked();
+    fields.fontSelected = m_fontList.currentIndex() >= 0;
+    fields.fontName = m_fontList.currentText();
+    fields.fontSize = m_fontSize.text();
+    fields.frameX = m_frameWidth.text();
+    fields.frameY = m_frameHeight.text();
+    fields.center = m_center.isChecked();
+    fields.color256 = m_color256.isChecked();
+    fields.pageSound = m_pageSound.isChecked();
+    return fields;
+}
+
+void OptionsDialog::ApplyStartFileRule()
+{
+    const bool editable = !m_startFromMenu.isChecked();
+    m_startFileLabel.setEnabled(editable);
+    m_startFile.setEnabled(editable);
+    m_browseStartFile.setEnabled(editable);
+}
+
+void OptionsDialog::BrowseDirectory()
+{
+    DirectoryChooser chooser(*this, Metrics());
+    if (const std::optional<QString> chosen = chooser.Choose())
+        m_dataDirectory.setText(DirectoryFromChooser(*chosen));
+}
+
+void OptionsDialog::BrowseStartFile()
+{
+    const QString chosen = m_browseStory(*this);
+    if (!chosen.isEmpty())
+        m_startFile.setText(chosen);
+}
+
+void OptionsDialog::AcceptFields()
+{
+    TakeOverFields(ShownFields(), m_state);
+    SaveOrComplain();
+    HideWithResult(int(OptionsButton::Ok));
+}
+
+void OptionsDialog::SaveOrComplain()
+{
+    const SaveResult saved = SaveSettings(m_state);
+    if (saved)
+        return;
+    ShowMessageBox(this,
+        QStringLiteral("設定をファイルに保存できませんでした。\n%1\n%2\n\n変更した設定は、終了するまでこのまま使われます。")
+            .arg(DisplayPath(m_state.IniPath), SaveFailureText(saved.failure)),
+        { .icon = MessageIcon::Exclamation }, ProgramTitle());
+}

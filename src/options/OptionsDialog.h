@@ -1,0 +1,76 @@
+#pragma once
+
+#include "options/OptionFields.h"
+#include "options/OptionsDialogTable.h"
+#include "ui/FormDialog.h"
+#include "ui/SortedComboBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+
+class Screen;
+struct ViewerState;
+
+// How the options dialog ended: OK took the settings over (and tried to save
+// them); Cancel and the close box changed nothing.
+enum class OptionsAnswer {
+    Ok,
+    Cancel,
+};
+
+// The options dialog: shows the settings of state, and on OK takes them over
+// and saves them. Constructing it is its load step.
+class OptionsDialog final : public FormDialog {
+    Q_OBJECT
+public:
+    // Asks for a story file for the start-file box; empty when cancelled.
+    using StoryBrowser = std::function<QString(QWidget& parent)>;
+
+    // The font list offers the screen's font families; state and screen must
+    // outlive the dialog. Without browseStory the start-file button shows the
+    // shared story open dialog.
+    OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory = {});
+
+    // Shows the dialog modally and tells how it ended.
+    OptionsAnswer Edit();
+    // What Edit() gave, read again once the dialog has ended.
+    OptionsAnswer Answer() const;
+
+private:
+    using Row = OptionsDialogRow;
+
+    void FillFontList();
+    void ShowFields(const OptionFields& fields);
+    OptionFields ShownFields() const;
+    void ApplyStartFileRule();
+    void BrowseDirectory();
+    void BrowseStartFile();
+    void AcceptFields();
+    void SaveOrComplain();
+
+    QLabel& m_dataDirectoryLabel = ControlAt<QLabel>(Row::DataDirectoryLabel);
+    QLineEdit& m_dataDirectory = ControlAt<QLineEdit>(Row::DataDirectoryText);
+    QPushButton& m_browseDataDirectory = ControlAt<QPushButton>(Row::DataDirectoryBrowse);
+    QLabel& m_startFileLabel = ControlAt<QLabel>(Row::StartFileLabel);
+    QLineEdit& m_startFile = ControlAt<QLineEdit>(Row::StartFileText);
+    QPushButton& m_browseStartFile = ControlAt<QPushButton>(Row::StartFileBrowse);
+    QCheckBox& m_startFromMenu = ControlAt<QCheckBox>(Row::StartFromMenuCheck);
+    QLabel& m_fontLabel = ControlAt<QLabel>(Row::FontLabel);
+    SortedComboBox& m_fontList = ControlAt<SortedComboBox>(Row::FontList);
+    QLineEdit& m_fontSize = ControlAt<QLineEdit>(Row::FontSizeText);
+    QLabel& m_frameWidthLabel = ControlAt<QLabel>(Row::FrameWidthLabel);
+    QLineEdit& m_frameWidth = ControlAt<QLineEdit>(Row::FrameWidthText);
+    QCheckBox& m_center = ControlAt<QCheckBox>(Row::CenterCheck);
+    QLabel& m_frameHeightLabel = ControlAt<QLabel>(Row::FrameHeightLabel);
+    QLineEdit& m_frameHeight = ControlAt<QLineEdit>(Row::FrameHeightText);
+    QCheckBox& m_color256 = ControlAt<QCheckBox>(Row::Color256Check);
+    QPushButton& m_okButton = ControlAt<QPushButton>(Row::OkButton);
+    QPushButton& m_cancelButton = ControlAt<QPushButton>(Row::CancelButton);
+    QCheckBox& m_pageSound = ControlAt<QCheckBox>(Row::PageSoundCheck);
+
+    ViewerState& m_state;
+    StoryBrowser m_browseStory;
+};
