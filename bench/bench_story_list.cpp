@@ -44,7 +44,7 @@ ListFiles& Lists()
 void LoadList(benchmark::State& state, const ViewerState& list)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoadStoryList(list).List.Count());
+        benchmark::DoNotOptimize(LoadStoryList(list.ListPath).List.Count());
 }
 
 void LargeListTolve(benchmark::State& state)

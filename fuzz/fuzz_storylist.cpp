@@ -45,9 +45,9 @@ void CheckRoundTrip(const StoryList& list, bool onDisk)
 
     ViewerState state;
     state.ListPath = QDir(FuzzScratchFolder()).filePath(QStringLiteral("tolve.lst"));
-    if (!SaveStoryList(state, list))
+    if (!SaveStoryList(state.ListPath, list))
         FuzzFailure("the list could not be saved");
-    const StoryListLoad load = LoadStoryList(state);
+    const StoryListLoad load = LoadStoryList(state.ListPath);
     if (!load.Readable || load.List != list)
         FuzzFailure("a saved list does not load back as it was");
 }

@@ -6,7 +6,7 @@
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 #include "base/ViewerState.h"
-#include "storylist/StoryListEntry.h"
+#include "storylist/StoryListDialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -60,7 +60,7 @@ FmButton::FmButton(QWidget& owner, ViewerState& state)
 
     OnClick(QStringLiteral("Command3"), [this] { ChooseFile(); });
     OnClick(QStringLiteral("Command7"), [this] { ChooseFromList(); });
-    OnClick(QStringLiteral("Command8"), [this] { EditStoryList(*this); });
+    OnClick(QStringLiteral("Command8"), [this] { EditStoryList(*this, m_state.ListPath, m_state.DataDir, Metrics()); });
     OnClick(QStringLiteral("Command6"), [this] { EditOptions(*this, m_state, Metrics()); });
     OnClick(QStringLiteral("Command1"), [this] { DrawFrom(1); });
     OnClick(QStringLiteral("Command2"), [this] { DrawFrom(m_state.PrevPagePos); });
@@ -84,7 +84,7 @@ void FmButton::ChooseFile()
 
 void FmButton::ChooseFromList()
 {
-    const std::optional<QString> path = ChooseStoryFromList(*this);
+    const std::optional<QString> path = ChooseStoryFromList(*this, m_state.ListPath, Metrics());
     if (!path)
         return;
     ShowStory(*path);

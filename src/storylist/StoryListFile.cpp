@@ -3,7 +3,6 @@
 #include "base/RegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/TextEncoding.h"
-#include "base/ViewerState.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -105,13 +104,13 @@ QByteArray FormatStoryList(const StoryList& list)
     return bytes;
 }
 
-StoryListLoad LoadStoryList(const ViewerState& state)
+StoryListLoad LoadStoryList(const QString& listPath)
 {
     // A folder in the list's place is there all the same, and cannot be
     // replaced by a list: the user is told, as for a file that cannot be read.
-    if (QFileInfo(state.ListPath).isDir())
+    if (QFileInfo(listPath).isDir())
         return StoryListLoad { {}, false };
-    const WholeFile file = ReadWholeFile(state.ListPath, MaxOwnFileBytes);
+    const WholeFile file = ReadWholeFile(listPath, MaxOwnFileBytes);
     switch (file.status) {
     case WholeFile::Status::Read:
         return StoryListLoad { ParseStoryList(file.bytes), true };
@@ -125,12 +124,12 @@ StoryListLoad LoadStoryList(const ViewerState& state)
     return StoryListLoad { {}, false };
 }
 
-SaveResult SaveStoryList(const ViewerState& state, const StoryList& list)
+SaveResult SaveStoryList(const QString& listPath, const StoryList& list)
 {
     // A list the user has made read-only is not to be replaced behind their
     // back, which renaming over it would do.
-    const QFileInfo info(state.ListPath);
+    const QFileInfo info(listPath);
     if (info.exists() && !info.isWritable())
         return { SaveFailure::ReadOnly };
-    return ReplaceFile(state.ListPath, FormatStoryList(list));
+    return ReplaceFile(listPath, FormatStoryList(list));
 }

@@ -7,8 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-struct ViewerState;
-
 // One line per entry: the path, a space, the name. A path holding a space
 // is written in double quotes (a quote inside doubled) so that it survives
 // a load; a line that does not begin with a quote splits at its first space,
@@ -25,12 +23,12 @@ struct StoryListLoad final {
     bool TooLarge = false;
 };
 
-// Reads the file at state.ListPath whole when it is a regular file of at
+// Reads the file at listPath whole when it is a regular file of at
 // most MaxOwnFileBytes, so that a wrong file named as the list cannot exhaust
 // memory. A device, FIFO or socket there reads as missing.
-StoryListLoad LoadStoryList(const ViewerState& state);
+StoryListLoad LoadStoryList(const QString& listPath);
 
-// Replaces the file at state.ListPath by way of a temporary file (see
+// Replaces the file at listPath by way of a temporary file (see
 // ReplaceFile), so a failed save leaves the old list as it was. On failure
 // the reason comes back; a read-only list is refused.
-SaveResult SaveStoryList(const ViewerState& state, const StoryList& list);
+SaveResult SaveStoryList(const QString& listPath, const StoryList& list);

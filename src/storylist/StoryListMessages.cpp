@@ -1,8 +1,7 @@
 #include "storylist/StoryListMessages.h"
 
-#include "base/ViewerState.h"
-#include "ui/MessageBox.h"
 #include "storylist/StoryListFile.h"
+#include "ui/MessageBox.h"
 
 #include <QDir>
 #include <QTimer>
@@ -10,26 +9,27 @@
 
 namespace {
 
-void ShowListMessage(QWidget* owner, const QString& text)
+void ShowListMessage(QWidget* owner, const QString& text, const QString& listPath)
 {
-    ShowMessageBox(owner, text.arg(QDir::toNativeSeparators(TheViewerState().ListPath)), { .icon = MessageIcon::Exclamation },
+    ShowMessageBox(owner, text.arg(QDir::toNativeSeparators(listPath)), { .icon = MessageIcon::Exclamation },
         ProgramTitle());
 }
 
 } // namespace
 
-void ReportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load)
+void ReportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load, const QString& listPath)
 {
     if (load.Readable)
         return;
     const QString text = load.TooLarge ? QStringLiteral("リストファイルが大きすぎるため読み込めません。\n%1")
                                        : QStringLiteral("リストファイルを読み込めません。\n%1");
-    QTimer::singleShot(0, &dialog, [&dialog, text] { ShowListMessage(&dialog, text); });
+    QTimer::singleShot(0, &dialog, [&dialog, text, listPath] { ShowListMessage(&dialog, text, listPath); });
 }
 
-void ReportListNotOverwritten(QWidget& owner)
+void ReportListNotOverwritten(QWidget& owner, const QString& listPath)
 {
     ShowListMessage(&owner,
         QStringLiteral("リストファイルを読み込めなかったため、上書きしません。\n%1\n"
-                       "変更を捨てて閉じるには、ウィンドウの閉じるボタンを使ってください。"));
+                       "変更を捨てて閉じるには、ウィンドウの閉じるボタンを使ってください。"),
+        listPath);
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+class QString;
 class QWidget;
 struct StoryListLoad;
 
-// Once dialog is up, tells the user that the list file is there but was not
-// read (it cannot be read, or it is too large), naming the file, so that they
-// know the list shown is not what the file holds. Says nothing for a list
-// that was read or is missing.
-void ReportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load);
+// Once dialog is up, tells the user that the list file at listPath is there
+// but was not read (it cannot be read, or it is too large), naming the file,
+// so that they know the list shown is not what the file holds. Says nothing
+// for a list that was read or is missing.
+void ReportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load, const QString& listPath);
 
-// Tells the user that a list file that could not be read is not written
-// over, naming the file.
-void ReportListNotOverwritten(QWidget& owner);
+// Tells the user that the list file at listPath, which could not be read, is
+// not written over, naming the file.
+void ReportListNotOverwritten(QWidget& owner, const QString& listPath);

@@ -1,5 +1,6 @@
 #include "StoryListDialogFixture.h"
 #include "app/FmButton.h"
+#include "base/ViewerState.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
     WriteList(TwoEntries);
     ViewerState& state = TheViewerState();
     const ViewerState saved = state;
+    state.ListPath = m_listPath;
     state.StoryPath = QStringLiteral("/s/shown.tlv");
     state.PagePos = 500;
 

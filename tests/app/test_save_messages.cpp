@@ -6,7 +6,7 @@
 #include "options/OptionsDialog.h"
 #include "base/SaveResult.h"
 #include "drawing/DesktopScreen.h"
-#include "storylist/FmListEdit.h"
+#include "storylist/StoryListEditor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,8 +51,8 @@ class SaveMessagesOfTheListEditor : public StoryListDialogTest {};
 TEST_F(SaveMessagesOfTheListEditor, TheListEditorSaysTheListLinkPointsNowhereAndStaysOpen)
 {
     const QString gone = m_dir.filePath(QStringLiteral("gone.lst"));
-    ASSERT_TRUE(QFile::link(gone, TheViewerState().ListPath));
-    FmListEdit editor(m_owner);
+    ASSERT_TRUE(QFile::link(gone, m_listPath));
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [gone](QWidget& window) {
         QString message;
         ReadMessage(message);

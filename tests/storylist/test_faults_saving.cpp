@@ -175,7 +175,7 @@ TEST_P(SavingFaults, AReplacedFileKeepsItsPermissions)
 
 const Saver Savers[] = {
     { "settings", [](const ViewerState& state) { return SaveSettings(state); } },
-    { "storylist", [](const ViewerState& state) { return SaveStoryList(state, LongList()); } },
+    { "storylist", [](const ViewerState& state) { return SaveStoryList(state.ListPath, LongList()); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, SavingFaults, testing::ValuesIn(Savers),
@@ -307,7 +307,7 @@ TEST(DiskFaults, AFolderTheDiskWillNotSyncIsReportedWithTheNewFileInPlace)
     WriteBytes(path, "old Old\r\n");
     FailingDisk disk(Call::SyncFolder, EIO);
     const DiskCallsOverride failing(disk);
-    EXPECT_EQ(SaveStoryList(StateSavingTo(path), LongList()).failure, SaveFailure::FolderNotSynced);
+    EXPECT_EQ(SaveStoryList(path, LongList()).failure, SaveFailure::FolderNotSynced);
     EXPECT_EQ(ReadBytes(path), FormatStoryList(LongList()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("tolve.lst") });
 }
@@ -347,7 +347,7 @@ TEST(DiskFaults, TheRenameComesAfterEveryWriteTheSyncAndTheClose)
     const QString path = dir.filePath(QStringLiteral("tolve.lst"));
     RecordingDisk disk;
     const DiskCallsOverride recording(disk);
-    ASSERT_TRUE(SaveStoryList(StateSavingTo(path), LongList()));
+    ASSERT_TRUE(SaveStoryList(path, LongList()));
     EXPECT_EQ(disk.calls,
         (QStringList { QStringLiteral("write"), QStringLiteral("write"), QStringLiteral("sync"), QStringLiteral("close"),
             QStringLiteral("rename"), QStringLiteral("sync folder") }));
@@ -359,7 +359,7 @@ TEST(DiskFaults, TheRenameComesAfterEveryWriteTheSyncAndTheClose)
 TEST(Faults, DevicesReadAsNothing)
 {
     // As a missing list: nothing read, nothing to report.
-    const StoryListLoad device = LoadStoryList(StateSavingTo(QStringLiteral("/dev/zero")));
+    const StoryListLoad device = LoadStoryList(QStringLiteral("/dev/zero"));
     EXPECT_EQ(device.List.Count(), 0);
     EXPECT_TRUE(device.Readable);
     ViewerState state;

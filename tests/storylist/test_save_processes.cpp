@@ -5,7 +5,6 @@
 
 #include "base/DiskCalls.h"
 #include "base/SaveTemporaries.h"
-#include "base/ViewerState.h"
 #include "storylist/StoryListFile.h"
 
 #include <QDir>
@@ -68,16 +67,10 @@ StoryList ListOf(QChar letter, int entries)
 class SaveProcesses : public testing::Test {
 protected:
     QTemporaryDir m_dir;
-    ViewerState m_state = StateFor(m_dir.filePath(ListName));
+    const QString m_listPath = m_dir.filePath(ListName);
     const QByteArray m_old = "old.tlv Old\r\n";
 
-    static ViewerState StateFor(const QString& path)
-    {
-        ViewerState state;
-        state.ListPath = path;
-        return state;
-    }
-    void SetUp() override { WriteBytes(m_state.ListPath, m_old); }
+    void SetUp() override { WriteBytes(m_listPath, m_old); }
     QStringList Entries() const
     {
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -125,7 +118,7 @@ TEST_F(SaveProcesses, ASaveKilledBeforeItsRenameLeavesTheOldFileAndALeftoverALat
         ::close(ready[0]);
         HaltBeforeRename disk(ready[1]);
         const DiskCallsOverride halting(disk);
-        return SaveStoryList(m_state, list) ? 0 : 1;
+        return SaveStoryList(m_listPath, list) ? 0 : 1;
     });
     ::close(ready[1]);
     char signal = 0;
@@ -134,18 +127,18 @@ TEST_F(SaveProcesses, ASaveKilledBeforeItsRenameLeavesTheOldFileAndALeftoverALat
     Kill(saver);
     ASSERT_TRUE(halted);
 
-    EXPECT_EQ(ReadBytes(m_state.ListPath), m_old);
+    EXPECT_EQ(ReadBytes(m_listPath), m_old);
     const QStringList leftovers = Leftovers();
     ASSERT_EQ(leftovers.size(), 1);
     EXPECT_TRUE(IsSaveTemporaryOf(leftovers.front(), ListName)) << leftovers.front().toStdString();
 
     // A young leftover may be a save still under way elsewhere.
-    ASSERT_TRUE(SaveStoryList(m_state, list));
+    ASSERT_TRUE(SaveStoryList(m_listPath, list));
     EXPECT_EQ(Leftovers(), leftovers);
     MakeLeftoversOlder(std::chrono::minutes(2));
-    ASSERT_TRUE(SaveStoryList(m_state, list));
+    ASSERT_TRUE(SaveStoryList(m_listPath, list));
     EXPECT_EQ(Entries(), QStringList { ListName });
-    EXPECT_EQ(LoadStoryList(m_state).List, list);
+    EXPECT_EQ(LoadStoryList(m_listPath).List, list);
 }
 
 TEST_F(SaveProcesses, KillsAtAnyMomentLeaveAWholeFileAndNoLeftoverPastAMinute)
@@ -155,23 +148,23 @@ TEST_F(SaveProcesses, KillsAtAnyMomentLeaveAWholeFileAndNoLeftoverPastAMinute)
     const QByteArray firstBytes = FormatStoryList(first);
     const QByteArray secondBytes = FormatStoryList(second);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(SaveStoryList(m_state, first));
+    ASSERT_TRUE(SaveStoryList(m_listPath, first));
     const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
     QRandomGenerator random(20261220);
     for (int kill = 0; kill < 40; ++kill) {
         const pid_t saver = InChild([&] {
             for (int i = 0;; ++i)
-                (void)SaveStoryList(m_state, i % 2 ? first : second);
+                (void)SaveStoryList(m_listPath, i % 2 ? first : second);
             return 0;
         });
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(qint64(saveTime.count()) * 3 + 1)));
         Kill(saver);
-        const QByteArray bytes = ReadBytes(m_state.ListPath);
+        const QByteArray bytes = ReadBytes(m_listPath);
         ASSERT_TRUE(bytes == firstBytes || bytes == secondBytes) << "kill " << kill << ": " << bytes.size() << " bytes";
     }
     MakeLeftoversOlder(std::chrono::minutes(2));
-    ASSERT_TRUE(SaveStoryList(m_state, first));
+    ASSERT_TRUE(SaveStoryList(m_listPath, first));
     EXPECT_EQ(Entries(), QStringList { ListName });
 }
 
@@ -183,7 +176,7 @@ TEST_F(SaveProcesses, TwoProcessesSavingAtOnceLeaveOneOfTheirFilesWhole)
         return InChild([this, letter] {
             const StoryList list = ListOf(letter, 5000);
             for (int i = 0; i < 40; ++i) {
-                if (!SaveStoryList(m_state, list))
+                if (!SaveStoryList(m_listPath, list))
                     return 1;
             }
             return 0;
@@ -196,14 +189,14 @@ TEST_F(SaveProcesses, TwoProcessesSavingAtOnceLeaveOneOfTheirFilesWhole)
     // other, never a mixture.
     int mixed = 0;
     for (int read = 0; read < 200; ++read) {
-        const QByteArray bytes = ReadBytes(m_state.ListPath);
+        const QByteArray bytes = ReadBytes(m_listPath);
         if (bytes != m_old && bytes != firstBytes && bytes != secondBytes)
             ++mixed;
     }
     EXPECT_EQ(ExitStatus(first), 0);
     EXPECT_EQ(ExitStatus(second), 0);
     EXPECT_EQ(mixed, 0);
-    const QByteArray last = ReadBytes(m_state.ListPath);
+    const QByteArray last = ReadBytes(m_listPath);
     EXPECT_TRUE(last == firstBytes || last == secondBytes) << last.size() << " bytes";
     EXPECT_EQ(Entries(), QStringList { ListName });
 }
@@ -251,7 +244,7 @@ TEST_P(SaveLeftovers, ASaveRemovesOnlyItsOwnStaleTemporaries)
     if (entry.stale)
         MakeOlder(path, std::chrono::minutes(2));
 
-    ASSERT_TRUE(SaveStoryList(m_state, ListOf(u'a', 3)));
+    ASSERT_TRUE(SaveStoryList(m_listPath, ListOf(u'a', 3)));
     EXPECT_EQ(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !entry.removed);
     if (entry.kind == FolderEntry::Link) {
         EXPECT_EQ(ReadBytes(linked), "x");

@@ -1,6 +1,6 @@
 #include "StoryListDialogFixture.h"
-#include "storylist/FmList.h"
-#include "storylist/StoryListEntry.h"
+#include "storylist/StoryChooserDialog.h"
+#include "storylist/StoryListDialogs.h"
 
 #include <optional>
 
@@ -13,8 +13,9 @@ constexpr char TwoEntries[] = "/s/a.tlv Same\r\n/s/b.tlv Same\r\n/s/no-space.tlv
 TEST_F(StoryChooserTest, OkIsDisabledUntilAnEntryIsSelected)
 {
     WriteList(TwoEntries);
-    FmList dialog(m_owner);
+    StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
     RunModal(dialog, [](QWidget& window) {
+        EXPECT_EQ(window.objectName(), QStringLiteral("fmList"));
         EXPECT_EQ(window.windowTitle(), QStringLiteral("トルヴェファイルリスト"));
         EXPECT_EQ(Shown(window),
             QStringList({ "Same=/s/a.tlv", "Same=/s/b.tlv", "/s/no-space.tlv=/s/no-space.tlv" }));
@@ -25,28 +26,39 @@ TEST_F(StoryChooserTest, OkIsDisabledUntilAnEntryIsSelected)
         EXPECT_TRUE(ok.isEnabled());
         QTest::mouseClick(&ok, Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.DialogResult(), 0);
-    EXPECT_EQ(dialog.ChosenPath(), QStringLiteral("/s/no-space.tlv"));
+    EXPECT_EQ(dialog.ChosenPath(), std::optional<QString>(QStringLiteral("/s/no-space.tlv")));
+}
+
+// Names may repeat: the row chosen, not its name, gives the path.
+TEST_F(StoryChooserTest, OkGivesThePathOnTheSelectedRowWhenNamesRepeat)
+{
+    WriteList(TwoEntries);
+    StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
+    RunModal(dialog, [](QWidget& window) {
+        ClickRow(window, 1);
+        Click(Button(window, "Command1", 0));
+    });
+    EXPECT_EQ(dialog.ChosenPath(), std::optional<QString>(QStringLiteral("/s/b.tlv")));
 }
 
 TEST_F(StoryChooserTest, EnterRightAfterOpeningCancelsAndEscDoesNothing)
 {
     WriteList(TwoEntries);
-    FmList dialog(m_owner);
+    StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
     RunModal(dialog, [](QWidget& window) {
         TypeKey(window, Qt::Key_Escape);
         EXPECT_TRUE(window.isVisible());
         TypeKey(window, Qt::Key_Return);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(dialog.DialogResult(), 1);
+    EXPECT_EQ(dialog.ChosenPath(), std::nullopt);
 }
 
 TEST_F(StoryChooserTest, ADoubleClickReturnsThePathOnItsRow)
 {
     WriteList(TwoEntries);
     WhenModal([](QWidget& window) { DoubleClickRow(window, 1); });
-    EXPECT_EQ(ChooseStoryFromList(m_owner), std::optional<QString>(QStringLiteral("/s/b.tlv")));
+    EXPECT_EQ(ChooseStoryFromList(m_owner, m_listPath, m_screen), std::optional<QString>(QStringLiteral("/s/b.tlv")));
 }
 
 TEST_F(StoryChooserTest, CancelAndTheCloseBoxReturnNothing)
@@ -56,49 +68,55 @@ TEST_F(StoryChooserTest, CancelAndTheCloseBoxReturnNothing)
         ClickRow(window, 0);
         QTest::mouseClick(&Button(window, "Command1", 1), Qt::LeftButton);
     });
-    EXPECT_EQ(ChooseStoryFromList(m_owner), std::nullopt);
+    EXPECT_EQ(ChooseStoryFromList(m_owner, m_listPath, m_screen), std::nullopt);
 
     WhenModal([](QWidget& window) {
         ClickRow(window, 0);
         window.close();
     });
-    EXPECT_EQ(ChooseStoryFromList(m_owner), std::nullopt);
+    EXPECT_EQ(ChooseStoryFromList(m_owner, m_listPath, m_screen), std::nullopt);
+}
+
+TEST_F(StoryChooserTest, NothingIsChosenBeforeTheChooserIsShown)
+{
+    WriteList(TwoEntries);
+    const StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
+    EXPECT_EQ(dialog.ChosenPath(), std::nullopt);
 }
 
 TEST_F(StoryChooserTest, AMissingListOffersNothingToChoose)
 {
-    FmList dialog(m_owner);
+    StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
     RunModal(dialog, [](QWidget& window) {
-        EXPECT_EQ(List(window, "List1").count(), 0);
+        EXPECT_EQ(Shown(window), QStringList());
         QTest::mouseClick(&Button(window, "Command1", 0), Qt::LeftButton);
         EXPECT_TRUE(window.isVisible());
         window.close();
     });
-    EXPECT_EQ(dialog.DialogResult(), 1);
+    EXPECT_EQ(dialog.ChosenPath(), std::nullopt);
 }
 
 class StoryChooserUnreadable : public StoryListDialogTest, public testing::WithParamInterface<UnreadableList> { };
 
 TEST_P(StoryChooserUnreadable, SaysSoAndOffersNothingToChoose)
 {
-    const QString path = TheViewerState().ListPath;
-    GetParam().make(path);
-    const QString before = FileKindAndSize(path);
+    GetParam().make(m_listPath);
+    const QString before = FileKindAndSize(m_listPath);
     QString message;
-    FmList dialog(m_owner);
+    StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
     RunModal(dialog, [&message](QWidget& box) {
         WhenModal([](QWidget& window) {
             ASSERT_EQ(window.objectName(), QStringLiteral("fmList"));
-            EXPECT_EQ(List(window, "List1").count(), 0);
+            EXPECT_EQ(Shown(window), QStringList());
             EXPECT_FALSE(Button(window, "Command1", 0).isEnabled());
             window.close();
         });
         message = AnswerMessageWithOk(box);
     });
     EXPECT_TRUE(message.contains(QString::fromUtf16(GetParam().says))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
-    EXPECT_EQ(dialog.DialogResult(), 1);
-    EXPECT_EQ(FileKindAndSize(path), before);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(m_listPath))) << message.toStdString();
+    EXPECT_EQ(dialog.ChosenPath(), std::nullopt);
+    EXPECT_EQ(FileKindAndSize(m_listPath), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryChooserUnreadable, testing::ValuesIn(UnreadableLists), UnreadableListName);

@@ -1,7 +1,8 @@
+#include "FileBytes.h"
 #include "StoryListDialogFixture.h"
-#include "storylist/FmListEdit.h"
-#include "storylist/FmListReg.h"
-#include "storylist/StoryListEntry.h"
+#include "storylist/StoryEntryDialog.h"
+#include "storylist/StoryListDialogs.h"
+#include "storylist/StoryListEditor.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -18,7 +19,7 @@ const QStringList Abc { "A=/s/a.tlv", "B=/s/b.tlv", "C=/s/c.tlv" };
 
 QLineEdit& Field(QWidget& dialog, const char* name)
 {
-    return *static_cast<FormDialog&>(dialog).Control<QLineEdit>(QString::fromLatin1(name));
+    return ControlNamed<QLineEdit>(dialog, QString::fromLatin1(name));
 }
 
 // Answers the message box that the next step opens and returns its text.
@@ -48,7 +49,7 @@ bool SelectionButtonsDisabled(QWidget& window)
 TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
 {
     WriteList(ThreeEntries);
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("トルヴェファイルリスト編集"));
         EXPECT_EQ(Shown(window), Abc);
@@ -77,7 +78,7 @@ QStringList DefaultButtons(QWidget& window)
 TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
 {
     WriteList(ThreeEntries);
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
         EXPECT_EQ(DefaultButtons(window), QStringList());
         // Nor once the focus has been on a button and is back in the list.
@@ -103,6 +104,7 @@ TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
 }
 
 struct MoveCase final {
+    const char* testName;
     int row;
     int button;
     QStringList order;
@@ -111,10 +113,10 @@ struct MoveCase final {
 
 class ListEditorMove : public StoryListDialogTest, public testing::WithParamInterface<MoveCase> { };
 
-TEST_P(ListEditorMove, MovesTheSelectedEntryInBothLists)
+TEST_P(ListEditorMove, MovesTheSelectedEntryWithItsPath)
 {
     WriteList(ThreeEntries);
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
         const MoveCase& move = GetParam();
         ClickRow(window, move.row);
@@ -127,14 +129,15 @@ TEST_P(ListEditorMove, MovesTheSelectedEntryInBothLists)
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorMove,
-    testing::Values(MoveCase { 0, 0, Abc, 0 }, MoveCase { 2, 1, Abc, 2 },
-        MoveCase { 1, 0, { "B=/s/b.tlv", "A=/s/a.tlv", "C=/s/c.tlv" }, 0 },
-        MoveCase { 1, 1, { "A=/s/a.tlv", "C=/s/c.tlv", "B=/s/b.tlv" }, 2 }));
+    testing::Values(MoveCase { "FirstUp", 0, 0, Abc, 0 }, MoveCase { "LastDown", 2, 1, Abc, 2 },
+        MoveCase { "MiddleUp", 1, 0, { "B=/s/b.tlv", "A=/s/a.tlv", "C=/s/c.tlv" }, 0 },
+        MoveCase { "MiddleDown", 1, 1, { "A=/s/a.tlv", "C=/s/c.tlv", "B=/s/b.tlv" }, 2 }),
+    [](const testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.testName); });
 
 TEST_F(ListEditorTest, DeleteAsksAndRemovesOnlyOnYes)
 {
     WriteList(ThreeEntries);
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
         QString question;
         ClickRow(window, 1);
@@ -155,7 +158,7 @@ TEST_F(ListEditorTest, DeleteAsksAndRemovesOnlyOnYes)
 TEST_F(ListEditorTest, TheDeleteQuestionIsAYesNoQuestionWithYesFirst)
 {
     WriteList(ThreeEntries);
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
         ClickRow(window, 0);
         WhenModal([](QWidget& boxWindow) {
@@ -196,7 +199,7 @@ class ListEditorEntry : public StoryListDialogTest, public testing::WithParamInt
 TEST_P(ListEditorEntry, AddAppendsAndEditReplacesOnlyOnOk)
 {
     WriteList(ThreeEntries);
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
         const bool confirmed = GetParam() == Leave::Ok;
         ClickRow(window, 0);
@@ -234,8 +237,23 @@ TEST_P(ListEditorEntry, AddAppendsAndEditReplacesOnlyOnOk)
     });
 }
 
+std::string LeaveName(const testing::TestParamInfo<Leave>& param)
+{
+    switch (param.param) {
+    case Leave::Ok:
+        return "Ok";
+    case Leave::Cancel:
+        return "Cancel";
+    case Leave::Esc:
+        return "Esc";
+    case Leave::CloseBox:
+        return "CloseBox";
+    }
+    return "Unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorEntry,
-    testing::Values(Leave::Ok, Leave::Cancel, Leave::Esc, Leave::CloseBox));
+    testing::Values(Leave::Ok, Leave::Cancel, Leave::Esc, Leave::CloseBox), LeaveName);
 
 TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
 {
@@ -245,7 +263,7 @@ TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
         Click(Button(window, "Command5", 0));
         window.close();
     });
-    EditStoryList(m_owner);
+    EditStoryList(m_owner, m_listPath, {}, m_screen);
     EXPECT_EQ(ReadList(), QByteArray(ThreeEntries));
 
     WhenModal([](QWidget& window) {
@@ -253,7 +271,7 @@ TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
         Click(Button(window, "Command5", 0));
         Click(Button(window, "Command1", 1));
     });
-    EditStoryList(m_owner);
+    EditStoryList(m_owner, m_listPath, {}, m_screen);
     EXPECT_EQ(ReadList(), QByteArray("/s/a.tlv A\r\n/s/c.tlv C\r\n/s/b.tlv B\r\n"));
 }
 
@@ -265,7 +283,7 @@ TEST_F(ListEditorTest, ADoubleClickSavesAndClosesWithoutOpeningTheEntryDialog)
         Click(Button(window, "Command5", 1));
         DoubleClickRow(window, 2);
     });
-    EditStoryList(m_owner);
+    EditStoryList(m_owner, m_listPath, {}, m_screen);
     EXPECT_EQ(ReadList(), QByteArray("/s/b.tlv B\r\n/s/a.tlv A\r\n/s/c.tlv C\r\n"));
 }
 
@@ -277,19 +295,20 @@ TEST_F(ListEditorTest, AnEmptyEntryInAMissingListIsSavedAsASingleSpace)
         Click(Button(window, "Command4"));
         Click(Button(window, "Command1", 1));
     });
-    EditStoryList(m_owner);
+    EditStoryList(m_owner, m_listPath, {}, m_screen);
     EXPECT_EQ(ReadList(), QByteArray(" \r\n"));
 }
 
 TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
 {
-    QFile blocker(m_dir.filePath(QStringLiteral("file.txt")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    TheViewerState().ListPath = blocker.fileName() + QStringLiteral("/x.lst");
+    // A list under a regular file cannot be written until the file makes way
+    // for a folder.
+    const QString blocker = m_dir.filePath(QStringLiteral("file.txt"));
+    ASSERT_TRUE(WriteBytes(blocker, {}));
+    const QString listPath = blocker + QStringLiteral("/x.lst");
 
-    FmListEdit editor(m_owner);
-    RunModal(editor, [this](QWidget& window) {
+    StoryListEditor editor(m_owner, listPath, {}, m_screen);
+    RunModal(editor, [&blocker](QWidget& window) {
         WhenModal([](QWidget& entry) {
             Field(entry, "Text2").setText(QStringLiteral("Kept"));
             Click(Button(entry, "Command1", 0));
@@ -304,18 +323,20 @@ TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(Shown(window), QStringList { QStringLiteral("Kept=") });
 
-        // Somewhere writable, the same lists go out.
-        TheViewerState().ListPath = m_dir.filePath(QStringLiteral("tolve.lst"));
+        // Once it can be written, the same list goes out.
+        ASSERT_TRUE(QFile::remove(blocker));
+        ASSERT_TRUE(QDir().mkdir(blocker));
         Click(Button(window, "Command1", 1));
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(ReadList(), QByteArray(" Kept\r\n"));
+    EXPECT_EQ(editor.Answer(), EditorAnswer::Saved);
+    EXPECT_EQ(ReadListAt(listPath), QByteArray(" Kept\r\n"));
 }
 
 TEST_F(ListEditorTest, AListFileThatCannotBeReadIsReportedWhenTheEditorOpens)
 {
-    ASSERT_TRUE(QDir().mkdir(TheViewerState().ListPath));
-    FmListEdit editor(m_owner);
+    ASSERT_TRUE(QDir().mkdir(m_listPath));
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
         auto* box = qobject_cast<QMessageBox*>(&window);
         ASSERT_NE(box, nullptr);
@@ -333,13 +354,13 @@ class ListEditorUnreadable : public StoryListDialogTest, public testing::WithPar
 
 TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
 {
-    const QString path = TheViewerState().ListPath;
+    const QString path = m_listPath;
     GetParam().make(path);
     const QString before = FileKindAndSize(path);
     const QString named = QDir::toNativeSeparators(path);
     QString opening;
     QStringList refusals;
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [&](QWidget& box) {
         WhenModal([&](QWidget& window) {
             ASSERT_EQ(window.objectName(), QStringLiteral("fmListEdit"));
@@ -367,6 +388,7 @@ TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
         EXPECT_TRUE(refusal.contains(QStringLiteral("上書きしません"))) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(named)) << refusal.toStdString();
     }
+    EXPECT_EQ(editor.Answer(), EditorAnswer::Discarded);
     EXPECT_EQ(FileKindAndSize(path), before);
 }
 
@@ -378,7 +400,7 @@ TEST_F(ListEditorTest, AVeryLongEntryConfirmedUnchangedIsSavedUnchanged)
     const QByteArray longName = QByteArray(100'000, 'n');
     const QByteArray list = "/s/a.tlv A\r\n" + longPath + ' ' + longName + "\r\n";
     WriteList(list);
-    FmListEdit editor(m_owner);
+    StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [&](QWidget& window) {
         ClickRow(window, 1);
         WhenModal([&](QWidget& entry) {
@@ -398,7 +420,7 @@ TEST_F(ListEditorTest, AVeryLongEntryConfirmedUnchangedIsSavedUnchanged)
 
 TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
 {
-    FmListReg entry(m_owner);
+    StoryEntryDialog entry(m_owner, {}, {}, m_screen);
     RunModal(entry, [](QWidget& window) {
         EXPECT_EQ(window.focusWidget(), &Field(window, "Text2"));
         PressAccessKey(window, Qt::Key_F);
@@ -407,7 +429,7 @@ TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
         EXPECT_EQ(window.focusWidget(), &Field(window, "Text2"));
         TypeKey(window, Qt::Key_Escape);
     });
-    EXPECT_EQ(entry.DialogResult(), 1);
+    EXPECT_EQ(entry.ConfirmedEntry(), std::nullopt);
 }
 
 TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
@@ -416,11 +438,8 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
     QFile file(story);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString savedDataDir = TheViewerState().DataDir;
-    TheViewerState().DataDir = m_dir.path();
 
-    FmListReg entry(m_owner);
-    entry.SetFields(QStringLiteral("Name"), QStringLiteral("old.tlv"));
+    StoryEntryDialog entry(m_owner, { QStringLiteral("Name"), QStringLiteral("old.tlv") }, m_dir.path(), m_screen);
     RunModal(entry, [story](QWidget& window) {
         WhenModal([](QWidget& dialog) { static_cast<QFileDialog&>(dialog).reject(); });
         Click(Button(window, "Command2"));
@@ -439,9 +458,7 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
         Field(window, "Text2").setFocus();
         TypeKey(window, Qt::Key_Return);
     });
-    TheViewerState().DataDir = savedDataDir;
-    EXPECT_EQ(entry.DialogResult(), 0);
-    EXPECT_EQ(entry.Path(), story);
+    EXPECT_EQ(entry.ConfirmedEntry(), std::optional<StoryEntry>({ QStringLiteral("Name"), story }));
 }
 
 } // namespace

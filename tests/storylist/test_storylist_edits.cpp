@@ -22,6 +22,7 @@ QString Order(const StoryList& list)
 }
 
 struct MoveCase final {
+    const char* testName;
     bool up;
     qsizetype from;
     qsizetype to;
@@ -39,10 +40,11 @@ TEST_P(StoryListMove, MovesNameAndPathTogether)
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryListMove,
-    testing::Values(MoveCase { true, 0, 0, "AaBbCc" }, MoveCase { true, 2, 1, "AaCcBb" },
-        MoveCase { false, 2, 2, "AaBbCc" }, MoveCase { false, 1, 2, "AaCcBb" },
-        MoveCase { false, 0, 1, "BbAaCc" }, MoveCase { true, -1, -1, "AaBbCc" },
-        MoveCase { false, 3, 3, "AaBbCc" }));
+    testing::Values(MoveCase { "FirstUp", true, 0, 0, "AaBbCc" }, MoveCase { "LastUp", true, 2, 1, "AaCcBb" },
+        MoveCase { "LastDown", false, 2, 2, "AaBbCc" }, MoveCase { "MiddleDown", false, 1, 2, "AaCcBb" },
+        MoveCase { "FirstDown", false, 0, 1, "BbAaCc" }, MoveCase { "BeforeTheListUp", true, -1, -1, "AaBbCc" },
+        MoveCase { "PastTheListDown", false, 3, 3, "AaBbCc" }),
+    [](const testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.testName); });
 
 TEST(StoryListEdit, ReplaceAndRemoveKeepTheListsParallel)
 {

@@ -1,5 +1,4 @@
 #include "base/TextEncoding.h"
-#include "base/ViewerState.h"
 #include "storylist/StoryListFile.h"
 
 #include <QDir>
@@ -20,14 +19,8 @@ StoryList ListOf(std::initializer_list<std::pair<QString, QString>> entries)
     return list;
 }
 
-ViewerState StateWithList(const QString& listPath)
-{
-    ViewerState state;
-    state.ListPath = listPath;
-    return state;
-}
-
 struct ParseCase final {
+    const char* testName;
     const char* bytes;
     StoryList expected;
 };
@@ -41,26 +34,30 @@ TEST_P(StoryListLines, SplitsLinesIntoPathAndName)
 
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryListLines,
     testing::Values(
-        ParseCase { "", {} },
-        ParseCase { "C:\\TLV\\A.tlv Story A\r\n", ListOf({ { "C:\\TLV\\A.tlv", "Story A" } }) },
-        ParseCase { "C:\\TLV\\B.tlv\r\n", ListOf({ { "C:\\TLV\\B.tlv", "C:\\TLV\\B.tlv" } }) },
-        ParseCase { " Story A\r\n", ListOf({ { "", "Story A" } }) },
-        ParseCase { " \r\n", ListOf({ { "", "" } }) },
-        ParseCase { "a A\r\n\r\nb B\r\n", ListOf({ { "a", "A" }, { "", "" }, { "b", "B" } }) },
+        ParseCase { "EmptyFile", "", {} },
+        ParseCase { "PathAndName", "C:\\TLV\\A.tlv Story A\r\n", ListOf({ { "C:\\TLV\\A.tlv", "Story A" } }) },
+        ParseCase { "PathOnly", "C:\\TLV\\B.tlv\r\n", ListOf({ { "C:\\TLV\\B.tlv", "C:\\TLV\\B.tlv" } }) },
+        ParseCase { "NameOnly", " Story A\r\n", ListOf({ { "", "Story A" } }) },
+        ParseCase { "SingleSpace", " \r\n", ListOf({ { "", "" } }) },
+        ParseCase { "EmptyLineBetween", "a A\r\n\r\nb B\r\n", ListOf({ { "a", "A" }, { "", "" }, { "b", "B" } }) },
         // The last line needs no line end; a CR alone or a LF alone ends a line too.
-        ParseCase { "a A\r\nb B", ListOf({ { "a", "A" }, { "b", "B" } }) },
-        ParseCase { "a A\rb B\nc C\r\n", ListOf({ { "a", "A" }, { "b", "B" }, { "c", "C" } }) },
-        ParseCase { "\r\n", ListOf({ { "", "" } }) },
+        ParseCase { "NoLineEndAtTheEnd", "a A\r\nb B", ListOf({ { "a", "A" }, { "b", "B" } }) },
+        ParseCase { "CrAloneAndLfAlone", "a A\rb B\nc C\r\n", ListOf({ { "a", "A" }, { "b", "B" }, { "c", "C" } }) },
+        ParseCase { "EmptyLine", "\r\n", ListOf({ { "", "" } }) },
         // Only the first space separates.
-        ParseCase { "/s/a.tlv  Two  spaces \r\n", ListOf({ { "/s/a.tlv", " Two  spaces " } }) },
+        ParseCase {
+            "OnlyTheFirstSpaceSeparates", "/s/a.tlv  Two  spaces \r\n", ListOf({ { "/s/a.tlv", " Two  spaces " } }) },
         // Quoted paths.
-        ParseCase { "\"/my stories/a.tlv\" Story A\r\n", ListOf({ { "/my stories/a.tlv", "Story A" } }) },
-        ParseCase { "\"/my stories/a.tlv\"\r\n", ListOf({ { "/my stories/a.tlv", "/my stories/a.tlv" } }) },
-        ParseCase { "\"/my stories/a.tlv\" \r\n", ListOf({ { "/my stories/a.tlv", "" } }) },
-        ParseCase { "\"say \"\"hi\"\".tlv\" Hi\r\n", ListOf({ { "say \"hi\".tlv", "Hi" } }) },
+        ParseCase {
+            "QuotedPathAndName", "\"/my stories/a.tlv\" Story A\r\n", ListOf({ { "/my stories/a.tlv", "Story A" } }) },
+        ParseCase {
+            "QuotedPathOnly", "\"/my stories/a.tlv\"\r\n", ListOf({ { "/my stories/a.tlv", "/my stories/a.tlv" } }) },
+        ParseCase { "QuotedPathEmptyName", "\"/my stories/a.tlv\" \r\n", ListOf({ { "/my stories/a.tlv", "" } }) },
+        ParseCase { "DoubledQuoteInPath", "\"say \"\"hi\"\".tlv\" Hi\r\n", ListOf({ { "say \"hi\".tlv", "Hi" } }) },
         // A quote that does not close a path before a space reads the old way.
-        ParseCase { "\"open a.tlv Name\r\n", ListOf({ { "\"open", "a.tlv Name" } }) },
-        ParseCase { "\"a\"b c\r\n", ListOf({ { "\"a\"b", "c" } }) }));
+        ParseCase { "UnclosedQuote", "\"open a.tlv Name\r\n", ListOf({ { "\"open", "a.tlv Name" } }) },
+        ParseCase { "QuoteNotBeforeSpace", "\"a\"b c\r\n", ListOf({ { "\"a\"b", "c" } }) }),
+    [](const testing::TestParamInfo<ParseCase>& param) { return std::string(param.param.testName); });
 
 TEST(StoryListFormat, WritesPathSpaceNameAndCrLf)
 {
@@ -108,29 +105,29 @@ TEST(StoryListParse, ReadsCp932AndUtf8)
 class StoryListFileTest : public testing::Test {
 protected:
     QTemporaryDir m_dir;
-    ViewerState m_state = StateWithList(m_dir.filePath(QStringLiteral("tolve.lst")));
+    const QString m_listPath = m_dir.filePath(QStringLiteral("tolve.lst"));
 
     void WriteRaw(const QByteArray& bytes)
     {
-        QFile file(m_state.ListPath);
+        QFile file(m_listPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
     QByteArray ReadRaw() const
     {
-        QFile file(m_state.ListPath);
+        QFile file(m_listPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
 TEST_F(StoryListFileTest, MissingAndEmptyFilesGiveEmptyLists)
 {
-    StoryListLoad missing = LoadStoryList(m_state);
+    StoryListLoad missing = LoadStoryList(m_listPath);
     EXPECT_TRUE(missing.Readable);
     EXPECT_EQ(missing.List.Count(), 0);
 
     WriteRaw({});
-    StoryListLoad empty = LoadStoryList(m_state);
+    StoryListLoad empty = LoadStoryList(m_listPath);
     EXPECT_TRUE(empty.Readable);
     EXPECT_EQ(empty.List.Count(), 0);
 }
@@ -138,10 +135,10 @@ TEST_F(StoryListFileTest, MissingAndEmptyFilesGiveEmptyLists)
 TEST_F(StoryListFileTest, SavingAnEmptyListLeavesAZeroByteFile)
 {
     WriteRaw("a A\r\n");
-    ASSERT_TRUE(SaveStoryList(m_state, {}));
-    EXPECT_TRUE(QFile::exists(m_state.ListPath));
+    ASSERT_TRUE(SaveStoryList(m_listPath, {}));
+    EXPECT_TRUE(QFile::exists(m_listPath));
     EXPECT_EQ(ReadRaw(), QByteArray());
-    EXPECT_EQ(LoadStoryList(m_state).List.Count(), 0);
+    EXPECT_EQ(LoadStoryList(m_listPath).List.Count(), 0);
 }
 
 TEST_F(StoryListFileTest, SaveReplacesTheFileAndLoadGivesItBack)
@@ -149,24 +146,24 @@ TEST_F(StoryListFileTest, SaveReplacesTheFileAndLoadGivesItBack)
     WriteRaw("old Old\r\nolder Older\r\n");
     const StoryList list = ListOf({ { "/my stories/a.tlv", "Story A" }, { "/s/b.tlv", "" }, { "", "" },
         { "/home/é/恋.tlv", "恋の物語" } });
-    ASSERT_TRUE(SaveStoryList(m_state, list));
-    EXPECT_EQ(LoadStoryList(m_state).List, list);
+    ASSERT_TRUE(SaveStoryList(m_listPath, list));
+    EXPECT_EQ(LoadStoryList(m_listPath).List, list);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("tolve.lst") });
 }
 
 TEST_F(StoryListFileTest, AFileThatIsNotReadableIsReportedAndAFailedSaveChangesNothing)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("tolve.lst")));
-    EXPECT_FALSE(LoadStoryList(m_state).Readable);
+    EXPECT_FALSE(LoadStoryList(m_listPath).Readable);
 
     const QString blocker = m_dir.filePath(QStringLiteral("file.txt"));
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("keep");
     file.close();
-    const ViewerState underAFile = StateWithList(blocker + QStringLiteral("/x.lst"));
+    const QString underAFile = blocker + QStringLiteral("/x.lst");
     EXPECT_FALSE(SaveStoryList(underAFile, ListOf({ { "a", "A" } })));
-    EXPECT_FALSE(SaveStoryList(ViewerState {}, {}));
+    EXPECT_FALSE(SaveStoryList(QString(), {}));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("keep"));
 }
@@ -189,15 +186,15 @@ class StoryListFileSize : public StoryListFileTest, public testing::WithParamInt
 // list can sensibly be is reported and left as it is.
 TEST_P(StoryListFileSize, AListLargerThanSixteenMebibytesIsNotRead)
 {
-    QFile file(m_state.ListPath);
+    QFile file(m_listPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(GetParam().bytes));
     file.close();
-    const StoryListLoad load = LoadStoryList(m_state);
+    const StoryListLoad load = LoadStoryList(m_listPath);
     EXPECT_EQ(load.TooLarge, GetParam().tooLarge);
     EXPECT_EQ(load.Readable, !GetParam().tooLarge);
     EXPECT_EQ(load.List.Count(), GetParam().tooLarge ? 0 : 1);
-    EXPECT_EQ(QFileInfo(m_state.ListPath).size(), GetParam().bytes);
+    EXPECT_EQ(QFileInfo(m_listPath).size(), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryListFileSize,
@@ -213,7 +210,7 @@ TEST_F(StoryListFileTest, DevicesAndFifosReadAsMissing)
     const QString fifo = m_dir.filePath(QStringLiteral("fifo.lst"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& path : { QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), fifo }) {
-        const StoryListLoad load = LoadStoryList(StateWithList(path));
+        const StoryListLoad load = LoadStoryList(path);
         EXPECT_TRUE(load.Readable) << path.toStdString();
         EXPECT_FALSE(load.TooLarge) << path.toStdString();
         EXPECT_EQ(load.List.Count(), 0) << path.toStdString();

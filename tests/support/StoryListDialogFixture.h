@@ -1,10 +1,12 @@
 #pragma once
 
 #include "DialogTestSupport.h"
-#include "base/ViewerState.h"
-#include "ui/FormDialog.h"
+#include "drawing/DesktopScreen.h"
+#include "storylist/StoryChooserDialog.h"
+#include "storylist/StoryListEditor.h"
 #include "storylist/StoryListFile.h"
-#include "storylist/StoryListWidgets.h"
+#include "storylist/StoryListView.h"
+#include "ui/FormBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,32 +20,41 @@
 #include <ostream>
 #include <string>
 
-inline QByteArray ReadList()
+inline QByteArray ReadListAt(const QString& path)
 {
-    QFile file(TheViewerState().ListPath);
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-inline void WriteList(const QByteArray& bytes)
+// A control of dialog by the name its table gives it, as a user finds it by
+// sight; a name the dialog lacks stops the test program.
+template<class Widget>
+Widget& ControlNamed(QWidget& dialog, const QString& objectName)
 {
-    QFile file(TheViewerState().ListPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    auto* control = dialog.findChild<Widget*>(objectName, Qt::FindDirectChildrenOnly);
+    if (!control)
+        qFatal("%s has no control %s", qPrintable(dialog.objectName()), qPrintable(objectName));
+    return *control;
 }
 
 inline QListWidget& List(QWidget& dialog, const char* name)
 {
-    return *static_cast<FormDialog&>(dialog).Control<QListWidget>(QString::fromLatin1(name));
+    return ControlNamed<QListWidget>(dialog, QString::fromLatin1(name));
 }
 
 inline QPushButton& Button(QWidget& dialog, const char* name, int index = -1)
 {
-    return *static_cast<FormDialog&>(dialog).Control<QPushButton>(QString::fromLatin1(name), index);
+    return ControlNamed<QPushButton>(dialog, ControlObjectName(QString::fromLatin1(name), index));
 }
 
 inline void Click(QAbstractButton& button)
 {
     QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+inline void PrintTo(const StoryEntry& entry, std::ostream* out)
+{
+    *out << '{' << entry.Name.toStdString() << ", " << entry.Path.toStdString() << '}';
 }
 
 // "name=path" for each entry, to compare lists at a glance.
@@ -55,14 +66,30 @@ inline QStringList Entries(const StoryList& list)
     return entries;
 }
 
-inline QStringList Shown(QWidget& dialog)
+inline QStringList ShownNames(QWidget& dialog)
 {
-    return Entries(ShownStoryList(List(dialog, "List1"), List(dialog, "List2")));
+    const QListWidget& view = List(dialog, "List1");
+    QStringList names;
+    for (int row = 0; row < view.count(); ++row)
+        names << view.item(row)->text();
+    return names;
 }
 
-inline QStringList Saved()
+// The stories a chooser or an editor holds, as Entries gives them, after
+// checking that its list box shows their names, row for entry.
+inline QStringList Shown(QWidget& dialog)
 {
-    return Entries(ParseStoryList(ReadList()));
+    const StoryList* stories = nullptr;
+    if (auto* chooser = qobject_cast<StoryChooserDialog*>(&dialog))
+        stories = &chooser->Stories();
+    else if (auto* editor = qobject_cast<StoryListEditor*>(&dialog))
+        stories = &editor->Stories();
+    if (!stories) {
+        ADD_FAILURE() << "no story list dialog but " << dialog.objectName().toStdString();
+        return {};
+    }
+    EXPECT_EQ(ShownNames(dialog), stories->Names);
+    return Entries(*stories);
 }
 
 inline void ClickRow(QWidget& dialog, int row)
@@ -138,21 +165,24 @@ inline QString AnswerMessageWithOk(QWidget& window)
     return text;
 }
 
-// The story list dialogs read and write the list file of the viewer's
-// state; each test gets a list file of its own in a temporary folder.
+// The story list dialogs read and write the list file they are given; each
+// test gets a list file of its own in a temporary folder, and the dialogs
+// measure on the desktop's screen.
 class StoryListDialogTest : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { m_owner.setGeometry(100, 100, 400, 300); }
+
+    QByteArray ReadList() const { return ReadListAt(m_listPath); }
+    void WriteList(const QByteArray& bytes) const
     {
-        m_savedListPath = TheViewerState().ListPath;
-        TheViewerState().ListPath = m_dir.filePath(QStringLiteral("tolve.lst"));
-        m_owner.setGeometry(100, 100, 400, 300);
+        QFile file(m_listPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
-    void TearDown() override { TheViewerState().ListPath = m_savedListPath; }
+    QStringList Saved() const { return Entries(ParseStoryList(ReadList())); }
 
     QTemporaryDir m_dir;
+    const QString m_listPath = m_dir.filePath(QStringLiteral("tolve.lst"));
+    const DesktopScreen m_screen;
     QWidget m_owner;
-
-private:
-    QString m_savedListPath;
 };

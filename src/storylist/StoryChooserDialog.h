@@ -1,0 +1,37 @@
+#pragma once
+
+#include "storylist/StoryList.h"
+#include "ui/FormDialog.h"
+
+#include <QString>
+#include <optional>
+
+class QListWidget;
+class QPushButton;
+
+// The story chooser: the names of the stories registered in the list file at
+// listPath; OK or a double click chooses the selected one.
+class StoryChooserDialog final : public FormDialog {
+    Q_OBJECT
+public:
+    // screen must outlive the dialog.
+    StoryChooserDialog(QWidget& owner, const QString& listPath, const Screen& screen);
+
+    // The chosen story's path as the list file holds it, after OK; nothing
+    // after Cancel or the close box.
+    std::optional<QString> ChosenPath() const;
+
+    // The stories offered, in the order shown.
+    const StoryList& Stories() const { return m_stories; }
+
+private:
+    void Choose();
+
+    StoryList m_stories;
+    qsizetype m_chosen = -1;
+    QListWidget& m_names;
+    QPushButton& m_ok;
+    QPushButton& m_cancel;
+};
+
+FormTable StoryChooserForm();

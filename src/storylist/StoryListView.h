@@ -1,0 +1,17 @@
+#pragma once
+
+#include "storylist/StoryList.h"
+
+class QListWidget;
+
+// A dialog holding the story list keeps it as a StoryList; its list box is
+// the view, showing the names in the list's order, row for entry.
+
+// The row of the selected entry, or -1. The current row is not enough: a
+// list that gains the focus marks its first row current without selecting
+// anything.
+int SelectedRow(const QListWidget& view);
+
+// Replaces the view's rows by the list's names; afterwards selected is the
+// selected row (-1 for none).
+void ShowStoryNames(QListWidget& view, const StoryList& list, int selected = -1);
