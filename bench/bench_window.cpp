@@ -3,7 +3,7 @@
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "story/Startup.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/Main.h"
 
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "app/MenuEntry.h"
 #include "app/MissingStory.h"
 #include "base/Paths.h"

@@ -1,6 +1,6 @@
 #include "app/MenuEntry.h"
 
-#include "app/FmButton.h"
+#include "app/MenuDialog.h"
 #include "base/ViewerState.h"
 
 int ShowMenu(QWidget& owner)

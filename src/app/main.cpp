@@ -1,4 +1,4 @@
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "app/Main.h"
 #include "base/NativePath.h"
 #include "ui/ToolkitTranslation.h"

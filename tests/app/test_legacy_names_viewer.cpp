@@ -3,7 +3,7 @@
 #include "RawNames.h"
 #include "ViewerHarness.h"
 
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "DialogTestSupport.h"
-#include "app/FmButton.h"
+#include "app/MenuDialog.h"
 #include "app/MenuEntry.h"
 #include "ui/PlaceNearOwner.h"
 #include "base/ViewerState.h"

@@ -1,5 +1,5 @@
 #include "StoryListDialogFixture.h"
-#include "app/FmButton.h"
+#include "app/MenuDialog.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "RawNames.h"
 #include "ViewerHarness.h"
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "app/Main.h"
 #include "app/ProgramFiles.h"
 #include "base/ViewerState.h"

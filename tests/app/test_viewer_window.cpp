@@ -1,5 +1,5 @@
 #include "ViewerHarness.h"
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 
 #include "app/MenuEntry.h"
 #include "app/MissingStory.h"

@@ -1,4 +1,4 @@
-#include "app/FmButton.h"
+#include "app/MenuDialog.h"
 
 #include "options/OptionsEntry.h"
 #include "app/MenuPicture.h"
