@@ -3,6 +3,7 @@
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
+#include "base/ViewerState.h"
 
 #include <QLineEdit>
 
@@ -54,7 +55,7 @@ QString FmListReg::Path() const
 
 void FmListReg::Browse()
 {
-    const QString chosen = StoryOpenDialog(*this);
+    const QString chosen = StoryOpenDialog(*this, TheViewerState().DataDir);
     if (!chosen.isEmpty())
         m_path.setText(chosen);
 }
