@@ -5,11 +5,11 @@
 #include "app/PageView.h"
 #include "base/Paths.h"
 #include "base/ViewerState.h"
-#include "app/WindowIcon.h"
 #include "drawing/Color.h"
 #include "story/RenderPage.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -59,6 +59,16 @@ constexpr Rgb WindowText = 0x000000;
 constexpr char16_t KeyEnter = u'\r';
 constexpr char16_t KeySpace = u' ';
 constexpr char16_t KeyEsc = u'\x1b';
+
+// The icon the desktop files install. Without Qt's SVG plugin the drawing
+// cannot be read, and the sizes drawn from it stand in.
+QIcon ViewerIcon()
+{
+    QIcon icon(QStringLiteral(":/icons/tolve.svg"));
+    for (const int side : { 16, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/tolve-%1.png").arg(side), QSize(side, side));
+    return icon;
+}
 
 int Pixels(double twips, double twipsPerPixel)
 {

@@ -56,10 +56,24 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_TRUE(m_window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(m_window->isWindow());
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
     EXPECT_EQ(m_window->focusWidget(), &Page());
     EXPECT_EQ(m_window->PageSurface().FontName(), m_state.FontName);
     EXPECT_EQ(m_window->PageSurface().ForeColor(), 0x000000u);
     EXPECT_EQ(m_window->PageSurface().BackColor(), 0xFFFFFFu);
+}
+
+// The window shows the icon the desktop files install, not one of its own.
+// Premultiplied, the colour of transparent pixels does not count.
+TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
+{
+    for (const int side : { 16, 32, 48 }) {
+        const QString installed = QStringLiteral(TOLVE_SOURCE_DIR "/desktop/icons/tolve-%1.png").arg(side);
+        const QImage expected = QImage(installed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(expected.isNull()) << side;
+        const QImage shown = m_window->windowIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, expected) << side;
+    }
 }
 
 TEST_F(ViewerWindowTest, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)
