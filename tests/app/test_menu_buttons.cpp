@@ -3,6 +3,7 @@
 #include "ui/PlaceNearOwner.h"
 #include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
+#include "drawing/FixedScreen.h"
 
 #include <QFile>
 #include <QLabel>
@@ -188,6 +189,19 @@ TEST_F(MenuTest, FormAsLaidOut)
     const PlacementMetrics metrics = PlacementMetricsOf(menu);
     EXPECT_EQ(menu.Form().place.left, qRound(100 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
     EXPECT_EQ(menu.Form().place.top, qRound(80 * metrics.twipsPerPixelY + 3 * metrics.captionPixels * metrics.twipsPerPixelY));
+}
+
+// The menu is laid out in the pixels of the screen it is given, not the
+// desktop's.
+TEST_F(MenuTest, IsMeasuredByTheScreenItIsGiven)
+{
+    const FixedScreen sharp(2048, 1536, 192);
+    MenuDialog menu(m_owner, m_state, sharp);
+    EXPECT_EQ(&menu.Metrics(), &sharp);
+    const TwipsRect designed = menu.Form().controls.front().place;
+    const QRect shown = Button(menu, "Command3")->geometry();
+    EXPECT_NEAR(shown.width(), designed.width / sharp.TwipsPerPixelX(), 1);
+    EXPECT_NEAR(shown.left(), designed.left / sharp.TwipsPerPixelX(), 1);
 }
 
 TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)

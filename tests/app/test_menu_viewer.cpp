@@ -111,6 +111,19 @@ TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
     EXPECT_EQ(m_state.PagePos, 1);
 }
 
+TEST_F(MenuInViewer, TheMenuIsMeasuredByTheWindowsScreen)
+{
+    const Screen* measured = nullptr;
+    WhenModal([&measured](QWidget& modal) {
+        auto* menu = qobject_cast<MenuDialog*>(&modal);
+        ASSERT_NE(menu, nullptr);
+        measured = &menu->Metrics();
+        menu->close();
+    });
+    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
+    EXPECT_EQ(measured, &m_window->ScreenOf());
+}
+
 TEST_F(MenuInViewer, EndClosesTheWindow)
 {
     AnswerMenu("Command5");
