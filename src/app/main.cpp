@@ -1,5 +1,5 @@
 #include "app/ViewerWindow.h"
-#include "app/Main.h"
+#include "app/ViewerStartup.h"
 #include "base/NativePath.h"
 #include "base/ViewerState.h"
 #include "ui/ToolkitTranslation.h"

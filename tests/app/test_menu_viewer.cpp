@@ -2,7 +2,7 @@
 #include "ViewerHarness.h"
 #include "app/MenuDialog.h"
 #include "app/ViewerWindow.h"
-#include "app/Main.h"
+#include "app/ViewerStartup.h"
 #include "ui/PlaceNearOwner.h"
 #include "base/ViewerState.h"
 

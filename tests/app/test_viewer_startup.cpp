@@ -1,7 +1,7 @@
 #include "RawNames.h"
 #include "ViewerHarness.h"
 #include "app/ViewerWindow.h"
-#include "app/Main.h"
+#include "app/ViewerStartup.h"
 #include "app/ProgramFiles.h"
 #include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"

@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "app/ViewerStartup.h"
 
 #include "app/MenuDialog.h"
 #include "app/ViewerWindow.h"
