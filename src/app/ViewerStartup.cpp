@@ -53,7 +53,7 @@ bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& 
     return true;
 }
 
-std::unique_ptr<ViewerWindow> Main(ViewerState& state, const QStringList& arguments, const QString& executablePath)
+std::unique_ptr<ViewerWindow> StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath)
 {
     const DesktopScreen screen;
     state.PageShown = 0;

@@ -20,4 +20,4 @@ bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& 
 // while the window lives: arguments are those after the program's name.
 // Returns the shown main window, or none when the program is to end at once
 // (no story chosen in the menu, or the story file missing).
-std::unique_ptr<ViewerWindow> Main(ViewerState& state, const QStringList& arguments, const QString& executablePath);
+std::unique_ptr<ViewerWindow> StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath);

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     // A story named by its code page 932 bytes, as a shell completes such a
     // name, must reach the story check with every byte.
     const std::unique_ptr<ViewerWindow> window
-        = Main(state, NativeArguments(argc, argv).mid(1), QApplication::applicationFilePath());
+        = StartViewer(state, NativeArguments(argc, argv).mid(1), QApplication::applicationFilePath());
     if (!window)
         return 0;
     return QApplication::exec();

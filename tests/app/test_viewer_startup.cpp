@@ -116,7 +116,7 @@ protected:
     void Start(const QStringList& arguments = {})
     {
         const ModalCloser closer;
-        m_window = Main(m_state, arguments, m_executable);
+        m_window = StartViewer(m_state, arguments, m_executable);
         m_messages = closer.Messages();
     }
 
