@@ -172,6 +172,24 @@ TEST_F(ViewerWindowTest, HeldKeysTurnAPageForEveryRepeat)
     }
 }
 
+// Some platforms give Enter and Space no text; the key alone turns the page.
+TEST_F(ViewerWindowTest, KeysWithoutTextTurnByTheirKey)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+        SCOPED_TRACE(key);
+        m_state.PagePos = 1;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+        QApplication::sendEvent(&Page(), &press);
+        EXPECT_EQ(m_state.PrevPagePos, 1);
+        EXPECT_EQ(m_state.PagePos, Second);
+    }
+    const ModalCloser closer;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString());
+    QApplication::sendEvent(&Page(), &escape);
+    EXPECT_EQ(closer.Closed(), 1);
+    EXPECT_EQ(m_state.PagePos, Second);
+}
+
 TEST_F(ViewerWindowTest, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
 {
     m_window->showMinimized();
