@@ -3,7 +3,7 @@
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "story/Startup.h"
 
 #include <QCoreApplication>
@@ -75,7 +75,7 @@ void ViewerWindowTolve(benchmark::State& state)
     ViewerState& viewer = TheWindowStory().bench.state;
     for (auto _ : state) {
         viewer.PageShown = 0;
-        auto window = std::make_unique<FmMain>(viewer);
+        auto window = std::make_unique<ViewerWindow>(viewer);
         PrepareFirstPage(viewer, window->ScreenOf(), window->PageSurface().BitsPerPixel());
         const FramePlace place = StartupFramePlace(viewer, window->ScreenOf());
         window->Move(place.left, place.top, place.width, place.height);

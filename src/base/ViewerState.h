@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-// The one record of viewer state and settings for the whole run. Parts of the
+// The record of viewer state and settings for one run. Parts of the
 // viewer read and write its fields directly; the field names are the
 // system's own so that the code reads like its description.
 struct PictureRect final {
@@ -40,7 +40,3 @@ struct ViewerState final {
     PictureRect LastPicRect;
     int16_t ColorDepth = 0;
 };
-
-// The instance the viewer's windows share. The interpreter and the tools take
-// a ViewerState by reference instead, so tests can run on a fresh one.
-ViewerState& TheViewerState();

@@ -1,7 +1,7 @@
 #include "ui/FormDialog.h"
 
 #include "ui/FormBuilder.h"
-#include "drawing/DesktopScreen.h"
+#include "base/Screen.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -30,19 +30,7 @@ bool HeightFollowsFont(ControlKind kind)
     return kind == ControlKind::TextBox || kind == ControlKind::SortedDropDown || kind == ControlKind::DriveList;
 }
 
-// Holds nothing: every measure is read from the primary screen when asked.
-const DesktopScreen& TheDesktopScreen()
-{
-    static const DesktopScreen screen;
-    return screen;
-}
-
 } // namespace
-
-FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives)
-    : FormDialog(owner, std::move(form), closeGives, TheDesktopScreen())
-{
-}
 
 FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen)
     : QDialog(owner)
@@ -128,16 +116,6 @@ void FormDialog::ShowModal()
     exec();
 }
 
-QWidget* FormDialog::FindControl(const QString& name, int index) const
-{
-    const QString objectName = ControlObjectName(name, index);
-    for (QWidget* widget : m_widgets) {
-        if (widget->objectName() == objectName)
-            return widget;
-    }
-    return nullptr;
-}
-
 void FormDialog::ConnectClick(QWidget* widget, std::function<void()> handler)
 {
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
@@ -158,27 +136,6 @@ void FormDialog::MismatchedControl(std::size_t row) const
 void FormDialog::OnClick(QWidget& control, std::function<void()> handler)
 {
     ConnectClick(&control, std::move(handler));
-}
-
-void FormDialog::OnClick(const QString& name, std::function<void()> handler)
-{
-    ConnectClick(FindControl(name), std::move(handler));
-}
-
-void FormDialog::OnClick(const QString& name, int index, std::function<void()> handler)
-{
-    ConnectClick(FindControl(name, index), std::move(handler));
-}
-
-void FormDialog::OnGroupClick(const QString& name, std::function<void(int)> handler)
-{
-    for (std::size_t row = 0; row < m_widgets.size(); ++row) {
-        const ControlRow& entry = m_form.controls[row];
-        if (entry.name != name || entry.index < 0)
-            continue;
-        const int index = entry.index;
-        ConnectClick(m_widgets[row], [handler, index] { handler(index); });
-    }
 }
 
 QPushButton* FormDialog::RoleButton(bool cancel) const

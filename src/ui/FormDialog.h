@@ -11,26 +11,29 @@
 //         return { "fmList", "トルヴェファイルリスト", { 0, 0, 4920, 3705 }, {
 //             MakeControl(ListBox, "List1", "", { 120, 240, 4575, 2580 }, 3),
 //             MakeControl(Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2).Indexed(0).With(ControlFlag::Default),
-//             MakeControl(ListBox, "List2", "", { 0, 3120, 375, 240 }, 0).With(ControlFlag::Hidden),
+//             MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1).Indexed(1).With(ControlFlag::Cancel),
 //             ... } };
 //     }
 //
-//     class FmList final : public FormDialog {
+//     class StoryChooser final : public FormDialog {
 //     public:
-//         explicit FmList(QWidget& owner)
-//             : FormDialog(&owner, ListForm(), CloseGives::DialogCancel)
+//         StoryChooser(QWidget& owner, const Screen& screen)
+//             : FormDialog(&owner, ListForm(), CloseGives::DialogCancel, screen)
 //         {
 //             ScaleFormToFont(*this);           // ui/ScaleFormToFont.h
 //             PlaceNearOwner(*this, owner);     // ui/PlaceNearOwner.h
-//             Control<QPushButton>("Command1", 0)->setEnabled(false);
-//             OnGroupClick("Command1", [this](int index) { HideWithResult(index); });
+//             m_ok.setEnabled(false);
+//             OnClick(m_ok, [this] { HideWithResult(0); });
 //         }
-//         int DialogResult() const { return ResultValue(); }
+//     private:
+//         enum class ListRow : std::size_t { Stories, Ok, Cancel };   // table order
+//         QListWidget& m_stories = ControlAt<QListWidget>(ListRow::Stories);
+//         QPushButton& m_ok = ControlAt<QPushButton>(ListRow::Ok);
 //     };
 //
-//     FmList dialog(owner);      // the constructor is the load handler
-//     dialog.ShowModal();        // returns once the dialog hides itself
-//     if (dialog.DialogResult() == 0) ...
+//     StoryChooser dialog(owner, screen);   // the constructor is the load handler
+//     dialog.ShowModal();                   // returns once the dialog hides itself
+//     if (dialog.result() == 0) ...         // or an enum answer made from it
 //
 // - Places and sizes are twips; the form's width and height are its client
 //   area. The builder converts with the screen's twips per pixel.
@@ -44,10 +47,11 @@
 //   and does nothing otherwise.
 // - The result is QDialog's (0 until set). The frame's close box and Esc
 //   without a cancel button end the dialog with the close result given to
-//   the constructor (1 for DialogResult dialogs, 0 for the menu's MenuResult).
-// - Find controls by name and index: Control<QLineEdit>("Text1"),
-//   Control<QPushButton>("Command1", 1). A check box's OnClick also runs when
-//   the program changes its value.
+//   the constructor (1 for DialogResult dialogs, 0 for the menu's
+//   MenuAnswer::Cancel).
+// - Each control is a member taken once from its row: ControlAt<QLineEdit>(
+//   EntryRow::Name), with the rows named by an enum in table order. A check
+//   box's OnClick also runs when the program changes its value.
 // - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
 //   SortedComboBox (add entries with AddItem), pictures are QLabels that show
 //   a pixmap. Message boxes: ui/MessageBox.h; the hourglass pointer:
@@ -68,7 +72,7 @@ class Screen;
 
 enum class CloseGives {
     DialogCancel, // DialogResult 1
-    MenuCancel, // MenuResult 0
+    MenuCancel, // the menu's MenuAnswer::Cancel, 0
 };
 
 class FormDialog : public QDialog {
@@ -77,8 +81,6 @@ public:
     // Twips become pixels by the screen's measures; the screen must outlive
     // the dialog.
     FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen);
-    // The same on the running desktop's primary screen.
-    FormDialog(QWidget* owner, FormTable form, CloseGives closeGives);
 
     const Screen& Metrics() const { return m_screen; }
 
@@ -108,20 +110,6 @@ public:
     // changes).
     void OnClick(QWidget& control, std::function<void()> handler);
 
-    template<class Widget>
-    Widget* Control(const QString& name, int index = -1) const
-    {
-        return qobject_cast<Widget*>(FindControl(name, index));
-    }
-    QWidget* FindControl(const QString& name, int index = -1) const;
-
-    // Runs handler when the control is clicked (a check box: when its value
-    // changes).
-    void OnClick(const QString& name, std::function<void()> handler);
-    void OnClick(const QString& name, int index, std::function<void()> handler);
-    // Runs handler with the member's index when any button of the indexed
-    // group name is clicked.
-    void OnGroupClick(const QString& name, std::function<void(int)> handler);
 
     // The table with its current geometry, for rescaling and placing; call
     // ApplyGeometry after changing it.

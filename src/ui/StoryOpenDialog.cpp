@@ -1,7 +1,6 @@
 #include "ui/StoryOpenDialog.h"
 
 #include "base/Paths.h"
-#include "base/ViewerState.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -124,9 +123,4 @@ QString StoryOpenDialog(QWidget& owner, const QString& startFolder)
     if (chosen.size() != 1 || !QFileInfo(chosen.constFirst()).isFile())
         return {};
     return QFileInfo(chosen.constFirst()).absoluteFilePath();
-}
-
-QString StoryOpenDialog(QWidget& owner)
-{
-    return StoryOpenDialog(owner, TheViewerState().DataDir);
 }

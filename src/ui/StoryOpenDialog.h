@@ -13,9 +13,6 @@ class QWidget;
 // Shown modally over owner.
 QString StoryOpenDialog(QWidget& owner, const QString& startFolder);
 
-// The same, starting in the DataDir of the viewer's state.
-QString StoryOpenDialog(QWidget& owner);
-
 // The file a confirmed name means: the name itself when it is a file; for a
 // name without extension, the name with the story extension in any letter
 // case; else the name in any letter case. Empty when none exists.

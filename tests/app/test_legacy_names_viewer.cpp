@@ -3,7 +3,7 @@
 #include "RawNames.h"
 #include "ViewerHarness.h"
 
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
 
 #include <QTemporaryDir>
@@ -21,29 +21,23 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        TheViewerState() = ViewerState {};
-        TheViewerState().FontSize = 16;
-        TheViewerState().FontPoints = 12;
-    }
-
-    void TearDown() override
-    {
-        m_window.reset();
-        TheViewerState() = ViewerState {};
+        m_state.FontSize = 16;
+        m_state.FontPoints = 12;
     }
 
     // Shows the window on the story at path; the show draws its first page.
     void Show(const QString& path)
     {
-        TheViewerState().StoryPath = path;
-        m_window = std::make_unique<FmMain>(TheViewerState());
+        m_state.StoryPath = path;
+        m_window = std::make_unique<ViewerWindow>(m_state);
         m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
     }
 
     QTemporaryDir m_dir;
     const RawNamesRemover m_remover { QFile::encodeName(m_dir.path()) };
-    std::unique_ptr<FmMain> m_window;
+    ViewerState m_state;
+    std::unique_ptr<ViewerWindow> m_window;
 };
 
 } // namespace
@@ -53,10 +47,10 @@ TEST_F(LegacyStoryInViewer, AStoryNamedInCodePage932BytesTurnsItsPages)
 {
     ASSERT_TRUE(WriteRawFile(RawPath(m_dir.path(), QStringLiteral("絵本.tlv")), TwoPages));
     Show(m_dir.filePath(QStringLiteral("絵本.tlv")));
-    EXPECT_EQ(TheViewerState().PagePos, Second);
+    EXPECT_EQ(m_state.PagePos, Second);
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
-    EXPECT_EQ(TheViewerState().PrevPagePos, Second);
-    EXPECT_EQ(TheViewerState().PagePos, 1);
+    EXPECT_EQ(m_state.PrevPagePos, Second);
+    EXPECT_EQ(m_state.PagePos, 1);
 }
 
 TEST_F(LegacyStoryInViewer, AStoryThatBecameAFifoIsReportedMissingAtTheNextTurn)
@@ -64,10 +58,10 @@ TEST_F(LegacyStoryInViewer, AStoryThatBecameAFifoIsReportedMissingAtTheNextTurn)
     const QString path = m_dir.filePath(QStringLiteral("story.tlv"));
     ASSERT_TRUE(WriteBytes(path, TwoPages));
     Show(path);
-    ASSERT_EQ(TheViewerState().PagePos, Second);
+    ASSERT_EQ(m_state.PagePos, Second);
     ASSERT_TRUE(QFile::remove(path) && MakeFifoAt(path));
     const ModalCloser closer;
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
     EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
-    EXPECT_EQ(TheViewerState().PagePos, Second);
+    EXPECT_EQ(m_state.PagePos, Second);
 }

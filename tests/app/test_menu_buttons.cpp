@@ -1,8 +1,9 @@
 #include "DialogTestSupport.h"
-#include "app/FmButton.h"
-#include "app/MenuEntry.h"
+#include "app/MenuDialog.h"
 #include "ui/PlaceNearOwner.h"
 #include "base/ViewerState.h"
+#include "drawing/DesktopScreen.h"
+#include "drawing/FixedScreen.h"
 
 #include <QFile>
 #include <QLabel>
@@ -32,7 +33,11 @@ protected:
         m_owner.move(100, 80);
     }
 
-    QPushButton* Button(FmButton& menu, const char* name) { return menu.Control<QPushButton>(QString::fromUtf8(name)); }
+    static QPushButton* Button(MenuDialog& menu, const char* name)
+    {
+        return menu.findChild<QPushButton*>(QString::fromUtf8(name));
+    }
+    static QLabel* Label(MenuDialog& menu, const char* name) { return menu.findChild<QLabel*>(QString::fromUtf8(name)); }
 
     // Answers the file dialog the menu opens: confirms typed, or cancels
     // when typed is empty.
@@ -51,6 +56,7 @@ protected:
 
     QTemporaryDir m_folder;
     ViewerState m_state;
+    const DesktopScreen m_screen;
     QWidget m_owner;
 };
 
@@ -60,26 +66,26 @@ TEST_F(MenuTest, ButtonsSetThePageAndTheResult)
 {
     struct Case {
         const char* what;
-        std::function<void(FmButton&)> press;
-        QString result;
+        std::function<void(MenuDialog&)> press;
+        MenuAnswer answer;
         qint64 pagePos;
     };
+    using enum MenuAnswer;
     const Case cases[] = {
-        { "最初から draws the first page", [this](FmButton& menu) { Button(menu, "Command1")->click(); }, "2", 1 },
-        { "再表示 draws the page drawn last", [this](FmButton& menu) { Button(menu, "Command2")->click(); }, "2", 200 },
-        { "ｷｬﾝｾﾙ does nothing", [this](FmButton& menu) { Button(menu, "Command4")->click(); }, "0", 500 },
-        { "終了 ends the viewer", [this](FmButton& menu) { Button(menu, "Command5")->click(); }, "1", 500 },
-        { "Esc presses ｷｬﾝｾﾙ", [](FmButton& menu) { TypeKey(menu, Qt::Key_Escape); }, "0", 500 },
-        { "the close box cancels", [](FmButton& menu) { menu.close(); }, "0", 500 },
-        { "Alt+R presses 再表示", [](FmButton& menu) { PressAccessKey(menu, Qt::Key_R); }, "2",
-            200 },
+        { "最初から draws the first page", [](MenuDialog& menu) { Button(menu, "Command1")->click(); }, DrawPage, 1 },
+        { "再表示 draws the page drawn last", [](MenuDialog& menu) { Button(menu, "Command2")->click(); }, DrawPage, 200 },
+        { "ｷｬﾝｾﾙ does nothing", [](MenuDialog& menu) { Button(menu, "Command4")->click(); }, Cancel, 500 },
+        { "終了 ends the viewer", [](MenuDialog& menu) { Button(menu, "Command5")->click(); }, EndViewer, 500 },
+        { "Esc presses ｷｬﾝｾﾙ", [](MenuDialog& menu) { TypeKey(menu, Qt::Key_Escape); }, Cancel, 500 },
+        { "the close box cancels", [](MenuDialog& menu) { menu.close(); }, Cancel, 500 },
+        { "Alt+R presses 再表示", [](MenuDialog& menu) { PressAccessKey(menu, Qt::Key_R); }, DrawPage, 200 },
     };
     for (const Case& c : cases) {
         ResetState();
-        FmButton menu(m_owner, m_state);
+        MenuDialog menu(m_owner, m_state, m_screen);
         RunModal(menu, [&c, &menu](QWidget&) { c.press(menu); });
         EXPECT_FALSE(menu.isVisible()) << c.what;
-        EXPECT_EQ(menu.MenuResult(), c.result.toInt()) << c.what;
+        EXPECT_EQ(menu.Answer(), c.answer) << c.what;
         EXPECT_EQ(m_state.PagePos, c.pagePos) << c.what;
         EXPECT_EQ(m_state.StoryPath, OldStory) << c.what;
     }
@@ -87,7 +93,7 @@ TEST_F(MenuTest, ButtonsSetThePageAndTheResult)
 
 TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
 {
-    FmButton menu(m_owner, m_state);
+    MenuDialog menu(m_owner, m_state, m_screen);
     QWidget* focused = nullptr;
     RunModal(menu, [&](QWidget&) {
         focused = menu.focusWidget();
@@ -95,14 +101,14 @@ TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
         TypeKey(menu, Qt::Key_Return);
     });
     EXPECT_EQ(focused, Button(menu, "Command3"));
-    EXPECT_EQ(menu.MenuResult(), 2);
+    EXPECT_EQ(menu.Answer(), MenuAnswer::DrawPage);
     EXPECT_EQ(m_state.StoryPath, m_folder.filePath(QStringLiteral("Tale.TLV")));
     EXPECT_EQ(m_state.PagePos, 1);
 }
 
 TEST_F(MenuTest, CancelledFileDialogLeavesTheMenuOpen)
 {
-    FmButton menu(m_owner, m_state);
+    MenuDialog menu(m_owner, m_state, m_screen);
     bool stillOpen = false;
     RunModal(menu, [&](QWidget&) {
         AnswerFileDialog(QString());
@@ -119,7 +125,7 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
 {
     // Whatever dialog the button opens is closed from its close box.
     QTimer closer;
-    FmButton* shown = nullptr;
+    MenuDialog* shown = nullptr;
     QObject::connect(&closer, &QTimer::timeout, [&shown] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != shown)
@@ -127,7 +133,7 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
     });
     closer.start(0);
     for (const char* name : { "Command7", "Command8", "Command6" }) {
-        FmButton menu(m_owner, m_state);
+        MenuDialog menu(m_owner, m_state, m_screen);
         shown = &menu;
         bool stillOpen = false;
         RunModal(menu, [&](QWidget&) {
@@ -143,7 +149,7 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
 
 TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
 {
-    FmButton menu(m_owner, m_state);
+    MenuDialog menu(m_owner, m_state, m_screen);
     menu.DisableForStartup();
     for (const char* name : { "Command1", "Command2", "Command4" })
         EXPECT_FALSE(Button(menu, name)->isEnabled()) << name;
@@ -156,17 +162,18 @@ TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
         menu.close();
     });
     EXPECT_TRUE(openAfterEsc);
-    EXPECT_EQ(menu.MenuResult(), 0);
+    EXPECT_EQ(menu.Answer(), MenuAnswer::Cancel);
     EXPECT_EQ(m_state.PagePos, 500);
 }
 
 TEST_F(MenuTest, FormAsLaidOut)
 {
-    FmButton menu(m_owner, m_state);
+    MenuDialog menu(m_owner, m_state, m_screen);
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("トルヴェ"));
-    EXPECT_EQ(menu.Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("TOLVE32.EXE Version 1.35"));
-    EXPECT_FALSE(menu.Control<QLabel>(QStringLiteral("Label2"))->text().isEmpty());
-    EXPECT_EQ(menu.Control<QLabel>(QStringLiteral("Image1"))->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(menu.objectName(), QStringLiteral("fmButton"));
+    EXPECT_EQ(Label(menu, "Label1")->text(), QStringLiteral("TOLVE32.EXE Version 1.35"));
+    EXPECT_FALSE(Label(menu, "Label2")->text().isEmpty());
+    EXPECT_EQ(Label(menu, "Image1")->pixmap().size(), QSize(32, 32));
     EXPECT_TRUE(Button(menu, "Command3")->isDefault());
 
     QStringList tabOrder;
@@ -184,12 +191,27 @@ TEST_F(MenuTest, FormAsLaidOut)
     EXPECT_EQ(menu.Form().place.top, qRound(80 * metrics.twipsPerPixelY + 3 * metrics.captionPixels * metrics.twipsPerPixelY));
 }
 
-TEST(MenuEntry, ShowMenuReturnsTheMenuResult)
+// The menu is laid out in the pixels of the screen it is given, not the
+// desktop's.
+TEST_F(MenuTest, IsMeasuredByTheScreenItIsGiven)
+{
+    const FixedScreen sharp(2048, 1536, 192);
+    MenuDialog menu(m_owner, m_state, sharp);
+    EXPECT_EQ(&menu.Metrics(), &sharp);
+    const TwipsRect designed = menu.Form().controls.front().place;
+    const QRect shown = Button(menu, "Command3")->geometry();
+    EXPECT_NEAR(shown.width(), designed.width / sharp.TwipsPerPixelX(), 1);
+    EXPECT_NEAR(shown.left(), designed.left / sharp.TwipsPerPixelX(), 1);
+}
+
+TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)
 {
     QWidget owner;
+    ViewerState state;
+    const DesktopScreen screen;
     WhenModal([](QWidget& menu) { PressAccessKey(menu, Qt::Key_X); });
-    EXPECT_EQ(ShowMenu(owner), 1);
+    EXPECT_EQ(ShowMenu(owner, state, screen), MenuAnswer::EndViewer);
     WhenModal([](QWidget& menu) { menu.close(); });
-    ShowStartupMenu(owner);
+    ShowStartupMenu(owner, state, screen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -1,5 +1,5 @@
 #include "StoryListDialogFixture.h"
-#include "app/FmButton.h"
+#include "app/MenuDialog.h"
 #include "base/ViewerState.h"
 
 namespace {
@@ -11,21 +11,19 @@ constexpr char TwoEntries[] = "/s/a.tlv Same\r\n/s/b.tlv Same\r\n/s/no-space.tlv
 TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
 {
     WriteList(TwoEntries);
-    ViewerState& state = TheViewerState();
-    const ViewerState saved = state;
+    ViewerState state;
     state.ListPath = m_listPath;
     state.StoryPath = QStringLiteral("/s/shown.tlv");
     state.PagePos = 500;
 
-    FmButton menu(m_owner, state);
+    MenuDialog menu(m_owner, state, m_screen);
     RunModal(menu, [](QWidget& window) {
         WhenModal([](QWidget& chooser) { DoubleClickRow(chooser, 0); });
         Click(Button(window, "Command7"));
     });
-    EXPECT_EQ(menu.MenuResult(), 2);
+    EXPECT_EQ(menu.Answer(), MenuAnswer::DrawPage);
     EXPECT_EQ(state.StoryPath, QStringLiteral("/s/a.tlv"));
     EXPECT_EQ(state.PagePos, 1);
-    state = saved;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "DialogTestSupport.h"
 #include "ViewerHarness.h"
-#include "app/FmButton.h"
-#include "app/FmMain.h"
-#include "app/Main.h"
+#include "app/MenuDialog.h"
+#include "app/ViewerWindow.h"
+#include "app/ViewerStartup.h"
 #include "ui/PlaceNearOwner.h"
 #include "base/ViewerState.h"
 
@@ -21,7 +21,7 @@ constexpr qint64 Third = 34;
 void AnswerMenu(const char* button, const QString& typed = {})
 {
     WhenModal([button, typed](QWidget& modal) {
-        auto* menu = qobject_cast<FmButton*>(&modal);
+        auto* menu = qobject_cast<MenuDialog*>(&modal);
         ASSERT_NE(menu, nullptr);
         if (!typed.isEmpty()) {
             WhenModal([typed](QWidget& files) {
@@ -30,7 +30,7 @@ void AnswerMenu(const char* button, const QString& typed = {})
                 ConfirmFileName(*dialog, typed);
             });
         }
-        menu->Control<QPushButton>(QString::fromUtf8(button))->click();
+        menu->findChild<QPushButton*>(QString::fromUtf8(button))->click();
         if (menu->isVisible()) {
             ADD_FAILURE() << button << " left the menu open";
             menu->hide();
@@ -47,30 +47,28 @@ protected:
         m_other = m_dir.filePath(QStringLiteral("other.tlv"));
         ASSERT_TRUE(WriteBytes(m_story, ThreePages));
         ASSERT_TRUE(WriteBytes(m_other, "another story\r\n"));
-        TheViewerState() = ViewerState {};
-        ViewerState& state = TheViewerState();
+        m_window.reset();
+        m_state = ViewerState {};
+        ViewerState& state = m_state;
         state.StoryPath = m_story;
         state.FontName = QStringLiteral("ＭＳ ゴシック");
         state.FontSize = 16;
         state.FontPoints = 12;
         state.DataDir = m_dir.path();
-        m_window = std::make_unique<FmMain>(state);
+        m_window = std::make_unique<ViewerWindow>(state);
         m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         // On the second page: the first was drawn by the show.
         QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
     }
 
-    void TearDown() override
-    {
-        m_window.reset();
-        TheViewerState() = ViewerState {};
-    }
+    void TearDown() override { m_window.reset(); }
 
     QTemporaryDir m_dir;
     QString m_story;
     QString m_other;
-    std::unique_ptr<FmMain> m_window;
+    ViewerState m_state;
+    std::unique_ptr<ViewerWindow> m_window;
 };
 
 } // namespace
@@ -91,14 +89,14 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
     };
     for (const Case& c : cases) {
         SetUp();
-        ASSERT_EQ(TheViewerState().PagePos, Third);
+        ASSERT_EQ(m_state.PagePos, Third);
         AnswerMenu(c.button);
         if (c.key == Qt::Key_Escape)
             QTest::keyClick(&m_window->PageWidget(), c.key);
         else
             QTest::mouseClick(&m_window->PageWidget(), Qt::RightButton, {}, QPoint(10, 10));
-        EXPECT_EQ(TheViewerState().PrevPagePos, c.prevPagePos) << c.what;
-        EXPECT_EQ(TheViewerState().PagePos, c.pagePos) << c.what;
+        EXPECT_EQ(m_state.PrevPagePos, c.prevPagePos) << c.what;
+        EXPECT_EQ(m_state.PagePos, c.pagePos) << c.what;
         EXPECT_TRUE(m_window->isVisible()) << c.what;
     }
 }
@@ -107,10 +105,23 @@ TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
 {
     AnswerMenu("Command3", QStringLiteral("OTHER"));
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
-    EXPECT_EQ(TheViewerState().StoryPath, m_other);
-    EXPECT_EQ(TheViewerState().PrevPagePos, 1);
+    EXPECT_EQ(m_state.StoryPath, m_other);
+    EXPECT_EQ(m_state.PrevPagePos, 1);
     // A one-page story: the next page is its first again.
-    EXPECT_EQ(TheViewerState().PagePos, 1);
+    EXPECT_EQ(m_state.PagePos, 1);
+}
+
+TEST_F(MenuInViewer, TheMenuIsMeasuredByTheWindowsScreen)
+{
+    const Screen* measured = nullptr;
+    WhenModal([&measured](QWidget& modal) {
+        auto* menu = qobject_cast<MenuDialog*>(&modal);
+        ASSERT_NE(menu, nullptr);
+        measured = &menu->Metrics();
+        menu->close();
+    });
+    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
+    EXPECT_EQ(measured, &m_window->ScreenOf());
 }
 
 TEST_F(MenuInViewer, EndClosesTheWindow)
@@ -128,13 +139,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        TheViewerState() = ViewerState {};
         ASSERT_TRUE(WriteBytes(Path("myviewer"), "#!"));
         ASSERT_TRUE(WriteBytes(Path("myviewer.ini"), "[TOLVE]\r\nTOLVEFILE=select\r\n"));
         ASSERT_TRUE(WriteBytes(Path("tale.tlv"), ThreePages));
     }
-
-    void TearDown() override { TheViewerState() = ViewerState {}; }
 
     // The program files are found through the executable's real folder.
     QString Path(const char* name) const
@@ -143,6 +151,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    ViewerState m_state;
 };
 
 } // namespace
@@ -153,7 +162,7 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
     TwipsRect menuPlace;
     PlacementMetrics metrics;
     WhenModal([&](QWidget& modal) {
-        auto& menu = static_cast<FmButton&>(modal);
+        auto& menu = static_cast<MenuDialog&>(modal);
         menuPlace = menu.Form().place;
         metrics = PlacementMetricsOf(menu);
         for (QPushButton* button : menu.findChildren<QPushButton*>()) {
@@ -167,23 +176,23 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
         AnswerMenu("Command3", Path("tale"));
         // The queued answer runs on the menu again.
     });
-    const std::unique_ptr<FmMain> window = Main({}, Path("myviewer"));
+    const std::unique_ptr<ViewerWindow> window = StartViewer(m_state, {}, Path("myviewer"));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(disabled, (QStringList { "Command1", "Command2", "Command4" }));
     // Next to the hidden owner at the screen's top-left corner.
     EXPECT_EQ(menuPlace.left, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelX));
     EXPECT_EQ(menuPlace.top, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelY));
-    EXPECT_EQ(TheViewerState().StoryPath, Path("tale.tlv"));
-    EXPECT_EQ(TheViewerState().PageShown, 1);
-    EXPECT_EQ(TheViewerState().PagePos, Second);
+    EXPECT_EQ(m_state.StoryPath, Path("tale.tlv"));
+    EXPECT_EQ(m_state.PageShown, 1);
+    EXPECT_EQ(m_state.PagePos, Second);
 }
 
 TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
 {
     AnswerMenu("Command5");
-    EXPECT_EQ(Main({}, Path("myviewer")), nullptr);
+    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")), nullptr);
     WhenModal([](QWidget& menu) { menu.close(); });
-    EXPECT_EQ(Main({}, Path("myviewer")), nullptr);
-    EXPECT_EQ(TheViewerState().PageShown, 0);
+    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")), nullptr);
+    EXPECT_EQ(m_state.PageShown, 0);
 }

@@ -1,7 +1,7 @@
 #include "RawNames.h"
 #include "ViewerHarness.h"
-#include "app/FmMain.h"
-#include "app/Main.h"
+#include "app/ViewerWindow.h"
+#include "app/ViewerStartup.h"
 #include "app/ProgramFiles.h"
 #include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
@@ -96,14 +96,9 @@ protected:
         m_folder = QFileInfo(m_dir.path()).canonicalFilePath() + u'/';
         m_executable = m_folder + QStringLiteral("myviewer");
         ASSERT_TRUE(WriteBytes(m_executable, "#!"));
-        TheViewerState() = ViewerState {};
     }
 
-    void TearDown() override
-    {
-        m_window.reset();
-        TheViewerState() = ViewerState {};
-    }
+    void TearDown() override { m_window.reset(); }
 
     void WriteSettings(const QByteArray& keys)
     {
@@ -121,16 +116,17 @@ protected:
     void Start(const QStringList& arguments = {})
     {
         const ModalCloser closer;
-        m_window = Main(arguments, m_executable);
+        m_window = StartViewer(m_state, arguments, m_executable);
         m_messages = closer.Messages();
     }
 
-    ViewerState& State() { return TheViewerState(); }
+    ViewerState& State() { return m_state; }
 
     QTemporaryDir m_dir;
     QString m_folder;
     QString m_executable;
-    std::unique_ptr<FmMain> m_window;
+    ViewerState m_state;
+    std::unique_ptr<ViewerWindow> m_window;
     QStringList m_messages;
 };
 
@@ -174,7 +170,7 @@ TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());
-        TheViewerState() = ViewerState {};
+        m_state = ViewerState {};
         WriteSettings("TOLVEFILE=" + c.startFile.toUtf8() + "\r\n");
         Start(c.arguments);
         ASSERT_NE(m_window, nullptr);

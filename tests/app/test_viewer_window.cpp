@@ -1,5 +1,5 @@
 #include "ViewerHarness.h"
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ const QByteArray ThreePages = "first page\r\n//\r\nsecond page\r\n//\r\nthird pa
 constexpr qint64 Second = 17;
 constexpr qint64 Third = 34;
 
-class ViewerWindow : public testing::Test {
+class ViewerWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -33,7 +33,7 @@ protected:
         m_state.FontName = QStringLiteral("ＭＳ ゴシック");
         m_state.FontSize = 16;
         m_state.FontPoints = 12;
-        m_window = std::make_unique<FmMain>(m_state);
+        m_window = std::make_unique<ViewerWindow>(m_state);
         const double tx = m_window->ScreenOf().TwipsPerPixelX();
         const double ty = m_window->ScreenOf().TwipsPerPixelY();
         m_window->Move(0, 0, 320 * tx, 200 * ty);
@@ -47,22 +47,36 @@ protected:
     QTemporaryDir m_dir;
     QString m_story;
     ViewerState m_state;
-    std::unique_ptr<FmMain> m_window;
+    std::unique_ptr<ViewerWindow> m_window;
 };
 
-TEST_F(ViewerWindow, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
+TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
 {
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("トルヴェ"));
     EXPECT_TRUE(m_window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(m_window->isWindow());
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
     EXPECT_EQ(m_window->focusWidget(), &Page());
     EXPECT_EQ(m_window->PageSurface().FontName(), m_state.FontName);
     EXPECT_EQ(m_window->PageSurface().ForeColor(), 0x000000u);
     EXPECT_EQ(m_window->PageSurface().BackColor(), 0xFFFFFFu);
 }
 
-TEST_F(ViewerWindow, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)
+// The window shows the icon the desktop files install, not one of its own.
+// Premultiplied, the colour of transparent pixels does not count.
+TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
+{
+    for (const int side : { 16, 32, 48 }) {
+        const QString installed = QStringLiteral(TOLVE_SOURCE_DIR "/desktop/icons/tolve-%1.png").arg(side);
+        const QImage expected = QImage(installed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(expected.isNull()) << side;
+        const QImage shown = m_window->windowIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(shown, expected) << side;
+    }
+}
+
+TEST_F(ViewerWindowTest, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)
 {
     EXPECT_EQ(m_state.PageShown, 1);
     EXPECT_EQ(m_state.PrevPagePos, 1);
@@ -76,42 +90,42 @@ enum class Outcome { NextPage, SamePageAgain, Nothing };
 
 struct InputCase final {
     const char* name;
-    std::function<void(FmMain&)> act;
+    std::function<void(ViewerWindow&)> act;
     Outcome outcome;
 };
 
-void Click(FmMain& window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
+void Click(ViewerWindow& window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::mouseClick(&window.PageWidget(), button, modifiers, QPoint(30, 40));
 }
 
-void Type(FmMain& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+void Type(ViewerWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::keyClick(&window.PageWidget(), key, modifiers);
 }
 
-TEST_F(ViewerWindow, KeysAndClicksTurnRedrawOrDoNothing)
+TEST_F(ViewerWindowTest, KeysAndClicksTurnRedrawOrDoNothing)
 {
     const InputCase cases[] = {
-        { "Enter", [](FmMain& w) { Type(w, Qt::Key_Return); }, Outcome::NextPage },
-        { "keypad Enter", [](FmMain& w) { Type(w, Qt::Key_Enter, Qt::KeypadModifier); }, Outcome::NextPage },
-        { "Space", [](FmMain& w) { Type(w, Qt::Key_Space); }, Outcome::NextPage },
-        { "Space on the window itself", [](FmMain& w) { QTest::keyClick(&w, Qt::Key_Space); }, Outcome::NextPage },
-        { "left click", [](FmMain& w) { Click(w, Qt::LeftButton); }, Outcome::NextPage },
-        { "Ctrl+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::ControlModifier); }, Outcome::NextPage },
-        { "Alt+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::AltModifier); }, Outcome::NextPage },
-        { "Shift+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier); }, Outcome::SamePageAgain },
-        { "Shift+Ctrl+click", [](FmMain& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier); },
+        { "Enter", [](ViewerWindow& w) { Type(w, Qt::Key_Return); }, Outcome::NextPage },
+        { "keypad Enter", [](ViewerWindow& w) { Type(w, Qt::Key_Enter, Qt::KeypadModifier); }, Outcome::NextPage },
+        { "Space", [](ViewerWindow& w) { Type(w, Qt::Key_Space); }, Outcome::NextPage },
+        { "Space on the window itself", [](ViewerWindow& w) { QTest::keyClick(&w, Qt::Key_Space); }, Outcome::NextPage },
+        { "left click", [](ViewerWindow& w) { Click(w, Qt::LeftButton); }, Outcome::NextPage },
+        { "Ctrl+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::ControlModifier); }, Outcome::NextPage },
+        { "Alt+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::AltModifier); }, Outcome::NextPage },
+        { "Shift+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier); }, Outcome::SamePageAgain },
+        { "Shift+Ctrl+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier); },
             Outcome::SamePageAgain },
-        { "middle click", [](FmMain& w) { Click(w, Qt::MiddleButton); }, Outcome::Nothing },
-        { "right click, menu closed", [](FmMain& w) { Click(w, Qt::RightButton, Qt::ShiftModifier); }, Outcome::Nothing },
-        { "Esc, menu closed", [](FmMain& w) { Type(w, Qt::Key_Escape); }, Outcome::Nothing },
-        { "letter", [](FmMain& w) { Type(w, Qt::Key_A); }, Outcome::Nothing },
-        { "Tab", [](FmMain& w) { Type(w, Qt::Key_Tab); }, Outcome::Nothing },
-        { "Backspace", [](FmMain& w) { Type(w, Qt::Key_Backspace); }, Outcome::Nothing },
-        { "F1", [](FmMain& w) { Type(w, Qt::Key_F1); }, Outcome::Nothing },
-        { "arrow", [](FmMain& w) { Type(w, Qt::Key_Down); }, Outcome::Nothing },
-        { "Shift alone", [](FmMain& w) { Type(w, Qt::Key_Shift); }, Outcome::Nothing },
+        { "middle click", [](ViewerWindow& w) { Click(w, Qt::MiddleButton); }, Outcome::Nothing },
+        { "right click, menu closed", [](ViewerWindow& w) { Click(w, Qt::RightButton, Qt::ShiftModifier); }, Outcome::Nothing },
+        { "Esc, menu closed", [](ViewerWindow& w) { Type(w, Qt::Key_Escape); }, Outcome::Nothing },
+        { "letter", [](ViewerWindow& w) { Type(w, Qt::Key_A); }, Outcome::Nothing },
+        { "Tab", [](ViewerWindow& w) { Type(w, Qt::Key_Tab); }, Outcome::Nothing },
+        { "Backspace", [](ViewerWindow& w) { Type(w, Qt::Key_Backspace); }, Outcome::Nothing },
+        { "F1", [](ViewerWindow& w) { Type(w, Qt::Key_F1); }, Outcome::Nothing },
+        { "arrow", [](ViewerWindow& w) { Type(w, Qt::Key_Down); }, Outcome::Nothing },
+        { "Shift alone", [](ViewerWindow& w) { Type(w, Qt::Key_Shift); }, Outcome::Nothing },
     };
     const ModalCloser closer;
     for (const InputCase& c : cases) {
@@ -145,7 +159,7 @@ TEST_F(ViewerWindow, KeysAndClicksTurnRedrawOrDoNothing)
     }
 }
 
-TEST_F(ViewerWindow, HeldKeysTurnAPageForEveryRepeat)
+TEST_F(ViewerWindowTest, HeldKeysTurnAPageForEveryRepeat)
 {
     for (const auto& [key, text] : { std::pair(Qt::Key_Return, QStringLiteral("\r")), std::pair(Qt::Key_Space, QStringLiteral(" ")) }) {
         m_state.PagePos = 1;
@@ -158,7 +172,25 @@ TEST_F(ViewerWindow, HeldKeysTurnAPageForEveryRepeat)
     }
 }
 
-TEST_F(ViewerWindow, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
+// Some platforms give Enter and Space no text; the key alone turns the page.
+TEST_F(ViewerWindowTest, KeysWithoutTextTurnByTheirKey)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
+        SCOPED_TRACE(key);
+        m_state.PagePos = 1;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
+        QApplication::sendEvent(&Page(), &press);
+        EXPECT_EQ(m_state.PrevPagePos, 1);
+        EXPECT_EQ(m_state.PagePos, Second);
+    }
+    const ModalCloser closer;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString());
+    QApplication::sendEvent(&Page(), &escape);
+    EXPECT_EQ(closer.Closed(), 1);
+    EXPECT_EQ(m_state.PagePos, Second);
+}
+
+TEST_F(ViewerWindowTest, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
 {
     m_window->showMinimized();
     QApplication::processEvents();
@@ -172,12 +204,12 @@ TEST_F(ViewerWindow, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
     EXPECT_TRUE(PageHasInk());
 }
 
-TEST_F(ViewerWindow, WindowShownMinimisedDrawsItsFirstPageOnlyWhenRestored)
+TEST_F(ViewerWindowTest, WindowShownMinimisedDrawsItsFirstPageOnlyWhenRestored)
 {
     m_window.reset();
     m_state = ViewerState {};
     m_state.StoryPath = m_story;
-    m_window = std::make_unique<FmMain>(m_state);
+    m_window = std::make_unique<ViewerWindow>(m_state);
     m_window->showMinimized();
     QApplication::processEvents();
     ASSERT_TRUE(m_window->isMinimized());
@@ -190,14 +222,14 @@ TEST_F(ViewerWindow, WindowShownMinimisedDrawsItsFirstPageOnlyWhenRestored)
     EXPECT_EQ(m_state.PagePos, Second);
 }
 
-TEST_F(ViewerWindow, RepaintShowsThePageWithoutAPass)
+TEST_F(ViewerWindowTest, RepaintShowsThePageWithoutAPass)
 {
     m_window->repaint();
     EXPECT_TRUE(HasInk(m_window->grab().toImage()));
     EXPECT_EQ(m_state.PagePos, Second);
 }
 
-TEST_F(ViewerWindow, LaterResizeFitsTheSurfacesAndDrawsNothing)
+TEST_F(ViewerWindowTest, LaterResizeFitsTheSurfacesAndDrawsNothing)
 {
     m_window->resize(400, 300);
     QTRY_COMPARE(m_window->size(), QSize(400, 300));
@@ -208,7 +240,7 @@ TEST_F(ViewerWindow, LaterResizeFitsTheSurfacesAndDrawsNothing)
     EXPECT_EQ(m_state.PagePos, Second);
 }
 
-TEST_F(ViewerWindow, FrameCommandResizesWindowAndSurfacesWithinOnePass)
+TEST_F(ViewerWindowTest, FrameCommandResizesWindowAndSurfacesWithinOnePass)
 {
     ASSERT_TRUE(WriteBytes(m_story, "frame=240,160\r\nsmall\r\n//\r\nnext\r\n"));
     m_window.reset();
@@ -224,7 +256,7 @@ TEST_F(ViewerWindow, FrameCommandResizesWindowAndSurfacesWithinOnePass)
     EXPECT_TRUE(PageHasInk());
 }
 
-TEST_F(ViewerWindow, StoryRemovedAfterStartIsReportedAndThePageStays)
+TEST_F(ViewerWindowTest, StoryRemovedAfterStartIsReportedAndThePageStays)
 {
     ASSERT_TRUE(QFile::remove(m_story));
     const ModalCloser closer;

@@ -36,13 +36,25 @@ FormTable SampleForm(bool cancelEnabled = true)
     return form;
 }
 
+enum class SampleRow : std::size_t { Cancel, NameLabel, Name, Ok, Sound, Hidden };
+
+const DesktopScreen TheDesktop;
+
 class SampleDialog final : public FormDialog {
 public:
     explicit SampleDialog(bool cancelEnabled = true, CloseGives closeGives = CloseGives::DialogCancel)
-        : FormDialog(nullptr, SampleForm(cancelEnabled), closeGives)
+        : FormDialog(nullptr, SampleForm(cancelEnabled), closeGives, TheDesktop)
     {
-        OnGroupClick(QStringLiteral("Command1"), [this](int index) { HideWithResult(index); });
+        OnClick(ok, [this] { done(0); });
+        OnClick(cancel, [this] { done(1); });
     }
+
+    QPushButton& cancel = ControlAt<QPushButton>(SampleRow::Cancel);
+    QLabel& nameLabel = ControlAt<QLabel>(SampleRow::NameLabel);
+    QLineEdit& name = ControlAt<QLineEdit>(SampleRow::Name);
+    QPushButton& ok = ControlAt<QPushButton>(SampleRow::Ok);
+    QCheckBox& sound = ControlAt<QCheckBox>(SampleRow::Sound);
+    QLabel& hidden = ControlAt<QLabel>(SampleRow::Hidden);
 };
 
 } // namespace
@@ -51,21 +63,18 @@ TEST(DialogForm, BuildsControlsFromTheTableInTwips)
 {
     SampleDialog dialog;
     const DesktopScreen screen;
-    auto* ok = dialog.Control<QPushButton>(QStringLiteral("Command1"), 0);
-    ASSERT_NE(ok, nullptr);
+    QPushButton* ok = &dialog.ok;
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_EQ(ok->geometry(),
         QRect(qRound(1920 / screen.TwipsPerPixelX()), qRound(1440 / screen.TwipsPerPixelY()),
             qRound(975 / screen.TwipsPerPixelX()), qRound(375 / screen.TwipsPerPixelY())));
     EXPECT_EQ(dialog.size(), QSize(qRound(4500 / screen.TwipsPerPixelX()), qRound(2000 / screen.TwipsPerPixelY())));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("見本"));
-    EXPECT_EQ(dialog.Control<QPushButton>(QStringLiteral("Command1")), nullptr) << "a group member needs its index";
-    EXPECT_EQ(dialog.Control<QLineEdit>(QStringLiteral("Command1"), 0), nullptr) << "wrong kind";
+    EXPECT_EQ(ok->objectName(), QStringLiteral("Command1(0)")) << "a group member's name carries its index";
+    EXPECT_EQ(dialog.name.objectName(), QStringLiteral("Text1"));
 
-    auto* label = dialog.Control<QLabel>(QStringLiteral("Label1"));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->buddy(), dialog.Control<QLineEdit>(QStringLiteral("Text1")));
-    EXPECT_FALSE(dialog.Control<QLabel>(QStringLiteral("Label2"))->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.nameLabel.buddy(), &dialog.name);
+    EXPECT_FALSE(dialog.hidden.isVisibleTo(&dialog));
         EXPECT_EQ(dialog.ResultValue(), 0);
 }
 
@@ -77,7 +86,7 @@ TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
         focused = modal.focusWidget();
         modal.close();
     });
-    EXPECT_EQ(focused, dialog.Control<QLineEdit>(QStringLiteral("Text1")));
+    EXPECT_EQ(focused, &dialog.name);
 }
 
 TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
@@ -96,7 +105,7 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
             [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, "1" },
         { "Enter on a focused button presses that one", true, CloseGives::DialogCancel,
             [](QWidget& modal) {
-                static_cast<FormDialog&>(modal).Control<QPushButton>(QStringLiteral("Command1"), 1)->setFocus();
+                static_cast<SampleDialog&>(modal).cancel.setFocus();
                 TypeKey(modal, Qt::Key_Return);
             },
             "1" },
@@ -120,12 +129,22 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
     }
 }
 
+// A class whose members disagree with its table must not run on: it would
+// act on the wrong control.
+TEST(DialogFormDeathTest, AControlOfAnotherKindStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    SampleDialog dialog;
+    EXPECT_DEATH(dialog.ControlAt<QLineEdit>(SampleRow::Ok), "not the control its class expects");
+    EXPECT_DEATH(dialog.ControlAt<QLabel>(static_cast<SampleRow>(99)), "not the control its class expects");
+}
+
 TEST(DialogForm, CheckBoxClickRunsForProgramChangesToo)
 {
     SampleDialog dialog;
     int clicks = 0;
-    dialog.OnClick(QStringLiteral("Check1"), [&clicks] { ++clicks; });
-    dialog.Control<QCheckBox>(QStringLiteral("Check1"))->setChecked(true);
+    dialog.OnClick(dialog.sound, [&clicks] { ++clicks; });
+    dialog.sound.setChecked(true);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -144,7 +163,7 @@ TEST(DialogForm, ScaleFormToFontFollowsTheDialogFont)
     EXPECT_EQ(ok, (TwipsRect { ScaleTwips(1920, *ratio), ScaleTwips(1440, *ratio), ScaleTwips(975, *ratio),
                       ScaleTwips(375, *ratio) }));
     EXPECT_EQ(dialog.Form().controls[2].place.height, 285) << "a short text box keeps its height";
-    EXPECT_EQ(dialog.Control<QPushButton>(QStringLiteral("Command1"), 0)->width(),
+    EXPECT_EQ(dialog.ok.width(),
         qRound(ok.width / screen.TwipsPerPixelX()));
 }
 
@@ -181,8 +200,7 @@ TEST(DialogForm, SortedDropDownKeepsItsOrder)
 TEST(DialogForm, TextBoxesHoldTextOfAnyLength)
 {
     SampleDialog dialog;
-    auto* edit = dialog.Control<QLineEdit>(QStringLiteral("Text1"));
-    ASSERT_NE(edit, nullptr);
+    QLineEdit* edit = &dialog.name;
     const QString stored = QString(100'000, u'名');
     edit->setText(stored);
     // Compared whole but reported by size: the texts are too long to print.

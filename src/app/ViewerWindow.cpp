@@ -1,15 +1,15 @@
-#include "app/FmMain.h"
+#include "app/ViewerWindow.h"
 
-#include "app/MenuEntry.h"
+#include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
 #include "base/Paths.h"
 #include "base/ViewerState.h"
-#include "app/WindowIcon.h"
 #include "drawing/Color.h"
 #include "story/RenderPage.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -22,6 +22,7 @@ namespace {
 
 // The window's own properties; places and sizes in twips.
 struct FormProperties final {
+    const char16_t* name;
     const char16_t* caption;
     const char16_t* fontName;
     double fontPoints;
@@ -31,7 +32,7 @@ struct FormProperties final {
     int height;
 };
 
-constexpr FormProperties MainForm { u"トルヴェ", u"ＭＳ ゴシック", 12, 3345, 1410, 6900, 4290 };
+constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, 3345, 1410, 6900, 4290 };
 
 // The two surfaces. The load surface is never shown, so it is an off-screen
 // image only; its design size does not matter, as it takes each picture's.
@@ -55,21 +56,19 @@ constexpr double SurfaceFontPoints = 12;
 constexpr Rgb WindowBackground = 0xFFFFFF;
 constexpr Rgb WindowText = 0x000000;
 
-namespace Button {
-constexpr int Left = 1;
-constexpr int Right = 2;
-constexpr int Middle = 4;
-}
+constexpr char16_t KeyEnter = u'\r';
+constexpr char16_t KeySpace = u' ';
+constexpr char16_t KeyEsc = u'\x1b';
 
-namespace ShiftKey {
-constexpr int Shift = 1;
-constexpr int Ctrl = 2;
-constexpr int Alt = 4;
+// The icon the desktop files install. Without Qt's SVG plugin the drawing
+// cannot be read, and the sizes drawn from it stand in.
+QIcon ViewerIcon()
+{
+    QIcon icon(QStringLiteral(":/icons/tolve.svg"));
+    for (const int side : { 16, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/tolve-%1.png").arg(side), QSize(side, side));
+    return icon;
 }
-
-constexpr int KeyEnter = 13;
-constexpr int KeySpace = 32;
-constexpr int KeyEsc = 27;
 
 int Pixels(double twips, double twipsPerPixel)
 {
@@ -90,13 +89,13 @@ QRect TwipsToPixels(double left, double top, double width, double height, double
 }
 
 // The character a key press types: its text, or for the keys whose text a
-// platform may leave empty, the code it stands for. Keys that type nothing
-// give 0.
-int CharacterCode(const QKeyEvent& event)
+// platform may leave empty, the character they stand for. Keys that type
+// nothing give 0.
+char16_t TypedCharacter(int key, const QString& text)
 {
-    if (!event.text().isEmpty())
-        return event.text().front().unicode();
-    switch (event.key()) {
+    if (!text.isEmpty())
+        return text.front().unicode();
+    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return KeyEnter;
@@ -109,35 +108,9 @@ int CharacterCode(const QKeyEvent& event)
     }
 }
 
-int ButtonMask(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return Button::Left;
-    case Qt::RightButton:
-        return Button::Right;
-    case Qt::MiddleButton:
-        return Button::Middle;
-    default:
-        return 0;
-    }
-}
-
-int ShiftMask(Qt::KeyboardModifiers modifiers)
-{
-    int mask = 0;
-    if (modifiers & Qt::ShiftModifier)
-        mask |= ShiftKey::Shift;
-    if (modifiers & Qt::ControlModifier)
-        mask |= ShiftKey::Ctrl;
-    if (modifiers & Qt::AltModifier)
-        mask |= ShiftKey::Alt;
-    return mask;
-}
-
 } // namespace
 
-FmMain::FmMain(ViewerState& state)
+ViewerWindow::ViewerWindow(ViewerState& state)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_state(state)
     , m_page(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 1, 1)
@@ -146,6 +119,7 @@ FmMain::FmMain(ViewerState& state)
 {
     const double tx = m_screen.TwipsPerPixelX();
     const double ty = m_screen.TwipsPerPixelY();
+    setObjectName(QString::fromUtf16(MainForm.name));
     setWindowTitle(QString::fromUtf16(MainForm.caption));
     setWindowIcon(ViewerIcon());
     QFont font(QString::fromUtf16(MainForm.fontName));
@@ -180,47 +154,55 @@ FmMain::FmMain(ViewerState& state)
     m_state.PrevPagePos = 1;
 }
 
-FmMain::~FmMain() = default;
+ViewerWindow::~ViewerWindow() = default;
 
-QWidget& FmMain::PageWidget()
+QWidget& ViewerWindow::PageWidget()
 {
     return *m_pageView;
 }
 
-void FmMain::HandleKey(int keyCode)
+void ViewerWindow::HandleKey(int key, const QString& text)
 {
-    switch (keyCode) {
+    switch (TypedCharacter(key, text)) {
     case KeyEnter:
     case KeySpace:
         TurnPage();
         return;
     case KeyEsc:
-        HandleMouse(Button::Right, 0, 0, 0);
+        OpenMenu();
         return;
     default:
         return;
     }
 }
 
-void FmMain::HandleMouse(int button, int shift, float, float)
+void ViewerWindow::HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    if (button & Button::Left) {
-        if (shift & ShiftKey::Shift)
+    if (button == Qt::LeftButton) {
+        if (modifiers & Qt::ShiftModifier)
             m_state.PagePos = m_state.PrevPagePos;
         TurnPage();
+        return;
     }
-    if (button & Button::Right) {
-        const int result = ShowMenu(*this);
-        if (result == 1) {
-            close();
-            return;
-        }
-        if (result == 2)
-            TurnPage();
+    if (button == Qt::RightButton)
+        OpenMenu();
+}
+
+void ViewerWindow::OpenMenu()
+{
+    switch (ShowMenu(*this, m_state, m_screen)) {
+    case MenuAnswer::EndViewer:
+        close();
+        return;
+    case MenuAnswer::DrawPage:
+        TurnPage();
+        return;
+    case MenuAnswer::Cancel:
+        return;
     }
 }
 
-void FmMain::TurnPage()
+void ViewerWindow::TurnPage()
 {
     if (!RenderPage(m_state, m_host)) {
         // A legacy path (backslashes, another letter case) opens once it is
@@ -237,17 +219,17 @@ void FmMain::TurnPage()
     m_pageView->update();
 }
 
-double FmMain::WidthTwips() const
+double ViewerWindow::WidthTwips() const
 {
     return m_size.width() * m_screen.TwipsPerPixelX();
 }
 
-double FmMain::HeightTwips() const
+double ViewerWindow::HeightTwips() const
 {
     return m_size.height() * m_screen.TwipsPerPixelY();
 }
 
-void FmMain::Move(double left, double top, double width, double height)
+void ViewerWindow::Move(double left, double top, double width, double height)
 {
     const QRect place = TwipsToPixels(left, top, width, height, m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY());
     setGeometry(place);
@@ -258,7 +240,7 @@ void FmMain::Move(double left, double top, double width, double height)
         FitSurfaces(m_size);
 }
 
-void FmMain::SetBackColor(Rgb color)
+void ViewerWindow::SetBackColor(Rgb color)
 {
     // Stories set their colours on every page; a palette change walks every
     // child widget even when the colour stays.
@@ -269,52 +251,38 @@ void FmMain::SetBackColor(Rgb color)
     setPalette(colours);
 }
 
-void FmMain::Beep()
+void ViewerWindow::Beep()
 {
     QApplication::beep();
 }
 
-bool FmMain::eventFilter(QObject* watched, QEvent* event)
+bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pageView && event->type() == QEvent::KeyPress) {
-        KeyTyped(static_cast<const QKeyEvent&>(*event));
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        HandleKey(key.key(), key.text());
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void FmMain::keyPressEvent(QKeyEvent* event)
+void ViewerWindow::keyPressEvent(QKeyEvent* event)
 {
-    KeyTyped(*event);
+    HandleKey(event->key(), event->text());
 }
 
-void FmMain::mousePressEvent(QMouseEvent* event)
+void ViewerWindow::mousePressEvent(QMouseEvent* event)
 {
-    MouseDown(*event);
+    HandleMouse(event->button(), event->modifiers());
 }
 
-void FmMain::KeyTyped(const QKeyEvent& event)
-{
-    const int code = CharacterCode(event);
-    if (code != 0)
-        HandleKey(code);
-}
-
-void FmMain::MouseDown(const QMouseEvent& event)
-{
-    // The page fills the window, so its positions are the window's.
-    const QPointF at = m_pageView->mapFrom(this, event.position());
-    HandleMouse(ButtonMask(event.button()), ShiftMask(event.modifiers()), float(at.x() * m_screen.TwipsPerPixelX()),
-        float(at.y() * m_screen.TwipsPerPixelY()));
-}
-
-void FmMain::resizeEvent(QResizeEvent* event)
+void ViewerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Resized();
 }
 
-void FmMain::changeEvent(QEvent* event)
+void ViewerWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // Coming back from the task bar fits the surfaces as a resize would.
@@ -322,7 +290,7 @@ void FmMain::changeEvent(QEvent* event)
         Resized();
 }
 
-void FmMain::Resized()
+void ViewerWindow::Resized()
 {
     if (isMinimized())
         return;
@@ -334,7 +302,7 @@ void FmMain::Resized()
     TurnPage();
 }
 
-void FmMain::FitSurfaces(QSize pixels)
+void ViewerWindow::FitSurfaces(QSize pixels)
 {
     m_page.Resize(pixels.width(), pixels.height());
     m_pageView->setGeometry(0, 0, m_page.Image().width(), m_page.Image().height());

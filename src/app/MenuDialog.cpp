@@ -1,4 +1,4 @@
-#include "app/FmButton.h"
+#include "app/MenuDialog.h"
 
 #include "options/EditOptions.h"
 #include "app/MenuPicture.h"
@@ -12,12 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-namespace MenuAnswer {
-inline constexpr int Cancel = 0;
-inline constexpr int EndViewer = 1;
-inline constexpr int DrawPage = 2;
-}
 
 FormTable MenuForm()
 {
@@ -50,31 +44,31 @@ FormTable MenuForm()
 
 } // namespace
 
-FmButton::FmButton(QWidget& owner, ViewerState& state)
-    : FormDialog(&owner, MenuForm(), CloseGives::MenuCancel)
+MenuDialog::MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen)
+    : FormDialog(&owner, MenuForm(), CloseGives::MenuCancel, screen)
     , m_state(state)
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
-    Control<QLabel>(QStringLiteral("Image1"))->setPixmap(MenuPicture());
+    m_picture.setPixmap(MenuPicture());
 
-    OnClick(QStringLiteral("Command3"), [this] { ChooseFile(); });
-    OnClick(QStringLiteral("Command7"), [this] { ChooseFromList(); });
-    OnClick(QStringLiteral("Command8"), [this] { EditStoryList(*this, m_state.ListPath, m_state.DataDir, Metrics()); });
-    OnClick(QStringLiteral("Command6"), [this] { EditOptions(*this, m_state, Metrics()); });
-    OnClick(QStringLiteral("Command1"), [this] { DrawFrom(1); });
-    OnClick(QStringLiteral("Command2"), [this] { DrawFrom(m_state.PrevPagePos); });
-    OnClick(QStringLiteral("Command4"), [this] { HideWithResult(MenuAnswer::Cancel); });
-    OnClick(QStringLiteral("Command5"), [this] { HideWithResult(MenuAnswer::EndViewer); });
+    OnClick(m_chooseFile, [this] { ChooseFile(); });
+    OnClick(m_chooseFromList, [this] { ChooseFromList(); });
+    OnClick(m_editList, [this] { EditStoryList(*this, m_state.ListPath, m_state.DataDir, Metrics()); });
+    OnClick(m_options, [this] { EditOptions(*this, m_state, Metrics()); });
+    OnClick(m_startAgain, [this] { DrawFrom(1); });
+    OnClick(m_drawAgain, [this] { DrawFrom(m_state.PrevPagePos); });
+    OnClick(m_cancel, [this] { Leave(MenuAnswer::Cancel); });
+    OnClick(m_end, [this] { Leave(MenuAnswer::EndViewer); });
 }
 
-void FmButton::DisableForStartup()
+void MenuDialog::DisableForStartup()
 {
-    for (const char* name : { "Command1", "Command2", "Command4" })
-        Control<QPushButton>(QString::fromUtf8(name))->setEnabled(false);
+    for (QPushButton* button : { &m_startAgain, &m_drawAgain, &m_cancel })
+        button->setEnabled(false);
 }
 
-void FmButton::ChooseFile()
+void MenuDialog::ChooseFile()
 {
     const QString path = StoryOpenDialog(*this, m_state.DataDir);
     if (path.isEmpty())
@@ -82,7 +76,7 @@ void FmButton::ChooseFile()
     ShowStory(path);
 }
 
-void FmButton::ChooseFromList()
+void MenuDialog::ChooseFromList()
 {
     const std::optional<QString> path = ChooseStoryFromList(*this, m_state.ListPath, Metrics());
     if (!path)
@@ -91,14 +85,28 @@ void FmButton::ChooseFromList()
 }
 
 // A chosen story always starts at its first page, even the one shown now.
-void FmButton::ShowStory(const QString& path)
+void MenuDialog::ShowStory(const QString& path)
 {
     m_state.StoryPath = path;
     DrawFrom(1);
 }
 
-void FmButton::DrawFrom(qint64 pagePos)
+void MenuDialog::DrawFrom(qint64 pagePos)
 {
     m_state.PagePos = pagePos;
-    HideWithResult(MenuAnswer::DrawPage);
+    Leave(MenuAnswer::DrawPage);
+}
+
+MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen)
+{
+    MenuDialog menu(owner, state, screen);
+    menu.ShowModal();
+    return menu.Answer();
+}
+
+void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen)
+{
+    MenuDialog menu(owner, state, screen);
+    menu.DisableForStartup();
+    menu.ShowModal();
 }

@@ -18,22 +18,24 @@ class PageView;
 // The viewer window: borderless, filled by the page surface the story is
 // drawn on, with the hidden surface pictures are loaded into. It turns keys
 // and clicks into page turns and opens the menu.
-class FmMain final : public QWidget, public StoryWindow {
+class ViewerWindow final : public QWidget, public StoryWindow {
     Q_OBJECT
 
 public:
-    // Loads the window without showing it.
-    explicit FmMain(ViewerState& state);
-    ~FmMain() override;
+    // Loads the window without showing it; state is the run's and must
+    // outlive the window.
+    explicit ViewerWindow(ViewerState& state);
+    ~ViewerWindow() override;
 
-    FmMain(const FmMain&) = delete;
-    FmMain& operator=(const FmMain&) = delete;
+    ViewerWindow(const ViewerWindow&) = delete;
+    ViewerWindow& operator=(const ViewerWindow&) = delete;
 
-    // keyCode is the character code of a typed key.
-    void HandleKey(int keyCode);
-    // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt;
-    // x and y in twips.
-    void HandleMouse(int button, int shift, float x, float y);
+    // A typed key, as a QKeyEvent gives its key and text: Enter and Space
+    // turn the page, Esc opens the menu.
+    void HandleKey(int key, const QString& text);
+    // A pressed mouse button: the left turns the page (with Shift, draws
+    // the same page again), the right opens the menu.
+    void HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
     QtSurface& PageSurface() { return m_page; }
     const LoadSurface& LoadSurfaceOf() const { return m_load; }
@@ -55,8 +57,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void KeyTyped(const QKeyEvent& event);
-    void MouseDown(const QMouseEvent& event);
+    void OpenMenu();
     void Resized();
     void FitSurfaces(QSize pixels);
     void TurnPage();

@@ -1,7 +1,7 @@
-#include "app/Main.h"
+#include "app/ViewerStartup.h"
 
-#include "app/FmMain.h"
-#include "app/MenuEntry.h"
+#include "app/MenuDialog.h"
+#include "app/ViewerWindow.h"
 #include "app/MissingStory.h"
 #include "base/Paths.h"
 #include "app/ProgramFiles.h"
@@ -19,11 +19,11 @@ const QString MenuRequest = QStringLiteral("select");
 
 // The main window loaded only to be the owner the menu is placed next to;
 // it is never shown, and closed again once the reader has chosen.
-void ChooseStoryInMenu()
+void ChooseStoryInMenu(ViewerState& state)
 {
-    FmMain owner(TheViewerState());
+    ViewerWindow owner(state);
     owner.move(0, 0);
-    ShowStartupMenu(owner);
+    ShowStartupMenu(owner, state, owner.ScreenOf());
     owner.close();
 }
 
@@ -53,9 +53,8 @@ bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& 
     return true;
 }
 
-std::unique_ptr<FmMain> Main(const QStringList& arguments, const QString& executablePath)
+std::unique_ptr<ViewerWindow> StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath)
 {
-    ViewerState& state = TheViewerState();
     const DesktopScreen screen;
     state.PageShown = 0;
 
@@ -67,7 +66,7 @@ std::unique_ptr<FmMain> Main(const QStringList& arguments, const QString& execut
     LoadSettings(state, screen, files.name);
 
     if (!ChooseStory(state, CommandTail(arguments), files.folder)) {
-        ChooseStoryInMenu();
+        ChooseStoryInMenu(state);
         if (state.StoryPath.isEmpty() || state.StoryPath == MenuRequest)
             return nullptr;
     }
@@ -80,7 +79,7 @@ std::unique_ptr<FmMain> Main(const QStringList& arguments, const QString& execut
     // Legacy paths (backslashes, other letter case) are opened as found.
     state.StoryPath = story;
 
-    auto window = std::make_unique<FmMain>(state);
+    auto window = std::make_unique<ViewerWindow>(state);
     // The base font, the bookkeeping, the depth of the page surface and the
     // 256-colour switch-off; none of it is read while the window loads.
     PrepareFirstPage(state, screen, window->PageSurface().BitsPerPixel());

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/FormDialog.h"
+
+#include <cstddef>
+
+class QLabel;
+class QPushButton;
+class Screen;
+struct ViewerState;
+
+// What the viewer does once the menu has closed; the story and the page to
+// draw the menu has already set in the state.
+enum class MenuAnswer {
+    Cancel = 0, // also the close box and Esc
+    EndViewer = 1,
+    DrawPage = 2, // the page at PagePos
+};
+
+// The viewer's menu: open another story through the file dialog or the
+// story list, start the story again, draw the last page again, edit the
+// list, change the options, cancel or end the viewer. It sets StoryPath and
+// PagePos itself and leaves the rest to its caller in Answer().
+class MenuDialog final : public FormDialog {
+    Q_OBJECT
+public:
+    // Loads the menu: scaled to the dialog font and placed next to owner.
+    // The screen measures the menu and the dialogs it opens; it must
+    // outlive the menu.
+    MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen);
+
+    MenuAnswer Answer() const { return static_cast<MenuAnswer>(result()); }
+
+    // At startup no story is shown yet: nothing to start again, to draw
+    // again or to go back to.
+    void DisableForStartup();
+
+private:
+    // The rows of the menu's control table, in table order.
+    enum class MenuRow : std::size_t {
+        ChooseFile,
+        ChooseFromList,
+        EditList,
+        Options,
+        StartAgain,
+        DrawAgain,
+        Cancel,
+        End,
+        Version,
+        Platform,
+        Picture,
+    };
+
+    void ChooseFile();
+    void ChooseFromList();
+    void ShowStory(const QString& path);
+    void DrawFrom(qint64 pagePos);
+    void Leave(MenuAnswer answer) { HideWithResult(static_cast<int>(answer)); }
+
+    ViewerState& m_state;
+    QPushButton& m_chooseFile = ControlAt<QPushButton>(MenuRow::ChooseFile);
+    QPushButton& m_chooseFromList = ControlAt<QPushButton>(MenuRow::ChooseFromList);
+    QPushButton& m_editList = ControlAt<QPushButton>(MenuRow::EditList);
+    QPushButton& m_options = ControlAt<QPushButton>(MenuRow::Options);
+    QPushButton& m_startAgain = ControlAt<QPushButton>(MenuRow::StartAgain);
+    QPushButton& m_drawAgain = ControlAt<QPushButton>(MenuRow::DrawAgain);
+    QPushButton& m_cancel = ControlAt<QPushButton>(MenuRow::Cancel);
+    QPushButton& m_end = ControlAt<QPushButton>(MenuRow::End);
+    QLabel& m_version = ControlAt<QLabel>(MenuRow::Version);
+    QLabel& m_platform = ControlAt<QLabel>(MenuRow::Platform);
+    QLabel& m_picture = ControlAt<QLabel>(MenuRow::Picture);
+};
+
+// The menu shown modally next to owner (the viewer window); returns what
+// the reader chose.
+MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen);
+
+// The menu at startup, before any story is shown: "最初から(&S)", "再表示(&R)"
+// and "ｷｬﾝｾﾙ" are disabled and the answer is not read; the reader's choice
+// arrives through StoryPath.
+void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen);

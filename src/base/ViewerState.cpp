@@ -1,7 +1,0 @@
-#include "base/ViewerState.h"
-
-ViewerState& TheViewerState()
-{
-    static ViewerState state;
-    return state;
-}
