@@ -105,8 +105,8 @@ QWidget* CreateControl(QWidget& parent, const ControlRow& entry)
         widget->setFont(font);
     }
     widget->setEnabled(entry.enabled);
-    // Hidden controls are still created: their values carry data (the
-    // parallel path list, the label that hands a choice to the caller).
+    // A hidden row is still built, so a table keeps the form's every
+    // control and its tab order; no data is kept in one.
     widget->setVisible(entry.visible);
     return widget;
 }
