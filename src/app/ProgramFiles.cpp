@@ -24,7 +24,9 @@ ProgramFiles LocateProgramFiles(const QString& executablePath, const QString& co
 
     ProgramFiles files;
     files.folder = WithTrailingSeparator(executable.absolutePath());
-    files.name = executable.completeBaseName();
+    // A Linux program has no extension: every dot belongs to its name, so
+    // tolve-1.35 keeps tolve-1.35.ini.
+    files.name = executable.fileName();
     const bool writable = QFileInfo(executable.absolutePath()).isWritable();
     files.iniPath = ProgramFilePath(files.folder, files.name + QStringLiteral(".ini"), configFolder, writable);
     files.listPath = ProgramFilePath(files.folder, files.name + QStringLiteral(".lst"), configFolder, writable);

@@ -87,6 +87,20 @@ TEST(ViewerProgramFiles, AreNamedAfterTheRealExecutableBehindALink)
     EXPECT_EQ(files.listPath, folder + QStringLiteral("myviewer.lst"));
 }
 
+TEST(ViewerProgramFiles, AreNamedAfterTheWholeFileNameDotsIncluded)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath() + u'/';
+    for (const QString& name : { QStringLiteral("tolve-1.35"), QStringLiteral("tolve.bin.old"), QStringLiteral("tolve") }) {
+        ASSERT_TRUE(WriteBytes(folder + name, "#!"));
+        const ProgramFiles files = LocateProgramFiles(folder + name, dir.filePath(QStringLiteral("config")));
+        EXPECT_EQ(files.name, name);
+        EXPECT_EQ(files.iniPath, folder + name + QStringLiteral(".ini"));
+        EXPECT_EQ(files.listPath, folder + name + QStringLiteral(".lst"));
+    }
+}
+
 // A copy of the viewer under another name, with its settings file beside it.
 class ViewerStartup : public testing::Test {
 protected:
