@@ -3,6 +3,7 @@
 #include "app/MenuEntry.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
+#include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/ViewerState.h"
 #include "app/WindowIcon.h"
@@ -73,7 +74,7 @@ constexpr int KeyEsc = 27;
 
 int Pixels(double twips, double twipsPerPixel)
 {
-    const double pixels = std::round(twips / twipsPerPixel);
+    const double pixels = PixelsFromTwips(twips, twipsPerPixel);
     return std::isfinite(pixels) ? int(std::clamp(pixels, -1.0e6, 1.0e6)) : 0;
 }
 
