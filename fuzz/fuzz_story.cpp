@@ -37,10 +37,10 @@ const char* const FileNames[] = { "a.bmp", "b.txt", "Pic.png", "c.gif", "sub/d.b
 constexpr int SubfolderFile = 4;
 
 // Which files lie in the folder is all a listing holds, so the folders are
-// dated by that alone: a listing kept from an input with the same files is
-// the right one, and any other input's stamp differs. Dated in the past,
-// the listings are kept instead of read for every file reference; the
-// subfolder always exists, so it never changes the outer folder either.
+// dated by that alone. Dated in the past, the listings are kept through the
+// turns of an input (its viewer's run) instead of read for every file
+// reference; the subfolder always exists, so it never changes the outer
+// folder either.
 QString LayOut(const QList<QByteArray>& parts)
 {
     QDir(FuzzScratchFolder()).mkpath(QStringLiteral("sub"));

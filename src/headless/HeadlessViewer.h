@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FileCaches.h"
 #include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 #include "drawing/LoadSurface.h"
@@ -72,6 +73,8 @@ public:
 private:
     Surface& DrawnOn();
 
+    // First, so that everything the run reads is kept in it.
+    FileCaches m_fileCaches;
     FixedScreen m_screen;
     int m_colorDepth;
     ViewerState m_state;

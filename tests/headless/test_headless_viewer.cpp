@@ -1,3 +1,4 @@
+#include "base/FileCaches.h"
 #include "headless/HeadlessViewer.h"
 
 #include "FileBytes.h"
@@ -79,6 +80,17 @@ TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
     EXPECT_EQ(deep.ShownPage(), deep.Page().Image());
     EXPECT_EQ(shallow.ShownPage().format(), QImage::Format_Indexed8);
     EXPECT_EQ(shallow.ShownPage().size(), QSize(320, 240));
+}
+
+TEST_F(HeadlessStory, WhatARunKeepsEndsWithIt)
+{
+    const FileCaches* before = FileCaches::Current();
+    {
+        HeadlessViewer viewer(m_screen, StartOn(m_story), Page(32));
+        EXPECT_NE(FileCaches::Current(), before);
+        EXPECT_NE(FileCaches::Current(), nullptr);
+    }
+    EXPECT_EQ(FileCaches::Current(), before);
 }
 
 // The window takes whole pixels by the rule every twips-to-pixel conversion

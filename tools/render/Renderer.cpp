@@ -2,7 +2,6 @@
 
 #include "RenderOptions.h"
 #include "ResidentMemory.h"
-#include "base/FolderListings.h"
 #include "base/Paths.h"
 #include "base/Settings.h"
 #include "base/ViewerState.h"
@@ -52,7 +51,6 @@ int RunRenderer(const RenderOptions& options)
     setup.height = options.height > 0 ? options.height : state.FrameY;
     setup.colorDepth = options.depth;
     setup.trace = options.trace ? &out : nullptr;
-    const FolderListings folderListings;
     HeadlessViewer viewer(screen, std::move(state), setup);
     TraceWriter* const trace = viewer.Trace();
 
