@@ -1,6 +1,6 @@
+#include "FileBytes.h"
 #include "ProcessRun.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,13 +61,23 @@ TEST(ToolCommandLines, RenderTakesAValueAfterEqualsAndAStoryAfterTheEndOfOptions
 {
     QTemporaryDir dir;
     const QString story = dir.filePath(QStringLiteral("-story.tlv"));
-    QFile file(story);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a\r\n//\r\nb\r\n");
-    file.close();
+    ASSERT_TRUE(WriteBytes(story, "a\r\n//\r\nb\r\n"));
     const ProcessRun run = RunProcess(QStringLiteral(TOLVE_RENDER_EXE), { "--turns=1", "--trace", "--", story });
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.count("\"op\":\"turn\""), 1);
+}
+
+TEST(ToolCommandLines, RenderReportsMemoryAfterTheTurnsOfEveryList)
+{
+    QTemporaryDir dir;
+    const QString story = dir.filePath(QStringLiteral("s.tlv"));
+    ASSERT_TRUE(WriteBytes(story, "a\r\n//\r\nb\r\n//\r\nc\r\n"));
+    const ProcessRun run = RunProcess(QStringLiteral(TOLVE_RENDER_EXE),
+        { "--turns", "3", "--memory-report", "1", "--memory-report", "3", story });
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("tolve-render: turn 1 resident "));
+    EXPECT_FALSE(run.err.contains("tolve-render: turn 2 resident "));
+    EXPECT_TRUE(run.err.contains("tolve-render: turn 3 resident "));
 }
 
 } // namespace

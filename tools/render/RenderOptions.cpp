@@ -75,7 +75,8 @@ struct RenderOptionSet final {
     }
 };
 
-// Every value given is checked; the last one counts.
+// Every value given is checked; the last one counts, and each list of
+// turns adds to the ones before.
 template <typename Parse>
 bool ParseEach(const QCommandLineParser& parser, const QCommandLineOption& option, QString& bad, Parse parse)
 {
@@ -101,10 +102,7 @@ QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set,
         && ParseEach(parser, set.screen, bad, [&](const QString& value) { return ParseSize(value, options.screenWidth, options.screenHeight); })
         && ParseEach(parser, set.dpi, bad, [&](const QString& value) { return ParsePositive(value, options.dpi, 10000); })
         && ParseEach(parser, set.depth, bad, [&](const QString& value) { return ParsePositive(value, options.depth, 64); })
-        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) {
-               options.memoryReportTurns.clear();
-               return ParseTurnList(value, options.memoryReportTurns);
-           });
+        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); });
     return good ? QString() : bad;
 }
 
