@@ -1,6 +1,6 @@
 #include "BenchFixture.h"
 
-#include "story/RenderPage.h"
+#include "drawing/FixedScreen.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -12,12 +12,8 @@
 #include <sys/stat.h>
 
 BenchStory::BenchStory()
+    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(640, 480), HeadlessSetup {})
 {
-    state.FrameX = 640;
-    state.FrameY = 480;
-    state.FontName = QStringLiteral("標準ゴシック");
-    state.FontSize = 16;
-    PrepareFirstPage(state, screen, 32);
 }
 
 QString BenchStory::Write(const QString& name, const QByteArray& bytes)
@@ -54,13 +50,12 @@ void BenchStory::AgeFiles()
 
 void BenchStory::Turn()
 {
-    PageHost host { screen, page, load, window, pictures.get(), &documents };
-    RenderPage(state, host);
+    viewer.Turn();
 }
 
 void BenchStory::ForgetPictures()
 {
-    pictures = std::make_unique<PictureCache>();
+    viewer.ForgetPictures();
 }
 
 WarmStory::WarmStory(const QByteArray& story)

@@ -1,14 +1,7 @@
 #pragma once
 
-#include "story/Startup.h"
 #include "base/ViewerState.h"
-#include "headless/HeadlessWindow.h"
-#include "drawing/LoadSurface.h"
-#include "drawing/QtSurface.h"
-#include "drawing/FixedScreen.h"
-#include "story/DocumentCache.h"
-#include "story/PageHost.h"
-#include "story/PictureCache.h"
+#include "headless/HeadlessViewer.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -16,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <memory>
 
 // A story in a temporary folder and everything a page turn draws on, as the
 // viewer sets it up: a 640 x 480 surface at 96 DPI.
@@ -33,13 +25,8 @@ public:
     void ForgetPictures();
 
     QTemporaryDir dir;
-    FixedScreen screen { 1024, 768, 96 };
-    QtSurface page { 15, 15, 640, 480 };
-    HeadlessWindow window { page, 15, 15 };
-    LoadSurface load { 15, 15 };
-    std::unique_ptr<PictureCache> pictures = std::make_unique<PictureCache>();
-    DocumentCache documents;
-    ViewerState state;
+    HeadlessViewer viewer;
+    ViewerState& state = viewer.State();
 };
 
 // A story set and turned once: that turn finds the font and fills the glyph

@@ -9,17 +9,9 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
-#include "story/Startup.h"
 #include "base/ViewerState.h"
-#include "headless/HeadlessWindow.h"
-#include "drawing/LoadSurface.h"
-#include "drawing/QtSurface.h"
 #include "drawing/FixedScreen.h"
-#include "headless/TraceWriter.h"
-#include "headless/TracingSurface.h"
-#include "story/PageHost.h"
-#include "story/PictureCache.h"
-#include "story/RenderPage.h"
+#include "headless/HeadlessViewer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -28,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <utility>
 
 namespace {
 
@@ -44,10 +37,10 @@ const char* const FileNames[] = { "a.bmp", "b.txt", "Pic.png", "c.gif", "sub/d.b
 constexpr int SubfolderFile = 4;
 
 // Which files lie in the folder is all a listing holds, so the folders are
-// dated by that alone: a listing kept from an input with the same files is
-// the right one, and any other input's stamp differs. Dated in the past,
-// the listings are kept instead of read for every file reference; the
-// subfolder always exists, so it never changes the outer folder either.
+// dated by that alone. Dated in the past, the listings are kept through the
+// turns of an input (its viewer's run) instead of read for every file
+// reference; the subfolder always exists, so it never changes the outer
+// folder either.
 QString LayOut(const QList<QByteArray>& parts)
 {
     QDir(FuzzScratchFolder()).mkpath(QStringLiteral("sub"));
@@ -110,36 +103,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const qint64 storySize = parts.value(0).size();
 
-    const int depth = flags & 1 ? 8 : 32;
-    FixedScreen screen(1024, 768, 96);
-    QtSurface page(15, 15, 64, 48);
-    page.SetBitsPerPixel(depth);
     // Formatting every drawing operation as JSON and parsing it back took
     // most of the time; only a sample of the inputs is traced.
     const bool traced = input.IsSampled(TraceSample);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    TraceWriter trace(buffer);
-    HeadlessWindow window(page, 15, 15, traced ? &trace : nullptr);
-    TracingSurface tracing(page, trace);
-    LoadSurface load(15, 15);
-    PictureCache pictures;
-    PageHost host { screen, traced ? static_cast<Surface&>(tracing) : page, load, window,
-        flags & 4 ? nullptr : &pictures };
+    HeadlessSetup setup;
+    setup.width = 64;
+    setup.height = 48;
+    setup.colorDepth = flags & 1 ? 8 : 32;
+    setup.trace = traced ? &buffer : nullptr;
+    setup.keepPictures = !(flags & 4);
+    setup.keepDocuments = false;
 
-    ViewerState state;
-    state.FrameX = 64;
-    state.FrameY = 48;
-    state.FontName = QStringLiteral("標準ゴシック");
-    state.FontSize = 16;
-    state.Color256 = flags & 1 ? 1 : 0;
-    state.PageSound = flags & 2 ? 1 : 0;
-    state.StoryPath = LayOut(parts);
-    PrepareFirstPage(state, screen, depth);
+    ViewerState start = StartWithoutSettings(64, 48);
+    start.Color256 = flags & 1 ? 1 : 0;
+    start.PageSound = flags & 2 ? 1 : 0;
+    start.StoryPath = LayOut(parts);
+    HeadlessViewer viewer(FixedScreen(1024, 768, 96), std::move(start), setup);
+    ViewerState& state = viewer.State();
     state.PagePos = firstPos;
 
     for (int turn = 0; turn < turns; ++turn) {
-        RenderPage(state, host);
+        viewer.Turn();
         if (state.PagePos < 1 || state.PagePos > storySize + 1)
             FuzzFailure("the next page starts outside the story");
         if (state.PictureTurn < 0)

@@ -3,6 +3,7 @@
 #include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
+#include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/ViewerState.h"
 #include "drawing/Color.h"
@@ -72,7 +73,7 @@ QIcon ViewerIcon()
 
 int Pixels(double twips, double twipsPerPixel)
 {
-    const double pixels = std::round(twips / twipsPerPixel);
+    const double pixels = PixelsFromTwips(twips, twipsPerPixel);
     return std::isfinite(pixels) ? int(std::clamp(pixels, -1.0e6, 1.0e6)) : 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/FolderListings.h"
+#include "base/FileCaches.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
 #include "drawing/DesktopScreen.h"
@@ -67,8 +67,9 @@ private:
     QtSurface m_page;
     LoadSurface m_load;
     PictureCache m_pictures;
-    // The folder listings that find legacy names, kept for this window's run.
-    FolderListings m_folderListings;
+    // The folder listings that find legacy names and the files' encodings,
+    // kept for this window's run.
+    FileCaches m_fileCaches;
     DocumentCache m_documents;
     PageHost m_host;
     PageView* m_pageView = nullptr;

@@ -4,19 +4,9 @@
 #include "base/FolderEntries.h"
 #include "base/NativePath.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// The owners alive, the newest last; they need not end in the order they
-// began (a window closed after the next one opened).
-std::vector<FolderListings*>& Alive()
-{
-    static std::vector<FolderListings*> alive;
-    return alive;
-}
 
 // What one name costs in a listing: the name and its folded key, the hash
 // node and the list around them.
@@ -53,23 +43,6 @@ FolderListings::FolderListings(int maxFolders, qint64 maxBytes)
     : m_maxFolders(maxFolders)
     , m_maxBytes(maxBytes)
 {
-    Alive().push_back(this);
-}
-
-FolderListings::~FolderListings()
-{
-    std::erase(Alive(), this);
-}
-
-FolderListings* FolderListings::Current()
-{
-    // Code that runs the story code without a viewer (tests, benchmarks,
-    // fuzzing) shares one set, bounded like any other.
-    if (Alive().empty()) {
-        static FolderListings shared;
-        return &shared;
-    }
-    return Alive().back();
 }
 
 std::shared_ptr<const FolderListing> FolderListings::Find(const QString& folder, const FileStamp& stamp)

@@ -27,19 +27,12 @@ struct FolderListing final {
 // drawing the picture. A listing is used while its folder keeps its stamp;
 // the least recently used go first once there are more folders or more
 // bytes than allowed, so no story can make the cache grow without bound.
-//
-// While one is alive, path lookups keep their listings in it (the newest,
-// when several are): the viewer and the tools each own one for their run.
-// Without one, lookups share one kept for the whole process.
+// FileCaches holds the set path lookups keep their listings in.
 class FolderListings final {
 public:
-    explicit FolderListings(int maxFolders = 64, qint64 maxBytes = qint64(16) << 20);
-    ~FolderListings();
+    FolderListings(int maxFolders, qint64 maxBytes);
     FolderListings(const FolderListings&) = delete;
     FolderListings& operator=(const FolderListings&) = delete;
-
-    // The one in use.
-    static FolderListings* Current();
 
     // The kept listing of folder (a cleaned absolute path) while stamp still
     // describes it, or null.

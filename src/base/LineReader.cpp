@@ -1,6 +1,7 @@
 #include "base/LineReader.h"
 
 #include "base/FileStamp.h"
+#include "base/LineBreaks.h"
 #include "base/RegularFile.h"
 
 #include <algorithm>
@@ -68,9 +69,7 @@ std::optional<QByteArray> LineReader::ReadRawLine()
         anything = true;
         const char* data = m_buffer.constData() + m_bufferPos;
         const qsizetype available = m_buffer.size() - m_bufferPos;
-        qsizetype end = 0;
-        while (end < available && data[end] != '\r' && data[end] != '\n')
-            ++end;
+        const qsizetype end = FindLineBreak(QByteArrayView(data, available), 0).end;
         const qsizetype room = MaxLineBytes - line.size();
         line.append(data, qMin(end, qMax<qsizetype>(room, 0)));
         m_bufferPos += end;

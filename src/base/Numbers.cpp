@@ -150,6 +150,16 @@ double RoundHalfEven(double value)
     return rounded;
 }
 
+double PixelsFromTwips(double twips, double twipsPerPixel)
+{
+    return RoundHalfEven(twips / twipsPerPixel);
+}
+
+double PixelsFromTwips(float twips, float twipsPerPixel)
+{
+    return RoundHalfEven(twips / twipsPerPixel);
+}
+
 namespace {
 
 template<typename T>

@@ -20,6 +20,14 @@ bool BeginsWithNumber(QStringView text);
 // Nearest whole number, a half going to the even neighbour.
 double RoundHalfEven(double value);
 
+// Twips as whole pixels of twipsPerPixel twips each, a half to the even
+// neighbour: the one rule by which windows, dialogs, surfaces and copies
+// turn twips into pixels, so that they meet at the same pixel. Not finite
+// where the quotient is not, for the caller to bound. The float form divides
+// in single precision, as the page pass measures.
+double PixelsFromTwips(double twips, double twipsPerPixel);
+double PixelsFromTwips(float twips, float twipsPerPixel);
+
 // Rounded half to even, then held in a 16-bit or 32-bit signed field. Values
 // that do not fit are clamped to the field's range instead of wrapping.
 int16_t RoundToInt16(double value);

@@ -1,7 +1,7 @@
 #include "base/Paths.h"
 
+#include "base/FileCaches.h"
 #include "base/FileStamp.h"
-
 #include "base/FolderListings.h"
 #include "base/NativePath.h"
 
@@ -41,13 +41,7 @@ public:
         const QString key = KeyOf(folder);
         if (const auto known = m_read.constFind(key); known != m_read.cend())
             return **known;
-        FolderListings& kept = *FolderListings::Current();
-        std::shared_ptr<const FolderListing> listing = kept.Find(key, stamp);
-        if (!listing) {
-            listing = FolderListing::Read(folder, stamp);
-            kept.Keep(key, listing);
-        }
-        return **m_read.insert(key, std::move(listing));
+        return **m_read.insert(key, KeptOrRead(folder, key, stamp));
     }
 
     // The entry of folder that is named component, exactly or, failing
@@ -61,6 +55,19 @@ public:
     }
 
 private:
+    // Without an owner of caches alive, the listing serves this lookup only.
+    static std::shared_ptr<const FolderListing> KeptOrRead(const QString& folder, const QString& key, const FileStamp& stamp)
+    {
+        FileCaches* caches = FileCaches::Current();
+        if (!caches)
+            return FolderListing::Read(folder, stamp);
+        if (std::shared_ptr<const FolderListing> kept = caches->Folders().Find(key, stamp))
+            return kept;
+        std::shared_ptr<const FolderListing> listing = FolderListing::Read(folder, stamp);
+        caches->Folders().Keep(key, listing);
+        return listing;
+    }
+
     // One key for every spelling of a folder: "/x/./" and "/x/y/../" are
     // "/x".
     static QString KeyOf(const QString& folder)

@@ -1,5 +1,6 @@
 #include "base/ProfileFile.h"
 
+#include "base/LineBreaks.h"
 #include "base/RegularFile.h"
 #include "base/ReplaceFile.h"
 
@@ -99,19 +100,10 @@ void ProfileFile::Parse(QByteArray content)
         m_hasBom = true;
         content.remove(0, 3);
     }
-    qsizetype pos = 0;
-    while (pos < content.size()) {
-        qsizetype end = pos;
-        while (end < content.size() && content[end] != '\r' && content[end] != '\n')
-            ++end;
-        Line line { content.mid(pos, end - pos), {} };
-        if (end < content.size()) {
-            const bool crlf = content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n';
-            line.ending = crlf ? QByteArray("\r\n") : content.mid(end, 1);
-            end += crlf ? 2 : 1;
-        }
-        m_lines.append(line);
-        pos = end;
+    for (qsizetype pos = 0; pos < content.size();) {
+        const LineBreak lineBreak = FindLineBreak(QByteArrayView(content), pos);
+        m_lines.append(Line { content.mid(pos, lineBreak.end - pos), content.mid(lineBreak.end, lineBreak.next - lineBreak.end) });
+        pos = lineBreak.next;
     }
 }
 

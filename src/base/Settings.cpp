@@ -25,7 +25,7 @@ int16_t ToFlag(int value)
 
 int DefaultSide(double twips, double twipsPerPixel, int limit)
 {
-    const double pixels = RoundHalfEven(twips / twipsPerPixel);
+    const double pixels = PixelsFromTwips(twips, twipsPerPixel);
     return pixels > limit ? limit : int(pixels);
 }
 

@@ -1,9 +1,9 @@
 #include "base/TextEncoding.h"
 
+#include "base/FileCaches.h"
 #include "base/FileStamp.h"
 #include "base/RegularFile.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
@@ -80,17 +80,6 @@ private:
     bool m_valid = true;
     bool m_sawHighByte = false;
 };
-
-struct CachedDecision final {
-    FileStamp stamp;
-    TextEncoding encoding = TextEncoding::Cp932;
-};
-
-QHash<QString, CachedDecision>& DecisionCache()
-{
-    static QHash<QString, CachedDecision> cache;
-    return cache;
-}
 
 // A buffer no larger than the file: most stories and documents are a few
 // hundred bytes, and fresh pages for a full chunk cost more than the scan.
@@ -247,16 +236,18 @@ TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp)
 {
     if (!stamp.isRegular)
         return TextEncoding::Cp932;
-    auto& cache = DecisionCache();
-    const auto found = cache.constFind(path);
-    if (found != cache.cend() && found->stamp == stamp && !stamp.IsRecent())
-        return found->encoding;
+    FileCaches* caches = FileCaches::Current();
+    if (caches) {
+        if (const std::optional<TextEncoding> known = caches->KnownEncoding(path, stamp))
+            return *known;
+    }
 
     const FileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0)
         return TextEncoding::Cp932;
     const TextEncoding encoding = ScanFile(file.Get(), stamp.size);
-    cache.insert(path, CachedDecision { stamp, encoding });
+    if (caches)
+        caches->KeepEncoding(path, stamp, encoding);
     return encoding;
 }
 

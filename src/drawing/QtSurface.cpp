@@ -21,7 +21,7 @@ int ClampSide(int pixels)
 // before the clip.
 int ToPixel(double twips, double twipsPerPixel)
 {
-    const double pixels = RoundHalfEven(twips / twipsPerPixel);
+    const double pixels = PixelsFromTwips(twips, twipsPerPixel);
     if (!std::isfinite(pixels))
         return 0;
     return int(std::clamp(pixels, -1.0e8, 1.0e8));

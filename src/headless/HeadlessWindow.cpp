@@ -1,5 +1,6 @@
 #include "headless/HeadlessWindow.h"
 
+#include "base/Numbers.h"
 #include "drawing/QtSurface.h"
 #include "headless/TraceWriter.h"
 
@@ -22,7 +23,7 @@ void HeadlessWindow::Move(double left, double top, double width, double height)
         m_trace->Frame(left, top, width, height);
     // The window, like the surface, is held to what the surface can be.
     const auto side = [](double twips, double perPixel) {
-        const double pixels = std::round(twips / perPixel);
+        const double pixels = PixelsFromTwips(twips, perPixel);
         return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(QtSurface::MaxSide))) : 1;
     };
     const int widthPixels = side(width, m_tx);

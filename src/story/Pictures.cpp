@@ -24,7 +24,7 @@ int ToPixels(double value)
 // Where a copy puts the edge of a picture placed at twips.
 int PixelOf(float twips, float twipsPerPixel)
 {
-    return ToPixels(twips / twipsPerPixel);
+    return ToPixels(PixelsFromTwips(twips, twipsPerPixel));
 }
 
 bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
@@ -101,8 +101,8 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
     const int py = PixelOf(y, pass.ty);
     int sx = 0;
     int sy = 0;
-    int sw = ToPixels(load.WidthTwips() / pass.tx);
-    int sh = ToPixels(load.HeightTwips() / pass.ty);
+    int sw = ToPixels(PixelsFromTwips(load.WidthTwips(), double(pass.tx)));
+    int sh = ToPixels(PixelsFromTwips(load.HeightTwips(), double(pass.ty)));
     if (cut) {
         sx = ToPixels(ReadNumber(args[4]));
         sy = ToPixels(ReadNumber(args[5]));
@@ -121,8 +121,8 @@ void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
     // The copy starts at the rounded corner and is as wide as the rounded
     // placed size, so rounding the far edge on its own could miss a column
     // or take one of the neighbour's.
-    const QRect drawn(PixelOf(rect.x1, tx), PixelOf(rect.y1, ty), ToPixels((rect.x2 - rect.x1) / tx),
-        ToPixels((rect.y2 - rect.y1) / ty));
+    const QRect drawn(PixelOf(rect.x1, tx), PixelOf(rect.y1, ty), PixelOf(rect.x2 - rect.x1, tx),
+        PixelOf(rect.y2 - rect.y1, ty));
     if (drawn.isEmpty())
         return;
     // The box takes its edges in: the last column and row the copy drew.

@@ -1,5 +1,6 @@
 #include "storylist/StoryListFile.h"
 
+#include "base/LineBreaks.h"
 #include "base/RegularFile.h"
 #include "base/ReplaceFile.h"
 #include "base/TextEncoding.h"
@@ -76,16 +77,11 @@ StoryList ParseStoryList(QByteArrayView content)
         content = content.sliced(3);
     const QString text = DecodeText(content, encoding);
     StoryList list;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        const Entry entry = ParseLine(QStringView(text).sliced(start, end - start));
+    for (qsizetype start = 0; start < text.size();) {
+        const LineBreak lineBreak = FindLineBreak(QStringView(text), start);
+        const Entry entry = ParseLine(QStringView(text).sliced(start, lineBreak.end - start));
         list.Append(entry.Name, entry.Path);
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
+        start = lineBreak.next;
     }
     return list;
 }

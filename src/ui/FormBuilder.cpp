@@ -81,7 +81,7 @@ QString ControlObjectName(const QString& name, int index)
 
 int TwipsToPixels(double twips, double twipsPerPixel)
 {
-    return RoundToInt32(twips / (twipsPerPixel > 0 ? twipsPerPixel : 15.0));
+    return RoundToInt32(PixelsFromTwips(twips, twipsPerPixel > 0 ? twipsPerPixel : 15.0));
 }
 
 QRect TwipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPerPixelY)

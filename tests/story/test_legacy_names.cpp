@@ -4,7 +4,7 @@
 #include "RawNames.h"
 #include "StoryHarness.h"
 
-#include "base/FolderListings.h"
+#include "base/FileCaches.h"
 #include "base/NativePath.h"
 #include "base/Paths.h"
 
@@ -83,7 +83,8 @@ TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
     for (int i = 0; i < 20; ++i)
         lines << QStringLiteral("vpic=WIDE/%1QT6/../NOPE").arg(QStringLiteral("./").repeated(i));
     lines << QStringLiteral("done");
-    const FolderListings listings(8, qint64(1) << 20);
+    const FileCaches caches(8, qint64(1) << 20);
+    const FolderListings& listings = caches.Folders();
     story.SetStory(lines);
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
     // At most the current directory, "WIDE" and "WIDE/QT6".
@@ -95,7 +96,8 @@ TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
 {
     QTemporaryDir dir;
     const QByteArray top = QFile::encodeName(dir.path());
-    const FolderListings listings(4, 64 * 1024);
+    const FileCaches caches(4, 64 * 1024);
+    const FolderListings& listings = caches.Folders();
     for (int i = 0; i < 10; ++i) {
         const QByteArray folder = top + "/f" + QByteArray::number(i);
         ASSERT_TRUE(MakeRawFolder(folder) && WriteRawFile(folder + "/name", {}));

@@ -2,6 +2,26 @@
 
 #include "base/TextEncoding.h"
 
+namespace {
+
+HeadlessSetup TracedPage(QBuffer& buffer, int colorDepth, int width, int height)
+{
+    buffer.open(QIODevice::ReadWrite);
+    HeadlessSetup setup;
+    setup.width = width;
+    setup.height = height;
+    setup.colorDepth = colorDepth;
+    setup.trace = &buffer;
+    return setup;
+}
+
+} // namespace
+
+StoryHarness::StoryHarness(int colorDepth, int width, int height)
+    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(width, height), TracedPage(buffer, colorDepth, width, height))
+{
+}
+
 void StoryHarness::SetStory(const QStringList& lines)
 {
     SetStoryBytes(EncodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932));
@@ -11,7 +31,7 @@ QList<QJsonObject> StoryHarness::Turn()
 {
     buffer.buffer().clear();
     buffer.seek(0);
-    RenderPage(state, host);
+    viewer.Turn();
     QList<QJsonObject> ops;
     for (const QByteArray& line : buffer.data().split('\n')) {
         if (!line.isEmpty())

@@ -1,17 +1,8 @@
 #pragma once
 
-#include "story/Startup.h"
 #include "base/ViewerState.h"
-#include "headless/HeadlessWindow.h"
-#include "drawing/LoadSurface.h"
-#include "drawing/QtSurface.h"
 #include "drawing/FixedScreen.h"
-#include "headless/TraceWriter.h"
-#include "headless/TracingSurface.h"
-#include "story/DocumentCache.h"
-#include "story/PageHost.h"
-#include "story/PictureCache.h"
-#include "story/RenderPage.h"
+#include "headless/HeadlessViewer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,20 +16,7 @@
 // 640 x 480 surface at 15 twips per pixel, collecting the trace of each turn.
 class StoryHarness final {
 public:
-    explicit StoryHarness(int colorDepth = 32, int width = 640, int height = 480)
-        : page(15, 15, width, height)
-        , window(page, 15, 15, &trace)
-        , traced(page, trace)
-        , host { screen, traced, load, window, &pictures, &documents }
-    {
-        buffer.open(QIODevice::ReadWrite);
-        state.FrameX = int16_t(width);
-        state.FrameY = int16_t(height);
-        state.FontName = QStringLiteral("標準ゴシック");
-        state.FontSize = 16;
-        PrepareFirstPage(state, screen, colorDepth);
-        page.SetBitsPerPixel(colorDepth);
-    }
+    explicit StoryHarness(int colorDepth = 32, int width = 640, int height = 480);
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -61,15 +39,12 @@ public:
     static QStringList Texts(const QList<QJsonObject>& ops);
 
     QTemporaryDir dir;
-    FixedScreen screen { 1024, 768, 96 };
-    QtSurface page;
     QBuffer buffer;
-    TraceWriter trace { buffer };
-    HeadlessWindow window;
-    TracingSurface traced;
-    LoadSurface load { 15, 15 };
-    PictureCache pictures;
-    DocumentCache documents;
-    ViewerState state;
-    PageHost host;
+    HeadlessViewer viewer;
+    ViewerState& state = viewer.State();
+    QtSurface& page = viewer.Page();
+    HeadlessWindow& window = viewer.Window();
+    PictureCache& pictures = *viewer.Pictures();
+    DocumentCache& documents = *viewer.Documents();
+    PageHost& host = viewer.Host();
 };

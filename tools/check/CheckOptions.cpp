@@ -1,5 +1,10 @@
 #include "CheckOptions.h"
 
+#include "cli/ParseFailure.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
 QString CheckUsage()
 {
     return QStringLiteral(
@@ -15,22 +20,19 @@ QString CheckUsage()
 CheckOptions ParseCheckOptions(const QStringList& arguments)
 {
     CheckOptions options;
-    bool optionsEnded = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith(u'-') || argument == u"-") {
-            options.stories.append(argument);
-        } else if (argument == u"--") {
-            optionsEnded = true;
-        } else if (argument == u"--json") {
-            options.json = true;
-        } else if (argument == u"--help" || argument == u"-h") {
-            options.help = true;
-        } else {
-            options.error = QStringLiteral("tolve-check: unknown option %1").arg(argument);
-            return options;
-        }
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QList<QCommandLineOption> all { json, help };
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(all);
+    if (!parser.parse(arguments)) {
+        options.error = QStringLiteral("tolve-check: ") + ParseFailure(parser, all, arguments);
+        return options;
     }
+    options.json = parser.isSet(json);
+    options.help = parser.isSet(help);
+    options.stories = parser.positionalArguments();
     if (options.stories.isEmpty() && !options.help)
         options.error = QStringLiteral("tolve-check: no story given");
     return options;

@@ -3,7 +3,7 @@
 #include "CheckOptions.h"
 #include "FindingOutput.h"
 
-#include "base/FolderListings.h"
+#include "base/FileCaches.h"
 #include "base/NativePath.h"
 #include "lint/StoryCheck.h"
 
@@ -16,7 +16,7 @@ namespace {
 int CheckStories(const CheckOptions& options)
 {
     FindingOutput output(stdout, options.json);
-    const FolderListings folderListings;
+    const FileCaches fileCaches;
     bool anyFinding = false;
     bool anyUnreadable = false;
     for (const QString& story : options.stories) {

@@ -1,5 +1,10 @@
 #include "RenderOptions.h"
 
+#include "cli/ParseFailure.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
 namespace {
 
 bool ParseSize(const QString& text, int& width, int& height)
@@ -49,58 +54,80 @@ QString RenderUsage()
         "  --memory-report N,...  print the resident memory after these turns on standard error\n");
 }
 
+namespace {
+
+// The options with their value names; the usage above is what is printed.
+struct RenderOptionSet final {
+    QCommandLineOption out { QStringLiteral("out"), QString(), QStringLiteral("DIR") };
+    QCommandLineOption turns { QStringLiteral("turns"), QString(), QStringLiteral("N") };
+    QCommandLineOption size { QStringLiteral("size"), QString(), QStringLiteral("WxH") };
+    QCommandLineOption screen { QStringLiteral("screen"), QString(), QStringLiteral("WxH") };
+    QCommandLineOption dpi { QStringLiteral("dpi"), QString(), QStringLiteral("N") };
+    QCommandLineOption depth { QStringLiteral("depth"), QString(), QStringLiteral("N") };
+    QCommandLineOption ini { QStringLiteral("ini"), QString(), QStringLiteral("FILE") };
+    QCommandLineOption trace { QStringLiteral("trace") };
+    QCommandLineOption memoryReport { QStringLiteral("memory-report"), QString(), QStringLiteral("N,...") };
+    QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") } };
+
+    QList<QCommandLineOption> All() const
+    {
+        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, help };
+    }
+};
+
+// Every value given is checked; the last one counts, and each list of
+// turns adds to the ones before.
+template <typename Parse>
+bool ParseEach(const QCommandLineParser& parser, const QCommandLineOption& option, QString& bad, Parse parse)
+{
+    for (const QString& value : parser.values(option)) {
+        if (!parse(value)) {
+            bad = QStringLiteral("bad --%1 value: %2").arg(option.names().constLast(), value);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Why the values are not usable; empty when they are.
+QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
+{
+    QString bad;
+    options.outDir = parser.value(set.out);
+    options.ini = parser.value(set.ini);
+    options.trace = parser.isSet(set.trace);
+    options.help = parser.isSet(set.help);
+    const bool good = ParseEach(parser, set.turns, bad, [&](const QString& value) { return ParsePositive(value, options.turns, 1000000); })
+        && ParseEach(parser, set.size, bad, [&](const QString& value) { return ParseSize(value, options.width, options.height); })
+        && ParseEach(parser, set.screen, bad, [&](const QString& value) { return ParseSize(value, options.screenWidth, options.screenHeight); })
+        && ParseEach(parser, set.dpi, bad, [&](const QString& value) { return ParsePositive(value, options.dpi, 10000); })
+        && ParseEach(parser, set.depth, bad, [&](const QString& value) { return ParsePositive(value, options.depth, 64); })
+        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); });
+    return good ? QString() : bad;
+}
+
+} // namespace
+
 RenderOptions ParseRenderOptions(const QStringList& arguments)
 {
     RenderOptions options;
     const auto fail = [&options](const QString& message) {
-        options.error = message;
+        options.error = QStringLiteral("tolve-render: ") + message;
         return options;
     };
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        const bool takesValue = argument == u"--out" || argument == u"--turns" || argument == u"--size"
-            || argument == u"--screen" || argument == u"--dpi" || argument == u"--depth" || argument == u"--ini"
-            || argument == u"--memory-report";
-        if (takesValue && i + 1 >= arguments.size())
-            return fail(QStringLiteral("tolve-render: %1 needs a value").arg(argument));
-        const QString value = takesValue ? arguments[i + 1] : QString();
-        if (takesValue)
-            ++i;
-        if (argument == u"--out") {
-            options.outDir = value;
-        } else if (argument == u"--turns") {
-            if (!ParsePositive(value, options.turns, 1000000))
-                return fail(QStringLiteral("tolve-render: bad --turns value: %1").arg(value));
-        } else if (argument == u"--size") {
-            if (!ParseSize(value, options.width, options.height))
-                return fail(QStringLiteral("tolve-render: bad --size value: %1").arg(value));
-        } else if (argument == u"--screen") {
-            if (!ParseSize(value, options.screenWidth, options.screenHeight))
-                return fail(QStringLiteral("tolve-render: bad --screen value: %1").arg(value));
-        } else if (argument == u"--dpi") {
-            if (!ParsePositive(value, options.dpi, 10000))
-                return fail(QStringLiteral("tolve-render: bad --dpi value: %1").arg(value));
-        } else if (argument == u"--depth") {
-            if (!ParsePositive(value, options.depth, 64))
-                return fail(QStringLiteral("tolve-render: bad --depth value: %1").arg(value));
-        } else if (argument == u"--ini") {
-            options.ini = value;
-        } else if (argument == u"--memory-report") {
-            if (!ParseTurnList(value, options.memoryReportTurns))
-                return fail(QStringLiteral("tolve-render: bad --memory-report value: %1").arg(value));
-        } else if (argument == u"--trace") {
-            options.trace = true;
-        } else if (argument == u"--help" || argument == u"-h") {
-            options.help = true;
-        } else if (argument.startsWith(u"--")) {
-            return fail(QStringLiteral("tolve-render: unknown option %1").arg(argument));
-        } else if (options.story.isEmpty()) {
-            options.story = argument;
-        } else {
-            return fail(QStringLiteral("tolve-render: more than one story given"));
-        }
-    }
+    const RenderOptionSet set;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(set.All());
+    if (!parser.parse(arguments))
+        return fail(ParseFailure(parser, set.All(), arguments));
+    if (const QString bad = ReadValues(parser, set, options); !bad.isEmpty())
+        return fail(bad);
+    const QStringList stories = parser.positionalArguments();
+    if (stories.size() > 1)
+        return fail(QStringLiteral("more than one story given"));
+    options.story = stories.value(0);
     if (options.story.isEmpty() && !options.help)
-        return fail(QStringLiteral("tolve-render: no story given"));
+        return fail(QStringLiteral("no story given"));
     return options;
 }

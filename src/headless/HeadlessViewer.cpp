@@ -1,0 +1,76 @@
+#include "headless/HeadlessViewer.h"
+
+#include "story/RenderPage.h"
+#include "story/Startup.h"
+
+#include <utility>
+
+namespace {
+
+ViewerState AtFirstPage(ViewerState state, const Screen& screen, int colorDepth)
+{
+    PrepareFirstPage(state, screen, colorDepth);
+    return state;
+}
+
+std::optional<TraceWriter> TraceTo(QIODevice* out)
+{
+    if (!out)
+        return std::nullopt;
+    return std::optional<TraceWriter>(std::in_place, *out);
+}
+
+} // namespace
+
+ViewerState StartWithoutSettings(int width, int height)
+{
+    ViewerState state;
+    state.FrameX = int16_t(width);
+    state.FrameY = int16_t(height);
+    state.FontName = QStringLiteral("標準ゴシック");
+    state.FontSize = 16;
+    return state;
+}
+
+HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, const HeadlessSetup& setup)
+    : m_screen(screen)
+    , m_colorDepth(setup.colorDepth)
+    , m_state(AtFirstPage(std::move(start), screen, setup.colorDepth))
+    , m_page(screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), setup.width, setup.height)
+    , m_trace(TraceTo(setup.trace))
+    , m_window(m_page, screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), Trace())
+    , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
+    , m_pictures(setup.keepPictures ? std::make_unique<PictureCache>() : nullptr)
+    , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
+    , m_host { m_screen, DrawnOn(), m_load, m_window, m_pictures.get(), m_documents.get() }
+{
+    m_page.SetBitsPerPixel(setup.colorDepth);
+}
+
+Surface& HeadlessViewer::DrawnOn()
+{
+    if (!m_trace)
+        return m_page;
+    m_traced.emplace(m_page, *m_trace);
+    return *m_traced;
+}
+
+bool HeadlessViewer::Turn()
+{
+    return RenderPage(m_state, m_host);
+}
+
+QImage HeadlessViewer::ShownPage()
+{
+    if (m_colorDepth <= 8)
+        return m_page.Image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    return m_page.Image();
+}
+
+void HeadlessViewer::ForgetPictures()
+{
+    if (!m_pictures)
+        return;
+    m_pictures = std::make_unique<PictureCache>();
+    m_host.pictures = m_pictures.get();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/FileCaches.h"
+#include "base/ViewerState.h"
+#include "drawing/FixedScreen.h"
+#include "drawing/LoadSurface.h"
+#include "drawing/QtSurface.h"
+#include "headless/HeadlessWindow.h"
+#include "headless/TraceWriter.h"
+#include "headless/TracingSurface.h"
+#include "story/DocumentCache.h"
+#include "story/PageHost.h"
+#include "story/PictureCache.h"
+
+#include <QImage>
+#include <memory>
+#include <optional>
+
+class QIODevice;
+
+// What a windowless run draws on: the page surface in pixels, the display's
+// bits per pixel, where the trace goes and what a turn keeps for the next.
+struct HeadlessSetup final {
+    int width = 640;
+    int height = 480;
+    int colorDepth = 32;
+    // Every drawing operation is written here as a JSON line; none: nothing
+    // is traced, and nothing is formatted for it.
+    QIODevice* trace = nullptr;
+    bool keepPictures = true;
+    bool keepDocuments = true;
+};
+
+// The start of a run that reads no settings file, as the tests, the
+// benchmarks and the fuzzers make one: a window of width x height pixels and
+// the Gothic base font at 16 points.
+ViewerState StartWithoutSettings(int width, int height);
+
+// The viewer without a window, for one run of a story: the screen, the page
+// and load surfaces, the window as the story code sees it, the caches and
+// the trace, set up as the viewer sets them up. The renderer, the tests, the
+// benchmarks and the fuzzers all turn pages through it, so they draw what
+// the viewer draws.
+class HeadlessViewer final {
+public:
+    // start holds the settings and the story; the run begins at its first
+    // page.
+    HeadlessViewer(const FixedScreen& screen, ViewerState start, const HeadlessSetup& setup);
+    HeadlessViewer(const HeadlessViewer&) = delete;
+    HeadlessViewer& operator=(const HeadlessViewer&) = delete;
+
+    // Draws one page and moves on to the next; false when the story could
+    // not be opened.
+    bool Turn();
+
+    // The page as the display shows it: through a palette on a display of
+    // 256 colours or fewer.
+    QImage ShownPage();
+
+    ViewerState& State() { return m_state; }
+    const Screen& Metrics() const { return m_screen; }
+    QtSurface& Page() { return m_page; }
+    HeadlessWindow& Window() { return m_window; }
+    PageHost& Host() { return m_host; }
+    // The trace being written, or null.
+    TraceWriter* Trace() { return m_trace ? &*m_trace : nullptr; }
+    // Null where the setup keeps none.
+    PictureCache* Pictures() { return m_pictures.get(); }
+    DocumentCache* Documents() { return m_documents.get(); }
+    // Starts on an empty picture cache, as a first showing finds it.
+    void ForgetPictures();
+
+private:
+    Surface& DrawnOn();
+
+    // First, so that everything the run reads is kept in it.
+    FileCaches m_fileCaches;
+    FixedScreen m_screen;
+    int m_colorDepth;
+    ViewerState m_state;
+    QtSurface m_page;
+    std::optional<TraceWriter> m_trace;
+    HeadlessWindow m_window;
+    std::optional<TracingSurface> m_traced;
+    LoadSurface m_load;
+    std::unique_ptr<PictureCache> m_pictures;
+    std::unique_ptr<DocumentCache> m_documents;
+    PageHost m_host;
+};

@@ -1,0 +1,74 @@
+#include "base/FileCaches.h"
+#include "base/Paths.h"
+#include "base/TextEncoding.h"
+
+#include "FileBytes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The same time long past at every call, as old files on disk have: caches
+// do not trust a stamp of the last few seconds.
+void DateLongAgo(const QString& path)
+{
+    constexpr time_t StartOf2020 = 1577836800;
+    const timespec times[2] { { StartOf2020, 0 }, { StartOf2020, 0 } };
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+// The file gets other bytes of the same size at the same time: only a kept
+// decision can still take them for code page 932.
+TEST(FileCaches, AnEncodingIsKeptWhileItsOwnerLivesAndNoLonger)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("story.tlv"));
+    ASSERT_TRUE(WriteBytes(path, "\x93\xfa\x96\x7b"));
+    DateLongAgo(path);
+    {
+        const FileCaches caches;
+        EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+        ASSERT_TRUE(WriteBytes(path, "\xc3\xa9" "ab"));
+        DateLongAgo(path);
+        EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+    }
+    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Utf8);
+}
+
+// A name changes its letter case while its folder keeps its time: a listing
+// kept from before would name a file that is gone.
+TEST(FileCaches, WithoutAnOwnerNoListingIsKept)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("/Name.bmp"), {}));
+    DateLongAgo(folder);
+    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/Name.bmp"));
+
+    ASSERT_TRUE(QDir(folder).rename(QStringLiteral("Name.bmp"), QStringLiteral("nAME.bmp")));
+    DateLongAgo(folder);
+    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/nAME.bmp"));
+}
+
+TEST(FileCaches, TheNewestOwnerAliveKeepsTheListings)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("Name.bmp")), {}));
+    DateLongAgo(dir.path());
+    const FileCaches older;
+    {
+        const FileCaches newer;
+        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP"))).isEmpty());
+        EXPECT_EQ(newer.Folders().Count(), 1);
+        EXPECT_EQ(older.Folders().Count(), 0);
+    }
+    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP"))).isEmpty());
+    EXPECT_EQ(older.Folders().Count(), 1);
+}

@@ -1,0 +1,128 @@
+#include "base/FileCaches.h"
+#include "headless/HeadlessViewer.h"
+
+#include "FileBytes.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A story of two pages in a folder of its own.
+class HeadlessStory : public testing::Test {
+protected:
+    ViewerState StartOn(const QByteArray& story)
+    {
+        ViewerState start = StartWithoutSettings(320, 240);
+        start.StoryPath = m_dir.filePath(QStringLiteral("story.tlv"));
+        EXPECT_TRUE(WriteBytes(start.StoryPath, story));
+        return start;
+    }
+
+    static HeadlessSetup Page(int colorDepth, QIODevice* trace = nullptr)
+    {
+        HeadlessSetup setup;
+        setup.width = 320;
+        setup.height = 240;
+        setup.colorDepth = colorDepth;
+        setup.trace = trace;
+        return setup;
+    }
+
+    const FixedScreen m_screen { 1024, 768, 96 };
+    const QByteArray m_story = "color=FF0000\r\nfirst\r\n//\r\nsecond\r\n";
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(HeadlessStory, TracesOnlyWhereAskedAndDrawsTheSamePageEitherWay)
+{
+    QBuffer trace;
+    trace.open(QIODevice::ReadWrite);
+    HeadlessViewer traced(m_screen, StartOn(m_story), Page(32, &trace));
+    HeadlessViewer plain(m_screen, StartOn(m_story), Page(32));
+    ASSERT_TRUE(traced.Turn());
+    ASSERT_TRUE(plain.Turn());
+    EXPECT_TRUE(trace.data().contains("\"text\":\"first\""));
+    EXPECT_EQ(plain.Trace(), nullptr);
+    EXPECT_EQ(traced.Page().Image(), plain.Page().Image());
+    EXPECT_EQ(traced.State().PagePos, plain.State().PagePos);
+}
+
+TEST_F(HeadlessStory, TurnsFromTheFirstPageBackToIt)
+{
+    HeadlessViewer viewer(m_screen, StartOn(m_story), Page(32));
+    EXPECT_EQ(viewer.State().PagePos, 1);
+    ASSERT_TRUE(viewer.Turn());
+    EXPECT_GT(viewer.State().PagePos, 1);
+    ASSERT_TRUE(viewer.Turn());
+    EXPECT_EQ(viewer.State().PagePos, 1);
+}
+
+TEST_F(HeadlessStory, AMissingStoryDrawsNothing)
+{
+    ViewerState start = StartOn(m_story);
+    start.StoryPath += QStringLiteral(".gone");
+    HeadlessViewer viewer(m_screen, std::move(start), Page(32));
+    EXPECT_FALSE(viewer.Turn());
+    EXPECT_EQ(viewer.State().PagePos, 1);
+}
+
+// A display of 256 colours or fewer shows the page through a palette.
+TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
+{
+    HeadlessViewer deep(m_screen, StartOn(m_story), Page(32));
+    HeadlessViewer shallow(m_screen, StartOn(m_story), Page(8));
+    deep.Turn();
+    shallow.Turn();
+    EXPECT_EQ(deep.ShownPage(), deep.Page().Image());
+    EXPECT_EQ(shallow.ShownPage().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(shallow.ShownPage().size(), QSize(320, 240));
+}
+
+TEST_F(HeadlessStory, WhatARunKeepsEndsWithIt)
+{
+    const FileCaches* before = FileCaches::Current();
+    {
+        HeadlessViewer viewer(m_screen, StartOn(m_story), Page(32));
+        EXPECT_NE(FileCaches::Current(), before);
+        EXPECT_NE(FileCaches::Current(), nullptr);
+    }
+    EXPECT_EQ(FileCaches::Current(), before);
+}
+
+// The window takes whole pixels by the rule every twips-to-pixel conversion
+// follows, so a story's frame of half pixels gives the page the viewer's
+// window and dialogs would give it.
+struct HalfPixelFrame final {
+    const char* name;
+    const char* frame;
+    QSize pixels;
+};
+
+class HalfPixelFrames : public testing::TestWithParam<HalfPixelFrame> {};
+
+TEST_P(HalfPixelFrames, RoundToTheEvenPixel)
+{
+    QTemporaryDir dir;
+    ViewerState start = StartWithoutSettings(320, 240);
+    start.StoryPath = dir.filePath(QStringLiteral("story.tlv"));
+    ASSERT_TRUE(WriteBytes(start.StoryPath, QByteArray(GetParam().frame) + "\r\nx\r\n"));
+    HeadlessViewer viewer(FixedScreen(1024, 768, 96), std::move(start), HeadlessSetup {});
+    viewer.Turn();
+    EXPECT_EQ(viewer.Page().Image().size(), GetParam().pixels);
+    EXPECT_EQ(viewer.Window().WidthTwips(), GetParam().pixels.width() * 15);
+}
+
+const HalfPixelFrame HalfPixelFrameCases[] = {
+    { "DownToEven", "frame=100.5,50.5", QSize(100, 50) },
+    { "UpToEven", "frame=101.5,51.5", QSize(102, 52) },
+    { "Whole", "frame=101,51", QSize(101, 51) },
+};
+
+INSTANTIATE_TEST_SUITE_P(HeadlessWindow, HalfPixelFrames, testing::ValuesIn(HalfPixelFrameCases),
+    [](const testing::TestParamInfo<HalfPixelFrame>& tested) { return std::string(tested.param.name); });
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "FileBytes.h"
+#include "ProcessRun.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A command line a tool refuses, and the first line it says why in.
+struct RefusedCommandLine final {
+    const char* name;
+    const char* program;
+    QStringList arguments;
+    const char* reason;
+};
+
+// The tool's own first line: Qt may warn about the environment before it.
+QString ReasonLine(const QByteArray& err)
+{
+    for (const QByteArray& line : err.split('\n')) {
+        if (line.startsWith("tolve-"))
+            return QString::fromUtf8(line);
+    }
+    return {};
+}
+
+class RefusedCommandLines : public testing::TestWithParam<RefusedCommandLine> {};
+
+TEST_P(RefusedCommandLines, ExitTwoSayingWhyAboveTheUsage)
+{
+    const ProcessRun run = RunProcess(QString::fromUtf8(GetParam().program), GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(ReasonLine(run.err), QString::fromUtf8(GetParam().reason));
+    EXPECT_TRUE(run.err.contains("\nusage: tolve-"));
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+const RefusedCommandLine Refused[] = {
+    { "RenderUnknownOption", TOLVE_RENDER_EXE, { "--bogus", "x.tlv" }, "tolve-render: unknown option --bogus" },
+    { "RenderUnknownShortOption", TOLVE_RENDER_EXE, { "-q", "x.tlv" }, "tolve-render: unknown option -q" },
+    { "RenderValueForAFlag", TOLVE_RENDER_EXE, { "--trace=1", "x.tlv" }, "tolve-render: unknown option --trace=1" },
+    { "RenderFirstFaultCounts", TOLVE_RENDER_EXE, { "--bogus", "--trace=1", "x.tlv" }, "tolve-render: unknown option --bogus" },
+    { "RenderMissingValue", TOLVE_RENDER_EXE, { "x.tlv", "--ini" }, "tolve-render: --ini needs a value" },
+    { "RenderBadNumber", TOLVE_RENDER_EXE, { "--turns", "abc", "x.tlv" }, "tolve-render: bad --turns value: abc" },
+    { "RenderBadNumberAfterEquals", TOLVE_RENDER_EXE, { "--dpi=0", "x.tlv" }, "tolve-render: bad --dpi value: 0" },
+    { "RenderEveryValueChecked", TOLVE_RENDER_EXE, { "--depth", "65", "--depth", "8", "x.tlv" }, "tolve-render: bad --depth value: 65" },
+    { "RenderBadSize", TOLVE_RENDER_EXE, { "--size", "10x0", "x.tlv" }, "tolve-render: bad --size value: 10x0" },
+    { "RenderBadTurnList", TOLVE_RENDER_EXE, { "--memory-report", "1,x", "x.tlv" }, "tolve-render: bad --memory-report value: 1,x" },
+    { "RenderTwoStories", TOLVE_RENDER_EXE, { "a.tlv", "b.tlv" }, "tolve-render: more than one story given" },
+    { "RenderNoStory", TOLVE_RENDER_EXE, {}, "tolve-render: no story given" },
+    { "CheckUnknownOption", TOLVE_CHECK_EXE, { "--bogus", "a.tlv" }, "tolve-check: unknown option --bogus" },
+    { "CheckValueForAFlag", TOLVE_CHECK_EXE, { "--json=1", "a.tlv" }, "tolve-check: unknown option --json=1" },
+    { "CheckFlagsNotCompacted", TOLVE_CHECK_EXE, { "-jh" }, "tolve-check: unknown option -jh" },
+    { "CheckNoStory", TOLVE_CHECK_EXE, { "--json" }, "tolve-check: no story given" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, RefusedCommandLines, testing::ValuesIn(Refused),
+    [](const testing::TestParamInfo<RefusedCommandLine>& tested) { return std::string(tested.param.name); });
+
+TEST(ToolCommandLines, RenderTakesAValueAfterEqualsAndAStoryAfterTheEndOfOptions)
+{
+    QTemporaryDir dir;
+    const QString story = dir.filePath(QStringLiteral("-story.tlv"));
+    ASSERT_TRUE(WriteBytes(story, "a\r\n//\r\nb\r\n"));
+    const ProcessRun run = RunProcess(QStringLiteral(TOLVE_RENDER_EXE), { "--turns=1", "--trace", "--", story });
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.count("\"op\":\"turn\""), 1);
+}
+
+TEST(ToolCommandLines, RenderReportsMemoryAfterTheTurnsOfEveryList)
+{
+    QTemporaryDir dir;
+    const QString story = dir.filePath(QStringLiteral("s.tlv"));
+    ASSERT_TRUE(WriteBytes(story, "a\r\n//\r\nb\r\n//\r\nc\r\n"));
+    const ProcessRun run = RunProcess(QStringLiteral(TOLVE_RENDER_EXE),
+        { "--turns", "3", "--memory-report", "1", "--memory-report", "3", story });
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("tolve-render: turn 1 resident "));
+    EXPECT_FALSE(run.err.contains("tolve-render: turn 2 resident "));
+    EXPECT_TRUE(run.err.contains("tolve-render: turn 3 resident "));
+}
+
+} // namespace
