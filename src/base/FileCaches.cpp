@@ -33,13 +33,13 @@ FileCaches* FileCaches::Current()
 
 std::optional<TextEncoding> FileCaches::KnownEncoding(const QString& path, const FileStamp& stamp) const
 {
-    const auto found = m_encodings.constFind(path);
-    if (found == m_encodings.cend() || found->stamp != stamp || stamp.IsRecent())
+    const EncodingDecision* found = m_encodings.object(path);
+    if (!found || found->stamp != stamp || stamp.IsRecent())
         return std::nullopt;
     return found->encoding;
 }
 
 void FileCaches::KeepEncoding(const QString& path, const FileStamp& stamp, TextEncoding encoding)
 {
-    m_encodings.insert(path, EncodingDecision { stamp, encoding });
+    m_encodings.insert(path, new EncodingDecision { stamp, encoding });
 }

@@ -4,7 +4,7 @@
 #include "base/FolderListings.h"
 #include "base/TextEncoding.h"
 
-#include <QHash>
+#include <QCache>
 #include <QString>
 #include <optional>
 
@@ -39,5 +39,7 @@ private:
     };
 
     FolderListings m_folders;
-    QHash<QString, EncodingDecision> m_encodings;
+    // Decisions are small; the bound only keeps a story naming endless
+    // different files from growing it without end.
+    QCache<QString, EncodingDecision> m_encodings { 4096 };
 };

@@ -41,6 +41,21 @@ TEST(FileCaches, AnEncodingIsKeptWhileItsOwnerLivesAndNoLonger)
     EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Utf8);
 }
 
+// A story may name a new file on every line; what is kept of them stays
+// bounded, the latest decisions first.
+TEST(FileCaches, EncodingDecisionsAreBounded)
+{
+    FileCaches caches;
+    FileStamp stamp;
+    stamp.exists = stamp.isRegular = true;
+    stamp.size = 4;
+    stamp.modifiedNs = qint64(1577836800) * 1'000'000'000;
+    for (int i = 0; i < 100'000; ++i)
+        caches.KeepEncoding(QStringLiteral("/s/%1.tlv").arg(i), stamp, TextEncoding::Utf8);
+    EXPECT_EQ(caches.KnownEncoding(QStringLiteral("/s/99999.tlv"), stamp), TextEncoding::Utf8);
+    EXPECT_EQ(caches.KnownEncoding(QStringLiteral("/s/0.tlv"), stamp), std::nullopt);
+}
+
 // A name changes its letter case while its folder keeps its time: a listing
 // kept from before would name a file that is gone.
 TEST(FileCaches, WithoutAnOwnerNoListingIsKept)
