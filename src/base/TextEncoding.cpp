@@ -191,7 +191,10 @@ QString DecodeCp932(QByteArrayView bytes)
 // The inverse: ASCII as it is, everything else through the converter.
 QByteArray EncodeCp932(QStringView text, bool* lossless)
 {
-    QStringEncoder encoder("windows-31j");
+    // One converter serves every call. Its error flag is never cleared once
+    // set, so it is not asked: the round trip below tells what is lost, both
+    // the characters it reports and the "?" it writes for some without.
+    thread_local QStringEncoder encoder("windows-31j", QStringEncoder::Flag::Stateless);
     QByteArray bytes;
     bytes.reserve(text.size());
     qsizetype i = 0;
@@ -206,9 +209,7 @@ QByteArray EncodeCp932(QStringView text, bool* lossless)
             ++end;
         const QStringView run = text.sliced(i, end - i);
         const QByteArray encoded = encoder.isValid() ? QByteArray(encoder.encode(run)) : QByteArray();
-        // The converter writes "?" for some characters without reporting
-        // it; only a round trip tells.
-        if (lossless && (encoder.hasError() || DecodeCp932(encoded) != run))
+        if (lossless && DecodeCp932(encoded) != run)
             *lossless = false;
         bytes += encoded;
         i = end;

@@ -41,6 +41,11 @@ bool HasAdvancingCharacter(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return SurelyAdvances(c.unicode()); });
 }
 
+// Enough for the characters and short texts of a page; once full, the cache
+// starts anew. Longer texts seldom come again and would make it large.
+constexpr qsizetype MaxCachedWidths = 4096;
+constexpr qsizetype MaxCachedLength = 64;
+
 double DpiOf(double twipsPerPixel)
 {
     return 1440.0 / twipsPerPixel;
@@ -143,6 +148,8 @@ void QtSurface::FillImage()
 
 void QtSurface::SetBold(bool bold)
 {
+    if (bold == m_bold)
+        return;
     m_bold = bold;
     FontChanged();
 }
@@ -175,6 +182,7 @@ void QtSurface::FontChanged()
     m_font.setBold(m_bold);
     m_cellGrid = KeepsCellGrid(m_fontName);
     m_metrics.reset();
+    m_widths.clear();
     if (m_painter)
         m_painter->setFont(m_font);
 }
@@ -211,7 +219,7 @@ void QtSurface::Print(const QString& given, bool newLine)
     std::optional<double> width;
     const auto measured = [&] {
         if (!width)
-            width = TextWidth(text);
+            width = text.isEmpty() ? 0 : AdvancePixels(text) * m_tx;
         return *width;
     };
     if (!text.isEmpty()) {
@@ -244,7 +252,21 @@ double QtSurface::TextWidth(const QString& text) const
     const QString shown = WithoutControlCharacters(text);
     if (shown.isEmpty())
         return 0;
-    return Metrics().horizontalAdvance(shown) * m_tx;
+    return AdvancePixels(shown) * m_tx;
+}
+
+double QtSurface::AdvancePixels(const QString& text) const
+{
+    if (text.size() > MaxCachedLength)
+        return Metrics().horizontalAdvance(text);
+    const auto found = m_widths.constFind(text);
+    if (found != m_widths.cend())
+        return *found;
+    if (m_widths.size() >= MaxCachedWidths)
+        m_widths.clear();
+    const double pixels = Metrics().horizontalAdvance(text);
+    m_widths.insert(text, pixels);
+    return pixels;
 }
 
 double QtSurface::LineHeight() const

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -70,6 +71,8 @@ private:
     void FillImage();
     void FontChanged();
     const QFontMetricsF& Metrics() const;
+    // The width of text shown without control characters, in pixels.
+    double AdvancePixels(const QString& text) const;
     // The font's size in pixels, and the height of its line and its
     // baseline below the line's top, in pixels.
     double EmPixels() const;
@@ -90,6 +93,9 @@ private:
     QFont m_font;
     bool m_cellGrid = false;
     mutable std::optional<QFontMetricsF> m_metrics;
+    // Widths measured in the current font, in pixels, by text: text printed
+    // a character at a time measures the same few characters again and again.
+    mutable QHash<QString, double> m_widths;
     Rgb m_foreColor = 0x000000;
     Rgb m_backColor = 0xFFFFFF;
     double m_currentX = 0;

@@ -124,3 +124,36 @@ TEST(TextFiles, WritingPicksCp932OnlyWhenItHoldsEverything)
     EXPECT_EQ(EncodingForWriting({ u"/home/é/b.tlv"_qs }), TextEncoding::Utf8);
     EXPECT_FALSE(CanEncodeCp932(u"😀"_qs));
 }
+
+namespace {
+
+// Texts code page 932 cannot hold, each losing its characters another way.
+struct UnencodableText final {
+    const char* name;
+    QString text;
+};
+
+const UnencodableText UnencodableTexts[] = {
+    { "Emoji", u"😀"_qs },
+    { "AccentedLatin", u"é"_qs },
+    { "LoneSurrogate", QString(QChar(0xD83D)) },
+    { "KanjiBeforeEmoji", u"物😀"_qs },
+};
+
+class AfterUnencodableText : public testing::TestWithParam<UnencodableText> { };
+
+} // namespace
+
+// Converting is shared between calls: a text that could not be encoded must
+// leave the next one as it would find a fresh converter.
+TEST_P(AfterUnencodableText, LaterTextsStillEncode)
+{
+    EXPECT_FALSE(CanEncodeCp932(GetParam().text));
+    EXPECT_TRUE(CanEncodeCp932(u"物語"_qs));
+    EXPECT_EQ(EncodeText(u"物語"_qs, TextEncoding::Cp932), QByteArray("\x95\xa8\x8c\xea"));
+    EXPECT_EQ(EncodingForWriting({ GetParam().text }), TextEncoding::Utf8);
+    EXPECT_EQ(EncodingForWriting({ u"物語"_qs }), TextEncoding::Cp932);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFiles, AfterUnencodableText, testing::ValuesIn(UnencodableTexts),
+    [](const testing::TestParamInfo<UnencodableText>& param) { return std::string(param.param.name); });

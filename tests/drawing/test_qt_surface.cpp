@@ -196,3 +196,25 @@ INSTANTIATE_TEST_SUITE_P(QtSurface, LinuxFace,
     testing::Values(FaceName { "IpaGothic", QStringLiteral("IPAGothic") },
         FaceName { "IpaMincho", QStringLiteral("IPAMincho") }, FaceName { "DejaVuSans", QStringLiteral("DejaVu Sans") }),
     [](const testing::TestParamInfo<FaceName>& param) { return std::string(param.param.name); });
+
+// Widths are kept between calls: a text measured again after the font
+// changed has the new font's width, as a surface that never measured it
+// would give.
+TEST(QtSurface, TextMeasuredAgainAfterAFontChangeHasTheNewFontsWidth)
+{
+    QtSurface page(Twips, Twips, 200, 100);
+    page.SetFontSize(12);
+    const double small = page.TextWidth(Sample);
+    page.SetFontSize(24);
+    const double large = page.TextWidth(Sample);
+    EXPECT_GT(large, small);
+
+    page.SetFontName(QStringLiteral("DejaVu Serif"));
+    page.SetBold(false);
+    QtSurface fresh(Twips, Twips, 200, 100);
+    fresh.SetFontSize(24);
+    fresh.SetFontName(QStringLiteral("DejaVu Serif"));
+    fresh.SetBold(false);
+    EXPECT_EQ(page.TextWidth(Sample), fresh.TextWidth(Sample));
+    EXPECT_EQ(page.TextWidth(u"a"_qs), fresh.TextWidth(u"a"_qs));
+}
