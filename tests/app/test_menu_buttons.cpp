@@ -56,7 +56,7 @@ protected:
 
     QTemporaryDir m_folder;
     ViewerState m_state;
-    const DesktopScreen m_screen;
+    const DesktopScreen m_screen {};
     QWidget m_owner;
 };
 
@@ -208,7 +208,7 @@ TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)
 {
     QWidget owner;
     ViewerState state;
-    const DesktopScreen screen;
+    const DesktopScreen screen {};
     WhenModal([](QWidget& menu) { PressAccessKey(menu, Qt::Key_X); });
     EXPECT_EQ(ShowMenu(owner, state, screen), MenuAnswer::EndViewer);
     WhenModal([](QWidget& menu) { menu.close(); });

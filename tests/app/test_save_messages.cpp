@@ -35,7 +35,7 @@ TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
     ViewerState state = SampleOptionsState();
     state.IniPath = dir.filePath(QStringLiteral("tolve.ini"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), state.IniPath));
-    const DesktopScreen screen;
+    const DesktopScreen screen {};
     OptionsDialog dialog(owner, state, screen, [](QWidget&) { return QString(); });
 
     QString message;

@@ -107,7 +107,7 @@ protected:
 
     QTemporaryDir temp;
     QWidget owner;
-    const DesktopScreen screen;
+    const DesktopScreen screen {};
     WatchedDisk disk;
     QString driveA;
     QString driveB;
@@ -259,7 +259,7 @@ TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
     const QByteArray folder = RawPath(driveB, QStringLiteral("絵本"));
     ASSERT_TRUE(MakeRawFolder(folder) && MakeRawFolder(folder + '/' + Cp932Name(QStringLiteral("表紙"))));
     auto chooser = OpenChooser(1);
-    RunModal(*chooser, [this](QWidget& shown) {
+    RunModal(*chooser, [](QWidget& shown) {
         QTreeView& tree = FolderTree(shown);
         const QModelIndex root = RootOf(tree);
         ASSERT_EQ(ChildTexts(root), (QStringList { "b1", "絵本" }));

@@ -72,7 +72,7 @@ protected:
 
     QTemporaryDir temp;
     QWidget owner;
-    const DesktopScreen screen;
+    const DesktopScreen screen {};
     ViewerState state;
     QStringList fonts;
     int browses = 0;

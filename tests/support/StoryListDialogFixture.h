@@ -183,6 +183,6 @@ protected:
 
     QTemporaryDir m_dir;
     const QString m_listPath = m_dir.filePath(QStringLiteral("tolve.lst"));
-    const DesktopScreen m_screen;
+    const DesktopScreen m_screen {};
     QWidget m_owner;
 };

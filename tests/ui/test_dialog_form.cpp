@@ -38,7 +38,7 @@ FormTable SampleForm(bool cancelEnabled = true)
 
 enum class SampleRow : std::size_t { Cancel, NameLabel, Name, Ok, Sound, Hidden };
 
-const DesktopScreen TheDesktop;
+const DesktopScreen TheDesktop {};
 
 class SampleDialog final : public FormDialog {
 public:
@@ -62,7 +62,7 @@ public:
 TEST(DialogForm, BuildsControlsFromTheTableInTwips)
 {
     SampleDialog dialog;
-    const DesktopScreen screen;
+    const DesktopScreen screen {};
     QPushButton* ok = &dialog.ok;
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_EQ(ok->geometry(),
@@ -154,7 +154,7 @@ TEST(DialogForm, ScaleFormToFontFollowsTheDialogFont)
     QFont font = dialog.font();
     font.setPixelSize(30);
     dialog.setFont(font);
-    const DesktopScreen screen;
+    const DesktopScreen screen {};
     const auto ratio = ScaleRatioFor(QFontMetrics(font).height() * screen.TwipsPerPixelY());
     ASSERT_TRUE(ratio);
     ScaleFormToFont(dialog);
