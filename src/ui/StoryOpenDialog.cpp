@@ -9,8 +9,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
+
+// The file list's columns: a name of some 40 characters, the size, the type
+// and the date; the places beside the list take a little more.
+constexpr int ListCharacters = 40 + 12 + 14 + 20;
+constexpr int SideBarCharacters = 20;
+constexpr int ListLines = 24;
 
 // Qt's own dialog rather than the desktop's, so that it looks the same
 // everywhere and tests can answer it.
@@ -30,6 +37,7 @@ public:
         // STORY.TLV shows under "Tolve File".
         setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
         setDirectory(folder);
+        resize(ReadableSize());
         // Qt disables "Open" while the typed name is not a file as it is
         // spelled, on every change of the name and on other occasions; a
         // name that means a file all the same keeps it enabled.
@@ -68,6 +76,20 @@ protected:
     }
 
 private:
+    // Wide enough for the file list's columns to be read, in characters of
+    // the dialog's font: Qt's default cuts a story's name after a few
+    // letters. Never more than the screen holds.
+    QSize ReadableSize() const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        QSize wanted(metrics.averageCharWidth() * (SideBarCharacters + ListCharacters),
+            metrics.lineSpacing() * ListLines);
+        wanted = wanted.expandedTo(sizeHint());
+        if (const QScreen* shown = screen())
+            wanted = wanted.boundedTo(shown->availableSize());
+        return wanted;
+    }
+
     void ConfirmFile(const QString& found)
     {
         selectFile(found);

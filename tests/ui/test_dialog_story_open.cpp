@@ -86,6 +86,21 @@ TEST_F(StoryOpenDialogTest, SettingsOfTheDialog)
     EXPECT_EQ(allFiles, (QStringList { "STORY.TLV", "notes.txt", "readme", "second.tlv", "sub" }));
 }
 
+TEST_F(StoryOpenDialogTest, OpensWideEnoughForItsColumns)
+{
+    QSize shown;
+    int character = 0;
+    int line = 0;
+    Open([&](QFileDialog& files) {
+        shown = files.size();
+        character = files.fontMetrics().averageCharWidth();
+        line = files.fontMetrics().lineSpacing();
+    });
+    // A name of 40 characters, the size, the type and the date.
+    EXPECT_GE(shown.width(), character * (40 + 10 + 10 + 16));
+    EXPECT_GE(shown.height(), line * 16);
+}
+
 TEST_F(StoryOpenDialogTest, ConfirmedNamesGiveTheFullPath)
 {
     struct Case {
