@@ -9,13 +9,16 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTreeView>
 
 namespace {
 
 // The file list's columns: a name of some 40 characters, the size, the type
 // and the date; the places beside the list take a little more.
-constexpr int ListCharacters = 40 + 12 + 14 + 20;
+constexpr int NameCharacters = 40;
+constexpr int ListCharacters = NameCharacters + 12 + 14 + 20;
 constexpr int SideBarCharacters = 20;
 constexpr int ListLines = 24;
 
@@ -38,6 +41,7 @@ public:
         setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
         setDirectory(folder);
         resize(ReadableSize());
+        WidenNameColumn();
         // Qt disables "Open" while the typed name is not a file as it is
         // spelled, on every change of the name and on other occasions; a
         // name that means a file all the same keeps it enabled.
@@ -88,6 +92,17 @@ private:
         if (const QScreen* shown = screen())
             wanted = wanted.boundedTo(shown->availableSize());
         return wanted;
+    }
+
+    // Qt sizes the name column in pixels, whatever the font.
+    void WidenNameColumn()
+    {
+        auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!details)
+            return;
+        const int readable = fontMetrics().averageCharWidth() * NameCharacters;
+        if (details->header()->sectionSize(0) < readable)
+            details->header()->resizeSection(0, readable);
     }
 
     void ConfirmFile(const QString& found)
