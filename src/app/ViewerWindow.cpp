@@ -129,8 +129,7 @@ ViewerWindow::ViewerWindow(ViewerState& state)
     setAutoFillBackground(true);
     SetBackColor(WindowBackground);
     const QRect design = TwipsToPixels(MainForm.left, MainForm.top, MainForm.width, MainForm.height, tx, ty);
-    setGeometry(design);
-    m_size = design.size();
+    Place(design);
 
     const SurfaceControl& pageControl = Surfaces[0];
     m_page.Resize(SidePixels(pageControl.width, tx), SidePixels(pageControl.height, ty));
@@ -232,13 +231,21 @@ double ViewerWindow::HeightTwips() const
 
 void ViewerWindow::Move(double left, double top, double width, double height)
 {
-    const QRect place = TwipsToPixels(left, top, width, height, m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY());
+    Place(TwipsToPixels(left, top, width, height, m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY()));
+    if (!isMinimized())
+        FitSurfaces(m_size);
+}
+
+void ViewerWindow::Place(const QRect& place)
+{
+    // The page has the size the settings or the story give it: a window
+    // manager that offers to resize or maximise the window would only cut
+    // or stretch the page.
+    setFixedSize(place.size());
     setGeometry(place);
     // The window system may confirm the size only later; the rest of the
     // page already draws on a surface of the new size.
     m_size = place.size();
-    if (!isMinimized())
-        FitSurfaces(m_size);
 }
 
 void ViewerWindow::SetBackColor(Rgb color)

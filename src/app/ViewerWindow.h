@@ -58,6 +58,8 @@ protected:
 
 private:
     void OpenMenu();
+    // Moves and sizes the window, and fixes its size for the window manager.
+    void Place(const QRect& place);
     void Resized();
     void FitSurfaces(QSize pixels);
     void TurnPage();

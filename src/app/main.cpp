@@ -8,17 +8,23 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The whole command tail is the story's path, so a story named "-reverse"
+    // or "-style x" must reach the viewer: Qt sees only the program's name and
+    // takes its own choices from the environment (QT_QPA_PLATFORM,
+    // QT_STYLE_OVERRIDE). A story named by its code page 932 bytes, as a
+    // shell completes such a name, must reach the story check with every byte.
+    const QStringList storyWords = NativeArguments(argc, argv).mid(1);
+    char fallbackName[] = "tolve";
+    int qtArgc = 1;
+    char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };
+    QApplication app(qtArgc, qtArgv);
     // The configuration folder is named after the viewer, whatever the
     // executable is called.
     QApplication::setApplicationName(QStringLiteral("tolve"));
     InstallToolkitTranslation();
     // The run's one state; the window and the dialogs it opens work on it.
     ViewerState state;
-    // A story named by its code page 932 bytes, as a shell completes such a
-    // name, must reach the story check with every byte.
-    const std::unique_ptr<ViewerWindow> window
-        = StartViewer(state, NativeArguments(argc, argv).mid(1), QApplication::applicationFilePath());
+    const std::unique_ptr<ViewerWindow> window = StartViewer(state, storyWords, QApplication::applicationFilePath());
     if (!window)
         return 0;
     return QApplication::exec();

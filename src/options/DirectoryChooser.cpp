@@ -3,6 +3,7 @@
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
 
+#include <QHeaderView>
 #include <QStyle>
 
 namespace {
@@ -66,6 +67,11 @@ void DirectoryChooser::ShowFolders()
     m_folders.SetFolderIcon(FolderIcon(*m_folderTree.style()));
     m_folderTree.setIconSize(QSize(ImageSide, ImageSide));
     m_folderTree.setModel(&m_folders);
+    // Deep trees grow to the right: the column takes its longest name and
+    // the view scrolls sideways rather than cutting names at its edge.
+    m_folderTree.header()->setStretchLastSection(false);
+    m_folderTree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_folderTree.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(&m_folderTree, &QTreeView::expanded, this,
         [this](const QModelIndex& index) { m_reader.FolderExpanded(FolderTreeModel::KeyOf(index)); });
     connect(&m_folderTree, &QTreeView::clicked, this, &DirectoryChooser::FolderClicked);

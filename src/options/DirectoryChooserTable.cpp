@@ -5,8 +5,10 @@ FormTable DirectoryChooserTable()
     using enum ControlKind;
     // Dir1 is never shown: it stands for the directory listing the tree reads
     // through. The folder images belong to the tree, not to the layout.
+    // Label1(0) is 180 twips wider than it was on Windows, up to the text
+    // box: Linux's Japanese fonts draw its caption wider.
     return { "fmDirOpen", "ディレクトリ選択", { 0, 0, 7455, 3270 }, {
-        MakeControl(Label, "Label1", "選択ディレクトリ(&N)", { 120, 2400, 1455, 255 }, 0).Indexed(0),
+        MakeControl(Label, "Label1", "選択ディレクトリ(&N)", { 120, 2400, 1635, 255 }, 0).Indexed(0),
         MakeControl(TextBox, "Text1", "", { 1800, 2400, 3975, 270 }, 1),
         MakeControl(Button, "Command2", "OK", { 5940, 2400, 1335, 340 }, 2).Indexed(0).With(ControlFlag::Default),
         MakeControl(Button, "Command2", "ｷｬﾝｾﾙ", { 5940, 2835, 1335, 340 }, 3).Indexed(1).With(ControlFlag::Cancel),

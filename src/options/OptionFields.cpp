@@ -22,15 +22,16 @@ float ToSingle(double value)
 
 } // namespace
 
-OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts)
+OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts, const FamilyOfName& familyOf)
 {
     OptionFields fields;
     fields.dataDirectory = state.DataDir;
     fields.startFile = state.StartFile;
     fields.startFromMenu = state.StartFile == StartFromMenu();
-    fields.fontSelected = FontEntryIndex(fonts, state.FontName) >= 0;
+    const int fontEntry = FontEntryIndex(fonts, state.FontName, familyOf);
+    fields.fontSelected = fontEntry >= 0;
     if (fields.fontSelected)
-        fields.fontName = state.FontName;
+        fields.fontName = fonts[fontEntry];
     fields.fontSize = FormatSingle(state.FontSize);
     fields.frameX = QString::number(state.FrameX);
     fields.frameY = QString::number(state.FrameY);
@@ -55,11 +56,6 @@ void TakeOverFields(const OptionFields& fields, ViewerState& state)
     state.Color256 = fields.color256 ? 1 : 0;
     state.PageSound = fields.pageSound ? 1 : 0;
     state.StartFile = fields.startFromMenu ? StartFromMenu() : fields.startFile;
-}
-
-int FontEntryIndex(const QStringList& entries, const QString& fontName)
-{
-    return int(entries.indexOf(fontName));
 }
 
 QString DirectoryFromChooser(const QString& chosen)

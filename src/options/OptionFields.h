@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options/FontFamilies.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,15 +27,14 @@ struct OptionFields final {
 };
 
 // The fields as the dialog opens on the state; the font counts as selected
-// when fonts holds an entry exactly equal to it.
-OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts);
+// when fonts holds an entry for it (FontEntryIndex), and the field holds that
+// entry.
+OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts,
+    const FamilyOfName& familyOf = InstalledFamilyOf);
 
 // What OK takes over into the state. A number field reading as 0 keeps its
 // setting; sizes too large for their field are held at the field's limit.
 void TakeOverFields(const OptionFields& fields, ViewerState& state);
-
-// Index of the first entry exactly equal to fontName, or -1.
-int FontEntryIndex(const QStringList& entries, const QString& fontName);
 
 // The data directory the chooser's text gives: with a final separator added
 // unless it has one.

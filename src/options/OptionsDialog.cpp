@@ -5,6 +5,7 @@
 #include "base/Settings.h"
 #include "base/ViewerState.h"
 #include "options/DirectoryChooser.h"
+#include "options/FontFamilies.h"
 #include "ui/MessageBox.h"
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
@@ -37,7 +38,10 @@ OptionsDialog::OptionsDialog(QWidget& owner, ViewerState& state, const Screen& s
     QStringList entries;
     for (int i = 0; i < m_fontList.count(); ++i)
         entries << m_fontList.itemText(i);
-    ShowFields(FieldsFromState(m_state, entries));
+    const OptionFields opened = FieldsFromState(m_state, entries);
+    if (opened.fontSelected)
+        m_fontEntryOfSettings = opened.fontName;
+    ShowFields(opened);
 
     OnClick(m_browseDataDirectory, [this] { BrowseDirectory(); });
     OnClick(m_browseStartFile, [this] { BrowseStartFile(); });
@@ -59,7 +63,7 @@ OptionsAnswer OptionsDialog::Answer() const
 void OptionsDialog::FillFontList()
 {
     m_fontList.clear();
-    const QStringList families = Metrics().FontNames();
+    const QStringList families = FontFamilyChoices(Metrics().FontNames());
     for (const QString& family : families)
         m_fontList.AddItem(family);
 }
@@ -122,7 +126,12 @@ void OptionsDialog::BrowseStartFile()
 
 void OptionsDialog::AcceptFields()
 {
-    TakeOverFields(ShownFields(), m_state);
+    OptionFields fields = ShownFields();
+    // The entry the settings' font name selected, left as it was, keeps that
+    // name as written (a localised family name stays localised).
+    if (fields.fontSelected && fields.fontName == m_fontEntryOfSettings)
+        fields.fontName = m_state.FontName;
+    TakeOverFields(fields, m_state);
     SaveOrComplain();
     HideWithResult(int(OptionsButton::Ok));
 }

@@ -73,4 +73,6 @@ private:
 
     ViewerState& m_state;
     StoryBrowser m_browseStory;
+    // The font list's entry for the settings' font name, when it has one.
+    QString m_fontEntryOfSettings;
 };

@@ -1,5 +1,6 @@
 #include "ui/FormDialog.h"
 
+#include "ui/FixedDialogFrame.h"
 #include "ui/FormBuilder.h"
 #include "base/Screen.h"
 
@@ -40,9 +41,7 @@ FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, co
 {
     setObjectName(m_form.name);
     setWindowTitle(m_form.caption);
-    // A fixed dialog frame: title bar and close box, nothing to resize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-        | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FixedDialogFrame);
     setSizeGripEnabled(false);
     setModal(true);
     BuildControls();

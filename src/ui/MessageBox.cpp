@@ -1,5 +1,7 @@
 #include "ui/MessageBox.h"
 
+#include "ui/FixedDialogFrame.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -49,7 +51,7 @@ QMessageBox::Icon IconFor(MessageIcon icon)
 
 MessageAnswer ShowMessageBox(QWidget* owner, const QString& text, MessageStyle style, const QString& caption)
 {
-    QMessageBox box(IconFor(style.icon), caption, text, QMessageBox::NoButton, owner);
+    QMessageBox box(IconFor(style.icon), caption, text, QMessageBox::NoButton, owner, FixedDialogFrame);
     const std::vector<Choice> choices = ChoicesFor(style.buttons);
     for (const Choice& choice : choices)
         box.addButton(choice.button);

@@ -9,8 +9,18 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace {
+
+// The file list's columns: a name of some 40 characters, the size, the type
+// and the date; the places beside the list take a little more.
+constexpr int NameCharacters = 40;
+constexpr int ListCharacters = NameCharacters + 12 + 14 + 20;
+constexpr int SideBarCharacters = 20;
+constexpr int ListLines = 24;
 
 // Qt's own dialog rather than the desktop's, so that it looks the same
 // everywhere and tests can answer it.
@@ -30,6 +40,8 @@ public:
         // STORY.TLV shows under "Tolve File".
         setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
         setDirectory(folder);
+        resize(ReadableSize());
+        WidenNameColumn();
         // Qt disables "Open" while the typed name is not a file as it is
         // spelled, on every change of the name and on other occasions; a
         // name that means a file all the same keeps it enabled.
@@ -68,6 +80,31 @@ protected:
     }
 
 private:
+    // Wide enough for the file list's columns to be read, in characters of
+    // the dialog's font: Qt's default cuts a story's name after a few
+    // letters. Never more than the screen holds.
+    QSize ReadableSize() const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        QSize wanted(metrics.averageCharWidth() * (SideBarCharacters + ListCharacters),
+            metrics.lineSpacing() * ListLines);
+        wanted = wanted.expandedTo(sizeHint());
+        if (const QScreen* shown = screen())
+            wanted = wanted.boundedTo(shown->availableSize());
+        return wanted;
+    }
+
+    // Qt sizes the name column in pixels, whatever the font.
+    void WidenNameColumn()
+    {
+        auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!details)
+            return;
+        const int readable = fontMetrics().averageCharWidth() * NameCharacters;
+        if (details->header()->sectionSize(0) < readable)
+            details->header()->resizeSection(0, readable);
+    }
+
     void ConfirmFile(const QString& found)
     {
         selectFile(found);

@@ -10,7 +10,8 @@ class QWidget;
 // story extension in whichever letter case finds the file. It starts in
 // startFolder, or in the current directory when that is empty or missing.
 // Returns the full path of the chosen file, or the empty text after Cancel.
-// Shown modally over owner.
+// Shown modally over owner, wide enough for a story's name of some 40
+// characters with its size, type and date.
 QString StoryOpenDialog(QWidget& owner, const QString& startFolder);
 
 // The file a confirmed name means: the name itself when it is a file; for a

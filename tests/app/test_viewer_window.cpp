@@ -231,6 +231,10 @@ TEST_F(ViewerWindowTest, RepaintShowsThePageWithoutAPass)
 
 TEST_F(ViewerWindowTest, LaterResizeFitsTheSurfacesAndDrawsNothing)
 {
+    // A tiling window manager may resize the window all the same; the fixed
+    // size is lifted as it would override it.
+    m_window->setMinimumSize(1, 1);
+    m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_window->resize(400, 300);
     QTRY_COMPARE(m_window->size(), QSize(400, 300));
     QApplication::processEvents();
@@ -254,6 +258,22 @@ TEST_F(ViewerWindowTest, FrameCommandResizesWindowAndSurfacesWithinOnePass)
     EXPECT_EQ(SurfaceSize(), QSize(240, 160));
     EXPECT_DOUBLE_EQ(m_window->WidthTwips(), 240 * m_window->ScreenOf().TwipsPerPixelX());
     EXPECT_TRUE(PageHasInk());
+}
+
+TEST_F(ViewerWindowTest, HasAFixedSizeForTheWindowManagerThatFrameChanges)
+{
+    const QSize opened = m_window->size();
+    EXPECT_EQ(m_window->minimumSize(), opened);
+    EXPECT_EQ(m_window->maximumSize(), opened);
+
+    ASSERT_TRUE(WriteBytes(m_story, "frame=240,160\r\nsmall\r\n"));
+    m_window.reset();
+    m_state = ViewerState {};
+    Open();
+    QApplication::processEvents();
+    EXPECT_EQ(m_window->size(), QSize(240, 160));
+    EXPECT_EQ(m_window->minimumSize(), QSize(240, 160));
+    EXPECT_EQ(m_window->maximumSize(), QSize(240, 160));
 }
 
 TEST_F(ViewerWindowTest, StoryRemovedAfterStartIsReportedAndThePageStays)

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,4 +275,29 @@ TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, driveB + QStringLiteral("/絵本"));
     EXPECT_TRUE(StampOf(ResolveExistingPath(*chosen)).isFolder);
+}
+
+TEST_F(DirectoryChooserTest, DeepTreesScrollSidewaysToShowTheirNames)
+{
+    const QString name = QStringLiteral("a folder name long enough to need room beside the others");
+    QString path = driveA + QStringLiteral("/none");
+    for (int level = 0; level < 12; ++level)
+        path += u'/' + name;
+    ASSERT_TRUE(QDir().mkpath(path));
+
+    auto chooser = OpenChooser();
+    QTreeView& tree = FolderTree(*chooser);
+    QModelIndex node = ChildNamed(RootOf(tree), "none");
+    for (int level = 0; level < 12 && node.isValid(); ++level) {
+        tree.expand(node);
+        node = ChildNamed(node, name);
+    }
+    chooser->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get()));
+    QApplication::processEvents();
+
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
+    // The column is as wide as its deepest name, not the view.
+    EXPECT_GT(tree.columnWidth(0), tree.viewport()->width());
+    chooser->hide();
 }

@@ -96,6 +96,14 @@ private:
     QStringList m_families;
 };
 
+QStringList EntriesOf(const QComboBox& list)
+{
+    QStringList entries;
+    for (int i = 0; i < list.count(); ++i)
+        entries << list.itemText(i);
+    return entries;
+}
+
 } // namespace
 
 TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
@@ -398,9 +406,37 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
     state.FontName = "Beta";
     OptionsDialog dialog(owner, state, listed);
     const auto& list = Named<QComboBox>(dialog, "Combo1");
-    QStringList offered;
-    for (int i = 0; i < list.count(); ++i)
-        offered << list.itemText(i);
+    const QStringList offered = EntriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
     EXPECT_EQ(list.currentText(), "Beta");
+}
+
+TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
+{
+    const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
+    state.FontName = "Nimbus Sans";
+    OptionsDialog dialog(owner, state, listed);
+    const auto& list = Named<QComboBox>(dialog, "Combo1");
+    const QStringList offered = EntriesOf(list);
+    EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
+    EXPECT_EQ(list.currentText(), "Nimbus Sans");
+}
+
+TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
+{
+    const QString localised = QStringLiteral("IPAゴシック");
+    if (InstalledFamilyOf(localised) != "IPAGothic")
+        GTEST_SKIP() << "no font here is named IPAGothic and IPAゴシック";
+    const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
+    state.FontName = localised;
+    auto dialog = std::make_unique<OptionsDialog>(owner, state, listed);
+    EXPECT_EQ(Named<QComboBox>(*dialog, "Combo1").currentText(), "IPAGothic");
+    Press(*dialog, "Command1(0)");
+    EXPECT_EQ(state.FontName, localised) << "left as the settings name it";
+
+    dialog = std::make_unique<OptionsDialog>(owner, state, listed);
+    auto& list = Named<QComboBox>(*dialog, "Combo1");
+    list.setCurrentIndex(list.findText("DejaVu Sans"));
+    Press(*dialog, "Command1(0)");
+    EXPECT_EQ(state.FontName, "DejaVu Sans");
 }

@@ -103,3 +103,29 @@ TEST(OptionsFields, ChosenDirectoriesEndInOneSeparator)
     EXPECT_EQ(DirectoryFromChooser("/"), "/");
     EXPECT_EQ(DirectoryFromChooser(""), "/");
 }
+
+TEST(OptionsFields, AFontNameSelectsTheEntryOfTheFamilyItNames)
+{
+    const QStringList entries { "DejaVu Sans", "IPAGothic", "IPAMincho" };
+    const FamilyOfName familyOf = [](const QString& name) {
+        if (name == "IPAゴシック")
+            return QStringLiteral("IPAGothic");
+        if (name == "IPA明朝")
+            return QStringLiteral("IPAMincho");
+        return QString();
+    };
+    struct Case final {
+        const char* name;
+        int entry;
+    };
+    for (const Case& c : { Case { "IPAGothic", 1 }, Case { "IPAゴシック", 1 }, Case { "IPA明朝", 2 },
+             Case { "ＭＳ ゴシック", -1 }, Case { "", -1 } }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FontEntryIndex(entries, QString::fromUtf8(c.name), familyOf), c.entry);
+    }
+    ViewerState state = SampleOptionsState();
+    state.FontName = "IPAゴシック";
+    const OptionFields fields = FieldsFromState(state, entries, familyOf);
+    EXPECT_TRUE(fields.fontSelected);
+    EXPECT_EQ(fields.fontName, "IPAGothic") << "the entry shown";
+}

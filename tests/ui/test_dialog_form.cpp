@@ -4,6 +4,7 @@
 #include "ui/FormDialog.h"
 #include "drawing/DesktopScreen.h"
 #include "ui/SortedComboBox.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -211,3 +212,87 @@ TEST(DialogForm, TextBoxesHoldTextOfAnyLength)
     EXPECT_EQ(edit->text().size(), stored.size() + 1);
     EXPECT_TRUE(edit->text() == stored + u'x');
 }
+
+TEST(DialogForm, HasATitleBarAndCloseBoxOnly)
+{
+    SampleDialog dialog;
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    for (const Qt::WindowType wanted : { Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint })
+        EXPECT_TRUE(flags.testFlag(wanted)) << wanted;
+    for (const Qt::WindowType unwanted : { Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+             Qt::WindowContextHelpButtonHint })
+        EXPECT_FALSE(flags.testFlag(unwanted)) << unwanted;
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+}
+
+// The owner in the screen's far corner pushes the dialog back from both
+// edges; its frame, wherever the platform tells it, ends flush with them.
+void ExpectFlushInTheCorner(SampleDialog& dialog)
+{
+    const PlacementMetrics metrics = PlacementMetricsOf(dialog);
+    const QSize screen(qRound(metrics.screenWidth / metrics.twipsPerPixelX),
+        qRound(metrics.screenHeight / metrics.twipsPerPixelY));
+    QWidget owner;
+    owner.move(screen.width() - 10, screen.height() - 10);
+    PlaceNearOwner(dialog, owner);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect frame = dialog.frameGeometry();
+    if (frame.size() == dialog.size())
+        GTEST_SKIP() << "the platform draws no frame";
+    EXPECT_EQ(frame.right() + 1, screen.width());
+    EXPECT_EQ(frame.bottom() + 1, screen.height());
+    dialog.hide();
+}
+
+TEST(DialogForm, PlaceNearOwnerEndsFlushWithTheScreenByTheShownFrame)
+{
+    SampleDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ExpectFlushInTheCorner(dialog);
+}
+
+TEST(DialogForm, PlaceNearOwnerEndsFlushWithTheScreenByThePlatformsFrameMargins)
+{
+    SampleDialog dialog;
+    dialog.winId(); // a window the platform has framed, not shown yet
+    ExpectFlushInTheCorner(dialog);
+}
+
+class MessageBoxFrame : public testing::TestWithParam<MessageButtons> { };
+
+TEST_P(MessageBoxFrame, HasATitleBarAndCloseBoxOnly)
+{
+    Qt::WindowFlags flags;
+    WhenModal([&flags](QWidget& box) {
+        flags = box.windowFlags();
+        box.close();
+    });
+    ShowMessageBox(nullptr, QStringLiteral("本文"), { .buttons = GetParam() }, ProgramTitle());
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "the window manager would choose the buttons";
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+std::string ButtonRowName(const testing::TestParamInfo<MessageButtons>& row)
+{
+    switch (row.param) {
+    case MessageButtons::Ok:
+        return "Ok";
+    case MessageButtons::OkCancel:
+        return "OkCancel";
+    case MessageButtons::YesNoCancel:
+        return "YesNoCancel";
+    case MessageButtons::YesNo:
+        return "YesNo";
+    }
+    return "Other";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButtonRow, MessageBoxFrame,
+    testing::Values(MessageButtons::Ok, MessageButtons::OkCancel, MessageButtons::YesNoCancel, MessageButtons::YesNo),
+    ButtonRowName);

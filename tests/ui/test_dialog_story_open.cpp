@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 namespace {
 
@@ -84,6 +85,32 @@ TEST_F(StoryOpenDialogTest, SettingsOfTheDialog)
     EXPECT_EQ(folder, QDir(m_folder.path()).absolutePath());
     EXPECT_EQ(storyFiles, (QStringList { "STORY.TLV", "second.tlv", "sub" })) << "letter case ignored";
     EXPECT_EQ(allFiles, (QStringList { "STORY.TLV", "notes.txt", "readme", "second.tlv", "sub" }));
+}
+
+TEST_F(StoryOpenDialogTest, OpensWideEnoughForItsColumns)
+{
+    // A larger font than Qt's default sizes are made for, as a desktop set
+    // for reading Japanese may have.
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    QSize shown;
+    int character = 0;
+    int line = 0;
+    int nameColumn = 0;
+    Open([&](QFileDialog& files) {
+        shown = files.size();
+        character = files.fontMetrics().averageCharWidth();
+        line = files.fontMetrics().lineSpacing();
+        auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+        nameColumn = details ? details->columnWidth(0) : 0;
+    });
+    QApplication::setFont(usual);
+    // A name of 40 characters, the size, the type and the date.
+    EXPECT_GE(shown.width(), character * (40 + 10 + 10 + 16));
+    EXPECT_GE(shown.height(), line * 16);
+    EXPECT_GE(nameColumn, character * 40);
 }
 
 TEST_F(StoryOpenDialogTest, ConfirmedNamesGiveTheFullPath)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The family a font name stands for, as the installed fonts know it: a
+// family's files give it under its Latin and its localised name (IPAGothic
+// and IPAゴシック), and Qt lists it under one of them. Empty when no
+// installed family has the name.
+using FamilyOfName = std::function<QString(const QString& name)>;
+QString InstalledFamilyOf(const QString& name);
+
+// The families the font list offers: each once, without the " [foundry]"
+// Qt adds where several foundries make a family of the same name
+// ("Nimbus Sans [urw]"). The order is kept.
+QStringList FontFamilyChoices(const QStringList& families);
+
+// The entry a settings file's font name selects: the entry equal to it,
+// else the entry of the family it is another name of; -1 when none.
+int FontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf = InstalledFamilyOf);

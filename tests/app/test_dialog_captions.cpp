@@ -1,0 +1,119 @@
+#include "DialogTestSupport.h"
+#include "app/MenuDialog.h"
+#include "base/ViewerState.h"
+#include "drawing/DesktopScreen.h"
+#include "options/DirectoryChooser.h"
+#include "options/OptionsDialog.h"
+#include "storylist/StoryChooserDialog.h"
+#include "storylist/StoryEntryDialog.h"
+#include "ui/FormBuilder.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The room a caption takes in its control at the control's font: a check
+// box's box and gap come before its text.
+int CaptionWidth(const QWidget& control, const QString& line)
+{
+    const int text = QFontMetrics(control.font()).horizontalAdvance(line);
+    if (!qobject_cast<const QCheckBox*>(&control))
+        return text;
+    const QStyle& style = *control.style();
+    return text + style.pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &control)
+        + style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &control);
+}
+
+// Each caption of the dialog's labels, check boxes and buttons, access keys
+// removed, fits the width its control has at the scaled size.
+void ExpectCaptionsFit(const FormDialog& dialog)
+{
+    const FormTable& form = dialog.Form();
+    for (std::size_t row = 0; row < form.controls.size(); ++row) {
+        const ControlRow& entry = form.controls[row];
+        if (entry.kind != ControlKind::Label && entry.kind != ControlKind::CheckBox && entry.kind != ControlKind::Button)
+            continue;
+        const QWidget& control = *dialog.WidgetAt(row);
+        for (const QString& line : WithoutAccessKeys(entry.caption).split(u'\n')) {
+            EXPECT_LE(CaptionWidth(control, line), control.width())
+                << qPrintable(form.name) << " " << qPrintable(control.objectName()) << " \"" << qPrintable(line) << "\"";
+        }
+    }
+}
+
+struct DialogKind final {
+    const char* name;
+    std::function<std::unique_ptr<FormDialog>(QWidget& owner, ViewerState& state, const Screen& screen)> open;
+};
+
+void PrintTo(const DialogKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class EveryDialog : public testing::TestWithParam<DialogKind> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_state.IniPath = m_folder.filePath(QStringLiteral("tolve.ini"));
+        m_state.ListPath = m_folder.filePath(QStringLiteral("tolve.lst"));
+        m_state.DataDir = m_folder.path() + u'/';
+        m_dialog = GetParam().open(m_owner, m_state, m_screen);
+    }
+
+    QTemporaryDir m_folder;
+    QWidget m_owner;
+    const DesktopScreen m_screen;
+    ViewerState m_state;
+    std::unique_ptr<FormDialog> m_dialog;
+};
+
+TEST_P(EveryDialog, CaptionsFitTheirControls)
+{
+    ExpectCaptionsFit(*m_dialog);
+}
+
+TEST_P(EveryDialog, HasATitleBarAndCloseBoxOnly)
+{
+    const Qt::WindowFlags flags = m_dialog->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(m_dialog->minimumSize(), m_dialog->maximumSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryDialog,
+    testing::Values(
+        DialogKind { "Menu",
+            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<MenuDialog>(owner, state, screen);
+            } },
+        DialogKind { "Options",
+            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<OptionsDialog>(owner, state, screen);
+            } },
+        DialogKind { "DirectoryChooser",
+            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { state.DataDir }, 0 });
+            } },
+        DialogKind { "StoryChooser",
+            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<StoryChooserDialog>(owner, state.ListPath, screen);
+            } },
+        DialogKind { "StoryEntry",
+            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, state.DataDir, screen);
+            } }),
+    [](const testing::TestParamInfo<DialogKind>& kind) { return std::string(kind.param.name); });
+
+} // namespace

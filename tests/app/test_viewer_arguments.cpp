@@ -1,0 +1,113 @@
+#include "FileBytes.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+// Whether something opened the file named name in folder while it watched;
+// it stops early once the process ends.
+class OpenWatch final {
+public:
+    explicit OpenWatch(const QString& folder)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool Valid() const { return m_fd >= 0; }
+
+    bool SawOpen(const QByteArray& name, const QProcess& process, int milliseconds)
+    {
+        const QDeadlineTimer deadline(milliseconds);
+        while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
+            if (ReadEvents(name))
+                return true;
+            QThread::msleep(20);
+        }
+        return ReadEvents(name);
+    }
+
+private:
+    bool ReadEvents(const QByteArray& name)
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t length = read(m_fd, buffer, sizeof buffer);
+            if (length <= 0)
+                return false;
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && QByteArray(event->name) == name)
+                    return true;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    int m_fd = -1;
+};
+
+struct TailCase final {
+    const char* testName;
+    QStringList words;
+    const char* story;
+};
+
+void PrintTo(const TailCase& tail, std::ostream* out)
+{
+    *out << tail.testName;
+}
+
+// The viewer run as a reader starts it, from a folder of its own (its
+// settings file would otherwise go beside the built program) with the story
+// in the working folder.
+class ViewerCommandLine : public testing::TestWithParam<TailCase> { };
+
+TEST_P(ViewerCommandLine, OpensTheStoryNamedLikeAQtOption)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString viewer = dir.filePath(QStringLiteral("tolve"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVE_VIEWER_EXE), viewer));
+    const QByteArray story = GetParam().story;
+    ASSERT_TRUE(WriteBytes(dir.filePath(QString::fromUtf8(story)), "page one\r\n//\r\npage two\r\n"));
+    OpenWatch watch(dir.path());
+    ASSERT_TRUE(watch.Valid());
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(viewer, GetParam().words);
+    ASSERT_TRUE(process.waitForStarted(30000));
+
+    // Qt's options would leave no story, and the viewer would look for its
+    // start file (and say it is missing) instead.
+    EXPECT_TRUE(watch.SawOpen(story, process, 30000)) << process.readAllStandardError().constData();
+    process.kill();
+    process.waitForFinished(30000);
+}
+
+INSTANTIATE_TEST_SUITE_P(QtOptions, ViewerCommandLine,
+    testing::Values(TailCase { "Reverse", { QStringLiteral("-reverse") }, "-reverse" },
+        TailCase { "Style", { QStringLiteral("-style"), QStringLiteral("Fusion") }, "-style Fusion" },
+        TailCase { "Platform", { QStringLiteral("-platform"), QStringLiteral("xcb") }, "-platform xcb" }),
+    [](const testing::TestParamInfo<TailCase>& tail) { return std::string(tail.param.testName); });
+
+} // namespace
