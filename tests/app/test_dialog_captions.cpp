@@ -71,7 +71,7 @@ protected:
 
     QTemporaryDir m_folder;
     QWidget m_owner;
-    const DesktopScreen m_screen;
+    const DesktopScreen m_screen {};
     ViewerState m_state;
     std::unique_ptr<FormDialog> m_dialog;
 };
