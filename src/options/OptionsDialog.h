@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <functional>
 
+class FileCaches;
 class Screen;
 struct ViewerState;
 
@@ -31,8 +32,10 @@ public:
 
     // The font list offers the screen's font families; state and screen must
     // outlive the dialog. Without browseStory the start-file button shows the
-    // shared story open dialog.
-    OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory = {});
+    // shared story open dialog. Folders and files are looked up through
+    // files, the caches of the owner's run, when given.
+    OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory = {},
+        FileCaches* files = nullptr);
 
     // Shows the dialog modally and tells how it ended.
     OptionsAnswer Edit();
@@ -73,4 +76,5 @@ private:
 
     ViewerState& m_state;
     StoryBrowser m_browseStory;
+    FileCaches* m_files = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FileCaches;
 class QWidget;
 
 // The open-file dialog through which a story is picked, the same for every
@@ -10,10 +11,11 @@ class QWidget;
 // story extension in whichever letter case finds the file. It starts in
 // startFolder, or in the current directory when that is empty or missing.
 // Returns the full path of the chosen file, or the empty text after Cancel.
-// Shown modally over owner.
-QString StoryOpenDialog(QWidget& owner, const QString& startFolder);
+// Shown modally over owner; names are looked up through files, the caches
+// of the owner's run, when it has them.
+QString StoryOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files = nullptr);
 
 // The file a confirmed name means: the name itself when it is a file; for a
 // name without extension, the name with the story extension in any letter
 // case; else the name in any letter case. Empty when none exists.
-QString FindStoryFile(const QString& typedPath);
+QString FindStoryFile(const QString& typedPath, FileCaches* files = nullptr);
