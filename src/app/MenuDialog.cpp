@@ -44,9 +44,10 @@ FormTable MenuForm()
 
 } // namespace
 
-MenuDialog::MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen)
+MenuDialog::MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
     : FormDialog(&owner, MenuForm(), CloseGives::MenuCancel, screen)
     , m_state(state)
+    , m_files(files)
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
@@ -55,7 +56,7 @@ MenuDialog::MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen)
     OnClick(m_chooseFile, [this] { ChooseFile(); });
     OnClick(m_chooseFromList, [this] { ChooseFromList(); });
     OnClick(m_editList, [this] { EditStoryList(*this, m_state.ListPath, m_state.DataDir, Metrics()); });
-    OnClick(m_options, [this] { EditOptions(*this, m_state, Metrics()); });
+    OnClick(m_options, [this] { EditOptions(*this, m_state, Metrics(), m_files); });
     OnClick(m_startAgain, [this] { DrawFrom(1); });
     OnClick(m_drawAgain, [this] { DrawFrom(m_state.PrevPagePos); });
     OnClick(m_cancel, [this] { Leave(MenuAnswer::Cancel); });
@@ -70,7 +71,7 @@ void MenuDialog::DisableForStartup()
 
 void MenuDialog::ChooseFile()
 {
-    const QString path = StoryOpenDialog(*this, m_state.DataDir);
+    const QString path = StoryOpenDialog(*this, m_state.DataDir, m_files);
     if (path.isEmpty())
         return;
     ShowStory(path);
@@ -97,16 +98,16 @@ void MenuDialog::DrawFrom(qint64 pagePos)
     Leave(MenuAnswer::DrawPage);
 }
 
-MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen)
+MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
 {
-    MenuDialog menu(owner, state, screen);
+    MenuDialog menu(owner, state, screen, files);
     menu.ShowModal();
     return menu.Answer();
 }
 
-void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen)
+void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
 {
-    MenuDialog menu(owner, state, screen);
+    MenuDialog menu(owner, state, screen, files);
     menu.DisableForStartup();
     menu.ShowModal();
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+class FileCaches;
 class QLabel;
 class QPushButton;
 class Screen;
@@ -26,8 +27,9 @@ class MenuDialog final : public FormDialog {
 public:
     // Loads the menu: scaled to the dialog font and placed next to owner.
     // The screen measures the menu and the dialogs it opens; it must
-    // outlive the menu.
-    MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen);
+    // outlive the menu, as must files, the caches of the owner's run, which
+    // its dialogs look up files through.
+    MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);
 
     MenuAnswer Answer() const { return static_cast<MenuAnswer>(result()); }
 
@@ -58,6 +60,7 @@ private:
     void Leave(MenuAnswer answer) { HideWithResult(static_cast<int>(answer)); }
 
     ViewerState& m_state;
+    FileCaches* m_files = nullptr;
     QPushButton& m_chooseFile = ControlAt<QPushButton>(MenuRow::ChooseFile);
     QPushButton& m_chooseFromList = ControlAt<QPushButton>(MenuRow::ChooseFromList);
     QPushButton& m_editList = ControlAt<QPushButton>(MenuRow::EditList);
@@ -73,9 +76,9 @@ private:
 
 // The menu shown modally next to owner (the viewer window); returns what
 // the reader chose.
-MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen);
+MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);
 
 // The menu at startup, before any story is shown: "最初から(&S)", "再表示(&R)"
 // and "ｷｬﾝｾﾙ" are disabled and the answer is not read; the reader's choice
 // arrives through StoryPath.
-void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen);
+void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);

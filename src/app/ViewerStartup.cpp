@@ -23,7 +23,7 @@ void ChooseStoryInMenu(ViewerState& state)
 {
     ViewerWindow owner(state);
     owner.move(0, 0);
-    ShowStartupMenu(owner, state, owner.ScreenOf());
+    ShowStartupMenu(owner, state, owner.ScreenOf(), &owner.Files());
     owner.close();
 }
 

@@ -116,7 +116,7 @@ ViewerWindow::ViewerWindow(ViewerState& state)
     , m_state(state)
     , m_page(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 1, 1)
     , m_load(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY())
-    , m_host { m_screen, m_page, m_load, *this, &m_pictures, &m_documents }
+    , m_host { m_screen, m_page, m_load, *this, &m_pictures, &m_documents, &m_fileCaches }
 {
     const double tx = m_screen.TwipsPerPixelX();
     const double ty = m_screen.TwipsPerPixelY();
@@ -190,7 +190,7 @@ void ViewerWindow::HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers mod
 
 void ViewerWindow::OpenMenu()
 {
-    switch (ShowMenu(*this, m_state, m_screen)) {
+    switch (ShowMenu(*this, m_state, m_screen, &m_fileCaches)) {
     case MenuAnswer::EndViewer:
         close();
         return;
@@ -208,7 +208,7 @@ void ViewerWindow::TurnPage()
         // A legacy path (backslashes, another letter case) opens once it is
         // resolved; a story removed since it was chosen is said so instead
         // of leaving the page silently unturned.
-        const QString story = ResolveExistingFile(m_state.StoryPath);
+        const QString story = ResolveExistingFile(m_state.StoryPath, &m_fileCaches);
         if (story.isEmpty()) {
             ReportMissingStory(this);
             return;

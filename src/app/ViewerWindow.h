@@ -42,6 +42,8 @@ public:
     // The widget that shows the page and holds the focus.
     QWidget& PageWidget();
     const Screen& ScreenOf() const { return m_screen; }
+    // What this window's run keeps of folder listings and encodings.
+    FileCaches& Files() { return m_fileCaches; }
 
     double WidthTwips() const override;
     double HeightTwips() const override;

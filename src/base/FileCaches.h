@@ -11,19 +11,15 @@
 // What looking at files keeps from one look to the next, for the run of its
 // owner (the viewer window, the headless viewer, the check tool): the folder
 // listings that find legacy names regardless of letter case, and the
-// encoding each text file was found to have. While one is alive, path
-// lookups and encoding decisions keep what they learn in it (the newest,
-// when several are); with none alive they keep nothing, so nothing learnt
-// outlives the run that learnt it.
+// encoding each text file was found to have. The owner hands it to the path
+// lookups and encoding decisions of its run, which keep what they learn in
+// it; given none, they keep nothing. So nothing learnt outlives the run that
+// learnt it, and two runs at once never see each other's.
 class FileCaches final {
 public:
     explicit FileCaches(int maxFolders = 64, qint64 maxFolderBytes = qint64(16) << 20);
-    ~FileCaches();
     FileCaches(const FileCaches&) = delete;
     FileCaches& operator=(const FileCaches&) = delete;
-
-    // The one in use, or null.
-    static FileCaches* Current();
 
     FolderListings& Folders() { return m_folders; }
     const FolderListings& Folders() const { return m_folders; }

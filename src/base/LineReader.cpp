@@ -24,7 +24,7 @@ bool LineReader::Open(const QString& path, qint64 startOffset)
     if (descriptor < 0)
         return false;
     m_descriptor = descriptor;
-    m_encoding = DetectFileEncoding(path, stamp);
+    m_encoding = DetectFileEncoding(path, stamp, m_caches);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;
     if (!m_atStart)

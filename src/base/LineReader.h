@@ -10,10 +10,14 @@
 // CR (a LF right after it is skipped), at a LF alone, or at the end of the
 // file; line ends are not part of the line. Only the bytes that are read are
 // touched, so reading near the end of a huge file costs what reading near
-// its start does.
+// its start does. Given caches, the file's encoding is decided once for
+// their run rather than at every opening.
 class LineReader final {
 public:
-    LineReader() = default;
+    explicit LineReader(FileCaches* caches = nullptr)
+        : m_caches(caches)
+    {
+    }
     ~LineReader() { Close(); }
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -43,6 +47,7 @@ private:
     // A plain descriptor: a page turn opens the story, and the one fstat that
     // rejects anything but a regular file also gives the size and the stamp
     // for the encoding.
+    FileCaches* m_caches = nullptr;
     int m_descriptor = -1;
     QByteArray m_buffer;
     qsizetype m_bufferPos = 0;

@@ -34,8 +34,15 @@ QString CurrentFolder()
 // The listings one lookup has read. Within a lookup a folder is listed once
 // at most, however its path is spelt and however young its stamp, so a path
 // that goes back and forth between folders costs one listing per folder.
+// What it lists is kept in the caches it was given, for later lookups of
+// the same run; without them, only for itself.
 class Lookup final {
 public:
+    explicit Lookup(FileCaches* caches)
+        : m_caches(caches)
+    {
+    }
+
     const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
     {
         const QString key = KeyOf(folder);
@@ -55,16 +62,14 @@ public:
     }
 
 private:
-    // Without an owner of caches alive, the listing serves this lookup only.
-    static std::shared_ptr<const FolderListing> KeptOrRead(const QString& folder, const QString& key, const FileStamp& stamp)
+    std::shared_ptr<const FolderListing> KeptOrRead(const QString& folder, const QString& key, const FileStamp& stamp)
     {
-        FileCaches* caches = FileCaches::Current();
-        if (!caches)
+        if (!m_caches)
             return FolderListing::Read(folder, stamp);
-        if (std::shared_ptr<const FolderListing> kept = caches->Folders().Find(key, stamp))
+        if (std::shared_ptr<const FolderListing> kept = m_caches->Folders().Find(key, stamp))
             return kept;
         std::shared_ptr<const FolderListing> listing = FolderListing::Read(folder, stamp);
-        caches->Folders().Keep(key, listing);
+        m_caches->Folders().Keep(key, listing);
         return listing;
     }
 
@@ -77,6 +82,7 @@ private:
         return QDir::cleanPath(CurrentFolder() + u'/' + folder);
     }
 
+    FileCaches* m_caches = nullptr;
     QHash<QString, std::shared_ptr<const FolderListing>> m_read;
 };
 
@@ -162,13 +168,13 @@ ExistingEntry Existing(const QString& path)
     return { path, stamp };
 }
 
-ExistingEntry LocateExistingPath(const QString& path)
+ExistingEntry LocateExistingPath(const QString& path, FileCaches* caches)
 {
     if (path.isEmpty())
         return {};
     QString normalized = path;
     normalized.replace(u'\\', u'/');
-    Lookup lookup;
+    Lookup lookup(caches);
     if (ExistingEntry exact = Existing(normalized); !exact.path.isEmpty())
         return exact;
 
@@ -191,11 +197,11 @@ ExistingEntry LocateExistingPath(const QString& path)
     return resolved.isEmpty() ? ExistingEntry {} : Existing(resolved);
 }
 
-ExistingEntry LocateExistingFile(const QString& path)
+ExistingEntry LocateExistingFile(const QString& path, FileCaches* caches)
 {
     // A device, FIFO or socket (or a link to one) reads as missing: opening
     // it could wait forever or never reach an end.
-    ExistingEntry found = LocateExistingPath(path);
+    ExistingEntry found = LocateExistingPath(path, caches);
     return found.stamp.isRegular ? found : ExistingEntry {};
 }
 
@@ -208,14 +214,14 @@ StoryReference Reference(ExistingEntry found, bool onlyUnderStoryFolder)
 
 } // namespace
 
-QString ResolveExistingPath(const QString& path)
+QString ResolveExistingPath(const QString& path, FileCaches* caches)
 {
-    return LocateExistingPath(path).path;
+    return LocateExistingPath(path, caches).path;
 }
 
-QString ResolveExistingFile(const QString& path)
+QString ResolveExistingFile(const QString& path, FileCaches* caches)
 {
-    return LocateExistingFile(path).path;
+    return LocateExistingFile(path, caches).path;
 }
 
 QString StoryFolderOf(const QString& storyPath)
@@ -226,28 +232,28 @@ QString StoryFolderOf(const QString& storyPath)
     return storyPath.left(last + 1);
 }
 
-QString ResolveStoryReference(const QString& argument, const QString& storyFolder)
+QString ResolveStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches)
 {
-    return LocateStoryReference(argument, storyFolder).path;
+    return LocateStoryReference(argument, storyFolder, caches).path;
 }
 
-StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder)
+StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches)
 {
     if (argument.isEmpty())
         return {};
     if (!HasSeparator(argument))
-        return Reference(LocateExistingFile(storyFolder + argument), false);
-    ExistingEntry fromCurrent = LocateExistingFile(argument);
+        return Reference(LocateExistingFile(storyFolder + argument, caches), false);
+    ExistingEntry fromCurrent = LocateExistingFile(argument, caches);
     if (!fromCurrent.path.isEmpty())
         return Reference(std::move(fromCurrent), false);
     if (argument.startsWith(u'/') || argument.startsWith(u'\\'))
         return {};
-    return Reference(LocateExistingFile(storyFolder + argument), true);
+    return Reference(LocateExistingFile(storyFolder + argument, caches), true);
 }
 
-QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name)
+QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name, FileCaches* caches)
 {
-    Lookup lookup;
+    Lookup lookup(caches);
     return lookup.ListingOf(folder, StampOf(folder)).byFoldedName.value(FolderListing::KeyOf(name));
 }
 

@@ -8,6 +8,10 @@
 
 // The one place that maps legacy Windows paths onto the Linux file system.
 // Both "\" and "/" count as separators wherever a path is taken apart.
+// The lookups that list folders keep those listings in the caches they are
+// given, for the run that owns them; without any, nothing outlives the call.
+
+class FileCaches;
 
 bool HasSeparator(QStringView path);
 // 0-based index of the last separator, or -1.
@@ -21,11 +25,11 @@ QString WithTrailingSeparator(const QString& folder);
 // is not UTF-8 by its code page 932 reading. Relative paths start at the
 // current directory. Returns the path as it exists on disk, in the form of
 // NativePath.h, or an empty text.
-QString ResolveExistingPath(const QString& path);
+QString ResolveExistingPath(const QString& path, FileCaches* caches = nullptr);
 
 // As ResolveExistingPath, but only a regular file counts: not a folder, a
 // device, a FIFO or a socket, nor a link to one.
-QString ResolveExistingFile(const QString& path);
+QString ResolveExistingFile(const QString& path, FileCaches* caches = nullptr);
 
 // The folder for a story's file references: the story path up to and
 // including its last separator, or empty (the current directory) when the
@@ -36,7 +40,7 @@ QString StoryFolderOf(const QString& storyPath);
 // file in the story folder. With one it is looked up from the current
 // directory first and, when nothing is found there, under the story folder.
 // Returns the existing file's path or an empty text.
-QString ResolveStoryReference(const QString& argument, const QString& storyFolder);
+QString ResolveStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches = nullptr);
 
 // The file a story reference resolves to, as ResolveStoryReference finds it,
 // and whether it was found only by the fallback under the story folder after
@@ -48,11 +52,12 @@ struct StoryReference final {
     bool onlyUnderStoryFolder = false;
     FileStamp stamp;
 };
-StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder);
+StoryReference LocateStoryReference(
+    const QString& argument, const QString& storyFolder, FileCaches* caches = nullptr);
 
 // The entries of folder (empty: the current directory) whose names equal
 // name when letter case is ignored, as the folder names them.
-QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name);
+QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name, FileCaches* caches = nullptr);
 
 // The path shown to the user, with the platform's separators and names that
 // are not UTF-8 decoded as code page 932.

@@ -228,16 +228,15 @@ TextEncoding DetectEncoding(QByteArrayView content)
     return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
-TextEncoding DetectFileEncoding(const QString& path)
+TextEncoding DetectFileEncoding(const QString& path, FileCaches* caches)
 {
-    return DetectFileEncoding(path, StampOf(path));
+    return DetectFileEncoding(path, StampOf(path), caches);
 }
 
-TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp)
+TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp, FileCaches* caches)
 {
     if (!stamp.isRegular)
         return TextEncoding::Cp932;
-    FileCaches* caches = FileCaches::Current();
     if (caches) {
         if (const std::optional<TextEncoding> known = caches->KnownEncoding(path, stamp))
             return *known;

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStringView>
 
+class FileCaches;
 struct FileStamp;
 
 // Text files (stories, documents, settings, the story list) are code page 932
@@ -13,12 +14,12 @@ struct FileStamp;
 // valid UTF-8 with at least one byte above 127.
 enum class TextEncoding { Cp932, Utf8 };
 
-// Decides the encoding of the whole file once; the decision is cached by
-// path, size and modification time so a page turn does not rescan a large
-// story. A missing or unreadable file counts as Cp932.
-TextEncoding DetectFileEncoding(const QString& path);
+// Decides the encoding of the whole file once; given caches, the decision is
+// kept there by path, size and modification time so a page turn does not
+// rescan a large story. A missing or unreadable file counts as Cp932.
+TextEncoding DetectFileEncoding(const QString& path, FileCaches* caches = nullptr);
 // The same, for a file whose stamp the caller has just read.
-TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp);
+TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp, FileCaches* caches = nullptr);
 
 // The same rule for bytes already in memory.
 TextEncoding DetectEncoding(QByteArrayView content);

@@ -42,7 +42,7 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
     , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
     , m_pictures(setup.keepPictures ? std::make_unique<PictureCache>() : nullptr)
     , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
-    , m_host { m_screen, DrawnOn(), m_load, m_window, m_pictures.get(), m_documents.get() }
+    , m_host { m_screen, DrawnOn(), m_load, m_window, m_pictures.get(), m_documents.get(), &m_fileCaches }
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
 }

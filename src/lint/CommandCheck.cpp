@@ -198,9 +198,10 @@ qsizetype CountArguments(QStringView line)
 
 } // namespace
 
-CommandCheck::CommandCheck(const QString& storyFolder)
+CommandCheck::CommandCheck(const QString& storyFolder, FileCaches* files)
     : m_storyFolder(storyFolder)
     , m_realStoryFolder(RealPlaceOf(storyFolder))
+    , m_files(files)
 {
 }
 
@@ -325,7 +326,7 @@ const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
     if (m_references.size() >= MaxRemembered)
         m_references.clear();
 
-    const StoryReference located = LocateStoryReference(argument, m_storyFolder);
+    const StoryReference located = LocateStoryReference(argument, m_storyFolder, m_files);
     Reference reference { located.path, located.onlyUnderStoryFolder, {}, {}, {} };
     if (!reference.path.isEmpty()) {
         if (const QString real = RealPlaceOf(reference.path); !real.isEmpty() && LiesOutsideFolder(real, m_realStoryFolder))
@@ -340,7 +341,7 @@ const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
             if (i >= components.size() - written && component != u"." && component != u"..") {
                 if (HoldsForeignBytes(component) && reference.codePageName.isEmpty())
                     reference.codePageName = ReadablePath(component);
-                const QStringList variants = EntriesMatchingIgnoringCase(folder, component);
+                const QStringList variants = EntriesMatchingIgnoringCase(folder, component, m_files);
                 if (variants.size() > 1) {
                     for (const QString& variant : variants)
                         reference.caseVariants << ReadablePath(variant);

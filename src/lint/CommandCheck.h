@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class FileCaches;
+
 // Checks the arguments of command lines the way the interpreter reads them:
 // numbers that only read as 0, colours above FFFFFF, scales that draw
 // nothing, arguments past the tenth, a ";" that ends up in the last argument,
@@ -18,7 +20,8 @@
 // touches the file system once for it.
 class CommandCheck final {
 public:
-    explicit CommandCheck(const QString& storyFolder);
+    // Folder listings go to files, when given, for the rest of its run.
+    explicit CommandCheck(const QString& storyFolder, FileCaches* files = nullptr);
 
     void Check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report);
 
@@ -41,6 +44,7 @@ private:
 
     QString m_storyFolder;
     QString m_realStoryFolder;
+    FileCaches* m_files = nullptr;
     ArgSlots m_args;
     QHash<QString, Reference> m_references;
     QHash<QString, bool> m_pictures;

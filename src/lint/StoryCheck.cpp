@@ -39,17 +39,17 @@ void ReportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& su
 
 } // namespace
 
-std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report)
+std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report, FileCaches* files)
 {
     // Found as the viewer finds a story: a legacy name (another letter case,
     // code page 932 bytes) is the file it means.
-    const QString resolved = ResolveExistingFile(storyPath);
-    LineReader reader;
+    const QString resolved = ResolveExistingFile(storyPath, files);
+    LineReader reader(files);
     if (!reader.Open(resolved))
         return std::nullopt;
     StorySummary summary;
     summary.encoding = reader.Encoding();
-    CommandCheck commands(StoryFolderOf(resolved));
+    CommandCheck commands(StoryFolderOf(resolved), files);
     PageCount pages;
     bool lastWasPageBreak = false;
 

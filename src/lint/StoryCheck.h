@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+class FileCaches;
+
 // What a story amounts to when it is read as the viewer reads it.
 struct StorySummary final {
     TextEncoding encoding = TextEncoding::Cp932;
@@ -21,7 +23,8 @@ struct StorySummary final {
 // Reads the story line by line, as the viewer does, and reports each line
 // the viewer would show differently from what its author most likely meant.
 // The story is streamed, never held whole. Nothing when it cannot be read.
-std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report);
+// Given files, what looking at files learns is kept there for later stories.
+std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report, FileCaches* files = nullptr);
 
 // "Shift-JIS (code page 932)" or "UTF-8", for the summary.
 QString EncodingName(TextEncoding encoding);

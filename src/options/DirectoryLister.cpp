@@ -13,9 +13,9 @@ namespace {
 // The folder a tree key names: a key shows names that are not UTF-8 in their
 // code page 932 reading, and the lookup finds the folder by its bytes again.
 // Empty when it is no folder that can be read.
-QString ReadableFolder(const QString& key)
+QString ReadableFolder(const QString& key, FileCaches* files)
 {
-    const QString folder = ResolveExistingPath(key);
+    const QString folder = ResolveExistingPath(key, files);
     if (folder.isEmpty())
         return {};
     const QByteArray native = NativePath(folder);
@@ -35,7 +35,7 @@ bool ComesBefore(const QString& a, const QString& b)
 
 std::optional<QStringList> DiskDirectoryLister::SubDirectories(const QString& path) const
 {
-    const QString folder = ReadableFolder(path);
+    const QString folder = ReadableFolder(path, m_files);
     if (folder.isEmpty())
         return std::nullopt;
     const std::optional<QStringList> names = ReadSubFolderNames(folder);
@@ -56,7 +56,7 @@ std::optional<QStringList> DiskDirectoryLister::SubDirectories(const QString& pa
 
 bool DiskDirectoryLister::HasSubDirectories(const QString& path) const
 {
-    const QString folder = ReadableFolder(path);
+    const QString folder = ReadableFolder(path, m_files);
     if (folder.isEmpty())
         return false;
     // Stops at the first one: a probe must not list a huge folder.

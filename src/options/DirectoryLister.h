@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class FileCaches;
+
 // What the directory chooser reads from the disk, behind an interface so that
 // the tree's reading can be watched.
 class DirectoryLister {
@@ -20,9 +22,18 @@ public:
 // case, hidden ones (names starting with a point) left out, as a file
 // manager shows them. A name that is not UTF-8 (a Windows archive's code
 // page 932 bytes) is given in its code page 932 reading, which finds the
-// folder again when it is listed or chosen.
+// folder again when it is listed or chosen. Folders are looked up through
+// files, the caches of the run that lists them, when it has them.
 class DiskDirectoryLister final : public DirectoryLister {
 public:
+    explicit DiskDirectoryLister(FileCaches* files = nullptr)
+        : m_files(files)
+    {
+    }
+
     std::optional<QStringList> SubDirectories(const QString& path) const override;
     bool HasSubDirectories(const QString& path) const override;
+
+private:
+    FileCaches* m_files = nullptr;
 };

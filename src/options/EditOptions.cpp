@@ -2,8 +2,8 @@
 
 #include "options/OptionsDialog.h"
 
-void EditOptions(QWidget& owner, ViewerState& state, const Screen& screen)
+void EditOptions(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
 {
-    OptionsDialog dialog(owner, state, screen);
+    OptionsDialog dialog(owner, state, screen, {}, files);
     dialog.Edit();
 }

@@ -21,15 +21,17 @@ enum class OptionsButton : int {
 
 } // namespace
 
-OptionsDialog::OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory)
+OptionsDialog::OptionsDialog(
+    QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory, FileCaches* files)
     : FormDialog(&owner, OptionsDialogTable(), CloseGives::DialogCancel, screen)
     , m_state(state)
     , m_browseStory(std::move(browseStory))
+    , m_files(files)
 {
     // The open dialog starts in the directory from before this dialog's OK,
     // not in what the data directory box holds now.
     if (!m_browseStory)
-        m_browseStory = [this](QWidget& parent) { return StoryOpenDialog(parent, m_state.DataDir); };
+        m_browseStory = [this](QWidget& parent) { return StoryOpenDialog(parent, m_state.DataDir, m_files); };
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
     OnClick(m_startFromMenu, [this] { ApplyStartFileRule(); });
@@ -112,7 +114,8 @@ void OptionsDialog::ApplyStartFileRule()
 
 void OptionsDialog::BrowseDirectory()
 {
-    DirectoryChooser chooser(*this, Metrics());
+    const DiskDirectoryLister disk(m_files);
+    DirectoryChooser chooser(*this, Metrics(), MountedDrives(), &disk);
     if (const std::optional<QString> chosen = chooser.Choose())
         m_dataDirectory.setText(DirectoryFromChooser(*chosen));
 }

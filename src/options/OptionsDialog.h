@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <functional>
 
+class FileCaches;
 class Screen;
 struct ViewerState;
 
@@ -31,8 +32,10 @@ public:
 
     // The font list offers the screen's font families; state and screen must
     // outlive the dialog. Without browseStory the start-file button shows the
-    // shared story open dialog.
-    OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory = {});
+    // shared story open dialog. Folders and files are looked up through
+    // files, the caches of the owner's run, when given.
+    OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory = {},
+        FileCaches* files = nullptr);
 
     // Shows the dialog modally and tells how it ended.
     OptionsAnswer Edit();
@@ -75,4 +78,5 @@ private:
     StoryBrowser m_browseStory;
     // The font list's entry for the settings' font name, when it has one.
     QString m_fontEntryOfSettings;
+    FileCaches* m_files = nullptr;
 };

@@ -124,21 +124,21 @@ void RunColor(PagePass& pass, const QString& line)
 void RunDoc(PagePass& pass, const QString& line)
 {
     SplitArgs(line, pass.args);
-    const StoryReference document = LocateStoryReference(pass.args[0], pass.StoryFolder);
+    const StoryReference document = LocateStoryReference(pass.args[0], pass.StoryFolder, pass.host.files);
     const float x = pass.CellX * float(NumberOf(pass.args[1]));
     const float y = pass.CellY * float(NumberOf(pass.args[2]));
     if (document.path.isEmpty())
         return;
     Surface& page = pass.host.page;
     if (pass.host.documents) {
-        if (const std::optional<QStringList> lines = pass.host.documents->Lines(document.path, document.stamp)) {
+        if (const std::optional<QStringList> lines = pass.host.documents->Lines(document.path, document.stamp, pass.host.files)) {
             page.SetCurrentY(y);
             for (const QString& text : *lines)
                 PrintDocumentLine(page, text, x);
             return;
         }
     }
-    LineReader reader;
+    LineReader reader(pass.host.files);
     if (!reader.Open(document.path))
         return;
     page.SetCurrentY(y);

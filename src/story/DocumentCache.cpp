@@ -12,7 +12,7 @@ qint64 HeldBytesOf(const QString& line)
 
 } // namespace
 
-std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileStamp& stamp)
+std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileStamp& stamp, FileCaches* files)
 {
     if (const QStringList* kept = m_documents.Find(path, stamp))
         return *kept;
@@ -21,7 +21,7 @@ std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileS
     const qint64 budget = m_documents.Budget();
     if (stamp.size / 3 * 2 > budget)
         return std::nullopt;
-    LineReader reader;
+    LineReader reader(files);
     if (!reader.Open(path))
         return std::nullopt;
     QStringList lines;

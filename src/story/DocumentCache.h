@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+class FileCaches;
+
 // Text documents read for "doc=", kept between lines and page turns, so a
 // story that names one document on many lines reads and decodes it once. An
 // entry is used only while the file keeps its size and modification time;
@@ -21,8 +23,9 @@ public:
     // lines or taken from the cache, given the stamp its caller read while
     // finding the file. Nothing when the file cannot be opened or its text
     // would not fit the budget: such a document is for its caller to read
-    // line by line, so that no file makes the viewer hold it whole.
-    std::optional<QStringList> Lines(const QString& path, const FileStamp& stamp);
+    // line by line, so that no file makes the viewer hold it whole. Its
+    // encoding is decided through files, when given.
+    std::optional<QStringList> Lines(const QString& path, const FileStamp& stamp, FileCaches* files = nullptr);
 
     qint64 HeldBytes() const { return m_documents.HeldBytes(); }
     int Count() const { return m_documents.Count(); }

@@ -6,6 +6,7 @@ class LoadSurface;
 class StoryWindow;
 class PictureCache;
 class DocumentCache;
+class FileCaches;
 
 // What a page pass draws on and asks about: the screen's metrics, the page
 // surface, the hidden surface pictures are loaded into, and the main window.
@@ -20,4 +21,7 @@ struct PageHost final {
     // Documents read for "doc=" kept between lines and passes; none means
     // read them at every line that names them.
     DocumentCache* documents = nullptr;
+    // Folder listings and encodings kept for the run; none means look again
+    // every time.
+    FileCaches* files = nullptr;
 };

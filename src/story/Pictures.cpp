@@ -42,7 +42,7 @@ bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
 bool LoadPictureOfLine(PagePass& pass, const QString& line)
 {
     SplitArgs(line, pass.args);
-    const StoryReference picture = LocateStoryReference(pass.args[0], pass.StoryFolder);
+    const StoryReference picture = LocateStoryReference(pass.args[0], pass.StoryFolder, pass.host.files);
     return !picture.path.isEmpty() && LoadPictureFile(pass, picture);
 }
 

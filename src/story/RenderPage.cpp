@@ -98,7 +98,7 @@ bool RenderPage(ViewerState& state, PageHost& host)
     // A story that went away since it was chosen draws nothing and keeps its
     // place, so the reader can put it back and turn the page again; the page
     // drawn last is still the one on the surface.
-    LineReader story;
+    LineReader story(host.files);
     if (!story.Open(state.StoryPath, state.PagePos))
         return false;
 

@@ -26,8 +26,9 @@ constexpr int ListLines = 24;
 // everywhere and tests can answer it.
 class StoryFileDialog final : public QFileDialog {
 public:
-    StoryFileDialog(QWidget& owner, const QString& folder)
+    StoryFileDialog(QWidget& owner, const QString& folder, FileCaches* files)
         : QFileDialog(&owner)
+        , m_files(files)
     {
         setOption(QFileDialog::DontUseNativeDialog);
         setAcceptMode(QFileDialog::AcceptOpen);
@@ -125,13 +126,15 @@ private:
     QString TypedStoryFile() const
     {
         const QStringList typed = selectedFiles();
-        return typed.size() == 1 ? FindStoryFile(typed.constFirst()) : QString();
+        return typed.size() == 1 ? FindStoryFile(typed.constFirst(), m_files) : QString();
     }
+
+    FileCaches* m_files = nullptr;
 };
 
-QString StartFolder(const QString& startFolder)
+QString StartFolder(const QString& startFolder, FileCaches* files)
 {
-    const QString folder = startFolder.isEmpty() ? QString() : ResolveExistingPath(startFolder);
+    const QString folder = startFolder.isEmpty() ? QString() : ResolveExistingPath(startFolder, files);
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return QFileInfo(folder).absoluteFilePath();
     return QDir::currentPath();
@@ -139,21 +142,21 @@ QString StartFolder(const QString& startFolder)
 
 } // namespace
 
-QString FindStoryFile(const QString& typedPath)
+QString FindStoryFile(const QString& typedPath, FileCaches* files)
 {
     if (QFileInfo(typedPath).isFile())
         return typedPath;
     if (QFileInfo(typedPath).suffix().isEmpty()) {
-        const QString withExtension = ResolveExistingFile(typedPath + QStringLiteral(".TLV"));
+        const QString withExtension = ResolveExistingFile(typedPath + QStringLiteral(".TLV"), files);
         if (!withExtension.isEmpty())
             return withExtension;
     }
-    return ResolveExistingFile(typedPath);
+    return ResolveExistingFile(typedPath, files);
 }
 
-QString StoryOpenDialog(QWidget& owner, const QString& startFolder)
+QString StoryOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files)
 {
-    StoryFileDialog dialog(owner, StartFolder(startFolder));
+    StoryFileDialog dialog(owner, StartFolder(startFolder, files), files);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();

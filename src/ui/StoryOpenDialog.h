@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FileCaches;
 class QWidget;
 
 // The open-file dialog through which a story is picked, the same for every
@@ -11,10 +12,11 @@ class QWidget;
 // startFolder, or in the current directory when that is empty or missing.
 // Returns the full path of the chosen file, or the empty text after Cancel.
 // Shown modally over owner, wide enough for a story's name of some 40
-// characters with its size, type and date.
-QString StoryOpenDialog(QWidget& owner, const QString& startFolder);
+// characters with its size, type and date; names are looked up through
+// files, the caches of the owner's run, when it has them.
+QString StoryOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files = nullptr);
 
 // The file a confirmed name means: the name itself when it is a file; for a
 // name without extension, the name with the story extension in any letter
 // case; else the name in any letter case. Empty when none exists.
-QString FindStoryFile(const QString& typedPath);
+QString FindStoryFile(const QString& typedPath, FileCaches* files = nullptr);

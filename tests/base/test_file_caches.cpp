@@ -21,6 +21,21 @@ void DateLongAgo(const QString& path)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
+// A folder dated long ago that holds "Name.bmp".
+void MakeFolderWithName(const QString& folder)
+{
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("/Name.bmp"), {}));
+    DateLongAgo(folder);
+}
+
+// "Name.bmp" becomes "nAME.bmp" and its folder keeps its time.
+void ChangeLetterCaseOfName(const QString& folder)
+{
+    ASSERT_TRUE(QDir(folder).rename(QStringLiteral("Name.bmp"), QStringLiteral("nAME.bmp")));
+    DateLongAgo(folder);
+}
+
 } // namespace
 
 // The file gets other bytes of the same size at the same time: only a kept
@@ -32,11 +47,11 @@ TEST(FileCaches, AnEncodingIsKeptWhileItsOwnerLivesAndNoLonger)
     ASSERT_TRUE(WriteBytes(path, "\x93\xfa\x96\x7b"));
     DateLongAgo(path);
     {
-        const FileCaches caches;
-        EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+        FileCaches caches;
+        EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Cp932);
         ASSERT_TRUE(WriteBytes(path, "\xc3\xa9" "ab"));
         DateLongAgo(path);
-        EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+        EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Cp932);
     }
     EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Utf8);
 }
@@ -62,28 +77,46 @@ TEST(FileCaches, WithoutAnOwnerNoListingIsKept)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("sub"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("/Name.bmp"), {}));
-    DateLongAgo(folder);
+    ASSERT_NO_FATAL_FAILURE(MakeFolderWithName(folder));
     EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/Name.bmp"));
 
-    ASSERT_TRUE(QDir(folder).rename(QStringLiteral("Name.bmp"), QStringLiteral("nAME.bmp")));
-    DateLongAgo(folder);
+    ASSERT_NO_FATAL_FAILURE(ChangeLetterCaseOfName(folder));
     EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/nAME.bmp"));
 }
 
-TEST(FileCaches, TheNewestOwnerAliveKeepsTheListings)
+TEST(FileCaches, TheOwnerGivenKeepsTheListings)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("Name.bmp")), {}));
     DateLongAgo(dir.path());
-    const FileCaches older;
+    FileCaches older;
     {
-        const FileCaches newer;
-        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP"))).isEmpty());
+        FileCaches newer;
+        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP")), &newer).isEmpty());
         EXPECT_EQ(newer.Folders().Count(), 1);
         EXPECT_EQ(older.Folders().Count(), 0);
     }
-    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP"))).isEmpty());
+    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP")), &older).isEmpty());
     EXPECT_EQ(older.Folders().Count(), 1);
+}
+
+// Two runs at once (a window and the check tool, two headless viewers): a
+// name's letter case changes while its folder keeps its time. The run that
+// listed the folder before may keep its listing; the other one, which never
+// listed it, finds the file as it is now.
+TEST(FileCaches, TwoOwnersAliveKeepTheirListingsApart)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("sub"));
+    ASSERT_NO_FATAL_FAILURE(MakeFolderWithName(folder));
+    FileCaches first;
+    FileCaches second;
+    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP"), &first), folder + QStringLiteral("/Name.bmp"));
+    EXPECT_EQ(first.Folders().Count(), 1);
+    EXPECT_EQ(second.Folders().Count(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(ChangeLetterCaseOfName(folder));
+    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP"), &second), folder + QStringLiteral("/nAME.bmp"));
+    EXPECT_EQ(second.Folders().Count(), 1);
+    EXPECT_EQ(first.Folders().Count(), 1);
 }

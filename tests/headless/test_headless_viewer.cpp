@@ -82,15 +82,16 @@ TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
     EXPECT_EQ(shallow.ShownPage().size(), QSize(320, 240));
 }
 
-TEST_F(HeadlessStory, WhatARunKeepsEndsWithIt)
+// What a run keeps of folders and encodings is its own and ends with it:
+// two runs at once never share it.
+TEST_F(HeadlessStory, WhatARunKeepsIsItsOwn)
 {
-    const FileCaches* before = FileCaches::Current();
-    {
-        HeadlessViewer viewer(m_screen, StartOn(m_story), Page(32));
-        EXPECT_NE(FileCaches::Current(), before);
-        EXPECT_NE(FileCaches::Current(), nullptr);
-    }
-    EXPECT_EQ(FileCaches::Current(), before);
+    HeadlessViewer first(m_screen, StartOn(m_story), Page(32));
+    HeadlessViewer second(m_screen, StartOn(m_story), Page(32));
+    const FileCaches* firstCaches = first.Host().files;
+    EXPECT_NE(firstCaches, nullptr);
+    EXPECT_NE(second.Host().files, nullptr);
+    EXPECT_NE(second.Host().files, firstCaches);
 }
 
 // The window takes whole pixels by the rule every twips-to-pixel conversion

@@ -83,8 +83,9 @@ TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
     for (int i = 0; i < 20; ++i)
         lines << QStringLiteral("vpic=WIDE/%1QT6/../NOPE").arg(QStringLiteral("./").repeated(i));
     lines << QStringLiteral("done");
-    const FileCaches caches(8, qint64(1) << 20);
+    FileCaches caches(8, qint64(1) << 20);
     const FolderListings& listings = caches.Folders();
+    story.host.files = &caches;
     story.SetStory(lines);
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
     // At most the current directory, "WIDE" and "WIDE/QT6".
@@ -96,13 +97,13 @@ TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
 {
     QTemporaryDir dir;
     const QByteArray top = QFile::encodeName(dir.path());
-    const FileCaches caches(4, 64 * 1024);
+    FileCaches caches(4, 64 * 1024);
     const FolderListings& listings = caches.Folders();
     for (int i = 0; i < 10; ++i) {
         const QByteArray folder = top + "/f" + QByteArray::number(i);
         ASSERT_TRUE(MakeRawFolder(folder) && WriteRawFile(folder + "/name", {}));
         Settle(folder);
-        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("f%1/NAME").arg(i))).isEmpty());
+        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("f%1/NAME").arg(i)), &caches).isEmpty());
         EXPECT_LE(listings.Count(), 4);
     }
     EXPECT_EQ(listings.Count(), 4);
@@ -113,7 +114,7 @@ TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(WriteRawFile(huge + "/a-rather-long-entry-name-" + QByteArray::number(i), {}));
     Settle(huge);
-    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("huge/A-RATHER-LONG-ENTRY-NAME-999"))).isEmpty());
+    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("huge/A-RATHER-LONG-ENTRY-NAME-999")), &caches).isEmpty());
     EXPECT_LE(listings.HeldBytes(), 64 * 1024);
 }
 

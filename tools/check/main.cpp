@@ -16,7 +16,7 @@ namespace {
 int CheckStories(const CheckOptions& options)
 {
     FindingOutput output(stdout, options.json);
-    const FileCaches fileCaches;
+    FileCaches fileCaches;
     bool anyFinding = false;
     bool anyUnreadable = false;
     for (const QString& story : options.stories) {
@@ -27,7 +27,7 @@ int CheckStories(const CheckOptions& options)
                 anyFinding = true;
             output.WriteFinding(shown, finding);
         };
-        const std::optional<StorySummary> summary = CheckStory(story, write);
+        const std::optional<StorySummary> summary = CheckStory(story, write, &fileCaches);
         if (!summary) {
             std::fflush(stdout);
             std::fprintf(stderr, "tolve-check: cannot read %s\n", qUtf8Printable(shown));
