@@ -101,7 +101,7 @@ void MenuDialog::DrawFrom(qint64 pagePos)
 MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
 {
     MenuDialog menu(owner, state, screen, files);
-    menu.ShowModal();
+    menu.exec();
     return menu.Answer();
 }
 
@@ -109,5 +109,5 @@ void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen, F
 {
     MenuDialog menu(owner, state, screen, files);
     menu.DisableForStartup();
-    menu.ShowModal();
+    menu.exec();
 }

@@ -57,7 +57,7 @@ private:
     void ChooseFromList();
     void ShowStory(const QString& path);
     void DrawFrom(qint64 pagePos);
-    void Leave(MenuAnswer answer) { HideWithResult(static_cast<int>(answer)); }
+    void Leave(MenuAnswer answer) { done(static_cast<int>(answer)); }
 
     ViewerState& m_state;
     FileCaches* m_files = nullptr;

@@ -35,8 +35,8 @@ DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveCh
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
     ShowFolders();
-    OnClick(m_okButton, [this] { HideWithResult(int(ChooserButton::Ok)); });
-    OnClick(m_cancelButton, [this] { HideWithResult(int(ChooserButton::Cancel)); });
+    OnClick(m_okButton, [this] { done(int(ChooserButton::Ok)); });
+    OnClick(m_cancelButton, [this] { done(int(ChooserButton::Cancel)); });
 
     m_driveList.addItems(drives.roots);
     m_driveList.setCurrentIndex(drives.current);
@@ -51,7 +51,7 @@ DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveCh
 
 std::optional<QString> DirectoryChooser::Choose()
 {
-    ShowModal();
+    exec();
     return Choice();
 }
 

@@ -48,12 +48,12 @@ OptionsDialog::OptionsDialog(
     OnClick(m_browseDataDirectory, [this] { BrowseDirectory(); });
     OnClick(m_browseStartFile, [this] { BrowseStartFile(); });
     OnClick(m_okButton, [this] { AcceptFields(); });
-    OnClick(m_cancelButton, [this] { HideWithResult(int(OptionsButton::Cancel)); });
+    OnClick(m_cancelButton, [this] { done(int(OptionsButton::Cancel)); });
 }
 
 OptionsAnswer OptionsDialog::Edit()
 {
-    ShowModal();
+    exec();
     return Answer();
 }
 
@@ -136,7 +136,7 @@ void OptionsDialog::AcceptFields()
         fields.fontName = m_state.FontName;
     TakeOverFields(fields, m_state);
     SaveOrComplain();
-    HideWithResult(int(OptionsButton::Ok));
+    done(int(OptionsButton::Ok));
 }
 
 void OptionsDialog::SaveOrComplain()

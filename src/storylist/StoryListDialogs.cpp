@@ -6,12 +6,12 @@
 std::optional<QString> ChooseStoryFromList(QWidget& owner, const QString& listPath, const Screen& screen)
 {
     StoryChooserDialog dialog(owner, listPath, screen);
-    dialog.ShowModal();
+    dialog.exec();
     return dialog.ChosenPath();
 }
 
 void EditStoryList(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen)
 {
     StoryListEditor dialog(owner, listPath, dataDir, screen);
-    dialog.ShowModal();
+    dialog.exec();
 }

@@ -103,7 +103,7 @@ void StoryListEditor::Edit()
     if (!m_stories.Contains(row))
         return;
     StoryEntryDialog entry(*this, m_stories.At(row), m_dataDir, Metrics());
-    entry.ShowModal();
+    entry.exec();
     const std::optional<StoryEntry> edited = entry.ConfirmedEntry();
     if (!edited)
         return;
@@ -130,7 +130,7 @@ void StoryListEditor::Delete()
 void StoryListEditor::Add()
 {
     StoryEntryDialog entry(*this, {}, m_dataDir, Metrics());
-    entry.ShowModal();
+    entry.exec();
     const std::optional<StoryEntry> added = entry.ConfirmedEntry();
     if (!added)
         return;

@@ -110,11 +110,6 @@ void FormDialog::ApplyGeometry()
     }
 }
 
-void FormDialog::ShowModal()
-{
-    exec();
-}
-
 void FormDialog::ConnectClick(QWidget* widget, std::function<void()> handler)
 {
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
@@ -185,7 +180,7 @@ void FormDialog::reject()
 {
     if (!isVisible())
         return;
-    HideWithResult(m_closeResult);
+    done(m_closeResult);
 }
 
 void FormDialog::closeEvent(QCloseEvent* event)

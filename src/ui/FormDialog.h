@@ -23,7 +23,7 @@
 //             ScaleFormToFont(*this);           // ui/ScaleFormToFont.h
 //             PlaceNearOwner(*this, owner);     // ui/PlaceNearOwner.h
 //             m_ok.setEnabled(false);
-//             OnClick(m_ok, [this] { HideWithResult(0); });
+//             OnClick(m_ok, [this] { done(0); });
 //         }
 //     private:
 //         enum class ListRow : std::size_t { Stories, Ok, Cancel };   // table order
@@ -32,7 +32,7 @@
 //     };
 //
 //     StoryChooser dialog(owner, screen);   // the constructor is the load handler
-//     dialog.ShowModal();                   // returns once the dialog hides itself
+//     dialog.exec();                        // returns once the dialog ends
 //     if (dialog.result() == 0) ...         // or an enum answer made from it
 //
 // - Places and sizes are twips; the form's width and height are its client
@@ -83,14 +83,6 @@ public:
     FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen);
 
     const Screen& Metrics() const { return m_screen; }
-
-    // Shows the dialog modally and returns once it is hidden or closed.
-    void ShowModal();
-
-    // The result is QDialog's: 0 until the dialog ends; HideWithResult ends
-    // it with value, which is what ShowModal's exec() then gives back.
-    int ResultValue() const { return result(); }
-    void HideWithResult(int value) { done(value); }
 
     // The widget built for a row of the table, by the row's place in it: a
     // form names its rows with an enum in table order. Widget must be the

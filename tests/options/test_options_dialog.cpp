@@ -145,7 +145,7 @@ TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
         EXPECT_EQ(shown.focusWidget(), &Named<QLineEdit>(shown, "Text1"));
         shown.close();
     });
-    OpenDialog()->ShowModal();
+    OpenDialog()->exec();
 
     QTest::mouseClick(&check3, Qt::LeftButton, {}, QPoint(4, check3.height() / 2));
     EXPECT_FALSE(check3.isChecked());

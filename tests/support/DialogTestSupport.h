@@ -33,7 +33,7 @@ inline void RunModal(FormDialog& dialog, std::function<void(QWidget&)> action)
         ADD_FAILURE() << "dialog still open";
         dialog.hide();
     });
-    dialog.ShowModal();
+    dialog.exec();
 }
 
 // A key typed where the window's focus is.

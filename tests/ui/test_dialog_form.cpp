@@ -76,7 +76,7 @@ TEST(DialogForm, BuildsControlsFromTheTableInTwips)
 
     EXPECT_EQ(dialog.nameLabel.buddy(), &dialog.name);
     EXPECT_FALSE(dialog.hidden.isVisibleTo(&dialog));
-        EXPECT_EQ(dialog.ResultValue(), 0);
+        EXPECT_EQ(dialog.result(), 0);
 }
 
 TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
@@ -118,7 +118,7 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
             [](QWidget& modal) {
                 TypeKey(modal, Qt::Key_Escape);
                 if (modal.isVisible())
-                    static_cast<FormDialog&>(modal).HideWithResult(7);
+                    static_cast<FormDialog&>(modal).done(7);
             },
             "7" },
     };
