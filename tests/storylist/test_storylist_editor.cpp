@@ -19,7 +19,7 @@ const QStringList Abc { "A=/s/a.tlv", "B=/s/b.tlv", "C=/s/c.tlv" };
 
 QLineEdit& Field(QWidget& dialog, const char* name)
 {
-    return ControlNamed<QLineEdit>(dialog, QString::fromLatin1(name));
+    return Named<QLineEdit>(dialog, QString::fromLatin1(name));
 }
 
 // Answers the message box that the next step opens and returns its text.

@@ -57,6 +57,25 @@ inline void PressAccessKey(QWidget& window, Qt::Key letter)
     TypeKeyWith(window, letter, Qt::AltModifier);
 }
 
+// The control of a dialog whose object name is objectName ("Text1",
+// "Command1(0)"), found as a test acting like a user would; a missing control,
+// or one of another kind, stops the test program, as the test cannot go on.
+template<class Widget>
+Widget& Named(QWidget& dialog, const QString& objectName)
+{
+    auto* widget = dialog.findChild<Widget*>(objectName, Qt::FindDirectChildrenOnly);
+    if (!widget)
+        qFatal("%s has no control %s of the kind the test expects", qPrintable(dialog.objectName()),
+            qPrintable(objectName));
+    return *widget;
+}
+
+template<class Widget>
+Widget& Named(QWidget& dialog, const char* objectName)
+{
+    return Named<Widget>(dialog, QString::fromLatin1(objectName));
+}
+
 // The file dialog's "Open" button.
 inline QPushButton* FileDialogOpenButton(QFileDialog& files)
 {

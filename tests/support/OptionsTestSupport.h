@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DialogTestSupport.h"
 #include "base/ViewerState.h"
 
 #include <QPushButton>
@@ -22,18 +23,6 @@ inline ViewerState SampleOptionsState()
     state.Color256 = 0;
     state.PageSound = 1;
     return state;
-}
-
-// The control of a dialog whose object name is objectName ("Text1",
-// "Command1(0)"), found as a test acting like a user would; a missing control,
-// or one of another kind, stops the test program, as the test cannot go on.
-template<class Widget>
-Widget& Named(QWidget& dialog, const char* objectName)
-{
-    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(objectName), Qt::FindDirectChildrenOnly);
-    if (!widget)
-        qFatal("%s has no control %s of the kind the test expects", qPrintable(dialog.objectName()), objectName);
-    return *widget;
 }
 
 // The three ways of leaving a shown dialog without OK: its cancel button

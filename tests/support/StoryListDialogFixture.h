@@ -26,25 +26,14 @@ inline QByteArray ReadListAt(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-// A control of dialog by the name its table gives it, as a user finds it by
-// sight; a name the dialog lacks stops the test program.
-template<class Widget>
-Widget& ControlNamed(QWidget& dialog, const QString& objectName)
-{
-    auto* control = dialog.findChild<Widget*>(objectName, Qt::FindDirectChildrenOnly);
-    if (!control)
-        qFatal("%s has no control %s", qPrintable(dialog.objectName()), qPrintable(objectName));
-    return *control;
-}
-
 inline QListWidget& List(QWidget& dialog, const char* name)
 {
-    return ControlNamed<QListWidget>(dialog, QString::fromLatin1(name));
+    return Named<QListWidget>(dialog, QString::fromLatin1(name));
 }
 
 inline QPushButton& Button(QWidget& dialog, const char* name, int index = -1)
 {
-    return ControlNamed<QPushButton>(dialog, ControlObjectName(QString::fromLatin1(name), index));
+    return Named<QPushButton>(dialog, ControlObjectName(QString::fromLatin1(name), index));
 }
 
 inline void Click(QAbstractButton& button)
