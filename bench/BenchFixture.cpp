@@ -11,8 +11,19 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-BenchStory::BenchStory()
-    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(640, 480), HeadlessSetup {})
+namespace {
+
+HeadlessSetup AtRatio(double devicePixelRatio)
+{
+    HeadlessSetup setup;
+    setup.devicePixelRatio = devicePixelRatio;
+    return setup;
+}
+
+} // namespace
+
+BenchStory::BenchStory(double devicePixelRatio)
+    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(640, 480), AtRatio(devicePixelRatio))
 {
 }
 

@@ -11,10 +11,11 @@
 #include <QTemporaryDir>
 
 // A story in a temporary folder and everything a page turn draws on, as the
-// viewer sets it up: a 640 x 480 surface at 96 DPI.
+// viewer sets it up: a 640 x 480 surface at 96 DPI, drawn at the device
+// pixel ratio given, as on a screen scaled by it.
 class BenchStory final {
 public:
-    BenchStory();
+    explicit BenchStory(double devicePixelRatio = 1);
 
     QString Write(const QString& name, const QByteArray& bytes);
     void SetStory(const QByteArray& bytes);

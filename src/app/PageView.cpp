@@ -15,7 +15,17 @@ PageView::PageView(QtSurface& surface, QWidget* parent)
 
 void PageView::paintEvent(QPaintEvent* event)
 {
+    // On a screen of another scale the page is resampled once, and the
+    // pages after it are drawn at that screen's resolution; the story is
+    // not run again for it.
+    const qreal screenRatio = devicePixelRatioF();
+    m_surface.SetDevicePixelRatio(screenRatio);
+    const QImage& image = m_surface.Image();
+    const qreal ratio = image.devicePixelRatio();
+    const QRectF area = event->rect();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(event->rect(), m_surface.Image(), event->rect());
+    // Only a page too large for its ratio is shown scaled.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != screenRatio);
+    painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }

@@ -313,5 +313,8 @@ void ViewerWindow::Resized()
 void ViewerWindow::FitSurfaces(QSize pixels)
 {
     m_page.Resize(pixels.width(), pixels.height());
-    m_pageView->setGeometry(0, 0, m_page.Image().width(), m_page.Image().height());
+    // By now the window has its screen, so the first page is drawn at that
+    // screen's resolution.
+    m_page.SetDevicePixelRatio(devicePixelRatioF());
+    m_pageView->setGeometry(QRect(QPoint(0, 0), m_page.SizePixels()));
 }

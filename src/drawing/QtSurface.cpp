@@ -8,6 +8,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -51,12 +52,41 @@ double DpiOf(double twipsPerPixel)
     return 1440.0 / twipsPerPixel;
 }
 
+// Beyond these a ratio is no screen's: it would only make the image empty or
+// huge.
+constexpr double MinRatio = 0.25;
+constexpr double MaxRatio = 16;
+
+// The ratio an image of this logical size can have: the one asked for,
+// unless the image would grow past the largest side.
+double FittingRatio(QSize size, double requested)
+{
+    const double asked = std::isfinite(requested) ? std::clamp(requested, MinRatio, MaxRatio) : 1.0;
+    const int longest = std::max(size.width(), size.height());
+    return std::min(asked, double(QtSurface::MaxSide) / longest);
+}
+
+int DeviceSide(int logical, double ratio)
+{
+    // A part of a device pixel still shows a part of the page.
+    return ClampSide(int(std::ceil(logical * ratio - 1e-9)));
+}
+
+// At a whole ratio every logical pixel is a square of device pixels, and a
+// picture scaled by it keeps its hard edges; otherwise nearest-neighbour
+// scaling would make some pixels wider than others.
+bool IsWholeRatio(double ratio)
+{
+    return std::abs(ratio - std::round(ratio)) < 1e-9;
+}
+
 } // namespace
 
 QtSurface::QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels)
     : m_tx(twipsPerPixelX > 0 ? twipsPerPixelX : 15)
     , m_ty(twipsPerPixelY > 0 ? twipsPerPixelY : 15)
-    , m_image(ClampSide(widthPixels), ClampSide(heightPixels), QImage::Format_RGB32)
+    , m_size(ClampSide(widthPixels), ClampSide(heightPixels))
+    , m_image(m_size, QImage::Format_RGB32)
 {
     RegisterFontSubstitutes();
     m_image.setDotsPerMeterX(int(std::lround(DpiOf(m_tx) / 0.0254)));
@@ -78,6 +108,7 @@ QPainter& QtSurface::Painter()
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
         m_painter->setFont(m_font);
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, !IsWholeRatio(m_ratio));
     }
     return *m_painter;
 }
@@ -121,23 +152,37 @@ const QImage& QtSurface::Image()
 
 void QtSurface::Resize(int widthPixels, int heightPixels)
 {
-    const int width = ClampSide(widthPixels);
-    const int height = ClampSide(heightPixels);
-    if (width == m_image.width() && height == m_image.height())
+    Reallocate(QSize(ClampSide(widthPixels), ClampSide(heightPixels)), m_requestedRatio);
+}
+
+void QtSurface::SetDevicePixelRatio(double ratio)
+{
+    Reallocate(m_size, ratio);
+}
+
+void QtSurface::Reallocate(QSize size, double requestedRatio)
+{
+    m_requestedRatio = requestedRatio;
+    const double ratio = FittingRatio(size, requestedRatio);
+    if (size == m_size && ratio == m_ratio)
         return;
     EndPainting();
-    QImage resized(width, height, m_image.format());
-    resized.setDotsPerMeterX(m_image.dotsPerMeterX());
-    resized.setDotsPerMeterY(m_image.dotsPerMeterY());
+    QImage old(DeviceSide(size.width(), ratio), DeviceSide(size.height(), ratio), m_image.format());
+    old.setDotsPerMeterX(m_image.dotsPerMeterX());
+    old.setDotsPerMeterY(m_image.dotsPerMeterY());
+    old.setDevicePixelRatio(ratio);
+    std::swap(m_image, old);
+    const double oldRatio = std::exchange(m_ratio, ratio);
+    m_size = size;
     const bool onlyBackColor = m_uniformColor == m_backColor;
-    std::swap(m_image, resized);
     FillImage();
     if (onlyBackColor)
         return;
     m_uniformColor.reset();
     QPainter painter(&m_image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, resized);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !IsWholeRatio(ratio / oldRatio));
+    painter.drawImage(QPoint(0, 0), old);
 }
 
 void QtSurface::FillImage()
@@ -227,7 +272,7 @@ void QtSurface::Print(const QString& given, bool newLine)
         const double y = m_currentY / m_ty;
         // Far outside the image nothing can show; skip the glyph work.
         const bool startsOnImage = x > 0 || (x == 0 && HasAdvancingCharacter(text));
-        if (x < m_image.width() && y < m_image.height() && y + LinePixels() > 0
+        if (x < m_size.width() && y < m_size.height() && y + LinePixels() > 0
             && (startsOnImage || x + measured() / m_tx > 0)) {
             QPainter& painter = BlendingPainter();
             painter.setPen(ToQColor(m_foreColor));
@@ -298,7 +343,7 @@ void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
     const int right = ToPixel(std::max(x1, x2), m_tx);
     const int top = ToPixel(std::min(y1, y2), m_ty);
     const int bottom = ToPixel(std::max(y1, y2), m_ty);
-    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(m_image.rect());
+    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(PageRect());
     if (box.isEmpty())
         return;
     BlendingPainter().fillRect(box, ToQColor(color));
@@ -311,7 +356,7 @@ void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& s
     // Clip against the source first, then the target, moving both together.
     QRect from(sx, sy, width, height);
     QRect clipped = from.intersected(source.Image().rect());
-    QRect to = clipped.translated(x - sx, y - sy).intersected(m_image.rect());
+    QRect to = clipped.translated(x - sx, y - sy).intersected(PageRect());
     if (to.isEmpty())
         return;
     const QRect sourcePart = to.translated(sx - x, sy - y);
@@ -336,7 +381,7 @@ void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurfac
     // Only the part of the target that lies on the surface is scaled, so a
     // huge scale costs no more than the visible pixels.
     const QRect target(x, y, width, height);
-    const QRect visible = target.intersected(m_image.rect());
+    const QRect visible = target.intersected(PageRect());
     if (visible.isEmpty())
         return;
     const double scaleX = double(sourceWidth) / width;

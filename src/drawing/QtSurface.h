@@ -13,6 +13,12 @@
 // The drawing surface behind the page and the headless renderer: a QImage
 // that keeps everything drawn on it. The image carries the screen's DPI so
 // that point sizes turn into the same pixel sizes as on the screen.
+//
+// Everything the story sees is in logical pixels (and twips). The image
+// itself may hold more pixels than that, a device pixel ratio's worth, so
+// that text and boxes are drawn at the resolution of a scaled screen instead
+// of being blown up afterwards; measuring and placing stay the same at
+// every ratio.
 class QtSurface final : public Surface {
 public:
     // Each side is kept between 1 and this many pixels, whatever is asked.
@@ -26,10 +32,19 @@ public:
 
     // Keeps what is drawn at the top left; new area gets the back colour.
     void Resize(int widthPixels, int heightPixels);
+    // Device pixels per logical pixel. What is already drawn is resampled,
+    // not drawn again; what is drawn next has the new resolution. A ratio
+    // that would make the image larger than MaxSide a side is lowered to
+    // fit, so the image never takes more memory than a 1x page can.
+    void SetDevicePixelRatio(double ratio);
+    double DevicePixelRatio() const { return m_ratio; }
+    // The size the story draws in, in logical pixels.
+    QSize SizePixels() const { return m_size; }
     void SetBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
     void SetBold(bool bold);
 
-    // The picture as drawn so far.
+    // The picture as drawn so far, in device pixels; its devicePixelRatio()
+    // tells how many make one of the story's.
     const QImage& Image();
 
     void SetFontName(const QString& name) override;
@@ -55,8 +70,8 @@ public:
 
     void FillBox(double x1, double y1, double x2, double y2, Rgb color) override;
 
-    double ScaleWidth() const override { return m_image.width() * m_tx; }
-    double ScaleHeight() const override { return m_image.height() * m_ty; }
+    double ScaleWidth() const override { return m_size.width() * m_tx; }
+    double ScaleHeight() const override { return m_size.height() * m_ty; }
     int BitsPerPixel() const override { return m_bitsPerPixel; }
 
     void BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
@@ -69,6 +84,10 @@ private:
     QPainter& BlendingPainter();
     void EndPainting();
     void FillImage();
+    // A new image for this logical size at the ratio asked for, holding what
+    // the old one showed.
+    void Reallocate(QSize size, double requestedRatio);
+    QRect PageRect() const { return QRect(QPoint(0, 0), m_size); }
     void FontChanged();
     const QFontMetricsF& Metrics() const;
     // The width of text shown without control characters, in pixels.
@@ -81,6 +100,10 @@ private:
 
     double m_tx;
     double m_ty;
+    QSize m_size;
+    // The ratio asked for, kept so that a page made smaller gets it back.
+    double m_requestedRatio = 1;
+    double m_ratio = 1;
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
     // The one colour the whole image holds while nothing has been drawn on it

@@ -45,6 +45,7 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
     , m_host { m_screen, DrawnOn(), m_load, m_window, m_pictures.get(), m_documents.get(), &m_fileCaches }
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
+    m_page.SetDevicePixelRatio(setup.devicePixelRatio);
 }
 
 Surface& HeadlessViewer::DrawnOn()

@@ -24,6 +24,9 @@ struct HeadlessSetup final {
     int width = 640;
     int height = 480;
     int colorDepth = 32;
+    // Device pixels per pixel of the page, as on a scaled screen: the page is
+    // drawn at that resolution, and measured and placed as at 1.
+    double devicePixelRatio = 1;
     // Every drawing operation is written here as a JSON line; none: nothing
     // is traced, and nothing is formatted for it.
     QIODevice* trace = nullptr;

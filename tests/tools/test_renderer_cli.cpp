@@ -85,6 +85,42 @@ TEST(RendererCli, SettingsScreenAndTurnsOptions)
     EXPECT_EQ(text.value("y").toDouble(), 320);
 }
 
+TEST(RendererCli, AScaleDrawsTheSamePagesAtMorePixels)
+{
+    QTemporaryDir dir;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 30, 30));
+    picture.save(dir.filePath("p.bmp"), "BMP");
+    const QString story = WriteStory(dir, "pic=p.bmp\r\nloc=0,2\r\n文字の位置 ABC\r\n//\r\nframe=150,90\r\nloc=1,1\r\nx\r\n");
+    struct Drawn final {
+        QByteArray trace;
+        QImage first;
+        QImage second;
+    };
+    const auto draw = [&](const char* scale) {
+        const QString out = dir.filePath(QString::fromLatin1(scale));
+        const ProcessRun run = Render({ "--scale", scale, "--size", "200x100", "--trace", "--out", out, story });
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return Drawn { run.out, QImage(out + "/turn-0001.png"), QImage(out + "/turn-0002.png") };
+    };
+    const Drawn one = draw("1");
+    const Drawn two = draw("2");
+    const Drawn oneAndAHalf = draw("1.5");
+
+    EXPECT_EQ(one.first.size(), QSize(200, 100));
+    EXPECT_EQ(two.first.size(), QSize(400, 200));
+    EXPECT_EQ(oneAndAHalf.first.size(), QSize(300, 150));
+    EXPECT_EQ(two.second.size(), QSize(300, 180)) << "frame= keeps the scale";
+    EXPECT_EQ(two.trace, one.trace);
+    EXPECT_EQ(oneAndAHalf.trace, one.trace);
+    // The picture's pixels are the same at 2x, each now four.
+    EXPECT_EQ(two.first.pixel(39, 19), one.first.pixel(19, 9));
+    EXPECT_EQ(two.first.pixel(40, 20), one.first.pixel(20, 10));
+    // The text is drawn anew, not the 1x page enlarged.
+    const QImage doubled = one.first.scaled(400, 200, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_NE(two.first.convertToFormat(doubled.format()), doubled);
+}
+
 TEST(RendererCli, TheDemoStoryRenders)
 {
     QTemporaryDir dir;

@@ -37,6 +37,14 @@ bool ParseTurnList(const QString& text, QList<int>& turns)
     return true;
 }
 
+// From a quarter to sixteen: what screens are scaled by, with room.
+bool ParseScale(const QString& text, double& scale)
+{
+    bool ok = false;
+    scale = text.toDouble(&ok);
+    return ok && scale >= 0.25 && scale <= 16;
+}
+
 } // namespace
 
 QString RenderUsage()
@@ -51,7 +59,9 @@ QString RenderUsage()
         "  --depth N      the display's bits per pixel (default 32)\n"
         "  --ini FILE     read the settings from FILE (default: built-in defaults)\n"
         "  --trace        print every drawing operation as a JSON line on standard output\n"
-        "  --memory-report N,...  print the resident memory after these turns on standard error\n");
+        "  --memory-report N,...  print the resident memory after these turns on standard error\n"
+        "  --scale F      draw at F device pixels per pixel, as on a screen scaled by F (0.25 to 16,\n"
+        "                 default 1): the PNGs are F times larger, the trace is the same\n");
 }
 
 namespace {
@@ -67,11 +77,12 @@ struct RenderOptionSet final {
     QCommandLineOption ini { QStringLiteral("ini"), QString(), QStringLiteral("FILE") };
     QCommandLineOption trace { QStringLiteral("trace") };
     QCommandLineOption memoryReport { QStringLiteral("memory-report"), QString(), QStringLiteral("N,...") };
+    QCommandLineOption scale { QStringLiteral("scale"), QString(), QStringLiteral("F") };
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") } };
 
     QList<QCommandLineOption> All() const
     {
-        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, help };
+        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, help };
     }
 };
 
@@ -102,7 +113,8 @@ QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set,
         && ParseEach(parser, set.screen, bad, [&](const QString& value) { return ParseSize(value, options.screenWidth, options.screenHeight); })
         && ParseEach(parser, set.dpi, bad, [&](const QString& value) { return ParsePositive(value, options.dpi, 10000); })
         && ParseEach(parser, set.depth, bad, [&](const QString& value) { return ParsePositive(value, options.depth, 64); })
-        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); });
+        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); })
+        && ParseEach(parser, set.scale, bad, [&](const QString& value) { return ParseScale(value, options.scale); });
     return good ? QString() : bad;
 }
 

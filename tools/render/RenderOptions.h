@@ -20,6 +20,8 @@ struct RenderOptions final {
     bool trace = false;
     // Turns after which the resident memory is printed on standard error.
     QList<int> memoryReportTurns;
+    // Device pixels per pixel: drawn as on a screen scaled by it.
+    double scale = 1;
     bool help = false;
     QString error; // not empty: the command line was bad
 };

@@ -50,6 +50,7 @@ int RunRenderer(const RenderOptions& options)
     setup.width = options.width > 0 ? options.width : state.FrameX;
     setup.height = options.height > 0 ? options.height : state.FrameY;
     setup.colorDepth = options.depth;
+    setup.devicePixelRatio = options.scale;
     setup.trace = options.trace ? &out : nullptr;
     HeadlessViewer viewer(screen, std::move(state), setup);
     TraceWriter* const trace = viewer.Trace();

@@ -1,0 +1,59 @@
+// A page turn on a screen scaled to 200 % against the same turn at 100 %:
+// the page cleared to a colour, a picture and lines of text, at four times
+// the pixels.
+#include "BenchFixture.h"
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int PageLines = 20;
+constexpr int LineLength = 40;
+
+QByteArray MixedPage()
+{
+    QByteArray story = "color=FFF8E0,000080,FFFFFF,000000\r\ncls\r\npic=photo.bmp\r\n";
+    story += StoryBytes(JapaneseLines(PageLines, LineLength));
+    return story;
+}
+
+// One story a ratio, each turned once before it is timed, so that both pay
+// for the font and the picture only once.
+struct ScaledStory final {
+    explicit ScaledStory(double devicePixelRatio)
+        : bench(devicePixelRatio)
+    {
+        bench.Write(QStringLiteral("photo.bmp"), MakeBitmap(200, 150));
+        bench.SetStory(MixedPage());
+        bench.Turn();
+    }
+    BenchStory bench;
+};
+
+void TurnAt(benchmark::State& state, double devicePixelRatio)
+{
+    static ScaledStory atOne(1);
+    static ScaledStory atTwo(2);
+    ScaledStory& story = devicePixelRatio == 1 ? atOne : atTwo;
+    for (auto _ : state)
+        story.bench.Turn();
+}
+
+void TurnAtTwo(benchmark::State& state)
+{
+    TurnAt(state, 2);
+}
+void TurnAtOne(benchmark::State& state)
+{
+    TurnAt(state, 1);
+}
+
+const bool Registered = [] {
+    // Four times the pixels to fill, copy and rasterise: the work can grow
+    // by that much at most.
+    RegisterPair("PageTurnAt2x", TurnAtTwo, TurnAtOne, 4);
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,173 @@
+// The page on screens scaled by Qt's high-DPI support. These tests need such
+// screens, which the test command sets up in runs of their own (a scale
+// factor of 2, two screens of different scale, an X server at 2); in the
+// plain run they are skipped, and in those runs they are required.
+#include "ViewerHarness.h"
+#include "app/ViewerWindow.h"
+#include "base/ViewerState.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QByteArray TwoPages = "color=FFFFFF,000000,FFFFFF,000000\r\ncls\r\n文字の位置 ABC\r\n漢字かな\r\n//\r\n"
+                            "次のページ XYZ\r\n";
+
+QImage Plain(const QImage& image)
+{
+    QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    plain.setDevicePixelRatio(1);
+    return plain;
+}
+
+QImage Enlarged(const QImage& image, int ratio)
+{
+    return Plain(image).scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Squares of 2 x 2 pixels that hold more than one colour: none in a picture
+// enlarged from half its size, many where text was drawn at full size.
+int SplitSquares(const QImage& image)
+{
+    int split = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2) {
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb corner = image.pixel(x, y);
+            split += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
+                || image.pixel(x + 1, y + 1) != corner;
+        }
+    }
+    return split;
+}
+
+QScreen* ScreenOfRatio(qreal ratio)
+{
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    }
+    return nullptr;
+}
+
+bool ScreensRequired()
+{
+    return qEnvironmentVariableIsSet("TOLVE_SCREENS_REQUIRED");
+}
+
+#define SKIP_WITHOUT_SCREENS(why)                                                                                   \
+    do {                                                                                                           \
+        if (ScreensRequired())                                                                                     \
+            FAIL() << why;                                                                                         \
+        GTEST_SKIP() << why;                                                                                       \
+    } while (false)
+
+class ScaledScreen : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        if (m_ratio == 1)
+            SKIP_WITHOUT_SCREENS("needs a scaled screen (QT_SCALE_FACTOR=2, for instance)");
+        Open();
+    }
+
+    void Open()
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_state.StoryPath = m_dir.filePath(QStringLiteral("two.tlv"));
+        ASSERT_TRUE(WriteBytes(m_state.StoryPath, TwoPages));
+        m_state.FontName = QStringLiteral("ＭＳ ゴシック");
+        m_state.FontSize = 16;
+        m_state.FontPoints = 12;
+        m_window = std::make_unique<ViewerWindow>(m_state);
+        m_window->Move(0, 0, 320 * m_window->ScreenOf().TwipsPerPixelX(), 200 * m_window->ScreenOf().TwipsPerPixelY());
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    QImage Shown()
+    {
+        // What the screen shows of the window: on X, read back from the
+        // server; offscreen grabs keep only logical pixels, so there the
+        // window paints itself at its ratio.
+        QTest::qWait(100);
+        if (QGuiApplication::platformName() == u"offscreen")
+            return Plain(m_window->grab().toImage());
+        QScreen* screen = m_window->windowHandle()->screen();
+        return Plain(screen->grabWindow(m_window->winId()).toImage());
+    }
+
+    QTemporaryDir m_dir;
+    ViewerState m_state;
+    std::unique_ptr<ViewerWindow> m_window;
+    qreal m_ratio = 1;
+};
+
+} // namespace
+
+TEST_F(ScaledScreen, ThePageIsDrawnAndShownAtTheScreensResolution)
+{
+    QtSurface& page = m_window->PageSurface();
+    EXPECT_EQ(m_window->size(), QSize(320, 200));
+    EXPECT_EQ(page.SizePixels(), QSize(320, 200));
+    EXPECT_EQ(page.DevicePixelRatio(), m_ratio);
+    const QSize device(int(std::ceil(320 * m_ratio)), int(std::ceil(200 * m_ratio)));
+    EXPECT_EQ(page.Image().size(), device);
+    ASSERT_TRUE(HasInk(page.Image()));
+    if (m_ratio == 2) {
+        EXPECT_GT(SplitSquares(Plain(page.Image())), 100) << "the text is drawn at 2x, not enlarged";
+    }
+
+    const QImage shown = Shown();
+    ASSERT_EQ(shown.size(), device);
+    EXPECT_EQ(shown, Plain(page.Image())) << "the page goes to the screen pixel for pixel";
+}
+
+namespace {
+
+class TwoScreens : public ScaledScreen {
+protected:
+    void SetUp() override
+    {
+        m_single = ScreenOfRatio(1);
+        m_double = ScreenOfRatio(2);
+        if (!m_single || !m_double)
+            SKIP_WITHOUT_SCREENS("needs two screens, at 100 % and 200 %");
+        Open();
+    }
+
+    QScreen* m_single = nullptr;
+    QScreen* m_double = nullptr;
+};
+
+} // namespace
+
+TEST_F(TwoScreens, MovingToAScreenOfAnotherScaleResamplesThePageWithoutRunningTheStory)
+{
+    QtSurface& page = m_window->PageSurface();
+    m_window->windowHandle()->setScreen(m_single);
+    m_window->update();
+    QTest::qWait(50);
+    ASSERT_EQ(page.DevicePixelRatio(), 1);
+    m_window->PageWidget().repaint();
+    const QImage atOne = Plain(page.Image());
+    const ViewerState before = m_state;
+
+    m_window->windowHandle()->setScreen(m_double);
+    m_window->PageWidget().repaint();
+    EXPECT_EQ(page.DevicePixelRatio(), 2);
+    EXPECT_EQ(Plain(page.Image()), Enlarged(atOne, 2)) << "the page is resampled, not drawn again";
+    EXPECT_EQ(m_state.PagePos, before.PagePos);
+    EXPECT_EQ(m_state.PrevPagePos, before.PrevPagePos);
+
+    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
+    EXPECT_GT(SplitSquares(Plain(page.Image())), 100) << "the next page is drawn at the new resolution";
+}

@@ -1,0 +1,203 @@
+#include "drawing/LoadSurface.h"
+#include "drawing/QtSurface.h"
+
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Twips = 15;
+const QString Sample = QStringLiteral("あいうABC漢字");
+
+// A small picture whose every pixel differs from its neighbours, so that any
+// blur or shift shows.
+LoadSurface Checkers()
+{
+    QImage image(7, 5, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, (x + y) % 2 ? qRgb(255, 40 * x, 0) : qRgb(0, 50 * y, 255));
+    }
+    LoadSurface picture(Twips, Twips);
+    picture.SetImage(QStringLiteral("checkers"), image);
+    return picture;
+}
+
+// A page with a box and pictures copied and stretched, but no text, whose
+// pixels therefore must not depend on the resolution they are drawn at.
+void DrawShapes(QtSurface& page)
+{
+    const LoadSurface picture = Checkers();
+    page.SetBackColor(0x204060);
+    page.FillBox(10 * Twips, 5 * Twips, 40 * Twips, 30 * Twips, 0x00FF00);
+    page.BitBlt(3, 2, 7, 5, picture, 0, 0);
+    page.StretchBlt(50, 10, 21, 10, picture, 0, 0, 7, 5);
+    page.BitBlt(95, 45, 7, 5, picture, 0, 0);
+}
+
+QImage Enlarged(const QImage& image, double ratio)
+{
+    return image.scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QImage Plain(const QImage& image)
+{
+    QImage plain = image.convertToFormat(QImage::Format_RGB32);
+    plain.setDevicePixelRatio(1);
+    return plain;
+}
+
+struct Ratio final {
+    const char* name;
+    double ratio;
+};
+
+class DevicePixelRatio : public testing::TestWithParam<Ratio> { };
+
+std::string RatioName(const testing::TestParamInfo<Ratio>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+TEST_P(DevicePixelRatio, TheImageHoldsItsPixelsAndTheStoryMeasuresAsAtOne)
+{
+    const double ratio = GetParam().ratio;
+    QtSurface one(Twips, Twips, 201, 99);
+    QtSurface scaled(Twips, Twips, 201, 99);
+    scaled.SetDevicePixelRatio(ratio);
+
+    EXPECT_EQ(scaled.DevicePixelRatio(), ratio);
+    EXPECT_EQ(scaled.Image().size(), QSize(int(std::ceil(201 * ratio)), int(std::ceil(99 * ratio))));
+    EXPECT_EQ(scaled.Image().devicePixelRatio(), ratio);
+    EXPECT_EQ(scaled.SizePixels(), QSize(201, 99));
+    EXPECT_EQ(scaled.ScaleWidth(), one.ScaleWidth());
+    EXPECT_EQ(scaled.ScaleHeight(), one.ScaleHeight());
+    for (const double points : { 9.0, 12.0, 16.0, 30.0 }) {
+        one.SetFontSize(points);
+        scaled.SetFontSize(points);
+        EXPECT_EQ(scaled.TextWidth(Sample), one.TextWidth(Sample)) << points;
+        EXPECT_EQ(scaled.LineHeight(), one.LineHeight()) << points;
+        one.Print(Sample, false);
+        scaled.Print(Sample, true);
+        one.NewLine();
+        EXPECT_EQ(scaled.CurrentY(), one.CurrentY()) << points;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(QtSurface, DevicePixelRatio,
+    testing::Values(Ratio { "Half", 0.5 }, Ratio { "One", 1 }, Ratio { "OneAndAQuarter", 1.25 },
+        Ratio { "OneAndAHalf", 1.5 }, Ratio { "Two", 2 }, Ratio { "Three", 3 }),
+    RatioName);
+
+TEST(QtSurface, AtAWholeRatioBoxesAndPicturesAreTheirOneTimesPixelsEnlarged)
+{
+    QtSurface one(Twips, Twips, 120, 60);
+    DrawShapes(one);
+    const QImage reference = one.Image();
+    for (const int ratio : { 2, 3 }) {
+        QtSurface scaled(Twips, Twips, 120, 60);
+        scaled.SetDevicePixelRatio(ratio);
+        DrawShapes(scaled);
+        EXPECT_EQ(Plain(scaled.Image()), Enlarged(reference, ratio)) << ratio;
+    }
+}
+
+TEST(QtSurface, AtAFractionalRatioPicturesAreScaledSmoothly)
+{
+    QImage stripes(8, 4, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    }
+    LoadSurface picture(Twips, Twips);
+    picture.SetImage(QStringLiteral("stripes"), stripes);
+    QtSurface page(Twips, Twips, 20, 10);
+    page.SetDevicePixelRatio(1.5);
+    page.BitBlt(2, 2, 8, 4, picture, 0, 0);
+
+    const QImage image = page.Image();
+    bool blended = false;
+    for (int x = 3; x < 15; ++x) {
+        const int grey = qRed(image.pixel(x, 5));
+        blended = blended || (grey > 20 && grey < 235);
+    }
+    EXPECT_TRUE(blended) << "nearest-neighbour at 1.5 makes every other stripe twice as wide";
+}
+
+TEST(QtSurface, TextAtTwoIsRasterisedAtDeviceResolutionInTheSamePlace)
+{
+    QtSurface one(Twips, Twips, 160, 40);
+    QtSurface two(Twips, Twips, 160, 40);
+    two.SetDevicePixelRatio(2);
+    for (QtSurface* page : { &one, &two }) {
+        page->SetCurrentX(5 * Twips);
+        page->SetCurrentY(5 * Twips);
+        page->Print(Sample, true);
+    }
+    const QImage sharp = Plain(two.Image());
+    const QImage doubled = Enlarged(one.Image(), 2);
+    ASSERT_EQ(sharp.size(), doubled.size());
+    // A doubled 1x glyph is made of 2 x 2 squares of one colour; a glyph
+    // drawn at 2x has edges inside them.
+    int splitSquares = 0;
+    for (int y = 0; y + 1 < sharp.height(); y += 2) {
+        for (int x = 0; x + 1 < sharp.width(); x += 2) {
+            const QRgb corner = sharp.pixel(x, y);
+            if (sharp.pixel(x + 1, y) != corner || sharp.pixel(x, y + 1) != corner || sharp.pixel(x + 1, y + 1) != corner)
+                ++splitSquares;
+        }
+    }
+    EXPECT_GT(splitSquares, 100);
+    // Halved again, the sharp text covers about what the 1x text covers.
+    const QImage halved = sharp.scaled(one.Image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int inkOne = 0;
+    int inkBoth = 0;
+    for (int y = 0; y < halved.height(); ++y) {
+        for (int x = 0; x < halved.width(); ++x) {
+            const bool oneInked = qGray(one.Image().pixel(x, y)) < 128;
+            inkOne += oneInked;
+            inkBoth += oneInked && qGray(halved.pixel(x, y)) < 200;
+        }
+    }
+    ASSERT_GT(inkOne, 50);
+    EXPECT_GT(inkBoth, inkOne * 8 / 10);
+}
+
+TEST(QtSurface, ANewRatioResamplesWhatIsDrawnAndDrawsOnAtIt)
+{
+    QtSurface one(Twips, Twips, 120, 60);
+    DrawShapes(one);
+    QtSurface page(Twips, Twips, 120, 60);
+    DrawShapes(page);
+    page.SetDevicePixelRatio(2);
+    EXPECT_EQ(Plain(page.Image()), Enlarged(one.Image(), 2));
+
+    // Drawing goes on at the new resolution, and the ratio outlives resizes.
+    page.Resize(130, 70);
+    EXPECT_EQ(page.Image().size(), QSize(260, 140));
+    // Colours are 0xBBGGRR, as stories write them.
+    page.FillBox(120 * Twips, 65 * Twips, 129 * Twips, 69 * Twips, 0x0000FF);
+    EXPECT_EQ(page.Image().pixel(240, 130), qRgb(255, 0, 0));
+    EXPECT_EQ(page.Image().pixel(239, 130), qRgb(0x60, 0x40, 0x20));
+
+    page.SetDevicePixelRatio(1);
+    EXPECT_EQ(page.Image().size(), QSize(130, 70));
+    EXPECT_EQ(page.Image().pixel(125, 67), qRgb(255, 0, 0));
+}
+
+TEST(QtSurface, ARatioThatWouldPassTheLargestSideIsLoweredToFit)
+{
+    QtSurface page(Twips, Twips, QtSurface::MaxSide, 100);
+    page.SetDevicePixelRatio(2);
+    EXPECT_EQ(page.DevicePixelRatio(), 1);
+    EXPECT_EQ(page.Image().width(), QtSurface::MaxSide);
+
+    page.Resize(2048, 100);
+    EXPECT_EQ(page.DevicePixelRatio(), 2) << "the ratio asked for comes back once the page fits";
+    page.SetDevicePixelRatio(8);
+    EXPECT_EQ(page.DevicePixelRatio(), 4);
+    EXPECT_EQ(page.Image().size(), QSize(QtSurface::MaxSide, 400));
+}
