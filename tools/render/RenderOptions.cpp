@@ -51,7 +51,9 @@ QString RenderUsage()
         "  --depth N      the display's bits per pixel (default 32)\n"
         "  --ini FILE     read the settings from FILE (default: built-in defaults)\n"
         "  --trace        print every drawing operation as a JSON line on standard output\n"
-        "  --memory-report N,...  print the resident memory after these turns on standard error\n");
+        "  --memory-report N,...  print the resident memory after these turns on standard error\n"
+        "  --thumbnail SIZE STORY OUT.png  draw only the first page, fitted into SIZE x SIZE pixels\n"
+        "                 (never enlarged), into OUT.png, as a file manager's thumbnailer\n");
 }
 
 namespace {
@@ -67,11 +69,12 @@ struct RenderOptionSet final {
     QCommandLineOption ini { QStringLiteral("ini"), QString(), QStringLiteral("FILE") };
     QCommandLineOption trace { QStringLiteral("trace") };
     QCommandLineOption memoryReport { QStringLiteral("memory-report"), QString(), QStringLiteral("N,...") };
+    QCommandLineOption thumbnail { QStringLiteral("thumbnail"), QString(), QStringLiteral("SIZE") };
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") } };
 
     QList<QCommandLineOption> All() const
     {
-        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, help };
+        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, thumbnail, help };
     }
 };
 
@@ -102,8 +105,26 @@ QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set,
         && ParseEach(parser, set.screen, bad, [&](const QString& value) { return ParseSize(value, options.screenWidth, options.screenHeight); })
         && ParseEach(parser, set.dpi, bad, [&](const QString& value) { return ParsePositive(value, options.dpi, 10000); })
         && ParseEach(parser, set.depth, bad, [&](const QString& value) { return ParsePositive(value, options.depth, 64); })
-        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); });
+        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); })
+        && ParseEach(parser, set.thumbnail, bad, [&](const QString& value) { return ParsePositive(value, options.thumbnailSize, 1000000); });
     return good ? QString() : bad;
+}
+
+// Why the thumbnail cannot be drawn as asked; empty when it can. A
+// thumbnail takes the story and the file to write, and is one page that
+// nothing else is done with.
+QString ReadThumbnailFiles(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
+{
+    for (const QCommandLineOption* other : { &set.out, &set.turns, &set.trace, &set.memoryReport }) {
+        if (parser.isSet(*other))
+            return QStringLiteral("--thumbnail cannot be combined with --%1").arg(other->names().constLast());
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2)
+        return QStringLiteral("--thumbnail needs STORY and OUT.png");
+    options.story = files[0];
+    options.thumbnailOut = files[1];
+    return {};
 }
 
 } // namespace
@@ -123,6 +144,11 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
         return fail(ParseFailure(parser, set.All(), arguments));
     if (const QString bad = ReadValues(parser, set, options); !bad.isEmpty())
         return fail(bad);
+    if (options.thumbnailSize > 0 && !options.help) {
+        if (const QString bad = ReadThumbnailFiles(parser, set, options); !bad.isEmpty())
+            return fail(bad);
+        return options;
+    }
     const QStringList stories = parser.positionalArguments();
     if (stories.size() > 1)
         return fail(QStringLiteral("more than one story given"));

@@ -20,6 +20,10 @@ struct RenderOptions final {
     bool trace = false;
     // Turns after which the resident memory is printed on standard error.
     QList<int> memoryReportTurns;
+    // Not 0: only the first page is drawn, fitted into a square of this many
+    // pixels, and written as a PNG file to thumbnailOut, for file managers.
+    int thumbnailSize = 0;
+    QString thumbnailOut;
     bool help = false;
     QString error; // not empty: the command line was bad
 };
