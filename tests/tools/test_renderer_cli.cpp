@@ -172,23 +172,16 @@ QMap<QString, QStringList> DocumentedFieldsByOp(const QString& help)
 
 } // namespace
 
-// Other tools read the help: every line it always had stays as it was.
+// Other tools read the help: every line it had stays as it was.
 TEST(RendererCli, HelpKeepsItsLinesAndAddsTheThumbnailAndTheTraceFormat)
 {
     const ProcessRun run = Render({ "--help" });
     ASSERT_EQ(run.status, 0);
     const QString help = QString::fromUtf8(run.out);
-    EXPECT_TRUE(help.startsWith(QStringLiteral(
-        "usage: tolve-render [options] STORY\n"
-        "  --out DIR      write DIR/turn-0001.png, turn-0002.png, ... one per page turn\n"
-        "  --turns N      number of page turns (default: until the story is back at its first page)\n"
-        "  --size WxH     the window's drawing area in pixels (default: from the settings)\n"
-        "  --screen WxH   the screen in pixels (default 1024x768)\n"
-        "  --dpi N        logical DPI (default 96)\n"
-        "  --depth N      the display's bits per pixel (default 32)\n"
-        "  --ini FILE     read the settings from FILE (default: built-in defaults)\n"
-        "  --trace        print every drawing operation as a JSON line on standard output\n"
-        "  --memory-report N,...  print the resident memory after these turns on standard error\n")));
+    // The help as it was before any option was added.
+    const QByteArray earlier = ReadBytes(TOLVE_SOURCE_DIR "/tests/tools/data/render-usage-1.35.txt");
+    ASSERT_FALSE(earlier.isEmpty());
+    EXPECT_TRUE(run.out.startsWith(earlier));
     EXPECT_TRUE(help.contains(u"\n  --thumbnail SIZE STORY OUT.png "));
     EXPECT_TRUE(help.contains(u"twips"));
 }
