@@ -12,13 +12,13 @@
 namespace {
 
 // The standard asks for 8 bits a channel with an alpha channel, whatever
-// the display's depth made of the page.
+// the display's depth made of the page. The page is shrunk first, so that a
+// page as large as a story can make it is not copied whole once more.
 QByteArray PngOf(const QImage& page, int side)
 {
-    const QImage rgba = page.convertToFormat(QImage::Format_ARGB32);
-    const QSize size = ThumbnailSize(rgba.size(), side);
-    const QImage thumbnail
-        = size == rgba.size() ? rgba : rgba.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize size = ThumbnailSize(page.size(), side);
+    const QImage shrunk = size == page.size() ? page : page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage thumbnail = shrunk.convertToFormat(QImage::Format_ARGB32);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "PNG"))
