@@ -195,6 +195,9 @@ const FailureCase Failures[] = {
             QDir().mkpath(out);
         },
         1, "tolve-render: cannot write " },
+    // Not even root may make a file there.
+    { "OutInProc", [](const ThumbnailFolder&, QString&, QString& out) { out = QStringLiteral("/proc/thumb.png"); }, 1,
+        "tolve-render: cannot write /proc/thumb.png" },
     { "OutIsEmpty", [](const ThumbnailFolder&, QString&, QString& out) { out.clear(); }, 1,
         "tolve-render: cannot write " },
 };
