@@ -21,5 +21,6 @@ QString TraceFormatHelp()
         "      B is true when it is scaled to that, false when copied as it is (SW = W, SH = H)\n"
         "  {\"op\":\"frame\",\"left\":L,\"top\":T,\"width\":W,\"height\":H}  the window placed and sized on the\n"
         "      screen, its top-left corner at L,T\n"
-        "Numbers are JSON numbers, whole or not; texts are JSON strings.\n");
+        "Numbers are JSON numbers, whole or not (one that is not finite is written as 0);\n"
+        "texts are JSON strings.\n");
 }
