@@ -101,7 +101,7 @@ png_size() {
 # each side, and SIZE on one unless the page is smaller.
 check_thumbnailer() {
   need file file
-  local entry="$1" mime="$2" story="$3" type exec program word size page thumb args
+  local entry="$1" mime="$2" story="$3" type exec program word size page thumb args width height
   export PATH="$4:$PATH"
   [ "$(head -n 1 "$entry")" = "[Thumbnailer Entry]" ] || fail "$entry does not begin with [Thumbnailer Entry]"
   type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
