@@ -48,6 +48,7 @@ mapfile -t files < <(dpkg-query -L tolve | while read -r path; do
 
 for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/lib/tolve/tolve.tlv \
     /usr/share/applications/tolve.desktop /usr/share/mime/packages/tolve.xml \
+    /usr/share/thumbnailers/tolve.thumbnailer \
     /usr/share/icons/hicolor/scalable/apps/tolve.svg /usr/share/icons/hicolor/48x48/apps/tolve.png \
     /usr/share/man/man1/tolve.1.gz /usr/share/man/man1/tolve-render.1.gz; do
   [ -e "$path" ] || fail "$path is not installed"
@@ -63,6 +64,12 @@ quiet env QT_QPA_PLATFORM=offscreen /usr/bin/tolve-render /usr/lib/tolve/tolve.t
 for png in turn-0001.png turn-0002.png; do
   [ -s "$scratch/out/$png" ] || fail "the installed tolve-render wrote no $png"
 done
+
+# A file manager runs the installed thumbnailer entry's Exec line on a story;
+# the check of the installed tree does the same, with the file manager's
+# substitutions, and looks at the PNG it wrote.
+quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/tolve.thumbnailer \
+  /usr/share/mime/packages/tolve.xml /usr/lib/tolve/tolve.tlv /usr/bin
 
 # Started without a story, the installed viewer must find the demo in its
 # own folder (through the link on PATH) and, run by an ordinary user, look for

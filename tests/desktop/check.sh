@@ -89,6 +89,53 @@ check_mime() {
   grep -qx "$type text/plain" "$scratch/mime/subclasses" || fail "$type is no subclass of text/plain"
 }
 
+# The width and height of a PNG file, as "W H".
+png_size() {
+  file -b "$1" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p'
+}
+
+# thumbnailer ENTRY MIMEXML STORY BINDIR: the thumbnailer entry offers the
+# story type, and its Exec line, filled in as a file manager fills it in (%s
+# the size, %i the file, %o the PNG to write) with BINDIR on the PATH, draws
+# the story's first page as a PNG of the standard's sizes: at most SIZE on
+# each side, and SIZE on one unless the page is smaller.
+check_thumbnailer() {
+  need file file
+  local entry="$1" mime="$2" story="$3" type exec program word size page thumb args width height
+  export PATH="$4:$PATH"
+  [ "$(head -n 1 "$entry")" = "[Thumbnailer Entry]" ] || fail "$entry does not begin with [Thumbnailer Entry]"
+  type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
+  grep -q "^MimeType=\(.*;\)\?$type;" "$entry" || fail "$entry does not offer $type"
+  program="$(sed -n 's/^TryExec=//p' "$entry")"
+  command -v "$program" >/dev/null || fail "the TryExec program $program of $entry is not on the PATH"
+  exec="$(sed -n 's/^Exec=//p' "$entry")"
+  [ -n "$exec" ] || fail "$entry has no Exec line"
+  "$program" --out "$scratch/page" --turns 1 "$story" >/dev/null
+  page="$(png_size "$scratch/page/turn-0001.png")"
+  for size in 128 256 512 1024; do
+    thumb="$scratch/thumb-$size/out.png"
+    mkdir -p "$(dirname "$thumb")"
+    args=()
+    for word in $exec; do
+      case "$word" in
+        %s) args+=("$size") ;;
+        %i) args+=("$story") ;;
+        %o) args+=("$thumb") ;;
+        %*) fail "$entry uses the field $word, which the renderer does not take" ;;
+        *) args+=("$word") ;;
+      esac
+    done
+    "${args[@]}" || fail "the Exec line of $entry failed for size $size"
+    [ "$(ls -A "$(dirname "$thumb")")" = out.png ] || fail "the thumbnailer left more than $thumb"
+    read -r width height <<<"$(png_size "$thumb")"
+    [ -n "$width" ] || fail "the thumbnailer wrote no PNG at $thumb"
+    [ "$width" -le "$size" ] && [ "$height" -le "$size" ] || fail "the $size thumbnail is $width x $height"
+    if [ "$width" -ne "$size" ] && [ "$height" -ne "$size" ] && [ "$width $height" != "$page" ]; then
+      fail "the $size thumbnail of a $page page is $width x $height"
+    fi
+  done
+}
+
 # icons HICOLOR SIZES: a PNG of each size (comma separated) and the SVG.
 check_icons() {
   need file file

@@ -1,3 +1,5 @@
+#include "FileBytes.h"
+#include "PictureBytes.h"
 #include "ProcessRun.h"
 #include "RawNames.h"
 
@@ -6,7 +8,9 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -170,4 +174,67 @@ TEST(RendererCli, AStoryNamedInCodePage932BytesRenders)
         = RunWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), dir.filePath("o") }, story);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("o/turn-0001.png")));
+}
+
+namespace {
+
+// The op of each JSON line in text and the fields it has, as sorted names.
+QMap<QString, QStringList> FieldsByOp(const QList<QByteArray>& lines)
+{
+    QMap<QString, QStringList> fields;
+    for (const QByteArray& line : lines) {
+        const QJsonObject op = QJsonDocument::fromJson(line).object();
+        if (!op.isEmpty())
+            fields.insert(op.value("op").toString(), op.keys());
+    }
+    return fields;
+}
+
+// The fields of each op as the help shows them: {"op":"name","field":VALUE,...}.
+QMap<QString, QStringList> DocumentedFieldsByOp(const QString& help)
+{
+    static const QRegularExpression op(QStringLiteral(R"re(\{"op":"(\w+)"[^}]*\})re"));
+    static const QRegularExpression field(QStringLiteral(R"re("(\w+)":)re"));
+    QMap<QString, QStringList> fields;
+    for (const QRegularExpressionMatch& shown : op.globalMatch(help)) {
+        QStringList names;
+        for (const QRegularExpressionMatch& name : field.globalMatch(shown.captured(0)))
+            names.append(name.captured(1));
+        names.sort();
+        fields.insert(shown.captured(1), names);
+    }
+    return fields;
+}
+
+} // namespace
+
+// Other tools read the help: every line it had stays as it was.
+TEST(RendererCli, HelpKeepsItsLinesAndAddsTheThumbnailAndTheTraceFormat)
+{
+    const ProcessRun run = Render({ "--help" });
+    ASSERT_EQ(run.status, 0);
+    const QString help = QString::fromUtf8(run.out);
+    // The help as it was before any option was added.
+    const QByteArray earlier = ReadBytes(TOLVE_SOURCE_DIR "/tests/tools/data/render-usage-1.35.txt");
+    ASSERT_FALSE(earlier.isEmpty());
+    EXPECT_TRUE(run.out.startsWith(earlier));
+    EXPECT_TRUE(help.contains(u"\n  --thumbnail SIZE STORY OUT.png "));
+    EXPECT_TRUE(help.contains(u"twips"));
+}
+
+// The help shows each op the trace writes with exactly the fields it has.
+TEST(RendererCli, HelpShowsEveryTraceOpWithItsFields)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteBytes(dir.filePath("red.bmp"), Bitmap(8, 8, qRgb(255, 0, 0))));
+    ASSERT_TRUE(WriteBytes(dir.filePath("t.ini"), "[TOLVE]\r\nPAGESOUND=1\r\nCOLOR256=1\r\n"));
+    // In 256-colour mode each turn shows one picture and erases the one before.
+    const QString story = WriteStory(dir,
+        "frame=320,240,0\r\ncolor=00FF00\r\ncls\r\nvpic=red.bmp,0,0\r\npic=red.bmp,2,2,200\r\ntext\r\n");
+    const ProcessRun run = Render({ "--ini", dir.filePath("t.ini"), "--depth", "8", "--turns", "3", "--trace", story });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QMap<QString, QStringList> written = FieldsByOp(run.out.split('\n'));
+    EXPECT_EQ(written.keys(),
+        (QStringList { "beep", "box", "clear", "copy", "end", "frame", "text", "turn" }));
+    EXPECT_EQ(DocumentedFieldsByOp(QString::fromUtf8(Render({ "--help" }).out)), written);
 }

@@ -61,7 +61,9 @@ QString RenderUsage()
         "  --trace        print every drawing operation as a JSON line on standard output\n"
         "  --memory-report N,...  print the resident memory after these turns on standard error\n"
         "  --scale F      draw at F device pixels per pixel, as on a screen scaled by F (0.25 to 16,\n"
-        "                 default 1): the PNGs are F times larger, the trace is the same\n");
+        "                 default 1): the PNGs are F times larger, the trace is the same\n"
+        "  --thumbnail SIZE STORY OUT.png  draw only the first page, fitted into SIZE x SIZE pixels\n"
+        "                 (never enlarged), into OUT.png, as a file manager's thumbnailer\n");
 }
 
 namespace {
@@ -78,11 +80,12 @@ struct RenderOptionSet final {
     QCommandLineOption trace { QStringLiteral("trace") };
     QCommandLineOption memoryReport { QStringLiteral("memory-report"), QString(), QStringLiteral("N,...") };
     QCommandLineOption scale { QStringLiteral("scale"), QString(), QStringLiteral("F") };
+    QCommandLineOption thumbnail { QStringLiteral("thumbnail"), QString(), QStringLiteral("SIZE") };
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") } };
 
     QList<QCommandLineOption> All() const
     {
-        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, help };
+        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, thumbnail, help };
     }
 };
 
@@ -114,8 +117,26 @@ QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set,
         && ParseEach(parser, set.dpi, bad, [&](const QString& value) { return ParsePositive(value, options.dpi, 10000); })
         && ParseEach(parser, set.depth, bad, [&](const QString& value) { return ParsePositive(value, options.depth, 64); })
         && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); })
-        && ParseEach(parser, set.scale, bad, [&](const QString& value) { return ParseScale(value, options.scale); });
+        && ParseEach(parser, set.scale, bad, [&](const QString& value) { return ParseScale(value, options.scale); })
+        && ParseEach(parser, set.thumbnail, bad, [&](const QString& value) { return ParsePositive(value, options.thumbnailSize, 1000000); });
     return good ? QString() : bad;
+}
+
+// Why the thumbnail cannot be drawn as asked; empty when it can. A
+// thumbnail takes the story and the file to write, and is one page that
+// nothing else is done with.
+QString ReadThumbnailFiles(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
+{
+    for (const QCommandLineOption* other : { &set.out, &set.turns, &set.trace, &set.memoryReport }) {
+        if (parser.isSet(*other))
+            return QStringLiteral("--thumbnail cannot be combined with --%1").arg(other->names().constLast());
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2)
+        return QStringLiteral("--thumbnail needs STORY and OUT.png");
+    options.story = files[0];
+    options.thumbnailOut = files[1];
+    return {};
 }
 
 } // namespace
@@ -135,6 +156,11 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
         return fail(ParseFailure(parser, set.All(), arguments));
     if (const QString bad = ReadValues(parser, set, options); !bad.isEmpty())
         return fail(bad);
+    if (options.thumbnailSize > 0 && !options.help) {
+        if (const QString bad = ReadThumbnailFiles(parser, set, options); !bad.isEmpty())
+            return fail(bad);
+        return options;
+    }
     const QStringList stories = parser.positionalArguments();
     if (stories.size() > 1)
         return fail(QStringLiteral("more than one story given"));

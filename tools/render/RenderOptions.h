@@ -22,6 +22,10 @@ struct RenderOptions final {
     QList<int> memoryReportTurns;
     // Device pixels per pixel: drawn as on a screen scaled by it.
     double scale = 1;
+    // Not 0: only the first page is drawn, fitted into a square of this many
+    // pixels, and written as a PNG file to thumbnailOut, for file managers.
+    int thumbnailSize = 0;
+    QString thumbnailOut;
     bool help = false;
     QString error; // not empty: the command line was bad
 };

@@ -2,6 +2,7 @@
 
 #include "RenderOptions.h"
 #include "ResidentMemory.h"
+#include "Thumbnail.h"
 #include "base/Paths.h"
 #include "base/Settings.h"
 #include "base/ViewerState.h"
@@ -54,6 +55,8 @@ int RunRenderer(const RenderOptions& options)
     setup.trace = options.trace ? &out : nullptr;
     HeadlessViewer viewer(screen, std::move(state), setup);
     TraceWriter* const trace = viewer.Trace();
+    if (options.thumbnailSize > 0)
+        return WriteThumbnail(viewer, options);
 
     for (int turn = 1;; ++turn) {
         if (trace)

@@ -2,16 +2,44 @@
 // files and optionally traces every drawing operation as JSON lines.
 #include "RenderOptions.h"
 #include "Renderer.h"
+#include "TraceFormat.h"
 
 #include "base/NativePath.h"
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <string_view>
+
+namespace {
+
+// A file manager runs a thumbnailer in the desktop's environment, often in
+// a sandbox that cannot reach the display that environment names, so a
+// thumbnail is drawn offscreen whatever the environment says. This is known
+// before Qt reads the command line.
+bool AsksForThumbnail(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument(argv[i]);
+        if (argument == "--")
+            return false;
+        if (argument.starts_with("--"))
+            argument.remove_prefix(2);
+        else if (argument.starts_with('-'))
+            argument.remove_prefix(1);
+        else
+            continue;
+        if (argument == "thumbnail" || argument.starts_with("thumbnail="))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     // Rendering needs fonts but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || AsksForThumbnail(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
@@ -21,7 +49,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.help) {
-        std::fputs(qUtf8Printable(RenderUsage()), stdout);
+        std::fputs(qUtf8Printable(RenderUsage() + TraceFormatHelp()), stdout);
         return 0;
     }
     return RunRenderer(options);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSize>
+
+class HeadlessViewer;
+struct RenderOptions;
+
+// The size of a page's thumbnail: fitted into a square of side pixels with
+// its aspect kept. A thumbnail only ever shrinks: a page that fits already
+// keeps its own size. No side is ever 0.
+QSize ThumbnailSize(QSize page, int side);
+
+// Draws the first page of the viewer's story and writes it, fitted into the
+// options' thumbnail square, as a PNG file in one step: on failure no file
+// is left where it was to go. The process's exit status.
+int WriteThumbnail(HeadlessViewer& viewer, const RenderOptions& options);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// What --help tells of the trace: each line the trace writer can write, its
+// fields and their units. Other tools are written against it.
+QString TraceFormatHelp();
