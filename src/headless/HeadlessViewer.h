@@ -28,6 +28,9 @@ struct HeadlessSetup final {
     // is traced, and nothing is formatted for it.
     QIODevice* trace = nullptr;
     bool keepPictures = true;
+    // With keepPictures, a cache that outlives the run (the caller's, kept
+    // across runs) instead of one of the run's own.
+    PictureCache* sharedPictures = nullptr;
     bool keepDocuments = true;
 };
 
@@ -65,9 +68,10 @@ public:
     // The trace being written, or null.
     TraceWriter* Trace() { return m_trace ? &*m_trace : nullptr; }
     // Null where the setup keeps none.
-    PictureCache* Pictures() { return m_pictures.get(); }
+    PictureCache* Pictures() { return m_host.pictures; }
     DocumentCache* Documents() { return m_documents.get(); }
-    // Starts on an empty picture cache, as a first showing finds it.
+    // Starts on an empty picture cache of its own, as a first showing finds
+    // it.
     void ForgetPictures();
 
 private:
