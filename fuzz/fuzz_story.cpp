@@ -7,9 +7,9 @@
 // cache), a byte for the number of turns, then the story and the named
 // files, cut apart by PartSeparator.
 //
-// The picture cache is kept across inputs, as the viewer keeps it across
-// stories; it trusts a file while the file keeps its stamp, so on a sample
-// of the inputs every file must hold the input's bytes.
+// The picture cache and the folder listings are kept across inputs, as the
+// viewer keeps them across stories. They trust a file while it keeps its
+// stamp, so on a sample of the inputs every file must hold the input's bytes.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
@@ -122,6 +122,14 @@ PictureCache& KeptPictures()
     return pictures;
 }
 
+// Listing the folders again for every input took a thirtieth of the time;
+// they are dated by the files they hold.
+FileCaches& KeptFileCaches()
+{
+    static FileCaches files;
+    return files;
+}
+
 // A cache kept across inputs must never give a picture as its file held it
 // before. Each write gets a new stamp, so only a write left out could do
 // that. (Comparing pixels would not do: Qt leaves the rows a cut-off bitmap
@@ -161,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.keepPictures = !(flags & 4);
     setup.sharedPictures = &KeptPictures();
     setup.keepDocuments = false;
+    setup.sharedFiles = &KeptFileCaches();
 
     ViewerState start = StartWithoutSettings(64, 48);
     start.Color256 = flags & 1 ? 1 : 0;

@@ -54,7 +54,8 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
     , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
     , m_pictures(OwnPictures(setup))
     , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
-    , m_host { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(), &m_fileCaches }
+    , m_host { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(),
+        setup.sharedFiles ? setup.sharedFiles : &m_fileCaches }
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
 }

@@ -32,6 +32,9 @@ struct HeadlessSetup final {
     // across runs) instead of one of the run's own.
     PictureCache* sharedPictures = nullptr;
     bool keepDocuments = true;
+    // Folder listings and encodings kept by the caller across runs instead
+    // of for this run alone.
+    FileCaches* sharedFiles = nullptr;
 };
 
 // The start of a run that reads no settings file, as the tests, the

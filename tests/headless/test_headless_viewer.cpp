@@ -109,6 +109,18 @@ TEST_F(HeadlessStory, WhatARunKeepsIsItsOwn)
     EXPECT_NE(second.Host().files, firstCaches);
 }
 
+// Caches a caller gives serve every run it starts.
+TEST_F(HeadlessStory, FileCachesGivenServeEveryRun)
+{
+    FileCaches kept;
+    HeadlessSetup setup = Page(32);
+    setup.sharedFiles = &kept;
+    HeadlessViewer first(m_screen, StartOn(m_story), setup);
+    HeadlessViewer second(m_screen, StartOn(m_story), setup);
+    EXPECT_EQ(first.Host().files, &kept);
+    EXPECT_EQ(second.Host().files, &kept);
+}
+
 // A caller's picture cache serves run after run, and still sees a file
 // rewritten between them.
 TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
