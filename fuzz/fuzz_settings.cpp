@@ -42,8 +42,9 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-// The lines of a file as a reader sees them, as views into its text. Views:
-// a string for each line cost a tenth of the time.
+// The lines of a file as a reader sees them, as views into its text: a
+// string for each line was an allocation apiece, which the sanitizer makes
+// dear.
 QList<QStringView> TextLines(const QString& text)
 {
     QList<QStringView> lines;
