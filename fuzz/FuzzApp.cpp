@@ -1,15 +1,18 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
-#include <QDateTime>
+#include "base/FileStamp.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -26,6 +29,38 @@ QString ScratchTemplate()
     if (memory.isDir() && memory.isWritable())
         return QStringLiteral("/dev/shm/tolve-fuzz-XXXXXX");
     return QDir::tempPath() + QStringLiteral("/tolve-fuzz-XXXXXX");
+}
+
+QString ScratchPath(const QString& name)
+{
+    static const QString folder = FuzzScratchFolder() + u'/';
+    return name.isEmpty() ? FuzzScratchFolder() : folder + name;
+}
+
+// The files' times count up from here, 2000-01-01; the folders' lie in the
+// day before.
+constexpr time_t FilesStart = 946684800;
+
+// What WriteScratchFile left in each file: writing and dating them anew for
+// every input cost a tenth of the story target's time, and the new stamps
+// made every picture be found and decoded again.
+struct Written final {
+    QByteArray bytes;
+    FileStamp stamp;
+};
+
+QHash<QString, Written>& WrittenFiles()
+{
+    static QHash<QString, Written> files;
+    return files;
+}
+
+// Whether the file still is what the last write left: code under test may
+// have saved over it since.
+bool Unchanged(const QString& path, const QByteArray& bytes)
+{
+    const auto written = WrittenFiles().constFind(path);
+    return written != WrittenFiles().cend() && written->bytes == bytes && StampOf(path) == written->stamp;
 }
 
 } // namespace
@@ -53,27 +88,53 @@ QString FuzzScratchFolder()
 
 QString WriteScratchFile(const QString& name, const QByteArray& bytes)
 {
-    const QString path = QDir(FuzzScratchFolder()).filePath(name);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString path = ScratchPath(name);
+    if (Unchanged(path, bytes))
+        return path;
+    if (!WrittenFiles().contains(path))
+        QDir().mkpath(QFileInfo(path).path());
+    // Through the system calls: Qt's files and times cost as much again as
+    // the writing itself.
+    const QByteArray native = QFile::encodeName(path);
+    const int file = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0)
         FuzzFailure("cannot write a scratch file");
-    file.write(bytes);
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written <= 0)
+            FuzzFailure("cannot write a scratch file");
+        done += written;
+    }
     // Dated in the past, as the files of a story are, so that the caches
     // trust the stamps; each write gets a time of its own, so that no cache
     // takes one input's file for the last one's.
-    static qint64 writes = 0;
-    file.setFileTime(QDateTime::fromSecsSinceEpoch(946684800 + ++writes), QFileDevice::FileModificationTime);
+    static time_t writes = 0;
+    const struct timespec when { FilesStart + ++writes, 0 };
+    const struct timespec times[2] { when, when };
+    if (::futimens(file, times) != 0)
+        FuzzFailure("cannot date a scratch file");
+    const FileStamp stamp = StampOfOpenFile(file);
+    if (stamp == WrittenFiles().value(path).stamp)
+        FuzzFailure("a scratch file kept its stamp through a write");
+    WrittenFiles().insert(path, Written { bytes, stamp });
+    ::close(file);
     return path;
+}
+
+void RemoveScratchFile(const QString& name)
+{
+    const QString path = ScratchPath(name);
+    // Only what was written here can be there.
+    if (WrittenFiles().remove(path))
+        QFile::remove(path);
 }
 
 void DateScratchFolder(const QString& name, int contents)
 {
-    // Before the files' times, which count up from the same start.
-    constexpr time_t Start = 946684800 - 86400;
-    const struct timespec when { Start + contents, 0 };
+    // Before the files' times, which count up from FilesStart.
+    const struct timespec when { FilesStart - 86400 + contents, 0 };
     const struct timespec times[2] { when, when };
-    const QByteArray path = QFile::encodeName(QDir(FuzzScratchFolder()).filePath(name));
+    const QByteArray path = QFile::encodeName(ScratchPath(name));
     if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0)
         FuzzFailure("cannot date a scratch folder");
 }

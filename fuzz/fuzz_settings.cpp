@@ -42,20 +42,18 @@ QByteArray ReadAll(const QString& path)
     return file.readAll();
 }
 
-// The lines of a file as a reader sees them.
-QStringList TextLines(const QByteArray& bytes)
+// The lines of a file as a reader sees them, as views into its text: a
+// string for each line was an allocation apiece, which the sanitizer makes
+// dear.
+QList<QStringView> TextLines(const QString& text)
 {
-    // The byte-order mark is the file's, not part of its first line.
-    const QByteArrayView content = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
-                                                                                      : QByteArrayView(bytes);
-    const QString text = DecodeText(content, DetectEncoding(bytes));
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
         while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
             ++end;
-        lines.append(text.mid(start, end - start));
+        lines.append(QStringView(text).sliced(start, end - start));
         if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n')
             ++end;
         start = end + 1;
@@ -63,7 +61,16 @@ QStringList TextLines(const QByteArray& bytes)
     return lines;
 }
 
-bool IsEntryOf(const QString& line, const QString& key)
+// The text of a file as a reader decodes it.
+QString FileText(const QByteArray& bytes, TextEncoding encoding)
+{
+    // The byte-order mark is the file's, not part of its first line.
+    const QByteArrayView content = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
+                                                                                      : QByteArrayView(bytes);
+    return DecodeText(content, encoding);
+}
+
+bool IsEntryOf(QStringView line, const QString& key)
 {
     const qsizetype equals = line.indexOf(u'=');
     return equals >= 0 && line.first(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
@@ -71,7 +78,7 @@ bool IsEntryOf(const QString& line, const QString& key)
 
 // Whether the new lines are the old ones with the key's entry replaced in
 // place, or added, perhaps under a new section header.
-bool OnlyEntryChanged(const QStringList& before, const QStringList& after, const QString& key)
+bool OnlyEntryChanged(const QList<QStringView>& before, const QList<QStringView>& after, const QString& key)
 {
     qsizetype head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head])
@@ -80,8 +87,8 @@ bool OnlyEntryChanged(const QStringList& before, const QStringList& after, const
     while (tail < before.size() - head && tail < after.size() - head
         && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    const QStringList removed = before.mid(head, before.size() - head - tail);
-    const QStringList added = after.mid(head, after.size() - head - tail);
+    const QList<QStringView> removed = before.mid(head, before.size() - head - tail);
+    const QList<QStringView> added = after.mid(head, after.size() - head - tail);
     if (removed.size() > 1 || added.size() > 2)
         return false;
     if (removed.size() == 1 && !IsEntryOf(removed[0], key))
@@ -119,9 +126,11 @@ QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QStri
     ProfileFile profile = old;
     profile.WriteString(Section, key, value);
     const QByteArray after = profile.SavedBytes();
+    const TextEncoding beforeEncoding = DetectEncoding(before);
+    const TextEncoding afterEncoding = DetectEncoding(after);
     const ProfileFile saved = ProfileFile::FromBytes(after);
     const QString read = saved.ReadString(Section, key, QStringLiteral("\x01"));
-    if (EncodeText(value, DetectEncoding(after)).size() <= ProfileFile::MaxValueBytes) {
+    if (EncodeText(value, afterEncoding).size() <= ProfileFile::MaxValueBytes) {
         if (read != value)
             FuzzFailure("the key does not read back as written");
     } else if (!value.startsWith(read)) {
@@ -129,9 +138,11 @@ QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QStri
     }
     if (other.compare(key, Qt::CaseInsensitive) != 0
         && !SameValue(old.ReadString(Section, other, QStringLiteral("\x01")),
-            saved.ReadString(Section, other, QStringLiteral("\x01")), DetectEncoding(before) != DetectEncoding(after)))
+            saved.ReadString(Section, other, QStringLiteral("\x01")), beforeEncoding != afterEncoding))
         FuzzFailure("another key changed");
-    if (!OnlyEntryChanged(TextLines(before), TextLines(after), key))
+    const QString beforeText = FileText(before, beforeEncoding);
+    const QString afterText = FileText(after, afterEncoding);
+    if (!OnlyEntryChanged(TextLines(beforeText), TextLines(afterText), key))
         FuzzFailure("a line other than the key's changed");
     return after;
 }

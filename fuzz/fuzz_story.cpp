@@ -6,6 +6,10 @@
 // (1: an 8-bit display in 256-colour mode, 2: page sound, 4: no picture
 // cache), a byte for the number of turns, then the story and the named
 // files, cut apart by PartSeparator.
+//
+// The picture cache and the folder listings are kept across inputs, as the
+// viewer keeps them across stories. They trust a file while it keeps its
+// stamp, so on a sample of the inputs every file must hold the input's bytes.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
@@ -27,6 +31,8 @@ namespace {
 // One input in this many is drawn through the tracing surface, and every
 // line of its trace is parsed.
 constexpr int TraceSample = 64;
+// On one input in this many, the files are read back.
+constexpr int ReadBackSample = 16;
 
 // The names a story refers to as A.BMP, B.TXT, PIC.PNG, C.GIF and SUB\D.BMP:
 // on disk in other letter cases, so every reference goes through the
@@ -43,7 +49,9 @@ constexpr int SubfolderFile = 4;
 // folder either.
 QString LayOut(const QList<QByteArray>& parts)
 {
-    QDir(FuzzScratchFolder()).mkpath(QStringLiteral("sub"));
+    static const bool subfolder = QDir(FuzzScratchFolder()).mkpath(QStringLiteral("sub"));
+    if (!subfolder)
+        FuzzFailure("cannot make the scratch subfolder");
     const QString story = WriteScratchFile(QStringLiteral("story.tlv"), parts.value(0));
     int present = 0;
     for (int i = 0; i < int(std::size(FileNames)); ++i) {
@@ -52,7 +60,7 @@ QString LayOut(const QList<QByteArray>& parts)
             WriteScratchFile(name, parts[i + 1]);
             present |= 1 << i;
         } else {
-            QFile::remove(QDir(FuzzScratchFolder()).filePath(name));
+            RemoveScratchFile(name);
         }
     }
     DateScratchFolder(QString(), present & ~(1 << SubfolderFile));
@@ -64,15 +72,31 @@ QString LayOut(const QList<QByteArray>& parts)
 // turn once they pass the cache's budget; an input that holds one is left
 // out so that no run times out on it. The refusal of pictures larger than
 // a page has a test of its own.
-bool ClaimsManyPixels(const QList<QByteArray>& parts)
+bool ClaimsManyPixels(const QByteArray& file)
 {
     constexpr qint64 MaxFuzzedPixels = qint64(2048) * 2048;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        QBuffer buffer;
-        buffer.setData(parts[i]);
-        buffer.open(QIODevice::ReadOnly);
-        const QSize size = QImageReader(&buffer).size();
-        if (qAbs(qint64(size.width()) * size.height()) > MaxFuzzedPixels)
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return qAbs(qint64(size.width()) * size.height()) > MaxFuzzedPixels;
+}
+
+// Most inputs change one file of the last; reading the headers of the
+// others again took a twentieth of the time.
+bool AnyClaimsManyPixels(const QList<QByteArray>& parts)
+{
+    struct Claim final {
+        QByteArray file;
+        bool many = false;
+    };
+    // At first every file is empty, which claims nothing.
+    static Claim last[std::size(FileNames)];
+    for (qsizetype i = 1; i < parts.size() && i <= qsizetype(std::size(FileNames)); ++i) {
+        Claim& claim = last[i - 1];
+        if (claim.file != parts[i])
+            claim = Claim { parts[i], ClaimsManyPixels(parts[i]) };
+        if (claim.many)
             return true;
     }
     return false;
@@ -90,6 +114,35 @@ void CheckTrace(const QByteArray& trace)
     }
 }
 
+// Decoding the same pictures again for every input took a third of the
+// time; the files keep their stamps while their bytes stay the same.
+PictureCache& KeptPictures()
+{
+    static PictureCache pictures;
+    return pictures;
+}
+
+// Listing the folders again for every input took a thirtieth of the time;
+// they are dated by the files they hold.
+FileCaches& KeptFileCaches()
+{
+    static FileCaches files;
+    return files;
+}
+
+// A cache kept across inputs must never give a picture as its file held it
+// before. Each write gets a new stamp, so only a write left out could do
+// that. (Comparing pixels would not do: Qt leaves the rows a cut-off bitmap
+// lacks as it found the memory, so two decodings of one file differ.)
+void CheckReadBack(const QList<QByteArray>& parts)
+{
+    for (int i = 0; i < int(std::size(FileNames)) && i + 1 < parts.size(); ++i) {
+        QFile file(QDir(FuzzScratchFolder()).filePath(QString::fromLatin1(FileNames[i])));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != parts[i + 1])
+            FuzzFailure("a scratch file does not hold the input's bytes");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -99,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t flags = input.Byte();
     const int turns = 1 + input.Byte() % 4;
     const QList<QByteArray> parts = input.RestParts(PartSeparator);
-    if (ClaimsManyPixels(parts))
+    if (AnyClaimsManyPixels(parts))
         return 0;
     const qint64 storySize = parts.value(0).size();
 
@@ -114,7 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.colorDepth = flags & 1 ? 8 : 32;
     setup.trace = traced ? &buffer : nullptr;
     setup.keepPictures = !(flags & 4);
+    setup.sharedPictures = &KeptPictures();
     setup.keepDocuments = false;
+    setup.sharedFiles = &KeptFileCaches();
 
     ViewerState start = StartWithoutSettings(64, 48);
     start.Color256 = flags & 1 ? 1 : 0;
@@ -133,5 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (traced)
         CheckTrace(buffer.data());
+    if (input.IsSampled(ReadBackSample))
+        CheckReadBack(parts);
     return 0;
 }

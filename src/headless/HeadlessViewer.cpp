@@ -20,6 +20,18 @@ std::optional<TraceWriter> TraceTo(QIODevice* out)
     return std::optional<TraceWriter>(std::in_place, *out);
 }
 
+std::unique_ptr<PictureCache> OwnPictures(const HeadlessSetup& setup)
+{
+    if (!setup.keepPictures || setup.sharedPictures)
+        return nullptr;
+    return std::make_unique<PictureCache>();
+}
+
+PictureCache* PicturesUsed(const HeadlessSetup& setup, PictureCache* own)
+{
+    return setup.keepPictures && setup.sharedPictures ? setup.sharedPictures : own;
+}
+
 } // namespace
 
 ViewerState StartWithoutSettings(int width, int height)
@@ -40,9 +52,10 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
     , m_trace(TraceTo(setup.trace))
     , m_window(m_page, screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), Trace())
     , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
-    , m_pictures(setup.keepPictures ? std::make_unique<PictureCache>() : nullptr)
+    , m_pictures(OwnPictures(setup))
     , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
-    , m_host { m_screen, DrawnOn(), m_load, m_window, m_pictures.get(), m_documents.get(), &m_fileCaches }
+    , m_host { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(),
+        setup.sharedFiles ? setup.sharedFiles : &m_fileCaches }
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
     m_page.SetDevicePixelRatio(setup.devicePixelRatio);
@@ -70,7 +83,7 @@ QImage HeadlessViewer::ShownPage()
 
 void HeadlessViewer::ForgetPictures()
 {
-    if (!m_pictures)
+    if (!m_host.pictures)
         return;
     m_pictures = std::make_unique<PictureCache>();
     m_host.pictures = m_pictures.get();

@@ -31,7 +31,13 @@ struct HeadlessSetup final {
     // is traced, and nothing is formatted for it.
     QIODevice* trace = nullptr;
     bool keepPictures = true;
+    // With keepPictures, a cache that outlives the run (the caller's, kept
+    // across runs) instead of one of the run's own.
+    PictureCache* sharedPictures = nullptr;
     bool keepDocuments = true;
+    // Folder listings and encodings kept by the caller across runs instead
+    // of for this run alone.
+    FileCaches* sharedFiles = nullptr;
 };
 
 // The start of a run that reads no settings file, as the tests, the
@@ -68,9 +74,10 @@ public:
     // The trace being written, or null.
     TraceWriter* Trace() { return m_trace ? &*m_trace : nullptr; }
     // Null where the setup keeps none.
-    PictureCache* Pictures() { return m_pictures.get(); }
+    PictureCache* Pictures() { return m_host.pictures; }
     DocumentCache* Documents() { return m_documents.get(); }
-    // Starts on an empty picture cache, as a first showing finds it.
+    // Starts on an empty picture cache of its own, as a first showing finds
+    // it.
     void ForgetPictures();
 
 private:

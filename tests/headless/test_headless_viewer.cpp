@@ -2,8 +2,11 @@
 #include "headless/HeadlessViewer.h"
 
 #include "FileBytes.h"
+#include "PictureBytes.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,18 @@ protected:
         setup.colorDepth = colorDepth;
         setup.trace = trace;
         return setup;
+    }
+
+    // A picture beside the story, dated long ago as a story's files are, so
+    // that a cache trusts it; each day another stamp.
+    QString WriteOldPicture(const QString& name, QRgb fill, int day)
+    {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(WriteBytes(path, Bitmap(10, 10, fill)));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200 + day * 86400), QFileDevice::FileModificationTime));
+        return path;
     }
 
     const FixedScreen m_screen { 1024, 768, 96 };
@@ -92,6 +107,45 @@ TEST_F(HeadlessStory, WhatARunKeepsIsItsOwn)
     EXPECT_NE(firstCaches, nullptr);
     EXPECT_NE(second.Host().files, nullptr);
     EXPECT_NE(second.Host().files, firstCaches);
+}
+
+// Caches a caller gives serve every run it starts.
+TEST_F(HeadlessStory, FileCachesGivenServeEveryRun)
+{
+    FileCaches kept;
+    HeadlessSetup setup = Page(32);
+    setup.sharedFiles = &kept;
+    HeadlessViewer first(m_screen, StartOn(m_story), setup);
+    HeadlessViewer second(m_screen, StartOn(m_story), setup);
+    EXPECT_EQ(first.Host().files, &kept);
+    EXPECT_EQ(second.Host().files, &kept);
+}
+
+// A caller's picture cache serves run after run, and still sees a file
+// rewritten between them.
+TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
+{
+    PictureCache kept;
+    HeadlessSetup setup = Page(32);
+    setup.sharedPictures = &kept;
+    WriteOldPicture(QStringLiteral("p.bmp"), qRgb(0, 0, 255), 1);
+    {
+        HeadlessViewer first(m_screen, StartOn("pic=p.bmp\r\n"), setup);
+        EXPECT_EQ(first.Pictures(), &kept);
+        first.Turn();
+        EXPECT_EQ(first.Page().Image().pixel(5, 5), qRgb(0, 0, 255));
+    }
+    EXPECT_EQ(kept.Count(), 1);
+
+    WriteOldPicture(QStringLiteral("p.bmp"), qRgb(255, 0, 0), 2);
+    HeadlessViewer second(m_screen, StartOn("pic=p.bmp\r\n"), setup);
+    second.Turn();
+    EXPECT_EQ(second.Page().Image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(kept.Count(), 1);
+
+    setup.keepPictures = false;
+    HeadlessViewer uncached(m_screen, StartOn("pic=p.bmp\r\n"), setup);
+    EXPECT_EQ(uncached.Pictures(), nullptr);
 }
 
 // The window takes whole pixels by the rule every twips-to-pixel conversion
