@@ -29,8 +29,11 @@
 namespace {
 
 // One input in this many is drawn through the tracing surface, and every
-// line of its trace is parsed.
-constexpr int TraceSample = 64;
+// line of its trace is parsed. A traced input costs up to a hundred times an
+// untraced one (a page of tiles is thousands of lines), and the inputs the
+// corpus keeps are traced more often than the rest, since tracing reaches
+// code of its own: at one in 64 they took a quarter of the replay's time.
+constexpr int TraceSample = 512;
 // On one input in this many, the files are read back.
 constexpr int ReadBackSample = 16;
 

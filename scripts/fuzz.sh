@@ -63,7 +63,10 @@ mkdir -p "$build/findings" "$build/logs"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
-loop_asan=detect_leaks=0:abort_on_error=1
+# Inside the loop no allocation records the stack that made it, which cost
+# the story target a fifth of its time; a finding is run again with the
+# full report (where its memory was allocated and freed) below.
+loop_asan=detect_leaks=0:abort_on_error=1:malloc_context_size=0
 common=(-rss_limit_mb=2048 -timeout=10 -detect_leaks=0)
 
 # New inputs go to a scratch corpus; the corpus in the tree stays as written.
@@ -112,6 +115,16 @@ figures() {
     }' "${logs[@]}"
 }
 
+# Each finding once more, with the stacks the loop leaves out.
+full_reports() {
+  local name="$1" finding
+  for finding in "$build/findings/$name"-*; do
+    [ -f "$finding" ] || continue
+    echo "fuzz $name: $finding with the full report:"
+    ASAN_OPTIONS=detect_leaks=0 "$build/fuzz_$name" "$finding" 2>&1 | grep -v '^\(INFO:\|libpng\)' | tail -80
+  done
+}
+
 report() {
   local name="$1" status="$2" logs=("$build/logs/$1.log") found
   [ -z "$minutes" ] || logs=("$build/logs/$name-workers"/fuzz-*.log)
@@ -119,6 +132,7 @@ report() {
   if [ "$status" -ne 0 ] || [ "$found" -gt 0 ]; then
     echo "fuzz $name: $(figures "$name"); $found FINDING(S) in $build/findings/, log follows"
     grep -h -v '^\(#[0-9]\|	NEW_FUNC\|INFO:\|libpng\)' "${logs[@]}" | tail -60
+    full_reports "$name"
     return 1
   fi
   echo "fuzz $name: $(figures "$name"), no findings"
