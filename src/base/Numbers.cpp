@@ -1,7 +1,6 @@
 #include "base/Numbers.h"
 
 #include <QString>
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -139,15 +138,18 @@ bool BeginsWithNumber(QStringView text)
     return IsAsciiDigit(cursor.Peek());
 }
 
+// Pixels are rounded for every copy of every tile: switching the rounding
+// mode of the processor there and back cost more than the rounding.
 double RoundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return value;
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    std::fesetround(saved);
-    return rounded;
+    const double awayFromZero = std::round(value);
+    // Only an exact half can round the other way; the difference is exact
+    // for every double that has a fraction at all.
+    if (std::abs(value - std::trunc(value)) != 0.5)
+        return awayFromZero;
+    return 2 * std::round(value / 2);
 }
 
 double PixelsFromTwips(double twips, double twipsPerPixel)

@@ -1,7 +1,10 @@
 #include "base/Numbers.h"
 
 #include <QString>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 TEST(Numbers, ReadsTheNumberAtTheStartOfText)
 {
@@ -39,6 +42,26 @@ TEST(Numbers, RoundsHalvesToTheEvenNeighbour)
     EXPECT_EQ(RoundHalfEven(640.5), 640);
     EXPECT_EQ(RoundHalfEven(641.5), 642);
     EXPECT_EQ(RoundHalfEven(2.6), 3);
+    EXPECT_EQ(RoundHalfEven(-1.5), -2);
+    EXPECT_EQ(RoundHalfEven(-0.5), 0);
+    EXPECT_EQ(RoundHalfEven(0.49999999999999994), 0);
+    EXPECT_EQ(RoundHalfEven(4503599627370495.5), 4503599627370496.0);
+    EXPECT_EQ(RoundHalfEven(1e300), 1e300);
+    EXPECT_EQ(RoundHalfEven(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
+}
+
+// The processor's own rounding to nearest (the mode every program starts
+// in) is the rule; every quarter and a spread of awkward values agree.
+TEST(Numbers, RoundsAsTheProcessorRoundsToNearest)
+{
+    std::vector<double> values;
+    for (int quarter = -4000; quarter <= 4000; ++quarter)
+        values.push_back(quarter / 4.0);
+    for (const double twips : { 7.5, 22.5, 1e-300, 5e-324, 0.5000000000000001, 2.4999999999999996, 1e15 + 0.5, 1e16 })
+        values.insert(values.end(), { twips, -twips, twips / 15, twips * 15 });
+    for (const double value : values)
+        EXPECT_EQ(RoundHalfEven(value), std::nearbyint(value)) << value;
 }
 
 TEST(Numbers, SixteenBitFieldsClampInsteadOfWrapping)
