@@ -167,11 +167,11 @@ void QtSurface::Reallocate(QSize size, double requestedRatio)
     if (size == m_size && ratio == m_ratio)
         return;
     EndPainting();
-    QImage old(DeviceSide(size.width(), ratio), DeviceSide(size.height(), ratio), m_image.format());
-    old.setDotsPerMeterX(m_image.dotsPerMeterX());
-    old.setDotsPerMeterY(m_image.dotsPerMeterY());
-    old.setDevicePixelRatio(ratio);
-    std::swap(m_image, old);
+    QImage image(DeviceSide(size.width(), ratio), DeviceSide(size.height(), ratio), m_image.format());
+    image.setDotsPerMeterX(m_image.dotsPerMeterX());
+    image.setDotsPerMeterY(m_image.dotsPerMeterY());
+    image.setDevicePixelRatio(ratio);
+    const QImage old = std::exchange(m_image, std::move(image));
     const double oldRatio = std::exchange(m_ratio, ratio);
     m_size = size;
     const bool onlyBackColor = m_uniformColor == m_backColor;

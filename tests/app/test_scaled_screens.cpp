@@ -2,6 +2,7 @@
 // screens, which the test command sets up in runs of their own (a scale
 // factor of 2, two screens of different scale, an X server at 2); in the
 // plain run they are skipped, and in those runs they are required.
+#include "DeviceImages.h"
 #include "ViewerHarness.h"
 #include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
@@ -20,33 +21,6 @@ namespace {
 
 const QByteArray TwoPages = "color=FFFFFF,000000,FFFFFF,000000\r\ncls\r\n文字の位置 ABC\r\n漢字かな\r\n//\r\n"
                             "次のページ XYZ\r\n";
-
-QImage Plain(const QImage& image)
-{
-    QImage plain = image.convertToFormat(QImage::Format_RGB32);
-    plain.setDevicePixelRatio(1);
-    return plain;
-}
-
-QImage Enlarged(const QImage& image, int ratio)
-{
-    return Plain(image).scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-// Squares of 2 x 2 pixels that hold more than one colour: none in a picture
-// enlarged from half its size, many where text was drawn at full size.
-int SplitSquares(const QImage& image)
-{
-    int split = 0;
-    for (int y = 0; y + 1 < image.height(); y += 2) {
-        for (int x = 0; x + 1 < image.width(); x += 2) {
-            const QRgb corner = image.pixel(x, y);
-            split += image.pixel(x + 1, y) != corner || image.pixel(x, y + 1) != corner
-                || image.pixel(x + 1, y + 1) != corner;
-        }
-    }
-    return split;
-}
 
 QScreen* ScreenOfRatio(qreal ratio)
 {

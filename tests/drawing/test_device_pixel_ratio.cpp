@@ -1,3 +1,4 @@
+#include "DeviceImages.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
 
@@ -34,18 +35,6 @@ void DrawShapes(QtSurface& page)
     page.BitBlt(3, 2, 7, 5, picture, 0, 0);
     page.StretchBlt(50, 10, 21, 10, picture, 0, 0, 7, 5);
     page.BitBlt(95, 45, 7, 5, picture, 0, 0);
-}
-
-QImage Enlarged(const QImage& image, double ratio)
-{
-    return image.scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-QImage Plain(const QImage& image)
-{
-    QImage plain = image.convertToFormat(QImage::Format_RGB32);
-    plain.setDevicePixelRatio(1);
-    return plain;
 }
 
 struct Ratio final {
@@ -142,15 +131,7 @@ TEST(QtSurface, TextAtTwoIsRasterisedAtDeviceResolutionInTheSamePlace)
     ASSERT_EQ(sharp.size(), doubled.size());
     // A doubled 1x glyph is made of 2 x 2 squares of one colour; a glyph
     // drawn at 2x has edges inside them.
-    int splitSquares = 0;
-    for (int y = 0; y + 1 < sharp.height(); y += 2) {
-        for (int x = 0; x + 1 < sharp.width(); x += 2) {
-            const QRgb corner = sharp.pixel(x, y);
-            if (sharp.pixel(x + 1, y) != corner || sharp.pixel(x, y + 1) != corner || sharp.pixel(x + 1, y + 1) != corner)
-                ++splitSquares;
-        }
-    }
-    EXPECT_GT(splitSquares, 100);
+    EXPECT_GT(SplitSquares(sharp), 100);
     // Halved again, the sharp text covers about what the 1x text covers.
     const QImage halved = sharp.scaled(one.Image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     int inkOne = 0;
