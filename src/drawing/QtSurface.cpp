@@ -42,10 +42,17 @@ bool HasAdvancingCharacter(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return SurelyAdvances(c.unicode()); });
 }
 
-// Enough for the characters and short texts of a page; once full, the cache
-// starts anew. Longer texts seldom come again and would make it large.
-constexpr qsizetype MaxCachedWidths = 4096;
-constexpr qsizetype MaxCachedLength = 64;
+// Where QPainter::drawText puts the first glyph of text drawn at point:
+// Qt places glyphs in 64ths of a pixel, cutting the point's fraction toward
+// zero before it adds the glyphs' offsets.
+QPointF GlyphOrigin(QPointF point)
+{
+    return QPointF(std::trunc(point.x() * 64) / 64, std::trunc(point.y() * 64) / 64);
+}
+
+// Beyond this the 64ths of a pixel would overflow in Qt as well; such text
+// is left to Qt.
+constexpr double MaxGlyphOrigin = 1.0e6;
 
 double DpiOf(double twipsPerPixel)
 {
@@ -227,7 +234,7 @@ void QtSurface::FontChanged()
     m_font.setBold(m_bold);
     m_cellGrid = KeepsCellGrid(m_fontName);
     m_metrics.reset();
-    m_widths.clear();
+    m_fontLayouts.reset();
     if (m_painter)
         m_painter->setFont(m_font);
 }
@@ -237,6 +244,12 @@ const QFontMetricsF& QtSurface::Metrics() const
     if (!m_metrics)
         m_metrics.emplace(m_font, &m_image);
     return *m_metrics;
+}
+
+void QtSurface::ShareTextLayouts(TextLayoutCache& layouts)
+{
+    m_layouts = &layouts;
+    m_fontLayouts.reset();
 }
 
 void QtSurface::SetBackColor(Rgb color)
@@ -276,7 +289,7 @@ void QtSurface::Print(const QString& given, bool newLine)
             && (startsOnImage || x + measured() / m_tx > 0)) {
             QPainter& painter = BlendingPainter();
             painter.setPen(ToQColor(m_foreColor));
-            painter.drawText(QPointF(x, y + BaselinePixels()), text);
+            DrawText(painter, QPointF(x, y + BaselinePixels()), text);
         }
     }
     if (newLine) {
@@ -302,16 +315,30 @@ double QtSurface::TextWidth(const QString& text) const
 
 double QtSurface::AdvancePixels(const QString& text) const
 {
-    if (text.size() > MaxCachedLength)
-        return Metrics().horizontalAdvance(text);
-    const auto found = m_widths.constFind(text);
-    if (found != m_widths.cend())
-        return *found;
-    if (m_widths.size() >= MaxCachedWidths)
-        m_widths.clear();
-    const double pixels = Metrics().horizontalAdvance(text);
-    m_widths.insert(text, pixels);
-    return pixels;
+    return Layouts().Advance(text, Metrics());
+}
+
+FontLayouts& QtSurface::Layouts() const
+{
+    if (!m_fontLayouts)
+        m_fontLayouts = m_layouts->LayoutsOf(m_font, m_image);
+    return *m_fontLayouts;
+}
+
+// The glyphs of a text laid out before are drawn as they were placed then,
+// to the same pixels as drawing the text anew. On a scaled image Qt lays
+// text out for the scale, so there, and for text whose characters come
+// from several fonts, Qt draws the text itself.
+void QtSurface::DrawText(QPainter& painter, QPointF baseline, const QString& text)
+{
+    const bool placeable = std::abs(baseline.x()) < MaxGlyphOrigin && std::abs(baseline.y()) < MaxGlyphOrigin;
+    if (m_ratio == 1 && placeable) {
+        if (const QGlyphRun* run = Layouts().SingleRun(text)) {
+            painter.drawGlyphRun(GlyphOrigin(baseline), *run);
+            return;
+        }
+    }
+    painter.drawText(baseline, text);
 }
 
 double QtSurface::LineHeight() const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "drawing/Surface.h"
+#include "drawing/TextLayoutCache.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <memory>
@@ -42,6 +42,9 @@ public:
     QSize SizePixels() const { return m_size; }
     void SetBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
     void SetBold(bool bold);
+    // Lays texts out through layouts, kept by the caller beyond this
+    // surface's life, instead of through a cache of the surface's own.
+    void ShareTextLayouts(TextLayoutCache& layouts);
 
     // The picture as drawn so far, in device pixels; its devicePixelRatio()
     // tells how many make one of the story's.
@@ -92,6 +95,10 @@ private:
     const QFontMetricsF& Metrics() const;
     // The width of text shown without control characters, in pixels.
     double AdvancePixels(const QString& text) const;
+    void DrawText(QPainter& painter, QPointF baseline, const QString& text);
+    // The layouts of the current font, found when first asked for: a page
+    // sets the name, size and weight of its font one after another.
+    FontLayouts& Layouts() const;
     // The font's size in pixels, and the height of its line and its
     // baseline below the line's top, in pixels.
     double EmPixels() const;
@@ -116,9 +123,9 @@ private:
     QFont m_font;
     bool m_cellGrid = false;
     mutable std::optional<QFontMetricsF> m_metrics;
-    // Widths measured in the current font, in pixels, by text: text printed
-    // a character at a time measures the same few characters again and again.
-    mutable QHash<QString, double> m_widths;
+    TextLayoutCache m_ownLayouts;
+    TextLayoutCache* m_layouts = &m_ownLayouts;
+    mutable std::shared_ptr<FontLayouts> m_fontLayouts;
     Rgb m_foreColor = 0x000000;
     Rgb m_backColor = 0xFFFFFF;
     double m_currentX = 0;

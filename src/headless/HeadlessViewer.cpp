@@ -59,6 +59,8 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
     m_page.SetDevicePixelRatio(setup.devicePixelRatio);
+    if (setup.sharedTextLayouts)
+        m_page.ShareTextLayouts(*setup.sharedTextLayouts);
 }
 
 Surface& HeadlessViewer::DrawnOn()

@@ -38,6 +38,9 @@ struct HeadlessSetup final {
     // Folder listings and encodings kept by the caller across runs instead
     // of for this run alone.
     FileCaches* sharedFiles = nullptr;
+    // Text layouts kept by the caller across runs instead of for this run's
+    // page alone.
+    TextLayoutCache* sharedTextLayouts = nullptr;
 };
 
 // The start of a run that reads no settings file, as the tests, the

@@ -1,0 +1,16 @@
+#include "drawing/TextLayoutCache.h"
+
+#include <QPaintDevice>
+
+std::shared_ptr<FontLayouts> TextLayoutCache::LayoutsOf(const QFont& font, const QPaintDevice& device)
+{
+    // A font gives the same glyphs at the same places wherever its key and
+    // the device's resolution are the same.
+    const QString key = font.key() + u',' + QString::number(device.logicalDpiX()) + u','
+        + QString::number(device.logicalDpiY());
+    if (const Kept* kept = m_fonts.object(key))
+        return kept->layouts;
+    auto layouts = std::make_shared<FontLayouts>(QFont(font, &device));
+    m_fonts.insert(key, new Kept { layouts });
+    return layouts;
+}

@@ -1,0 +1,89 @@
+#include "ViewerHarness.h"
+#include "drawing/QtSurface.h"
+#include "drawing/TextLayoutCache.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Width = 80;
+constexpr int Height = 40;
+constexpr Rgb Ink = 0x2050A0;
+
+struct Printing final {
+    const char* name;
+    const char16_t* text;
+    const char16_t* font;
+    double points;
+    bool bold;
+    // Where the text starts, in pixels: Qt places glyphs in 64ths of one.
+    double x;
+    double y;
+    double twipsPerPixel = 15;
+};
+
+QImage Printed(const Printing& printing, TextLayoutCache* layouts)
+{
+    const double twips = printing.twipsPerPixel;
+    QtSurface page(twips, twips, Width, Height);
+    if (layouts)
+        page.ShareTextLayouts(*layouts);
+    page.SetFontName(QString::fromUtf16(printing.font));
+    page.SetFontSize(printing.points);
+    page.SetBold(printing.bold);
+    page.SetForeColor(Ink);
+    page.SetCurrentX(printing.x * twips);
+    page.SetCurrentY(printing.y * twips);
+    page.Print(QString::fromUtf16(printing.text), false);
+    return page.Image();
+}
+
+// A text drawn often enough to be kept, in fonts much like its own first,
+// then in its own, so that the layouts of one font cannot stand in for
+// another's.
+void DrawOften(const Printing& printing, TextLayoutCache& layouts)
+{
+    Printing other = printing;
+    other.bold = !printing.bold;
+    Printing larger = printing;
+    larger.points = printing.points + 1;
+    for (const Printing& kept : { other, larger, printing }) {
+        for (int time = 0; time < 3; ++time)
+            Printed(kept, &layouts);
+    }
+}
+
+class KeptLayouts : public testing::TestWithParam<Printing> { };
+
+std::string PrintingName(const testing::TestParamInfo<Printing>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+TEST_P(KeptLayouts, DrawTheSamePixelsAsLayingTheTextOutAnew)
+{
+    const Printing& printing = GetParam();
+    const QImage anew = Printed(printing, nullptr);
+    ASSERT_TRUE(HasInk(anew));
+
+    TextLayoutCache layouts;
+    DrawOften(printing, layouts);
+    EXPECT_EQ(Printed(printing, &layouts), anew);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, KeptLayouts,
+    testing::Values(Printing { "LatinBetweenPixels", u"Hello", u"IPAGothic", 12, true, 10.3, 5.7 },
+        Printing { "JapaneseInALegacyFace", u"あいう漢字", u"ＭＳ 明朝", 14, false, 3.45, 10.2 },
+        // Qt draws a glyph at one of four places within a pixel, picked by
+        // its place in 64ths of one; half a 64th short of where the next
+        // is picked, a place rounded to 64ths instead of cut moves it.
+        Printing { "OneCharacterBetweenTwoPlaces", u"W", u"IPAGothic", 9.5, false, 19 + 125.0 / 128, 0.49 },
+        Printing { "StartingLeftOfThePage", u"Wide text", u"IPAPGothic", 16, true, -4.3, 3.3 },
+        Printing { "StartingJustLeftOfTheEdge", u"iii", u"DejaVu Sans", 11, false, -0.01, 12.25 },
+        Printing { "AtAnotherResolution", u"漢字 and ABC", u"IPAMincho", 10.5, false, 1.6, 2.3, 12 },
+        Printing { "LargerThanAGlyphCacheHolds", u"大", u"IPAGothic", 60, true, 5.5, -10.2 },
+        Printing { "FromSeveralFonts", u"A😀ß漢", u"DejaVu Serif", 13, false, 2.2, 4.4 }),
+    PrintingName);
