@@ -1,5 +1,5 @@
-// A story and the documents and pictures it names, turned for a few pages
-// on a small headless surface; a sample of the inputs through the tracing
+// A story and the documents and pictures it names, turned for one or two
+// pages on a small headless surface; a sample of the inputs through the tracing
 // surface, whose every line must be a JSON object.
 //
 // Input: 4 bytes of the first page position (any value), a flags byte
@@ -7,8 +7,8 @@
 // cache), a byte for the number of turns, then the story and the named
 // files, cut apart by PartSeparator.
 //
-// The picture cache and the folder listings are kept across inputs, as the
-// viewer keeps them across stories. They trust a file while it keeps its
+// The picture cache, the folder listings and the text layouts are kept
+// across inputs, as the viewer keeps them across stories. They trust a file while it keeps its
 // stamp, so on a sample of the inputs every file must hold the input's bytes.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
@@ -133,6 +133,15 @@ FileCaches& KeptFileCaches()
     return files;
 }
 
+// Laying the same lines and characters out again for every input took a
+// tenth of the time; a layout depends on the font and the text alone. Never
+// destroyed, as the application is not: its runs hold Qt's font engines.
+TextLayoutCache& KeptTextLayouts()
+{
+    static auto* const layouts = new TextLayoutCache;
+    return *layouts;
+}
+
 // A cache kept across inputs must never give a picture as its file held it
 // before. Each write gets a new stamp, so only a write left out could do
 // that. (Comparing pixels would not do: Qt leaves the rows a cut-off bitmap
@@ -153,7 +162,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzInput input(data, size);
     const int32_t firstPos = input.Int32();
     const uint8_t flags = input.Byte();
-    const int turns = 1 + input.Byte() % 4;
+    // A page may start anywhere, so two turns reach every page and the
+    // hand-over from one page to the next. In equal time, runs of up to two
+    // turns reached as much code as runs of up to four, which spent four
+    // fifths of their time on inputs of three and four turns.
+    const int turns = 1 + input.Byte() % 2;
     const QList<QByteArray> parts = input.RestParts(PartSeparator);
     if (AnyClaimsManyPixels(parts))
         return 0;
@@ -173,6 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.sharedPictures = &KeptPictures();
     setup.keepDocuments = false;
     setup.sharedFiles = &KeptFileCaches();
+    setup.sharedTextLayouts = &KeptTextLayouts();
 
     ViewerState start = StartWithoutSettings(64, 48);
     start.Color256 = flags & 1 ? 1 : 0;
