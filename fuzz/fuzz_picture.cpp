@@ -5,6 +5,12 @@
 // larger than asked for. The story target leaves such large claims out, so
 // only this target reaches the refusal.
 //
+// Inputs whose header claims more than a megapixel but no more than a page
+// holds are left out: such pictures are only slow to decode, and once the
+// corpus held a few, they took most of the time. A claim of little or
+// nothing still goes through whole, since frames that decode larger than
+// the header claims are what the size checks are for.
+//
 // Input: a byte choosing the file name's suffix, two bytes for a repeat,
 // then the file.
 #include "FuzzApp.h"
@@ -22,6 +28,7 @@ namespace {
 const char* const Names[] = { "p.bmp", "P.BMP", "p.png", "p.gif", "p.jpg", "p.ico", "p.ppm", "p" };
 
 constexpr double TwipsPerPixel = 15;
+constexpr qint64 MaxFuzzedPixels = qint64(1024) * 1024;
 constexpr int MaxBlockWidth = 64;
 constexpr int MaxBlockHeight = 48;
 
@@ -75,7 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = WriteScratchFile(name, input.Rest());
 
     // What the header claims, asked of the reader apart from the loader.
-    const bool claimsTooMany = Pixels(QImageReader(path).size()) > LoadSurface::MaxPixels;
+    const qint64 claimed = Pixels(QImageReader(path).size());
+    if (claimed > MaxFuzzedPixels && claimed <= LoadSurface::MaxPixels)
+        return 0;
+    const bool claimsTooMany = claimed > LoadSurface::MaxPixels;
     LoadSurface load(TwipsPerPixel, TwipsPerPixel);
     const bool loaded = load.Load(path);
     if (loaded && claimsTooMany)
