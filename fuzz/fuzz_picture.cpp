@@ -18,13 +18,14 @@
 
 #include "drawing/LoadSurface.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
 
 namespace {
 
-// Upper- and lower-case names, and one without a suffix, so that the
-// reader decides by the bytes as well as by the name.
+// Upper- and lower-case names, and one without a suffix: whatever the name
+// says, the loader must go by the bytes.
 const char* const Names[] = { "p.bmp", "P.BMP", "p.png", "p.gif", "p.jpg", "p.ico", "p.ppm", "p" };
 
 constexpr double TwipsPerPixel = 15;
@@ -35,6 +36,18 @@ constexpr int MaxBlockHeight = 48;
 qint64 Pixels(QSize size)
 {
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
+// What the header claims, asked of a reader apart from the loader's and, as
+// the loader's, deciding by the bytes alone. Asking it of the file by its
+// name cost a sixth of the time, in opening the file and in picking a
+// reader by the suffix first.
+qint64 ClaimedPixels(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    return Pixels(QImageReader(&buffer).size());
 }
 
 void CheckLoaded(const LoadSurface& load, bool loaded)
@@ -79,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = QString::fromLatin1(Names[input.Byte() % std::size(Names)]);
     const uint8_t times = input.Byte();
     const uint8_t cell = input.Byte();
-    const QString path = WriteScratchFile(name, input.Rest());
+    const QByteArray file = input.Rest();
+    const QString path = WriteScratchFile(name, file);
 
-    // What the header claims, asked of the reader apart from the loader.
-    const qint64 claimed = Pixels(QImageReader(path).size());
+    const qint64 claimed = ClaimedPixels(file);
     if (claimed > MaxFuzzedPixels && claimed <= LoadSurface::MaxPixels)
         return 0;
     const bool claimsTooMany = claimed > LoadSurface::MaxPixels;
