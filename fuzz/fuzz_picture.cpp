@@ -93,12 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t times = input.Byte();
     const uint8_t cell = input.Byte();
     const QByteArray file = input.Rest();
-    const QString path = WriteScratchFile(name, file);
-
     const qint64 claimed = ClaimedPixels(file);
     if (claimed > MaxFuzzedPixels && claimed <= LoadSurface::MaxPixels)
         return 0;
     const bool claimsTooMany = claimed > LoadSurface::MaxPixels;
+    const QString path = WriteScratchFile(name, file);
     LoadSurface load(TwipsPerPixel, TwipsPerPixel);
     const bool loaded = load.Load(path);
     if (loaded && claimsTooMany)
