@@ -5,6 +5,12 @@
 // larger than asked for. The story target leaves such large claims out, so
 // only this target reaches the refusal.
 //
+// Inputs whose header claims more than a megapixel but no more than a page
+// holds are left out: such pictures are only slow to decode, and once the
+// corpus held a few, they took most of the time. A claim of little or
+// nothing still goes through whole, since frames that decode larger than
+// the header claims are what the size checks are for.
+//
 // Input: a byte choosing the file name's suffix, two bytes for a repeat,
 // then the file.
 #include "FuzzApp.h"
@@ -12,22 +18,36 @@
 
 #include "drawing/LoadSurface.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
 
 namespace {
 
-// Upper- and lower-case names, and one without a suffix, so that the
-// reader decides by the bytes as well as by the name.
+// Upper- and lower-case names, and one without a suffix: whatever the name
+// says, the loader must go by the bytes.
 const char* const Names[] = { "p.bmp", "P.BMP", "p.png", "p.gif", "p.jpg", "p.ico", "p.ppm", "p" };
 
 constexpr double TwipsPerPixel = 15;
+constexpr qint64 MaxFuzzedPixels = qint64(1024) * 1024;
 constexpr int MaxBlockWidth = 64;
 constexpr int MaxBlockHeight = 48;
 
 qint64 Pixels(QSize size)
 {
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
+// What the header claims, asked of a reader apart from the loader's and, as
+// the loader's, deciding by the bytes alone. Asking it of the file by its
+// name cost a sixth of the time, in opening the file and in picking a
+// reader by the suffix first.
+qint64 ClaimedPixels(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    return Pixels(QImageReader(&buffer).size());
 }
 
 void CheckLoaded(const LoadSurface& load, bool loaded)
@@ -72,10 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = QString::fromLatin1(Names[input.Byte() % std::size(Names)]);
     const uint8_t times = input.Byte();
     const uint8_t cell = input.Byte();
-    const QString path = WriteScratchFile(name, input.Rest());
-
-    // What the header claims, asked of the reader apart from the loader.
-    const bool claimsTooMany = Pixels(QImageReader(path).size()) > LoadSurface::MaxPixels;
+    const QByteArray file = input.Rest();
+    const qint64 claimed = ClaimedPixels(file);
+    if (claimed > MaxFuzzedPixels && claimed <= LoadSurface::MaxPixels)
+        return 0;
+    const bool claimsTooMany = claimed > LoadSurface::MaxPixels;
+    const QString path = WriteScratchFile(name, file);
     LoadSurface load(TwipsPerPixel, TwipsPerPixel);
     const bool loaded = load.Load(path);
     if (loaded && claimsTooMany)
