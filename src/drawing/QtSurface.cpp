@@ -50,8 +50,8 @@ QPointF GlyphOrigin(QPointF point)
     return QPointF(std::trunc(point.x() * 64) / 64, std::trunc(point.y() * 64) / 64);
 }
 
-// Beyond this the 64ths of a pixel would overflow in Qt as well; such text
-// is left to Qt.
+// A place in 64ths of a pixel must fit Qt's int; text placed farther off
+// than this is left to Qt.
 constexpr double MaxGlyphOrigin = 1.0e6;
 
 double DpiOf(double twipsPerPixel)
