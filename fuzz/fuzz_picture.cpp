@@ -15,11 +15,10 @@
 // then the file.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
+#include "PictureClaims.h"
 
 #include "drawing/LoadSurface.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 
 namespace {
@@ -36,18 +35,6 @@ constexpr int MaxBlockHeight = 48;
 qint64 Pixels(QSize size)
 {
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
-}
-
-// What the header claims, asked of a reader apart from the loader's and, as
-// the loader's, deciding by the bytes alone. Asking it of the file by its
-// name cost a sixth of the time, in opening the file and in picking a
-// reader by the suffix first.
-qint64 ClaimedPixels(const QByteArray& file)
-{
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    return Pixels(QImageReader(&buffer).size());
 }
 
 void CheckLoaded(const LoadSurface& load, bool loaded)
@@ -93,6 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t times = input.Byte();
     const uint8_t cell = input.Byte();
     const QByteArray file = input.Rest();
+    // Asked of the bytes in memory: asking it of the file by its name cost
+    // a sixth of the time, in opening the file and in picking a reader by
+    // the suffix first.
     const qint64 claimed = ClaimedPixels(file);
     if (claimed > MaxFuzzedPixels && claimed <= LoadSurface::MaxPixels)
         return 0;

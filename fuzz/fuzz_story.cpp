@@ -12,6 +12,7 @@
 // stamp, so on a sample of the inputs every file must hold the input's bytes.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
+#include "PictureClaims.h"
 
 #include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
@@ -20,7 +21,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -78,11 +78,7 @@ QString LayOut(const QList<QByteArray>& parts)
 bool ClaimsManyPixels(const QByteArray& file)
 {
     constexpr qint64 MaxFuzzedPixels = qint64(2048) * 2048;
-    QBuffer buffer;
-    buffer.setData(file);
-    buffer.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&buffer).size();
-    return qAbs(qint64(size.width()) * size.height()) > MaxFuzzedPixels;
+    return ClaimedPixels(file) > MaxFuzzedPixels;
 }
 
 // Most inputs change one file of the last; reading the headers of the

@@ -1,0 +1,13 @@
+#include "PictureClaims.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+qint64 ClaimedPixels(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
