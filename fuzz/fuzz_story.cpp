@@ -1,6 +1,6 @@
 // A story and the documents and pictures it names, turned for one or two
-// pages on a small headless surface; a sample of the inputs through the tracing
-// surface, whose every line must be a JSON object.
+// pages on a small headless surface; a sample of the inputs through the
+// tracing surface, whose every line must be a JSON object.
 //
 // Input: 4 bytes of the first page position (any value), a flags byte
 // (1: an 8-bit display in 256-colour mode, 2: page sound, 4: no picture
@@ -8,8 +8,9 @@
 // files, cut apart by PartSeparator.
 //
 // The picture cache, the folder listings and the text layouts are kept
-// across inputs, as the viewer keeps them across stories. They trust a file while it keeps its
-// stamp, so on a sample of the inputs every file must hold the input's bytes.
+// across inputs, as the viewer keeps them across stories. They trust a file
+// while it keeps its stamp, so on a sample of the inputs every file must hold
+// the input's bytes.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 #include "PictureClaims.h"
