@@ -5,6 +5,7 @@
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
 #include "options/EditOptions.h"
+#include "options/FontFamilies.h"
 #include "options/OptionsDialog.h"
 
 #include <QCheckBox>
@@ -56,7 +57,8 @@ protected:
         state = SampleOptionsState();
         state.IniPath = temp.filePath("tolve.ini");
         state.DataDir = "/old/data/";
-        fonts = screen.FontNames();
+        // The list offers each family once, whatever foundries install it.
+        fonts = FontFamilyChoices(screen.FontNames());
         ASSERT_FALSE(fonts.isEmpty());
     }
 
