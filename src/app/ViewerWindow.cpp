@@ -117,12 +117,10 @@ char16_t TypedCharacter(int key, const QString& text)
 // left to the page turn, which says so as it does for a story from the menu.
 QString DroppedStory(const QMimeData* data)
 {
-    if (!data || data->urls().size() != 1)
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
         return {};
-    const QUrl& url = data->urls().constFirst();
-    if (!url.isLocalFile())
-        return {};
-    const QString path = url.toLocalFile();
+    const QString path = urls.constFirst().toLocalFile();
     return path.endsWith(QStringLiteral(".tlv"), Qt::CaseInsensitive) ? path : QString();
 }
 
