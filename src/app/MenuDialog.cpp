@@ -85,17 +85,22 @@ void MenuDialog::ChooseFromList()
     ShowStory(*path);
 }
 
-// A chosen story always starts at its first page, even the one shown now.
 void MenuDialog::ShowStory(const QString& path)
 {
-    m_state.StoryPath = path;
-    DrawFrom(1);
+    ChooseStoryToShow(m_state, path);
+    Leave(MenuAnswer::DrawPage);
 }
 
 void MenuDialog::DrawFrom(qint64 pagePos)
 {
     m_state.PagePos = pagePos;
     Leave(MenuAnswer::DrawPage);
+}
+
+void ChooseStoryToShow(ViewerState& state, const QString& path)
+{
+    state.StoryPath = path;
+    state.PagePos = 1;
 }
 
 MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)

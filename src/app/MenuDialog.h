@@ -74,6 +74,12 @@ private:
     QLabel& m_picture = ControlAt<QLabel>(MenuRow::Picture);
 };
 
+// A story the reader chose, through the file dialog, the list or a drop on
+// the viewer window: it starts at its first page, even the one shown now.
+// The caller then draws that page, as after MenuAnswer::DrawPage, and says
+// so when the file is missing.
+void ChooseStoryToShow(ViewerState& state, const QString& path);
+
 // The menu shown modally next to owner (the viewer window); returns what
 // the reader chose.
 MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);

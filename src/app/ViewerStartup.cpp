@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -36,8 +37,34 @@ void MakeFolderOf(const QString& path)
 
 } // namespace
 
+ViewerRequest RequestOf(const QStringList& arguments)
+{
+    if (arguments == QStringList { QStringLiteral("--help") })
+        return ViewerRequest::PrintUsage;
+    if (arguments == QStringList { QStringLiteral("--version") })
+        return ViewerRequest::PrintVersion;
+    return ViewerRequest::ShowStory;
+}
+
+QString ViewerUsage()
+{
+    return QStringLiteral(
+        "usage: tolve [STORY]\n"
+        "       tolve -- STORY\n"
+        "  shows STORY page by page; without it, the start file named in the settings,\n"
+        "  or the menu when that is \"select\". Everything after the program's name is\n"
+        "  the story's path, spaces included; name a story that begins with \"-\" as\n"
+        "  ./-name or after --\n"
+        "  --help     show this text (alone on the command line)\n"
+        "  --version  print the version (alone on the command line)\n"
+        "exit status: 0 the viewer was ended or left without a story, 1 the story could\n"
+        "not be opened at start-up\n");
+}
+
 QString CommandTail(const QStringList& arguments)
 {
+    if (arguments.value(0) == u"--")
+        return arguments.mid(1).join(u' ');
     return arguments.join(u' ');
 }
 
@@ -53,7 +80,7 @@ bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& 
     return true;
 }
 
-std::unique_ptr<ViewerWindow> StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath)
+ViewerStart StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath)
 {
     const DesktopScreen screen;
     state.PageShown = 0;
@@ -68,13 +95,17 @@ std::unique_ptr<ViewerWindow> StartViewer(ViewerState& state, const QStringList&
     if (!ChooseStory(state, CommandTail(arguments), files.folder)) {
         ChooseStoryInMenu(state);
         if (state.StoryPath.isEmpty() || state.StoryPath == MenuRequest)
-            return nullptr;
+            return {};
     }
 
     const QString story = ResolveExistingFile(state.StoryPath);
     if (story.isEmpty()) {
+        // Started from a shell or a script, the viewer says which path it
+        // tried, which the message box does not.
+        std::fprintf(stderr, "TOLVE ファイルが見つかりません\n%s\n", qUtf8Printable(DisplayPath(state.StoryPath)));
+        std::fflush(stderr);
         ReportMissingStory(nullptr);
-        return nullptr;
+        return { nullptr, 1 };
     }
     // Legacy paths (backslashes, other letter case) are opened as found.
     state.StoryPath = story;
@@ -86,5 +117,5 @@ std::unique_ptr<ViewerWindow> StartViewer(ViewerState& state, const QStringList&
     const FramePlace place = StartupFramePlace(state, screen);
     window->Move(place.left, place.top, place.width, place.height);
     window->show();
-    return window;
+    return { std::move(window), 0 };
 }

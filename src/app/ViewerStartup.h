@@ -7,17 +7,39 @@
 struct ViewerState;
 class ViewerWindow;
 
+// What the words after the program's name ask for: "--help" or
+// "--version" alone print the usage or the version; anything else names the
+// story to show.
+enum class ViewerRequest {
+    ShowStory,
+    PrintUsage,
+    PrintVersion,
+};
+ViewerRequest RequestOf(const QStringList& arguments);
+
+// What "--help" prints.
+QString ViewerUsage();
+
 // The whole command tail: Linux hands over the words already split, so they
 // are joined again by single spaces and "tolve my story.tlv" opens the same
-// file as tolve "my story.tlv".
+// file as tolve "my story.tlv". A leading "--" only marks the end of the
+// options, so that "tolve -- --help" opens the story named "--help".
 QString CommandTail(const QStringList& arguments);
 
 // The story named by the command tail or by the start file. False when the
 // start file asks for the menu ("select", letter case respected).
 bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& programFolder);
 
+// How the start ended: with the shown main window, or with none and the
+// status the program ends with at once: 0 when the menu was left without a
+// story, 1 when the story file is missing.
+struct ViewerStart final {
+    std::unique_ptr<ViewerWindow> window;
+    int exitStatus = 0;
+};
+
 // Starts the viewer on the run's state, which the caller owns and keeps
-// while the window lives: arguments are those after the program's name.
-// Returns the shown main window, or none when the program is to end at once
-// (no story chosen in the menu, or the story file missing).
-std::unique_ptr<ViewerWindow> StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath);
+// while the window lives: arguments are those after the program's name. A
+// missing story is said in a message box and, with the path tried, on
+// standard error.
+ViewerStart StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath);

@@ -10,8 +10,10 @@
 #include "story/RenderPage.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QResizeEvent>
@@ -109,6 +111,30 @@ char16_t TypedCharacter(int key, const QString& text)
     }
 }
 
+// The story a drop brings: one local file whose name ends in the story
+// extension in any letter case, as the open dialog's filter shows it. Empty
+// for anything else, several files among them. Whether the file is there is
+// left to the page turn, which says so as it does for a story from the menu.
+QString DroppedStory(const QMimeData* data)
+{
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return {};
+    const QString path = urls.constFirst().toLocalFile();
+    return path.endsWith(QStringLiteral(".tlv"), Qt::CaseInsensitive) ? path : QString();
+}
+
+// The story is only read: a file manager offering to move it must not take
+// the drop as leave to delete the file.
+bool AcceptAsCopy(QDropEvent& event)
+{
+    if (DroppedStory(event.mimeData()).isEmpty() || !(event.possibleActions() & Qt::CopyAction))
+        return false;
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return true;
+}
+
 } // namespace
 
 ViewerWindow::ViewerWindow(ViewerState& state)
@@ -149,6 +175,7 @@ ViewerWindow::ViewerWindow(ViewerState& state)
     m_pageView->installEventFilter(this);
     setFocusProxy(m_pageView);
     m_pageView->setFocus();
+    setAcceptDrops(true);
 
     m_state.PagePos = 1;
     m_state.PrevPagePos = 1;
@@ -296,6 +323,22 @@ void ViewerWindow::changeEvent(QEvent* event)
     // Coming back from the task bar fits the surfaces as a resize would.
     if (event->type() == QEvent::WindowStateChange && !isMinimized())
         Resized();
+}
+
+void ViewerWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!AcceptAsCopy(*event))
+        event->ignore();
+}
+
+void ViewerWindow::dropEvent(QDropEvent* event)
+{
+    if (!AcceptAsCopy(*event)) {
+        event->ignore();
+        return;
+    }
+    ChooseStoryToShow(m_state, DroppedStory(event->mimeData()));
+    TurnPage();
 }
 
 void ViewerWindow::Resized()

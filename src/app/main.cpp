@@ -5,6 +5,7 @@
 #include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,18 @@ int main(int argc, char** argv)
     // QT_STYLE_OVERRIDE). A story named by its code page 932 bytes, as a
     // shell completes such a name, must reach the story check with every byte.
     const QStringList storyWords = NativeArguments(argc, argv).mid(1);
+    // The usage and the version are printed before Qt looks for a display,
+    // so they need none.
+    switch (RequestOf(storyWords)) {
+    case ViewerRequest::PrintUsage:
+        std::fputs(qUtf8Printable(ViewerUsage()), stdout);
+        return 0;
+    case ViewerRequest::PrintVersion:
+        std::fputs("tolve " TOLVE_VERSION "\n", stdout);
+        return 0;
+    case ViewerRequest::ShowStory:
+        break;
+    }
     char fallbackName[] = "tolve";
     int qtArgc = 1;
     char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };
@@ -24,8 +37,8 @@ int main(int argc, char** argv)
     InstallToolkitTranslation();
     // The run's one state; the window and the dialogs it opens work on it.
     ViewerState state;
-    const std::unique_ptr<ViewerWindow> window = StartViewer(state, storyWords, QApplication::applicationFilePath());
-    if (!window)
-        return 0;
+    const ViewerStart start = StartViewer(state, storyWords, QApplication::applicationFilePath());
+    if (!start.window)
+        return start.exitStatus;
     return QApplication::exec();
 }

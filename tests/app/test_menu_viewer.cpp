@@ -176,7 +176,7 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
         AnswerMenu("Command3", Path("tale"));
         // The queued answer runs on the menu again.
     });
-    const std::unique_ptr<ViewerWindow> window = StartViewer(m_state, {}, Path("myviewer"));
+    const std::unique_ptr<ViewerWindow> window = StartViewer(m_state, {}, Path("myviewer")).window;
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(disabled, (QStringList { "Command1", "Command2", "Command4" }));
@@ -191,8 +191,8 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
 TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
 {
     AnswerMenu("Command5");
-    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")), nullptr);
+    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")).window, nullptr);
     WhenModal([](QWidget& menu) { menu.close(); });
-    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")), nullptr);
+    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")).window, nullptr);
     EXPECT_EQ(m_state.PageShown, 0);
 }

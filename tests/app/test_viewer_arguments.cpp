@@ -110,4 +110,46 @@ INSTANTIATE_TEST_SUITE_P(QtOptions, ViewerCommandLine,
         TailCase { "Platform", { QStringLiteral("-platform"), QStringLiteral("xcb") }, "-platform xcb" }),
     [](const testing::TestParamInfo<TailCase>& tail) { return std::string(tail.param.testName); });
 
+// "--" ends the options that are not there; "./" names the file as well.
+INSTANTIATE_TEST_SUITE_P(DashedNames, ViewerCommandLine,
+    testing::Values(TailCase { "AfterTheEndOfOptions", { QStringLiteral("--"), QStringLiteral("--help") }, "--help" },
+        TailCase { "WordsAfterTheEndOfOptions", { QStringLiteral("--"), QStringLiteral("-a"), QStringLiteral("b") }, "-a b" },
+        TailCase { "InTheWorkingFolder", { QStringLiteral("./-x") }, "-x" }),
+    [](const testing::TestParamInfo<TailCase>& tail) { return std::string(tail.param.testName); });
+
+struct PrintCase final {
+    const char* testName;
+    const char* argument;
+    const char* printedStart;
+};
+
+void PrintTo(const PrintCase& print, std::ostream* out)
+{
+    *out << print.testName;
+}
+
+// Run where no display can be reached: a viewer that looked for one would
+// abort instead of printing.
+class ViewerPrintsAndEnds : public testing::TestWithParam<PrintCase> { };
+
+TEST_P(ViewerPrintsAndEnds, WithoutADisplay)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TOLVE_VIEWER_EXE), { QString::fromUtf8(GetParam().argument) });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith(GetParam().printedStart));
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ViewerPrintsAndEnds,
+    testing::Values(PrintCase { "Help", "--help", "usage: tolve [STORY]\n" }, PrintCase { "Version", "--version", "tolve 1." }),
+    [](const testing::TestParamInfo<PrintCase>& print) { return std::string(print.param.testName); });
+
 } // namespace

@@ -24,6 +24,32 @@ TEST(ViewerCommandTail, JoinsTheWordsWithSingleSpaces)
     EXPECT_EQ(CommandTail({ QStringLiteral("my"), QStringLiteral("story.tlv") }), QStringLiteral("my story.tlv"));
     EXPECT_EQ(CommandTail({ QStringLiteral("my story.tlv") }), QStringLiteral("my story.tlv"));
     EXPECT_EQ(CommandTail({}), QString());
+    EXPECT_EQ(CommandTail({ QStringLiteral("--"), QStringLiteral("--help") }), QStringLiteral("--help"));
+    EXPECT_EQ(CommandTail({ QStringLiteral("--"), QStringLiteral("-a"), QStringLiteral("b") }), QStringLiteral("-a b"));
+    EXPECT_EQ(CommandTail({ QStringLiteral("--") }), QString());
+    EXPECT_EQ(CommandTail({ QStringLiteral("a"), QStringLiteral("--") }), QStringLiteral("a --"));
+}
+
+TEST(ViewerRequest, OnlyHelpOrVersionAloneAreOptions)
+{
+    struct Case final {
+        QStringList arguments;
+        ViewerRequest request;
+    };
+    const Case cases[] = {
+        { { QStringLiteral("--help") }, ViewerRequest::PrintUsage },
+        { { QStringLiteral("--version") }, ViewerRequest::PrintVersion },
+        { {}, ViewerRequest::ShowStory },
+        { { QStringLiteral("--help"), QStringLiteral("me.tlv") }, ViewerRequest::ShowStory },
+        { { QStringLiteral("--"), QStringLiteral("--version") }, ViewerRequest::ShowStory },
+        { { QStringLiteral("-h") }, ViewerRequest::ShowStory },
+        { { QStringLiteral("--HELP") }, ViewerRequest::ShowStory },
+        { { QStringLiteral("--help ") }, ViewerRequest::ShowStory },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u'|').toStdString());
+        EXPECT_EQ(RequestOf(c.arguments), c.request);
+    }
 }
 
 TEST(ViewerStoryChoice, FollowsCommandTailThenStartFileThenMenu)
@@ -130,7 +156,11 @@ protected:
     void Start(const QStringList& arguments = {})
     {
         const ModalCloser closer;
-        m_window = StartViewer(m_state, arguments, m_executable);
+        testing::internal::CaptureStderr();
+        ViewerStart start = StartViewer(m_state, arguments, m_executable);
+        m_err = QString::fromStdString(testing::internal::GetCapturedStderr());
+        m_window = std::move(start.window);
+        m_exitStatus = start.exitStatus;
         m_messages = closer.Messages();
     }
 
@@ -141,6 +171,9 @@ protected:
     QString m_executable;
     ViewerState m_state;
     std::unique_ptr<ViewerWindow> m_window;
+    int m_exitStatus = -1;
+    // What the start wrote on standard error.
+    QString m_err;
     QStringList m_messages;
 };
 
@@ -204,15 +237,16 @@ TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
     struct Case final {
         QByteArray startFile;
         QStringList arguments;
+        QString tried; // the path said on standard error
     };
     const Case cases[] = {
-        { "", {} },
-        { "gone.tlv", {} },
-        { "story.tlv", { QStringLiteral("/no/such/story.tlv") } },
-        { "select", { m_folder } },
-        { "story.tlv", { QStringLiteral("/dev/zero") } },
-        { "pipe.tlv", {} },
-        { "TO-PIPE.TLV", {} },
+        { "", {}, m_folder },
+        { "gone.tlv", {}, m_folder + QStringLiteral("gone.tlv") },
+        { "story.tlv", { QStringLiteral("/no/such/story.tlv") }, QStringLiteral("/no/such/story.tlv") },
+        { "select", { m_folder }, m_folder },
+        { "story.tlv", { QStringLiteral("/dev/zero") }, QStringLiteral("/dev/zero") },
+        { "pipe.tlv", {}, m_folder + QStringLiteral("pipe.tlv") },
+        { "TO-PIPE.TLV", {}, m_folder + QStringLiteral("TO-PIPE.TLV") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());
@@ -220,6 +254,8 @@ TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
         Start(c.arguments);
         EXPECT_EQ(m_window, nullptr);
         EXPECT_EQ(m_messages, QStringList { NotFound });
+        EXPECT_EQ(m_exitStatus, 1);
+        EXPECT_TRUE(m_err.contains(NotFound + u'\n' + c.tried + u'\n')) << m_err.toStdString();
     }
 }
 
@@ -230,6 +266,7 @@ TEST_F(ViewerStartup, MenuLeftWithoutAStoryEndsSilently)
     Start();
     EXPECT_EQ(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(m_exitStatus, 0);
     EXPECT_EQ(State().PageShown, 0);
 }
 

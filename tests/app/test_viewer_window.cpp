@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -291,6 +293,83 @@ TEST_F(ViewerWindowTest, StoryRemovedAfterStartIsReportedAndThePageStays)
     ASSERT_TRUE(WriteBytes(m_story, ThreePages));
     Type(*m_window, Qt::Key_Return);
     EXPECT_EQ(m_state.PagePos, Third);
+}
+
+// What a file manager's drag offers; it is sent to the page under the
+// pointer, as Qt delivers a drag, and goes on to the window that takes drops.
+struct DragOffer final {
+    const char* testName;
+    QStringList urls; // relative ones are files in the test's folder
+    bool taken;
+};
+
+void PrintTo(const DragOffer& offer, std::ostream* out)
+{
+    *out << offer.testName;
+}
+
+class StoryDrop : public ViewerWindowTest, public testing::WithParamInterface<DragOffer> {
+protected:
+    // Whether the window took the drag and the drop, as a copy.
+    bool DropOn(const QStringList& urls)
+    {
+        QMimeData data;
+        QList<QUrl> list;
+        for (const QString& url : urls)
+            list << (url.contains(u':') ? QUrl(url) : QUrl::fromLocalFile(m_dir.filePath(url)));
+        data.setUrls(list);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        const QPointF at = QRectF(Page().rect()).center();
+        QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(&Page(), &enter);
+        QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);
+        QApplication::sendEvent(&Page(), &drop);
+        EXPECT_EQ(enter.isAccepted(), drop.isAccepted());
+        return enter.isAccepted() && drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+    }
+};
+
+TEST_P(StoryDrop, OpensOneLocalStoryFromItsFirstPageAndRefusesTheRest)
+{
+    ASSERT_TRUE(WriteBytes(m_dir.filePath(QStringLiteral("OTHER.TLV")), "other\r\n//\r\nmore\r\n"));
+    ASSERT_TRUE(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "a\r\n//\r\nb\r\n"));
+    Type(*m_window, Qt::Key_Return);
+    ASSERT_EQ(m_state.PagePos, Third);
+    const ModalCloser closer;
+    const bool taken = DropOn(GetParam().urls);
+    EXPECT_EQ(taken, GetParam().taken);
+    EXPECT_TRUE(closer.Messages().isEmpty());
+    if (!taken) {
+        EXPECT_EQ(m_state.StoryPath, m_story);
+        EXPECT_EQ(m_state.PagePos, Third);
+        return;
+    }
+    // The first page again, as when the menu's file dialog chose it.
+    EXPECT_EQ(m_state.StoryPath, m_dir.filePath(GetParam().urls.constFirst()));
+    EXPECT_EQ(m_state.PrevPagePos, 1);
+    EXPECT_EQ(m_state.PagePos, GetParam().urls.constFirst() == u"three.tlv" ? Second : 12);
+    EXPECT_TRUE(PageHasInk());
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, StoryDrop,
+    testing::Values(DragOffer { "TheStoryShown", { QStringLiteral("three.tlv") }, true },
+        DragOffer { "AnotherInCapitals", { QStringLiteral("OTHER.TLV") }, true },
+        DragOffer { "NoStory", { QStringLiteral("notes.txt") }, false },
+        DragOffer { "TwoStories", { QStringLiteral("three.tlv"), QStringLiteral("OTHER.TLV") }, false },
+        DragOffer { "NotLocal", { QStringLiteral("https://example.org/three.tlv") }, false },
+        DragOffer { "Nothing", {}, false }),
+    [](const testing::TestParamInfo<DragOffer>& offer) { return std::string(offer.param.testName); });
+
+// The file went before the drop: said as for a story chosen in the menu.
+TEST_F(StoryDrop, OfAStoryGoneIsReportedAsFromTheMenu)
+{
+    const ModalCloser closer;
+    EXPECT_TRUE(DropOn({ QStringLiteral("gone.tlv") }));
+    EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
+    EXPECT_EQ(m_state.StoryPath, m_dir.filePath(QStringLiteral("gone.tlv")));
+    EXPECT_TRUE(m_window->isVisible());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "FileBytes.h"
 #include "ProcessRun.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -73,6 +75,42 @@ const RefusedCommandLine Refused[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tools, RefusedCommandLines, testing::ValuesIn(Refused),
     [](const testing::TestParamInfo<RefusedCommandLine>& tested) { return std::string(tested.param.name); });
+
+// The version the project is built as, from its CMake file.
+QString ProjectVersion()
+{
+    const QRegularExpression project(QStringLiteral(R"(project\(tolve VERSION ([0-9.]+))"));
+    return project.match(QString::fromUtf8(ReadBytes(TOLVE_SOURCE_DIR "/CMakeLists.txt"))).captured(1);
+}
+
+struct VersionedProgram final {
+    const char* name;
+    const char* program;
+    QStringList arguments;
+};
+
+class ProgramVersions : public testing::TestWithParam<VersionedProgram> {};
+
+TEST_P(ProgramVersions, PrintTheNameAndTheProjectVersion)
+{
+    const QString version = ProjectVersion();
+    ASSERT_FALSE(version.isEmpty());
+    const ProcessRun run = RunProcess(QString::fromUtf8(GetParam().program), GetParam().arguments);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.out), QFileInfo(QString::fromUtf8(GetParam().program)).fileName() + u' ' + version + u'\n');
+}
+
+// Whatever else is given: the version needs no story.
+const VersionedProgram Versioned[] = {
+    { "Viewer", TOLVE_VIEWER_EXE, { "--version" } },
+    { "Render", TOLVE_RENDER_EXE, { "--version" } },
+    { "RenderWithOptions", TOLVE_RENDER_EXE, { "--trace", "--version" } },
+    { "Check", TOLVE_CHECK_EXE, { "--version" } },
+    { "CheckWithJson", TOLVE_CHECK_EXE, { "--json", "--version" } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, ProgramVersions, testing::ValuesIn(Versioned),
+    [](const testing::TestParamInfo<VersionedProgram>& tested) { return std::string(tested.param.name); });
 
 TEST(ToolCommandLines, RenderTakesAValueAfterEqualsAndAStoryAfterTheEndOfOptions)
 {

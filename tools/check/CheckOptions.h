@@ -6,6 +6,7 @@
 struct CheckOptions final {
     bool json = false;
     bool help = false;
+    bool version = false;
     QStringList stories;
     // Why the command line is not usable; empty when it is.
     QString error;

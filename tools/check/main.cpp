@@ -5,6 +5,7 @@
 
 #include "base/FileCaches.h"
 #include "base/NativePath.h"
+#include "cli/ProgramVersion.h"
 #include "lint/StoryCheck.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,10 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::fputs(qUtf8Printable(CheckUsage()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(qUtf8Printable(VersionLine(QStringLiteral("tolve-check"))), stdout);
         return 0;
     }
     return CheckStories(options);

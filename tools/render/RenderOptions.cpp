@@ -63,7 +63,8 @@ QString RenderUsage()
         "  --scale F      draw at F device pixels per pixel, as on a screen scaled by F (0.25 to 16,\n"
         "                 default 1): the PNGs are F times larger, the trace is the same\n"
         "  --thumbnail SIZE STORY OUT.png  draw only the first page, fitted into SIZE x SIZE pixels\n"
-        "                 (never enlarged), into OUT.png, as a file manager's thumbnailer\n");
+        "                 (never enlarged), into OUT.png, as a file manager's thumbnailer\n"
+        "  --version      print the version\n");
 }
 
 namespace {
@@ -82,10 +83,11 @@ struct RenderOptionSet final {
     QCommandLineOption scale { QStringLiteral("scale"), QString(), QStringLiteral("F") };
     QCommandLineOption thumbnail { QStringLiteral("thumbnail"), QString(), QStringLiteral("SIZE") };
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") } };
+    QCommandLineOption version { QStringLiteral("version") };
 
     QList<QCommandLineOption> All() const
     {
-        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, thumbnail, help };
+        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, thumbnail, help, version };
     }
 };
 
@@ -111,6 +113,7 @@ QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set,
     options.ini = parser.value(set.ini);
     options.trace = parser.isSet(set.trace);
     options.help = parser.isSet(set.help);
+    options.version = parser.isSet(set.version);
     const bool good = ParseEach(parser, set.turns, bad, [&](const QString& value) { return ParsePositive(value, options.turns, 1000000); })
         && ParseEach(parser, set.size, bad, [&](const QString& value) { return ParseSize(value, options.width, options.height); })
         && ParseEach(parser, set.screen, bad, [&](const QString& value) { return ParseSize(value, options.screenWidth, options.screenHeight); })
@@ -156,7 +159,7 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
         return fail(ParseFailure(parser, set.All(), arguments));
     if (const QString bad = ReadValues(parser, set, options); !bad.isEmpty())
         return fail(bad);
-    if (options.thumbnailSize > 0 && !options.help) {
+    if (options.thumbnailSize > 0 && !options.help && !options.version) {
         if (const QString bad = ReadThumbnailFiles(parser, set, options); !bad.isEmpty())
             return fail(bad);
         return options;
@@ -165,7 +168,7 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
     if (stories.size() > 1)
         return fail(QStringLiteral("more than one story given"));
     options.story = stories.value(0);
-    if (options.story.isEmpty() && !options.help)
+    if (options.story.isEmpty() && !options.help && !options.version)
         return fail(QStringLiteral("no story given"));
     return options;
 }

@@ -27,6 +27,7 @@ struct RenderOptions final {
     int thumbnailSize = 0;
     QString thumbnailOut;
     bool help = false;
+    bool version = false;
     QString error; // not empty: the command line was bad
 };
 

@@ -5,6 +5,7 @@
 #include "TraceFormat.h"
 
 #include "base/NativePath.h"
+#include "cli/ProgramVersion.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -50,6 +51,10 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::fputs(qUtf8Printable(RenderUsage() + TraceFormatHelp()), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(qUtf8Printable(VersionLine(QStringLiteral("tolve-render"))), stdout);
         return 0;
     }
     return RunRenderer(options);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// What "--version" prints: the program's name and the project's version,
+// "tolve-render 1.35.0", and a line break.
+QString VersionLine(const QString& program);
