@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# package-test.sh [BUILD_DIR]: builds the Debian package from a built tree,
-# installs it on this machine, draws the installed demo with the installed
-# renderer, checks the desktop files, then removes the package and checks
-# that its files are gone. Needs root or password-less sudo; skips otherwise.
+# package-test.sh [BUILD_DIR]: builds the Debian package from a built tree
+# twice and compares the two, has lintian check it, installs it on this
+# machine, draws the installed demo with the installed renderer, checks the
+# desktop files, then removes the package and checks that its files are gone.
+# Needs root or password-less sudo; skips otherwise.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -31,10 +32,46 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A package needs a maintainer with an address, which the default leaves out
+# rather than make one up; the test then packs as the person who runs it,
+# named as Debian's tools name them, else as git knows them.
+pack=(cpack -G DEB --config "$build/CPackConfig.cmake")
+maintainer="$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_MAINTAINER "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
+if [[ "$maintainer" != *"<"*"@"*">" ]]; then
+  name="${DEBFULLNAME:-$(git -C "$root" config user.name || true)}"
+  address="${DEBEMAIL:-$(git -C "$root" config user.email || true)}"
+  [ -n "$name" ] && [ -n "$address" ] \
+    || fail "no maintainer address: configure -DTOLVE_PACKAGE_MAINTAINER='Name <address>' or set DEBFULLNAME and DEBEMAIL"
+  maintainer="$name <$address>"
+  pack+=(-D "CPACK_DEBIAN_PACKAGE_MAINTAINER=$maintainer")
+fi
+
+# Packed twice from one tree with no time chosen, the package is the same to
+# the byte, and every file in it carries the time of the last commit.
 rm -f "$build"/tolve_*.deb
-quiet cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build"
+quiet env -u SOURCE_DATE_EPOCH "${pack[@]}" -B "$scratch/first"
+quiet env -u SOURCE_DATE_EPOCH "${pack[@]}" -B "$build"
 package="$(ls "$build"/tolve_*.deb)"
 echo "package test: $(basename "$package")"
+cmp "$scratch/first/$(basename "$package")" "$package" >&2 || fail "two packages of the same tree differ"
+if commit_time="$(git -C "$root" log -1 --format=%ct 2>/dev/null)"; then
+  stamp="$(TZ=UTC date -d "@$commit_time" '+%F %T')"
+  dpkg-deb --fsys-tarfile "$package" | TZ=UTC tar -tv --full-time >"$scratch/times"
+  if grep -v -F " $stamp ./" "$scratch/times" >&2; then
+    fail "the files above do not carry the last commit's time ($stamp)"
+  fi
+fi
+[ "$(dpkg-deb -f "$package" Maintainer)" = "$maintainer" ] || fail "the package's maintainer is not $maintainer"
+
+# Errors, warnings and informational tags all count: what the package keeps on
+# purpose is overridden, with its reason, in desktop/debian/lintian-overrides.
+command -v lintian >/dev/null 2>&1 || fail "lintian is missing (see scripts/packages.txt)"
+status=0
+lintian --display-info --no-tag-display-limit "$package" >"$scratch/lintian" 2>&1 || status=$?
+if grep -E '^[EWI]: ' "$scratch/lintian" >&2; then
+  fail "lintian reports the tags above"
+fi
+[ "$status" -eq 0 ] || { cat "$scratch/lintian" >&2; fail "lintian failed"; }
 
 # Several checkouts may share this machine: one install, check and removal
 # at a time, so that none removes the package another is looking at.
@@ -50,7 +87,8 @@ for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/lib/tolve/tol
     /usr/share/applications/tolve.desktop /usr/share/mime/packages/tolve.xml \
     /usr/share/thumbnailers/tolve.thumbnailer \
     /usr/share/icons/hicolor/scalable/apps/tolve.svg /usr/share/icons/hicolor/48x48/apps/tolve.png \
-    /usr/share/man/man1/tolve.1.gz /usr/share/man/man1/tolve-render.1.gz; do
+    /usr/share/man/man1/tolve.1.gz /usr/share/man/man1/tolve-render.1.gz \
+    /usr/share/doc/tolve/copyright /usr/share/doc/tolve/changelog.gz; do
   [ -e "$path" ] || fail "$path is not installed"
 done
 if [ -x /usr/lib/tolve/tolve ]; then

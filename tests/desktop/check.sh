@@ -65,6 +65,37 @@ check_metainfo() {
   appstreamcli validate-tree --no-net "$1"
 }
 
+# licence SHARE LICENSE: the metainfo names the project's licence by its SPDX
+# identifier, and the installed machine-readable copyright file gives every
+# file that licence and holder, with the text of LICENSE.
+check_licence() {
+  local share="$1" licence="$2" copyright="$1/doc/tolve/copyright" id holder
+  [ -f "$copyright" ] || fail "$copyright is not installed"
+  id="$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$share"/metainfo/*.metainfo.xml)"
+  [ -n "$id" ] || fail "the metainfo names no project_license"
+  [ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "$copyright does not begin with the machine-readable format's Format line"
+  holder="$(sed -n 's/^Copyright (c) //p' "$licence")"
+  # One line a field of each Files paragraph, then the text of the licence
+  # paragraph named $id, its continuation lines unindented and "." blank.
+  awk -v id="$id" -v holder="$holder" -v text="$scratch/text" 'BEGIN { RS = ""; FS = "\n" }
+    $1 ~ /^Files:/ {
+      files++
+      for (i = 2; i <= NF; i++) {
+        if ($i ~ /^License:/ && $i != "License: " id) { print "a Files paragraph has " $i; bad = 1 }
+        if ($i ~ /^Copyright:/ && $i != "Copyright: " holder) { print "a Files paragraph has " $i; bad = 1 }
+      }
+    }
+    $1 == "License: " id {
+      for (i = 2; i <= NF; i++) { line = substr($i, 2); print (line == "." ? "" : line) > text }
+    }
+    END { if (!files) print "no Files paragraph"; exit bad || !files }' "$copyright" >&2 \
+    || fail "$copyright does not give every file $id by $holder"
+  sed -n '/^Permission is hereby granted/,$p' "$licence" >"$scratch/expected"
+  [ -s "$scratch/expected" ] || fail "$licence holds no permission notice"
+  diff -u "$scratch/expected" "$scratch/text" >&2 || fail "the $id text of $copyright is not that of $licence"
+}
+
 # mime FILE: well-formed, and the MIME database compiles it into a glob that
 # matches in any letter case and a subclass of plain text.
 check_mime() {
