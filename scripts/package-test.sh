@@ -34,14 +34,17 @@ trap cleanup EXIT
 
 # A package needs a maintainer with an address, which the default leaves out
 # rather than make one up; the test then packs as the person who runs it,
-# named as Debian's tools name them, else as git knows them.
+# named as Debian's tools name them, else as git knows them, else as the
+# local account.
 pack=(cpack -G DEB --config "$build/CPackConfig.cmake")
 maintainer="$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_MAINTAINER "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
 if [[ "$maintainer" != *"<"*"@"*">" ]]; then
   name="${DEBFULLNAME:-$(git -C "$root" config user.name || true)}"
   address="${DEBEMAIL:-$(git -C "$root" config user.email || true)}"
-  [ -n "$name" ] && [ -n "$address" ] \
-    || fail "no maintainer address: configure -DTOLVE_PACKAGE_MAINTAINER='Name <address>' or set DEBFULLNAME and DEBEMAIL"
+  # A fresh machine may know neither: then the local account packs it, as
+  # Debian's own tools fall back to it.
+  [ -n "$name" ] || name="$(id -un)"
+  [ -n "$address" ] || address="$(id -un)@$(uname -n)"
   maintainer="$name <$address>"
   pack+=(-D "CPACK_DEBIAN_PACKAGE_MAINTAINER=$maintainer")
 fi
