@@ -1,3 +1,4 @@
+#include "base/CaseFold.h"
 #include "base/Paths.h"
 #include "base/RegularFile.h"
 
@@ -129,8 +130,27 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathsCaseFolding,
         CaseFoldingCase { "DoubleSOnDisk", "strasse.bmp", "straße.bmp" },
         CaseFoldingCase { "Ligature", "ﬁle.bmp", "FILE.BMP" },
         CaseFoldingCase { "Greek", "σοφία.bmp", "ΣΟΦΊΑ.BMP" },
-        CaseFoldingCase { "FullWidth", "ａｂｃ.bmp", "ＡＢＣ.BMP" }),
+        CaseFoldingCase { "FullWidth", "ａｂｃ.bmp", "ＡＢＣ.BMP" },
+        // Capitals shared by several small letters: "ı" and "i" are both "I".
+        CaseFoldingCase { "DotlessI", "ı.bmp", "ı.bmp" },
+        CaseFoldingCase { "DotlessIWrittenDotted", "ı.bmp", "i.bmp" }),
     [](const testing::TestParamInfo<CaseFoldingCase>& test) { return std::string(test.param.name); });
+
+// Whatever letter a file's name holds, the story that writes the name as
+// the file is called, upper-cased as every argument is, finds it: the name
+// and its capitals compare alike.
+TEST(Paths, EveryNameComparesAlikeWithItsCapitals)
+{
+    QStringList differing;
+    for (char32_t code = 0x80; code <= 0x10FFFF; ++code) {
+        if (QChar::isSurrogate(code) || QChar::category(code) == QChar::Other_NotAssigned)
+            continue;
+        const QString name = u'a' + QString::fromUcs4(&code, 1) + QStringLiteral(".bmp");
+        if (FoldCase(name) != FoldCase(name.toUpper()))
+            differing << QStringLiteral("U+%1").arg(quint32(code), 4, 16, QLatin1Char('0'));
+    }
+    EXPECT_EQ(differing.join(u' ').toStdString(), "");
+}
 
 TEST(Paths, OnlyARegularFileIsAFile)
 {
