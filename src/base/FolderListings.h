@@ -9,10 +9,12 @@
 #include <memory>
 
 // A folder's entries by their names folded for comparison regardless of
-// letter case (a name that is not UTF-8 by its code page 932 reading).
+// letter case (a name that is not UTF-8 by its code page 932 reading; one
+// that is UTF-8 by that reading too, where it has one).
 struct FolderListing final {
     FileStamp stamp;
-    // Every entry of each folded name, in name order.
+    // Every entry of each folded name, in name order: first those whose
+    // own reading folds to it, then those whose code page 932 reading does.
     QHash<QString, QStringList> byFoldedName;
     // Roughly what the listing holds in memory.
     qint64 bytes = 0;

@@ -32,6 +32,16 @@ private:
     QString m_old;
 };
 
+// In top, a folder and a file beside it named by their code page 932 bytes,
+// and a file in the folder: "picture" in the folder, "text" beside it.
+void MakeRawNames(const QString& top, const QString& folder, const QString& inFolder, const QString& beside)
+{
+    const QByteArray folderPath = RawPath(top, folder);
+    ASSERT_TRUE(MakeRawFolder(folderPath));
+    ASSERT_TRUE(WriteRawFile(folderPath + '/' + Cp932Name(inFolder), "picture"));
+    ASSERT_TRUE(WriteRawFile(RawPath(top, beside), "text"));
+}
+
 } // namespace
 
 TEST(Paths, SeparatorsOfBothKinds)
@@ -87,10 +97,8 @@ TEST(Paths, NamesInCodePage932BytesAreFoundByTheirText)
 {
     QTemporaryDir dir;
     const RawNamesRemover remover(QFile::encodeName(dir.path()));
-    const QByteArray folder = RawPath(dir.path(), QStringLiteral("絵"));
-    ASSERT_TRUE(MakeRawFolder(folder));
-    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("表紙.bmp")), "picture"));
-    ASSERT_TRUE(WriteRawFile(RawPath(dir.path(), QStringLiteral("ｶﾞｲﾄﾞ.txt")), "guide"));
+    ASSERT_NO_FATAL_FAILURE(
+        MakeRawNames(dir.path(), QStringLiteral("絵"), QStringLiteral("表紙.bmp"), QStringLiteral("ｶﾞｲﾄﾞ.txt")));
 
     const QString picture = ResolveExistingFile(dir.filePath(QStringLiteral("絵\\表紙.BMP")));
     ASSERT_FALSE(picture.isEmpty());
@@ -100,10 +108,39 @@ TEST(Paths, NamesInCodePage932BytesAreFoundByTheirText)
     EXPECT_EQ(ResolveExistingFile(DisplayPath(picture)), picture);
 
     const StoryReference guide = LocateStoryReference(QStringLiteral("ｶﾞｲﾄﾞ.TXT"), dir.path() + u'/');
-    EXPECT_EQ(ReadWholeFile(guide.path, 100).bytes, "guide");
+    EXPECT_EQ(ReadWholeFile(guide.path, 100).bytes, "text");
     EXPECT_TRUE(guide.stamp.isRegular);
     EXPECT_TRUE(StampOf(ResolveExistingPath(dir.filePath(QStringLiteral("絵")))).isFolder);
     EXPECT_EQ(ResolveExistingFile(dir.filePath(QStringLiteral("絵\\裏表紙.BMP"))), "");
+}
+
+// Code page 932 bytes that happen to be valid UTF-8 too: "ﾃｽ" is C3 BD,
+// "ý" in UTF-8, and "ﾄｳ" is C4 B3, "ĳ". Such an entry is found by either
+// reading.
+TEST(Paths, NamesInCodePage932BytesThatAreUtf8TooAreFoundByBothReadings)
+{
+    QTemporaryDir dir;
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    ASSERT_NO_FATAL_FAILURE(
+        MakeRawNames(dir.path(), QStringLiteral("ﾄｳ"), QStringLiteral("ﾃｽ.bmp"), QStringLiteral("ﾃｽ.txt")));
+    const QString storyFolder = dir.path() + u'/';
+
+    const struct {
+        const char* written;
+        QByteArray contents;
+    } cases[] = {
+        { "ﾃｽ.txt", "text" },
+        { "ý.txt", "text" },
+        { "ﾄｳ\\ﾃｽ.bmp", "picture" },
+        { "ĳ/ý.bmp", "picture" },
+        { "ﾄｳ\\ý.bmp", "picture" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const QString argument = QString::fromUtf8(c.written).toUpper();
+        EXPECT_EQ(ReadWholeFile(ResolveStoryReference(argument, storyFolder), 100).bytes, c.contents);
+    }
+    EXPECT_EQ(ResolveStoryReference(QStringLiteral("ﾃｽ.BMP"), storyFolder), "");
 }
 
 // Story arguments are upper-cased, and a capital may be several letters:
