@@ -80,8 +80,15 @@ FolderListings::FolderListings(int maxFolders, qint64 maxBytes)
 std::shared_ptr<const FolderListing> FolderListings::Find(const QString& folder, const FileStamp& stamp)
 {
     const auto found = m_index.constFind(folder);
-    if (found == m_index.cend())
-        return nullptr;
+    if (found == m_index.cend()) {
+        if (!m_large.listing || m_large.folder != folder)
+            return nullptr;
+        if (m_large.listing->stamp != stamp || stamp.IsRecent()) {
+            LetGoOfLarge();
+            return nullptr;
+        }
+        return m_large.listing;
+    }
     const auto entry = found.value();
     if (entry->listing->stamp != stamp || stamp.IsRecent()) {
         Forget(entry);
@@ -93,15 +100,27 @@ std::shared_ptr<const FolderListing> FolderListings::Find(const QString& folder,
 
 void FolderListings::Keep(const QString& folder, std::shared_ptr<const FolderListing> listing)
 {
+    ++m_reads;
     if (const auto found = m_index.constFind(folder); found != m_index.cend())
         Forget(found.value());
-    // A folder larger than the whole budget is used but not kept.
-    if (!listing->stamp.exists || listing->stamp.IsRecent() || listing->bytes > m_maxBytes)
+    if (m_large.folder == folder)
+        LetGoOfLarge();
+    if (!listing->stamp.exists || listing->stamp.IsRecent())
         return;
+    // Larger than the whole budget: held apart, until the turn is over.
+    if (listing->bytes > m_maxBytes) {
+        m_large = Entry { folder, std::move(listing) };
+        return;
+    }
     m_held += listing->bytes;
     m_entries.push_front(Entry { folder, std::move(listing) });
     m_index.insert(folder, m_entries.begin());
     Evict();
+}
+
+void FolderListings::LetGoOfLarge()
+{
+    m_large = {};
 }
 
 void FolderListings::Forget(std::list<Entry>::iterator entry)
