@@ -4,12 +4,11 @@ namespace {
 
 void AppendFolded(QString& folded, char32_t code)
 {
-    const QString letter = QString::fromUcs4(&code, 1);
-    const QString upper = letter.toUpper();
-    // A letter whose capital is several letters (ß, ŉ, the ligatures ﬀ to
-    // ﬆ, Greek with iota subscript) folds to those letters folded: that is
-    // the full folding of every such letter.
-    folded += upper.size() > letter.size() ? upper.toCaseFolded() : letter.toCaseFolded();
+    // Upper-casing in full gives several letters for ß, ŉ, the ligatures ﬀ
+    // to ﬆ and Greek with iota subscript; the capital of ı is I and that of
+    // ſ is S. Folding the capitals puts each letter with every other letter
+    // that shares its capital.
+    folded += QString::fromUcs4(&code, 1).toUpper().toCaseFolded();
 }
 
 } // namespace

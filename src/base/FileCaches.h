@@ -21,6 +21,28 @@ public:
     FileCaches(const FileCaches&) = delete;
     FileCaches& operator=(const FileCaches&) = delete;
 
+    // One page turn of the owner's run. A folder too large to keep among
+    // the listings is listed once while it lasts, however many of the
+    // page's names it is asked for; at its end that listing is let go, so
+    // the memory it took is not held while the reader reads the page.
+    class Turn final {
+    public:
+        explicit Turn(FileCaches* caches)
+            : m_caches(caches)
+        {
+        }
+        ~Turn()
+        {
+            if (m_caches)
+                m_caches->Folders().LetGoOfLarge();
+        }
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+
+    private:
+        FileCaches* m_caches = nullptr;
+    };
+
     FolderListings& Folders() { return m_folders; }
     const FolderListings& Folders() const { return m_folders; }
 

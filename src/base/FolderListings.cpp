@@ -3,7 +3,9 @@
 #include "base/CaseFold.h"
 #include "base/FolderEntries.h"
 #include "base/NativePath.h"
+#include "base/TextEncoding.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,6 +15,24 @@ namespace {
 qint64 BytesOf(const QString& name)
 {
     return qint64(name.size()) * 4 + 96;
+}
+
+// Code page 932 bytes may form valid UTF-8 as well ("ﾃｽ" is C3 BD, which
+// reads as "ý"), so a name unpacked from a Windows archive can read as
+// UTF-8 nobody wrote. Such a name is found by its code page 932 reading
+// too. A name in ASCII has no other reading, one that is no UTF-8 is read
+// as code page 932 already, and bytes that are no code page 932 give none.
+QString Cp932ReadingOf(const QString& name)
+{
+    if (HoldsForeignBytes(name))
+        return {};
+    const QByteArray bytes = NativePath(name);
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return {};
+    const QString reading = DecodeText(bytes, TextEncoding::Cp932);
+    if (reading.contains(QChar::ReplacementCharacter) || HoldsForeignBytes(reading))
+        return {};
+    return reading;
 }
 
 } // namespace
@@ -31,6 +51,18 @@ std::shared_ptr<const FolderListing> FolderListing::Read(const QString& folder, 
         listing->byFoldedName[KeyOf(name)].append(name);
         listing->bytes += BytesOf(name);
     }
+    // After every name's own reading, so that a name read as it is comes
+    // before one that matches only by its code page 932 reading.
+    for (const QString& name : *names) {
+        const QString reading = Cp932ReadingOf(name);
+        if (reading.isEmpty())
+            continue;
+        QStringList& matching = listing->byFoldedName[KeyOf(reading)];
+        if (!matching.contains(name)) {
+            matching.append(name);
+            listing->bytes += BytesOf(name);
+        }
+    }
     return listing;
 }
 
@@ -48,8 +80,15 @@ FolderListings::FolderListings(int maxFolders, qint64 maxBytes)
 std::shared_ptr<const FolderListing> FolderListings::Find(const QString& folder, const FileStamp& stamp)
 {
     const auto found = m_index.constFind(folder);
-    if (found == m_index.cend())
-        return nullptr;
+    if (found == m_index.cend()) {
+        if (!m_large.listing || m_large.folder != folder)
+            return nullptr;
+        if (m_large.listing->stamp != stamp || stamp.IsRecent()) {
+            LetGoOfLarge();
+            return nullptr;
+        }
+        return m_large.listing;
+    }
     const auto entry = found.value();
     if (entry->listing->stamp != stamp || stamp.IsRecent()) {
         Forget(entry);
@@ -61,15 +100,27 @@ std::shared_ptr<const FolderListing> FolderListings::Find(const QString& folder,
 
 void FolderListings::Keep(const QString& folder, std::shared_ptr<const FolderListing> listing)
 {
+    ++m_reads;
     if (const auto found = m_index.constFind(folder); found != m_index.cend())
         Forget(found.value());
-    // A folder larger than the whole budget is used but not kept.
-    if (!listing->stamp.exists || listing->stamp.IsRecent() || listing->bytes > m_maxBytes)
+    if (m_large.folder == folder)
+        LetGoOfLarge();
+    if (!listing->stamp.exists || listing->stamp.IsRecent())
         return;
+    // Larger than the whole budget: held apart, until the turn is over.
+    if (listing->bytes > m_maxBytes) {
+        m_large = Entry { folder, std::move(listing) };
+        return;
+    }
     m_held += listing->bytes;
     m_entries.push_front(Entry { folder, std::move(listing) });
     m_index.insert(folder, m_entries.begin());
     Evict();
+}
+
+void FolderListings::LetGoOfLarge()
+{
+    m_large = {};
 }
 
 void FolderListings::Forget(std::list<Entry>::iterator entry)

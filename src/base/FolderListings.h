@@ -9,10 +9,12 @@
 #include <memory>
 
 // A folder's entries by their names folded for comparison regardless of
-// letter case (a name that is not UTF-8 by its code page 932 reading).
+// letter case (a name that is not UTF-8 by its code page 932 reading; one
+// that is UTF-8 by that reading too, where it has one).
 struct FolderListing final {
     FileStamp stamp;
-    // Every entry of each folded name, in name order.
+    // Every entry of each folded name, in name order: first those whose
+    // own reading folds to it, then those whose code page 932 reading does.
     QHash<QString, QStringList> byFoldedName;
     // Roughly what the listing holds in memory.
     qint64 bytes = 0;
@@ -27,6 +29,10 @@ struct FolderListing final {
 // drawing the picture. A listing is used while its folder keeps its stamp;
 // the least recently used go first once there are more folders or more
 // bytes than allowed, so no story can make the cache grow without bound.
+// A folder larger than the whole budget is not kept among them, but its
+// listing, which had to be read whole anyway, is held apart until
+// LetGoOfLarge: a page naming many missing files in a folder of hundreds of
+// thousands of entries lists it once instead of once a name.
 // FileCaches holds the set path lookups keep their listings in.
 class FolderListings final {
 public:
@@ -37,10 +43,17 @@ public:
     // The kept listing of folder (a cleaned absolute path) while stamp still
     // describes it, or null.
     std::shared_ptr<const FolderListing> Find(const QString& folder, const FileStamp& stamp);
+    // Takes a listing just read for folder.
     void Keep(const QString& folder, std::shared_ptr<const FolderListing> listing);
+    // Drops the listing held apart for being larger than the budget.
+    void LetGoOfLarge();
 
+    // The listings kept within the budget and what they hold; the large one
+    // held apart counts in neither.
     int Count() const { return int(m_entries.size()); }
     qint64 HeldBytes() const { return m_held; }
+    // How many listings were read for these caches, all of them.
+    qint64 Reads() const { return m_reads; }
 
 private:
     struct Entry final {
@@ -54,6 +67,8 @@ private:
     int m_maxFolders;
     qint64 m_maxBytes;
     qint64 m_held = 0;
+    qint64 m_reads = 0;
     std::list<Entry> m_entries;
     QHash<QString, std::list<Entry>::iterator> m_index;
+    Entry m_large;
 };

@@ -21,8 +21,9 @@ QString WithTrailingSeparator(const QString& folder);
 
 // Finds the file or folder a legacy path means: backslashes become "/", then
 // each component is matched exactly and, when absent, against the folder's
-// entries regardless of letter case (full case folding), an entry whose name
-// is not UTF-8 by its code page 932 reading. Relative paths start at the
+// entries regardless of letter case (their capitals folded), each entry by
+// its UTF-8 reading and by its code page 932 one (an entry whose name is not
+// UTF-8 by the latter only). Relative paths start at the
 // current directory. Returns the path as it exists on disk, in the form of
 // NativePath.h, or an empty text.
 QString ResolveExistingPath(const QString& path, FileCaches* caches = nullptr);

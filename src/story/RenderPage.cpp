@@ -1,5 +1,6 @@
 #include "story/RenderPage.h"
 
+#include "base/FileCaches.h"
 #include "base/LineReader.h"
 #include "base/Paths.h"
 #include "base/ViewerState.h"
@@ -93,6 +94,7 @@ void RunLine(PagePass& pass, const QString& line)
 
 bool RenderPage(ViewerState& state, PageHost& host)
 {
+    const FileCaches::Turn turn(host.files);
     if (state.PagePos < 1)
         state.PagePos = 1;
     // A story that went away since it was chosen draws nothing and keeps its

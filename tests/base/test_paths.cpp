@@ -1,3 +1,4 @@
+#include "base/CaseFold.h"
 #include "base/Paths.h"
 #include "base/RegularFile.h"
 
@@ -30,6 +31,16 @@ public:
 private:
     QString m_old;
 };
+
+// In top, a folder and a file beside it named by their code page 932 bytes,
+// and a file in the folder: "picture" in the folder, "text" beside it.
+void MakeRawNames(const QString& top, const QString& folder, const QString& inFolder, const QString& beside)
+{
+    const QByteArray folderPath = RawPath(top, folder);
+    ASSERT_TRUE(MakeRawFolder(folderPath));
+    ASSERT_TRUE(WriteRawFile(folderPath + '/' + Cp932Name(inFolder), "picture"));
+    ASSERT_TRUE(WriteRawFile(RawPath(top, beside), "text"));
+}
 
 } // namespace
 
@@ -86,10 +97,8 @@ TEST(Paths, NamesInCodePage932BytesAreFoundByTheirText)
 {
     QTemporaryDir dir;
     const RawNamesRemover remover(QFile::encodeName(dir.path()));
-    const QByteArray folder = RawPath(dir.path(), QStringLiteral("絵"));
-    ASSERT_TRUE(MakeRawFolder(folder));
-    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("表紙.bmp")), "picture"));
-    ASSERT_TRUE(WriteRawFile(RawPath(dir.path(), QStringLiteral("ｶﾞｲﾄﾞ.txt")), "guide"));
+    ASSERT_NO_FATAL_FAILURE(
+        MakeRawNames(dir.path(), QStringLiteral("絵"), QStringLiteral("表紙.bmp"), QStringLiteral("ｶﾞｲﾄﾞ.txt")));
 
     const QString picture = ResolveExistingFile(dir.filePath(QStringLiteral("絵\\表紙.BMP")));
     ASSERT_FALSE(picture.isEmpty());
@@ -99,10 +108,39 @@ TEST(Paths, NamesInCodePage932BytesAreFoundByTheirText)
     EXPECT_EQ(ResolveExistingFile(DisplayPath(picture)), picture);
 
     const StoryReference guide = LocateStoryReference(QStringLiteral("ｶﾞｲﾄﾞ.TXT"), dir.path() + u'/');
-    EXPECT_EQ(ReadWholeFile(guide.path, 100).bytes, "guide");
+    EXPECT_EQ(ReadWholeFile(guide.path, 100).bytes, "text");
     EXPECT_TRUE(guide.stamp.isRegular);
     EXPECT_TRUE(StampOf(ResolveExistingPath(dir.filePath(QStringLiteral("絵")))).isFolder);
     EXPECT_EQ(ResolveExistingFile(dir.filePath(QStringLiteral("絵\\裏表紙.BMP"))), "");
+}
+
+// Code page 932 bytes that happen to be valid UTF-8 too: "ﾃｽ" is C3 BD,
+// "ý" in UTF-8, and "ﾄｳ" is C4 B3, "ĳ". Such an entry is found by either
+// reading.
+TEST(Paths, NamesInCodePage932BytesThatAreUtf8TooAreFoundByBothReadings)
+{
+    QTemporaryDir dir;
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    ASSERT_NO_FATAL_FAILURE(
+        MakeRawNames(dir.path(), QStringLiteral("ﾄｳ"), QStringLiteral("ﾃｽ.bmp"), QStringLiteral("ﾃｽ.txt")));
+    const QString storyFolder = dir.path() + u'/';
+
+    const struct {
+        const char* written;
+        QByteArray contents;
+    } cases[] = {
+        { "ﾃｽ.txt", "text" },
+        { "ý.txt", "text" },
+        { "ﾄｳ\\ﾃｽ.bmp", "picture" },
+        { "ĳ/ý.bmp", "picture" },
+        { "ﾄｳ\\ý.bmp", "picture" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const QString argument = QString::fromUtf8(c.written).toUpper();
+        EXPECT_EQ(ReadWholeFile(ResolveStoryReference(argument, storyFolder), 100).bytes, c.contents);
+    }
+    EXPECT_EQ(ResolveStoryReference(QStringLiteral("ﾃｽ.BMP"), storyFolder), "");
 }
 
 // Story arguments are upper-cased, and a capital may be several letters:
@@ -129,8 +167,27 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathsCaseFolding,
         CaseFoldingCase { "DoubleSOnDisk", "strasse.bmp", "straße.bmp" },
         CaseFoldingCase { "Ligature", "ﬁle.bmp", "FILE.BMP" },
         CaseFoldingCase { "Greek", "σοφία.bmp", "ΣΟΦΊΑ.BMP" },
-        CaseFoldingCase { "FullWidth", "ａｂｃ.bmp", "ＡＢＣ.BMP" }),
+        CaseFoldingCase { "FullWidth", "ａｂｃ.bmp", "ＡＢＣ.BMP" },
+        // Capitals shared by several small letters: "ı" and "i" are both "I".
+        CaseFoldingCase { "DotlessI", "ı.bmp", "ı.bmp" },
+        CaseFoldingCase { "DotlessIWrittenDotted", "ı.bmp", "i.bmp" }),
     [](const testing::TestParamInfo<CaseFoldingCase>& test) { return std::string(test.param.name); });
+
+// Whatever letter a file's name holds, the story that writes the name as
+// the file is called, upper-cased as every argument is, finds it: the name
+// and its capitals compare alike.
+TEST(Paths, EveryNameComparesAlikeWithItsCapitals)
+{
+    QStringList differing;
+    for (char32_t code = 0x80; code <= 0x10FFFF; ++code) {
+        if (QChar::isSurrogate(code) || QChar::category(code) == QChar::Other_NotAssigned)
+            continue;
+        const QString name = u'a' + QString::fromUcs4(&code, 1) + QStringLiteral(".bmp");
+        if (FoldCase(name) != FoldCase(name.toUpper()))
+            differing << QStringLiteral("U+%1").arg(quint32(code), 4, 16, QLatin1Char('0'));
+    }
+    EXPECT_EQ(differing.join(u' ').toStdString(), "");
+}
 
 TEST(Paths, OnlyARegularFileIsAFile)
 {

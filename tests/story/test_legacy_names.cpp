@@ -118,6 +118,34 @@ TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
     EXPECT_LE(listings.HeldBytes(), 64 * 1024);
 }
 
+// A folder too large for the kept listings, and a page of names it does not
+// hold: the folder is listed once for the page, not once a name, and the
+// listing is let go of when the turn ends.
+TEST(LegacyNames, AFolderTooLargeToKeepIsListedOncePerTurn)
+{
+    StoryHarness story;
+    const QByteArray folder = QFile::encodeName(story.dir.path());
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_TRUE(WriteRawFile(folder + "/entry-" + QByteArray::number(i), {}));
+    QStringList lines;
+    for (int i = 0; i < 50; ++i)
+        lines << QStringLiteral("pic=MISSING-%1.BMP").arg(i);
+    lines << QStringLiteral("done");
+    story.SetStory(lines);
+    Settle(folder);
+    constexpr qint64 Budget = 16 * 1024;
+    FileCaches caches(8, Budget);
+    const FolderListings& listings = caches.Folders();
+    story.host.files = &caches;
+
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
+    EXPECT_EQ(listings.Reads(), 1);
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
+    EXPECT_EQ(listings.Reads(), 2);
+    EXPECT_EQ(listings.Count(), 0);
+    EXPECT_LE(listings.HeldBytes(), Budget);
+}
+
 // Every byte of a name survives the way through text and back, whatever it
 // is: UTF-8, code page 932, or neither.
 TEST(LegacyNames, NameBytesSurviveTheirTextForm)
