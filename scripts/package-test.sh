@@ -37,14 +37,19 @@ trap cleanup EXIT
 # named as Debian's tools name them, else as git knows them, else as the
 # local account.
 pack=(cpack -G DEB --config "$build/CPackConfig.cmake")
+lintian_skips=()
 maintainer="$(sed -n 's/^set(CPACK_DEBIAN_PACKAGE_MAINTAINER "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
 if [[ "$maintainer" != *"<"*"@"*">" ]]; then
   name="${DEBFULLNAME:-$(git -C "$root" config user.name || true)}"
   address="${DEBEMAIL:-$(git -C "$root" config user.email || true)}"
   # A fresh machine may know neither: then the local account packs it, as
-  # Debian's own tools fall back to it.
-  [ -n "$name" ] || name="$(id -un)"
-  [ -n "$address" ] || address="$(id -un)@$(uname -n)"
+  # Debian's own tools fall back to it. lintian rightly finds such an address
+  # unfit for a package that is shipped; this one is only installed here.
+  if [ -z "$name" ] || [ -z "$address" ]; then
+    name="$(id -un)"
+    address="$(id -un)@$(uname -n)"
+    lintian_skips+=(--suppress-tags root-in-contact,bogus-mail-host,bogus-mail-host-in-debian-changelog)
+  fi
   maintainer="$name <$address>"
   pack+=(-D "CPACK_DEBIAN_PACKAGE_MAINTAINER=$maintainer")
 fi
@@ -70,7 +75,7 @@ fi
 # purpose is overridden, with its reason, in desktop/debian/lintian-overrides.
 command -v lintian >/dev/null 2>&1 || fail "lintian is missing (see scripts/packages.txt)"
 status=0
-lintian --display-info --no-tag-display-limit "$package" >"$scratch/lintian" 2>&1 || status=$?
+lintian --display-info --no-tag-display-limit "${lintian_skips[@]}" "$package" >"$scratch/lintian" 2>&1 || status=$?
 if grep -E '^[EWI]: ' "$scratch/lintian" >&2; then
   fail "lintian reports the tags above"
 fi
