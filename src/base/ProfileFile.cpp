@@ -107,9 +107,11 @@ void ProfileFile::Parse(QByteArray content)
     }
 }
 
+// A byte that is no character of the file's encoding is kept, so that a
+// value holding one is written back as it was read.
 QString ProfileFile::Decoded(const Line& line) const
 {
-    return DecodeText(line.bytes, m_encoding);
+    return DecodeKeepingBytes(line.bytes, m_encoding);
 }
 
 QByteArray ProfileFile::Encoded(const QString& text) const
@@ -181,7 +183,7 @@ void ProfileFile::ConvertToUtf8()
     if (m_encoding == TextEncoding::Utf8)
         return;
     for (Line& line : m_lines)
-        line.bytes = DecodeText(line.bytes, m_encoding).toUtf8();
+        line.bytes = EncodeText(Decoded(line), TextEncoding::Utf8);
     m_encoding = TextEncoding::Utf8;
 }
 
@@ -255,5 +257,9 @@ QByteArray ProfileFile::SavedBytes()
 {
     if (m_encoding == TextEncoding::Cp932 && ReadsAsUtf8(Content()))
         ConvertToUtf8();
+    // Kept bytes leave UTF-8 invalid, and without the mark the file would
+    // read back as code page 932.
+    if (m_encoding == TextEncoding::Utf8 && !m_hasBom && NeedsByteOrderMark(Content()))
+        m_hasBom = true;
     return Content();
 }
