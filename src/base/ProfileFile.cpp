@@ -229,11 +229,18 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
             sectionEnd = i + 1;
     }
 
-    if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty())
-        m_lines.back().ending = ending;
+    // Only the line the new one follows gains a line end, and only when it
+    // is the file's last line and has none: every other line stays as it is.
+    const auto endLast = [&] {
+        if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty())
+            m_lines.back().ending = ending;
+    };
     if (sectionEnd < 0) {
+        endLast();
         m_lines.append(Line { Encoded(u'[' + section + u']'), ending });
         sectionEnd = m_lines.size();
+    } else if (sectionEnd == m_lines.size()) {
+        endLast();
     }
     // The new line ends as the one before it: with mixed line ends, a CR
     // before an empty line ended by LF would read as one CR LF and take

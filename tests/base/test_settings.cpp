@@ -224,3 +224,16 @@ TEST(Settings, AStartFileWithKeptBytesNamesTheFileWithThoseBytes)
     ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + folder + "/caf\xEA.tlv\r\n"));
     EXPECT_EQ(NativePath(ResolveExistingFile(Loaded(ini).StartFile)), folder + "/caf\xEA.tlv");
 }
+
+// Other sections keep their bytes, a last line without a line end included.
+TEST(Settings, ASaveChangesOnlyItsOwnLines)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    const QByteArray defaultFont = EncodeText(u"標準ゴシック", TextEncoding::Cp932);
+    for (const QByteArray& others : { QByteArray("[Last]\r\nz=1"), QByteArray("[Last]\nz=1\n\n"), QByteArray("[Last]") }) {
+        ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nFRAMEX=640\r\n" + others));
+        ASSERT_TRUE(SaveSettings(Loaded(ini)));
+        EXPECT_EQ(ReadBytes(ini), SavedSection(defaultFont, "tolve.tlv") + others);
+    }
+}
