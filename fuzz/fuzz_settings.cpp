@@ -67,7 +67,7 @@ QString FileText(const QByteArray& bytes, TextEncoding encoding)
     // The byte-order mark is the file's, not part of its first line.
     const QByteArrayView content = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
                                                                                       : QByteArrayView(bytes);
-    return DecodeText(content, encoding);
+    return DecodeKeepingBytes(content, encoding);
 }
 
 bool IsEntryOf(QStringView line, const QString& key)
@@ -100,13 +100,21 @@ bool OnlyEntryChanged(const QList<QStringView>& before, const QList<QStringView>
     return added.size() == 1 || (removed.isEmpty() && added[0].compare(u'[' + Section + u']', Qt::CaseInsensitive) == 0);
 }
 
-QString ValueFrom(const QByteArray& bytes, bool cp932)
+// Bytes no character holds are kept, as in the values the viewer reads.
+QString ValueFrom(QByteArray bytes, bool cp932)
 {
-    QString value = DecodeText(bytes, cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8);
-    // No text the viewer holds has a line break in it.
-    value.remove(u'\r');
-    value.remove(u'\n');
-    return value;
+    // No text the viewer holds has a line break in it. They go before
+    // decoding, which must not see the bytes around them joined.
+    bytes.replace('\r', QByteArray());
+    bytes.replace('\n', QByteArray());
+    return DecodeKeepingBytes(bytes, cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8);
+}
+
+// Kept bytes go out as themselves; in a file turned into UTF-8 a few of them
+// in a row can spell a character, which is what then reads back.
+bool ReadsBackAsItself(const QString& value, TextEncoding encoding)
+{
+    return !HoldsKeptBytes(value) || DecodeKeepingBytes(EncodeText(value, encoding), encoding) == value;
 }
 
 // Values are cut to a budget of bytes in the file's encoding; when a save
@@ -130,7 +138,9 @@ QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QStri
     const TextEncoding afterEncoding = DetectEncoding(after);
     const ProfileFile saved = ProfileFile::FromBytes(after);
     const QString read = saved.ReadString(Section, key, QStringLiteral("\x01"));
-    if (EncodeText(value, afterEncoding).size() <= ProfileFile::MaxValueBytes) {
+    if (!ReadsBackAsItself(value, afterEncoding)) {
+        // What the bytes spell, checked no further.
+    } else if (EncodeText(value, afterEncoding).size() <= ProfileFile::MaxValueBytes) {
         if (read != value)
             FuzzFailure("the key does not read back as written");
     } else if (!value.startsWith(read)) {

@@ -9,6 +9,7 @@
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
+#include "base/TextEncoding.h"
 #include "base/ViewerState.h"
 #include "storylist/StoryList.h"
 #include "storylist/StoryListFile.h"
@@ -18,18 +19,21 @@
 
 namespace {
 
-QString WithoutLineBreaks(QString text)
+// A part as a text the viewer may hold: no line breaks, and bytes that are
+// not UTF-8 kept, as a path from the system keeps them. The line breaks go
+// before decoding, which must not see the bytes around them joined.
+QString TextOf(QByteArray part)
 {
-    text.remove(u'\r');
-    text.remove(u'\n');
-    return text;
+    part.replace('\r', QByteArray());
+    part.replace('\n', QByteArray());
+    return DecodeKeepingBytes(part, TextEncoding::Utf8);
 }
 
 StoryList ListFromParts(const QList<QByteArray>& parts)
 {
     StoryList list;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        list.Append(WithoutLineBreaks(QString::fromUtf8(parts[i + 1])), WithoutLineBreaks(QString::fromUtf8(parts[i])));
+        list.Append(TextOf(parts[i + 1]), TextOf(parts[i]));
     return list;
 }
 

@@ -107,9 +107,11 @@ void ProfileFile::Parse(QByteArray content)
     }
 }
 
+// A byte that is no character of the file's encoding is kept, so that a
+// value holding one is written back as it was read.
 QString ProfileFile::Decoded(const Line& line) const
 {
-    return DecodeText(line.bytes, m_encoding);
+    return DecodeKeepingBytes(line.bytes, m_encoding);
 }
 
 QByteArray ProfileFile::Encoded(const QString& text) const
@@ -181,7 +183,7 @@ void ProfileFile::ConvertToUtf8()
     if (m_encoding == TextEncoding::Utf8)
         return;
     for (Line& line : m_lines)
-        line.bytes = DecodeText(line.bytes, m_encoding).toUtf8();
+        line.bytes = EncodeText(Decoded(line), TextEncoding::Utf8);
     m_encoding = TextEncoding::Utf8;
 }
 
@@ -227,11 +229,18 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
             sectionEnd = i + 1;
     }
 
-    if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty())
-        m_lines.back().ending = ending;
+    // Only the line the new one follows gains a line end, and only when it
+    // is the file's last line and has none: every other line stays as it is.
+    const auto endLast = [&] {
+        if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty())
+            m_lines.back().ending = ending;
+    };
     if (sectionEnd < 0) {
+        endLast();
         m_lines.append(Line { Encoded(u'[' + section + u']'), ending });
         sectionEnd = m_lines.size();
+    } else if (sectionEnd == m_lines.size()) {
+        endLast();
     }
     // The new line ends as the one before it: with mixed line ends, a CR
     // before an empty line ended by LF would read as one CR LF and take
@@ -255,5 +264,9 @@ QByteArray ProfileFile::SavedBytes()
 {
     if (m_encoding == TextEncoding::Cp932 && ReadsAsUtf8(Content()))
         ConvertToUtf8();
+    // Kept bytes leave UTF-8 invalid, and without the mark the file would
+    // read back as code page 932.
+    if (m_encoding == TextEncoding::Utf8 && !m_hasBom && NeedsByteOrderMark(Content()))
+        m_hasBom = true;
     return Content();
 }

@@ -11,7 +11,9 @@
 // An INI (profile) file, read and changed the way the settings have always
 // been kept: sections in square brackets, "key=value" lines, section and key
 // names matched regardless of letter case. Lines that are not touched keep
-// their bytes exactly, so other programs' sections survive a save.
+// their bytes exactly, so other programs' sections survive a save, and a
+// byte no character of the file's encoding holds is kept in the values read
+// (see KeptByte) and written back as itself.
 class ProfileFile final {
 public:
     // A missing or unreadable file reads as an empty one.
@@ -36,7 +38,8 @@ public:
     // Replaces the file in one step (see ReplaceFile); on failure the reason
     // comes back. A file too large to have
     // been read whole is never replaced. A file whose code page 932 bytes
-    // would read back as UTF-8 goes out as UTF-8.
+    // would read back as UTF-8 goes out as UTF-8; UTF-8 holding kept bytes
+    // goes out with a byte-order mark.
     SaveResult Save();
     // What Save writes (converted to UTF-8 first when it has to be).
     QByteArray SavedBytes();

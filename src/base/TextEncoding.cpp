@@ -117,6 +117,8 @@ TextEncoding ScanFile(int descriptor, qint64 fileSize)
     return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
+constexpr char16_t KeptByteBase = 0xDC00;
+
 bool IsLeadByte(unsigned char byte)
 {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
@@ -132,29 +134,63 @@ bool IsAscii(unsigned char byte)
     return byte < 0x80;
 }
 
+enum class Undecodable { Replaced, Kept };
+
+// What stands for a byte no character holds.
+QChar Undecoded(unsigned char byte, Undecodable undecodable)
+{
+    if (IsAscii(byte))
+        return QChar(byte);
+    return undecodable == Undecodable::Kept ? KeptByte(byte) : QChar(QChar::ReplacementCharacter);
+}
+
 // The converter follows IBM's table, which swaps the control codes 1A, 1C
 // and 7F, and it marks bytes it cannot map with U+001A. Bytes below 0x80 are
 // therefore never given to it, and a control code it returns for the
 // others is an unmapped byte, shown as U+FFFD like every undecodable one.
-QString DecodeNonAscii(QByteArrayView run)
+QString DecodeNonAscii(QByteArrayView run, Undecodable undecodable)
 {
     // One stateless converter serves every call: no half character is
     // carried from one line into the next.
     thread_local QStringDecoder decoder("windows-31j", QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid())
-        return QString(run.size(), QChar::ReplacementCharacter);
-    QString text = decoder.decode(run);
-    for (QChar& c : text) {
-        if (c.unicode() < 0x80)
-            c = QChar::ReplacementCharacter;
+    if (!decoder.isValid()) {
+        QString text;
+        for (const char byte : run)
+            text += Undecoded(static_cast<unsigned char>(byte), undecodable);
+        return text;
     }
-    return text;
+    const auto isUnmapped = [](QChar c) { return c.unicode() < 0x80 || c == QChar::ReplacementCharacter; };
+    QString text = decoder.decode(run);
+    const bool complete = std::none_of(text.cbegin(), text.cend(), isUnmapped);
+    if (complete || undecodable == Undecodable::Replaced) {
+        for (QChar& c : text) {
+            if (isUnmapped(c))
+                c = QChar::ReplacementCharacter;
+        }
+        return text;
+    }
+    // Which bytes the converter could not map shows a character at a time.
+    // In the run a lead byte is always followed by its trail byte.
+    QString kept;
+    for (qsizetype i = 0; i < run.size();) {
+        const qsizetype length = IsLeadByte(static_cast<unsigned char>(run[i])) ? 2 : 1;
+        const QByteArrayView bytes = run.sliced(i, length);
+        const QString one = decoder.decode(bytes);
+        if (one.size() == 1 && !isUnmapped(one.front())) {
+            kept += one;
+        } else {
+            for (const char byte : bytes)
+                kept += Undecoded(static_cast<unsigned char>(byte), undecodable);
+        }
+        i += length;
+    }
+    return kept;
 }
 
 // Bytes below 0x80 are ASCII, as in the code page itself. Runs of the
 // others go to the converter whole; a lead byte without its trail byte
-// gives U+FFFD.
-QString DecodeCp932(QByteArrayView bytes)
+// cannot be decoded.
+QString DecodeCp932(QByteArrayView bytes, Undecodable undecodable)
 {
     QString text;
     text.reserve(bytes.size());
@@ -162,7 +198,7 @@ QString DecodeCp932(QByteArrayView bytes)
     qsizetype i = 0;
     const auto flush = [&] {
         if (i > runStart)
-            text += DecodeNonAscii(bytes.sliced(runStart, i - runStart));
+            text += DecodeNonAscii(bytes.sliced(runStart, i - runStart), undecodable);
     };
     while (i < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -181,38 +217,152 @@ QString DecodeCp932(QByteArrayView bytes)
             continue;
         }
         flush();
-        text += QChar::ReplacementCharacter;
+        text += Undecoded(byte, undecodable);
         runStart = ++i;
     }
     flush();
     return text;
 }
 
-// The inverse: ASCII as it is, everything else through the converter.
+// The inverse: ASCII and kept bytes as they are, everything else through
+// the converter.
 QByteArray EncodeCp932(QStringView text, bool* lossless)
 {
     // One converter serves every call. Its error flag is never cleared once
     // set, so it is not asked: the round trip below tells what is lost, both
     // the characters it reports and the "?" it writes for some without.
     thread_local QStringEncoder encoder("windows-31j", QStringEncoder::Flag::Stateless);
+    const auto passesAsIs = [](QChar c) { return c.unicode() < 0x80 || KeptByteOf(c) >= 0; };
     QByteArray bytes;
     bytes.reserve(text.size());
     qsizetype i = 0;
     while (i < text.size()) {
-        if (text[i].unicode() < 0x80) {
-            bytes += char(text[i].unicode());
+        if (passesAsIs(text[i])) {
+            const int kept = KeptByteOf(text[i]);
+            bytes += char(kept >= 0 ? kept : text[i].unicode());
             ++i;
             continue;
         }
         qsizetype end = i;
-        while (end < text.size() && text[end].unicode() >= 0x80)
+        while (end < text.size() && !passesAsIs(text[end]))
             ++end;
         const QStringView run = text.sliced(i, end - i);
         const QByteArray encoded = encoder.isValid() ? QByteArray(encoder.encode(run)) : QByteArray();
-        if (lossless && DecodeCp932(encoded) != run)
+        if (lossless && DecodeCp932(encoded, Undecodable::Replaced) != run)
             *lossless = false;
         bytes += encoded;
         i = end;
+    }
+    return bytes;
+}
+
+// The decoder for UTF-8. The byte-order mark is the file's, taken off by
+// whoever reads the file's start; QString::fromUtf8 would also drop a
+// U+FEFF that belongs to the text.
+QStringDecoder& Utf8Decoder()
+{
+    thread_local QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder;
+}
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at the start of bytes, or 0.
+// Overlong forms, surrogates and code points above U+10FFFF do not count.
+qsizetype Utf8SequenceLength(QByteArrayView bytes)
+{
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80)
+        return 1;
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length)
+        return 0;
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    if (second < low || second > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(bytes[i])))
+            return 0;
+    }
+    return length;
+}
+
+QString DecodeUtf8KeepingBytes(QByteArrayView bytes)
+{
+    QString text;
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const qsizetype valid = Utf8SequenceLength(bytes.sliced(i));
+        if (valid > 0) {
+            i += valid;
+            continue;
+        }
+        text += Utf8Decoder().decode(bytes.sliced(runStart, i - runStart));
+        text += KeptByte(static_cast<unsigned char>(bytes[i]));
+        runStart = ++i;
+    }
+    if (runStart == 0)
+        return Utf8Decoder().decode(bytes);
+    return text + Utf8Decoder().decode(bytes.sliced(runStart));
+}
+
+void AppendUtf8(QByteArray& bytes, char32_t code)
+{
+    if (code < 0x80) {
+        bytes += char(code);
+    } else if (code < 0x800) {
+        bytes += char(0xC0 | (code >> 6));
+        bytes += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        bytes += char(0xE0 | (code >> 12));
+        bytes += char(0x80 | ((code >> 6) & 0x3F));
+        bytes += char(0x80 | (code & 0x3F));
+    } else {
+        bytes += char(0xF0 | (code >> 18));
+        bytes += char(0x80 | ((code >> 12) & 0x3F));
+        bytes += char(0x80 | ((code >> 6) & 0x3F));
+        bytes += char(0x80 | (code & 0x3F));
+    }
+}
+
+// A surrogate that is neither half of a pair nor a kept byte goes out as
+// U+FFFD.
+QByteArray EncodeUtf8KeepingBytes(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * 3);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (const int kept = KeptByteOf(text[i]); kept >= 0) {
+            bytes += char(kept);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            AppendUtf8(bytes, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            ++i;
+            continue;
+        }
+        AppendUtf8(bytes, QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : char32_t(c));
     }
     return bytes;
 }
@@ -253,41 +403,69 @@ TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp, Fil
 
 QString DecodeText(QByteArrayView bytes, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8) {
-        // The byte-order mark is the file's, taken off by whoever reads the
-        // file's start; QString::fromUtf8 would also drop a U+FEFF that
-        // belongs to the text.
-        thread_local QStringDecoder decoder(
-            QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        return decoder.decode(bytes);
-    }
-    return DecodeCp932(bytes);
+    if (encoding == TextEncoding::Utf8)
+        return Utf8Decoder().decode(bytes);
+    return DecodeCp932(bytes, Undecodable::Replaced);
+}
+
+QChar KeptByte(unsigned char byte)
+{
+    return QChar(char16_t(KeptByteBase + byte));
+}
+
+int KeptByteOf(QChar c)
+{
+    if (c.unicode() < KeptByteBase + 0x80 || c.unicode() > KeptByteBase + 0xFF)
+        return -1;
+    return c.unicode() - KeptByteBase;
+}
+
+bool HoldsKeptBytes(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return KeptByteOf(c) >= 0; });
+}
+
+QString DecodeKeepingBytes(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return DecodeUtf8KeepingBytes(bytes);
+    return DecodeCp932(bytes, Undecodable::Kept);
 }
 
 bool CanEncodeCp932(QStringView text)
 {
     bool lossless = true;
-    EncodeCp932(text, &lossless);
-    return lossless;
+    const QByteArray bytes = EncodeCp932(text, &lossless);
+    // A kept lead byte followed by a trail byte would read back as one
+    // character.
+    return lossless && (!HoldsKeptBytes(text) || DecodeCp932(bytes, Undecodable::Kept) == text);
 }
 
 QByteArray EncodeText(QStringView text, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8)
+    if (encoding == TextEncoding::Cp932)
+        return EncodeCp932(text, nullptr);
+    if (!HoldsKeptBytes(text))
         return text.toUtf8();
-    return EncodeCp932(text, nullptr);
+    return EncodeUtf8KeepingBytes(text);
 }
 
 TextEncoding EncodingForWriting(const QStringList& texts)
 {
     QByteArray bytes;
     for (const QString& text : texts) {
-        bool lossless = true;
-        bytes += EncodeCp932(text, &lossless);
-        if (!lossless)
+        if (!CanEncodeCp932(text))
             return TextEncoding::Utf8;
+        bytes += EncodeCp932(text, nullptr);
     }
     return ReadsAsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}
+
+bool NeedsByteOrderMark(QByteArrayView utf8Bytes)
+{
+    const bool holdsHighBytes
+        = std::any_of(utf8Bytes.cbegin(), utf8Bytes.cend(), [](char byte) { return !IsAscii(static_cast<unsigned char>(byte)); });
+    return holdsHighBytes && DetectEncoding(utf8Bytes) != TextEncoding::Utf8;
 }
 
 bool ReadsAsUtf8(QByteArrayView cp932Bytes)

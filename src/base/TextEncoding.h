@@ -28,13 +28,33 @@ TextEncoding DetectEncoding(QByteArrayView content);
 // is kept as U+FEFF: it is the file's, for the caller to skip at its start.
 QString DecodeText(QByteArrayView bytes, TextEncoding encoding);
 
+// Values the viewer reads and writes back (settings, the story list, paths)
+// must keep the bytes no character of their encoding holds: a Latin-1 file
+// name in a code page 932 list still names that file. Each such byte b
+// (0x80 to 0xFF) travels as the code point U+DC00 + b, which no decoder
+// yields, and goes out again as b in either encoding.
+QChar KeptByte(unsigned char byte);
+// The byte c keeps, or -1 when c is not a kept byte.
+int KeptByteOf(QChar c);
+bool HoldsKeptBytes(QStringView text);
+
+// As DecodeText, but an undecodable byte is kept instead of replaced.
+QString DecodeKeepingBytes(QByteArrayView bytes, TextEncoding encoding);
+
+// Whether the code page 932 bytes of text read back as text: every
+// character has a form there and no kept byte pairs with what follows it.
 bool CanEncodeCp932(QStringView text);
+// Kept bytes go out as themselves.
 QByteArray EncodeText(QStringView text, TextEncoding encoding);
 
 // The encoding a file written by the viewer uses: code page 932 when every
 // text in it can be encoded there and the bytes read back as that code page,
-// UTF-8 otherwise.
+// UTF-8 otherwise. Kept bytes never ask for UTF-8.
 TextEncoding EncodingForWriting(const QStringList& texts);
+
+// Whether UTF-8 bytes would be taken for code page 932 without a byte-order
+// mark in front: kept bytes make them invalid UTF-8.
+bool NeedsByteOrderMark(QByteArrayView utf8Bytes);
 
 // Whether code page 932 bytes would be taken for UTF-8 on reading: some
 // happen to form valid UTF-8 ("ﾃｩ" is the UTF-8 of "é"), and such a file

@@ -75,7 +75,9 @@ StoryList ParseStoryList(QByteArrayView content)
     const TextEncoding encoding = DetectEncoding(content);
     if (encoding == TextEncoding::Utf8 && content.startsWith("\xEF\xBB\xBF"))
         content = content.sliced(3);
-    const QString text = DecodeText(content, encoding);
+    // Bytes no character holds are kept: a path holding them names the
+    // file with exactly those bytes, and a save writes them back.
+    const QString text = DecodeKeepingBytes(content, encoding);
     StoryList list;
     for (qsizetype start = 0; start < text.size();) {
         const LineBreak lineBreak = FindLineBreak(QStringView(text), start);
@@ -94,8 +96,9 @@ QByteArray FormatStoryList(const StoryList& list)
     const TextEncoding encoding = EncodingForWriting(QStringList { text });
     QByteArray bytes = EncodeText(text, encoding);
     // A list that begins with U+FEFF would lose it to the reader, which
-    // takes it for a byte-order mark; a real mark in front keeps it.
-    if (encoding == TextEncoding::Utf8 && text.startsWith(QChar(0xFEFF)))
+    // takes it for a byte-order mark, and one holding kept bytes would read
+    // as code page 932; a real mark in front keeps both.
+    if (encoding == TextEncoding::Utf8 && (text.startsWith(QChar(0xFEFF)) || NeedsByteOrderMark(bytes)))
         bytes.prepend("\xEF\xBB\xBF");
     return bytes;
 }

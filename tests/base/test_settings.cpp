@@ -1,3 +1,5 @@
+#include "base/NativePath.h"
+#include "base/Paths.h"
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
@@ -5,10 +7,12 @@
 #include "drawing/FixedScreen.h"
 
 #include "FileBytes.h"
+#include "RawNames.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -133,5 +137,103 @@ TEST(Settings, BytesInMemoryReadAndSaveAsTheFileDoes)
         ASSERT_TRUE(fromFile.Save());
         EXPECT_EQ(fromBytes.SavedBytes(), ReadBytes(ini)) << content.toHex().constData();
         EXPECT_FALSE(fromBytes.Save());
+    }
+}
+
+namespace {
+
+// The section as a save writes it, with the text values' bytes given.
+QByteArray SavedSection(const QByteArray& fontName, const QByteArray& startFile)
+{
+    return "[TOLVE]\r\nFRAMEX=640\r\nFRAMEY=480\r\nCENTER=0\r\nCOLOR256=0\r\nPAGESOUND=0\r\nFONTNAME=" + fontName
+        + "\r\nFONTSIZE=16\r\nTOLVEFILE=" + startFile + "\r\n";
+}
+
+// Settings files holding bytes no character of their encoding holds.
+struct KeptBytesFile final {
+    const char* name;
+    QByteArray content;
+    QString fontName;
+    QString startFile;
+};
+
+const KeptBytesFile KeptBytesFiles[] = {
+    { "Cp932", "[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", "caf\xEA.tlv"), KeptBytes({ 0x81 }),
+        u"caf"_qs + KeptBytes({ 0xEA }) + u".tlv"_qs },
+    { "Cp932WithJapanese", SavedSection("\x95\xa8\x80", "\xFF\x82\xA0"), u"物"_qs + KeptBytes({ 0x80 }),
+        KeptBytes({ 0xFF }) + u"あ"_qs },
+    // Not valid UTF-8 as a whole, so code page 932: "ﾃｩ" and a kept byte.
+    { "Utf8WithoutMark", SavedSection("x", "/home/\xC3\xA9\x81.tlv"), u"x"_qs, u"/home/ﾃｩ"_qs + KeptBytes({ 0x81 }) + u".tlv"_qs },
+    { "Utf8WithMark", "\xEF\xBB\xBF[Other]\r\nx=\xC3\xA9\x81\r\n" + SavedSection("\xE6\x81\x8B\x81", "\xC3\xA9\xFF.tlv"),
+        u"恋"_qs + KeptBytes({ 0x81 }), u"é"_qs + KeptBytes({ 0xFF }) + u".tlv"_qs },
+};
+
+// Printed by name, so that CTest's names stay the same from build to build.
+void PrintTo(const KeptBytesFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class SettingsKeptBytes : public testing::TestWithParam<KeptBytesFile> { };
+
+} // namespace
+
+TEST_P(SettingsKeptBytes, ReadAndSavedBackByteForByte)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    ASSERT_TRUE(WriteBytes(ini, GetParam().content));
+    const ViewerState state = Loaded(ini);
+    EXPECT_EQ(state.FontName, GetParam().fontName);
+    EXPECT_EQ(state.StartFile, GetParam().startFile);
+    ASSERT_TRUE(SaveSettings(state));
+    EXPECT_EQ(ReadBytes(ini), GetParam().content);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsKeptBytes, testing::ValuesIn(KeptBytesFiles),
+    [](const testing::TestParamInfo<KeptBytesFile>& param) { return std::string(param.param.name); });
+
+// A start file typed that code page 932 cannot hold turns the file into
+// UTF-8; the kept bytes still go out as themselves, behind a byte-order mark
+// that makes it read back as UTF-8.
+TEST(Settings, KeptBytesSurviveATypedTextThatNeedsUtf8)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    ASSERT_TRUE(WriteBytes(ini, "[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", "a.tlv")));
+    ViewerState state = Loaded(ini);
+    state.StartFile = u"/home/é/物語.tlv"_qs;
+    ASSERT_TRUE(SaveSettings(state));
+    EXPECT_EQ(ReadBytes(ini),
+        "\xEF\xBB\xBF[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", u"/home/é/物語.tlv"_qs.toUtf8()));
+    const ViewerState again = Loaded(ini);
+    EXPECT_EQ(again.FontName, KeptBytes({ 0x81 }));
+    EXPECT_EQ(again.StartFile, state.StartFile);
+}
+
+// A name that holds kept bytes opens the file with exactly those bytes, not
+// one whose name reads alike.
+TEST(Settings, AStartFileWithKeptBytesNamesTheFileWithThoseBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const RawNamesRemover remover(folder);
+    for (const char* name : { "/caf\xE9.tlv", "/caf\xEA.tlv" })
+        ASSERT_TRUE(WriteRawFile(folder + name, {}));
+    const QString ini = dir.filePath("tolve.ini");
+    ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + folder + "/caf\xEA.tlv\r\n"));
+    EXPECT_EQ(NativePath(ResolveExistingFile(Loaded(ini).StartFile)), folder + "/caf\xEA.tlv");
+}
+
+// Other sections keep their bytes, a last line without a line end included.
+TEST(Settings, ASaveChangesOnlyItsOwnLines)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    const QByteArray defaultFont = EncodeText(u"標準ゴシック", TextEncoding::Cp932);
+    for (const QByteArray& others : { QByteArray("[Last]\r\nz=1"), QByteArray("[Last]\nz=1\n\n"), QByteArray("[Last]") }) {
+        ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nFRAMEX=640\r\n" + others));
+        ASSERT_TRUE(SaveSettings(Loaded(ini)));
+        EXPECT_EQ(ReadBytes(ini), SavedSection(defaultFont, "tolve.tlv") + others);
     }
 }

@@ -1,9 +1,12 @@
+#include "RawNames.h"
+
 #include "base/LineReader.h"
 #include "base/TextEncoding.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -157,3 +160,59 @@ TEST_P(AfterUnencodableText, LaterTextsStillEncode)
 
 INSTANTIATE_TEST_SUITE_P(TextFiles, AfterUnencodableText, testing::ValuesIn(UnencodableTexts),
     [](const testing::TestParamInfo<UnencodableText>& param) { return std::string(param.param.name); });
+
+namespace {
+
+// Bytes no character of the encoding holds, as values read from the
+// viewer's own files keep them.
+struct KeptBytesCase final {
+    const char* name;
+    QByteArray bytes;
+    TextEncoding encoding;
+    QString kept;
+};
+
+const KeptBytesCase KeptBytesCases[] = {
+    { "Latin1NameInCp932", "caf\xEA.tlv", TextEncoding::Cp932, u"caf"_qs + KeptBytes({ 0xEA }) + u".tlv"_qs },
+    { "LeadByteAtTheEnd", "\x82\xA0\x81", TextEncoding::Cp932, u"あ"_qs + KeptBytes({ 0x81 }) },
+    { "BytesNoCharacterHolds", "\x80\xA0\xFD\xFF", TextEncoding::Cp932, KeptBytes({ 0x80, 0xA0, 0xFD, 0xFF }) },
+    { "UnmappedPairs", "\x85\x40\x85\xA1z", TextEncoding::Cp932, KeptBytes({ 0x85 }) + u"@"_qs + KeptBytes({ 0x85, 0xA1 }) + u"z"_qs },
+    { "StrayByteInUtf8", "caf\xC3\xA9\x81", TextEncoding::Utf8, u"café"_qs + KeptBytes({ 0x81 }) },
+    { "CutUtf8Character", "\xE6\x97 \xFF", TextEncoding::Utf8, KeptBytes({ 0xE6, 0x97 }) + u" "_qs + KeptBytes({ 0xFF }) },
+};
+
+void PrintTo(const KeptBytesCase& kept, std::ostream* out)
+{
+    *out << kept.name;
+}
+
+class DecodingKeepingBytes : public testing::TestWithParam<KeptBytesCase> { };
+
+} // namespace
+
+TEST_P(DecodingKeepingBytes, AreCarriedAndWrittenBackAsThemselves)
+{
+    const KeptBytesCase& kept = GetParam();
+    EXPECT_EQ(DecodeKeepingBytes(kept.bytes, kept.encoding), kept.kept);
+    EXPECT_EQ(EncodeText(kept.kept, kept.encoding), kept.bytes);
+    // Written in the encoding they were read in: kept bytes ask for UTF-8
+    // only where code page 932 would read them as a character ("E6 97").
+    EXPECT_EQ(EncodingForWriting({ kept.kept }), kept.encoding);
+    // A story's page shows them as U+FFFD all the same.
+    EXPECT_TRUE(DecodeText(kept.bytes, kept.encoding).contains(QChar::ReplacementCharacter));
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFiles, DecodingKeepingBytes, testing::ValuesIn(KeptBytesCases),
+    [](const testing::TestParamInfo<KeptBytesCase>& param) { return std::string(param.param.name); });
+
+TEST(TextFiles, KeptBytesNeverAskForUtf8UnlessTheyWouldReadBackAsAnother)
+{
+    EXPECT_EQ(EncodingForWriting({ u"/s/caf"_qs + KeptBytes({ 0xEA }) + u".tlv 物語"_qs }), TextEncoding::Cp932);
+    EXPECT_EQ(EncodingForWriting({ KeptBytes({ 0x81 }) + u"\r\n"_qs }), TextEncoding::Cp932);
+    // A lead byte before a trail byte would read back as one character.
+    EXPECT_FALSE(CanEncodeCp932(KeptBytes({ 0x81 }) + u"@"_qs));
+    // Such UTF-8 is not valid UTF-8 and needs its mark.
+    EXPECT_TRUE(NeedsByteOrderMark(EncodeText(u"é"_qs + KeptBytes({ 0xEA }), TextEncoding::Utf8)));
+    EXPECT_FALSE(NeedsByteOrderMark(EncodeText(u"é"_qs, TextEncoding::Utf8)));
+    EXPECT_FALSE(NeedsByteOrderMark("ascii"));
+}

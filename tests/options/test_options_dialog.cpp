@@ -1,6 +1,7 @@
 #include "DialogTestSupport.h"
 #include "FileBytes.h"
 #include "OptionsTestSupport.h"
+#include "base/Settings.h"
 #include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
@@ -247,6 +248,23 @@ TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nkeep=1\r\n[TOLVE]\r\nFRAMEX=1024\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("[After]\r\nalso=2\r\n")) << bytes.toStdString();
     EXPECT_EQ(SectionKeys(bytes).size(), 8);
+}
+
+// A byte no character holds shows as something in its text box, but the
+// value carried, typed on or not, keeps the byte itself.
+TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
+{
+    ASSERT_TRUE(WriteBytes(state.IniPath, "[Other]\r\nx=\xEA\r\n[TOLVE]\r\nTOLVEFILE=caf\xEA.tlv\r\n"));
+    LoadSettings(state, screen, "tolve");
+    auto dialog = OpenDialog();
+    auto& startFile = Named<QLineEdit>(*dialog, "Text2");
+    startFile.setFocus();
+    QTest::keyClick(&startFile, Qt::Key_End);
+    QTest::keyClicks(&startFile, "x");
+    Press(*dialog, "Command1(0)");
+    const QByteArray bytes = ReadBytes(state.IniPath);
+    EXPECT_TRUE(bytes.startsWith("[Other]\r\nx=\xEA\r\n[TOLVE]\r\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\nTOLVEFILE=caf\xEA.tlvx\r\n")) << bytes.toStdString();
 }
 
 TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)

@@ -1,3 +1,7 @@
+#include "RawNames.h"
+
+#include "base/NativePath.h"
+#include "base/Paths.h"
 #include "base/TextEncoding.h"
 #include "storylist/StoryListFile.h"
 
@@ -102,6 +106,48 @@ TEST(StoryListParse, ReadsCp932AndUtf8)
     EXPECT_EQ(ParseStoryList(QString::fromUtf16(u"/é.tlv é").toUtf8()), ListOf({ { "/é.tlv", "é" } }));
 }
 
+// Bytes no character of the list's encoding holds, in path and name lines,
+// are written back as themselves.
+struct KeptBytesList final {
+    const char* testName;
+    QByteArray file;
+    QByteArray saved;
+};
+
+void PrintTo(const KeptBytesList& list, std::ostream* out)
+{
+    *out << list.testName;
+}
+
+class StoryListKeptBytes : public testing::TestWithParam<KeptBytesList> { };
+
+TEST_P(StoryListKeptBytes, AreSavedBackAsThemselves)
+{
+    const StoryList list = ParseStoryList(GetParam().file);
+    EXPECT_EQ(FormatStoryList(list), GetParam().saved);
+    EXPECT_EQ(ParseStoryList(GetParam().saved), list);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, StoryListKeptBytes,
+    testing::Values(KeptBytesList { "Latin1Name", "caf\xEA.tlv caf\xEA\r\n", "caf\xEA.tlv caf\xEA\r\n" },
+        KeptBytesList { "StrayBytesAndAPathOnlyLine", "/s/\x81 \x80\xFF\x82\xA0\r\n\xEA", "/s/\x81 \x80\xFF\x82\xA0\r\n\xEA \xEA\r\n" },
+        KeptBytesList { "Utf8WithAStrayByte", "\xEF\xBB\xBF/\xC3\xA9\x81.tlv \xE6\x81\x8B\r\n",
+            "\xEF\xBB\xBF/\xC3\xA9\x81.tlv \xE6\x81\x8B\r\n" },
+        // Nothing there needs UTF-8 any more: code page 932, the byte as it was.
+        KeptBytesList { "Utf8HoldingOnlyAStrayByte", "\xEF\xBB\xBF" "a\x81 b\r\n", "a\x81 b\r\n" }),
+    [](const testing::TestParamInfo<KeptBytesList>& param) { return std::string(param.param.testName); });
+
+// A name typed that code page 932 cannot hold turns the list into UTF-8; the
+// kept byte still goes out as itself, behind a byte-order mark that makes
+// the list read back as UTF-8.
+TEST(StoryListFormat, KeptBytesSurviveATypedNameThatNeedsUtf8)
+{
+    StoryList list = ParseStoryList("caf\xEA.tlv A\r\n");
+    list.Append(u"é"_qs, u"/home/é.tlv"_qs);
+    EXPECT_EQ(FormatStoryList(list), QByteArray("\xEF\xBB\xBF" "caf\xEA.tlv A\r\n/home/\xC3\xA9.tlv \xC3\xA9\r\n"));
+    EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list);
+}
+
 class StoryListFileTest : public testing::Test {
 protected:
     QTemporaryDir m_dir;
@@ -119,6 +165,22 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
+
+// A path that holds kept bytes opens the file with exactly those bytes, not
+// one whose name reads alike.
+TEST_F(StoryListFileTest, APathWithKeptBytesNamesTheFileWithThoseBytes)
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    const RawNamesRemover remover(folder);
+    for (const char* name : { "/caf\xE9.tlv", "/caf\xEA.tlv" })
+        ASSERT_TRUE(WriteRawFile(folder + name, {}));
+    WriteRaw(folder + "/caf\xEA.tlv caf\xEA\r\n");
+    const StoryListLoad load = LoadStoryList(m_listPath);
+    ASSERT_EQ(load.List.Count(), 1);
+    EXPECT_EQ(NativePath(ResolveExistingFile(load.List.Paths[0])), folder + "/caf\xEA.tlv");
+    ASSERT_TRUE(SaveStoryList(m_listPath, load.List));
+    EXPECT_EQ(ReadRaw(), folder + "/caf\xEA.tlv caf\xEA\r\n");
+}
 
 TEST_F(StoryListFileTest, MissingAndEmptyFilesGiveEmptyLists)
 {

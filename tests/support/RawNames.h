@@ -12,6 +12,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <initializer_list>
 #include <utility>
 
 // Files and folders named by bytes, as unpacking a Windows archive leaves
@@ -21,6 +22,16 @@
 inline QByteArray Cp932Name(const QString& name)
 {
     return EncodeText(name, TextEncoding::Cp932);
+}
+
+// A text holding the bytes as a value read from a file keeps bytes no
+// character holds (see KeptByte).
+inline QString KeptBytes(std::initializer_list<unsigned char> bytes)
+{
+    QString text;
+    for (const unsigned char byte : bytes)
+        text += KeptByte(byte);
+    return text;
 }
 
 // folder (a normal path) followed by "/" and the name's code page 932 bytes.
