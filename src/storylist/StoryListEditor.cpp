@@ -56,6 +56,7 @@ StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const 
     m_stories = load.List;
     m_fileRead = load.Readable;
     ShowList(-1);
+    SelectRowOnFirstMove(m_names);
     ReportUnreadStoryListWhenShown(*this, load, m_listPath);
 
     connect(&m_names, &QListWidget::itemSelectionChanged, this, [this] { UpdateSelectionButtons(); });
