@@ -217,7 +217,10 @@ void ViewerWindow::HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers mod
 
 void ViewerWindow::OpenMenu()
 {
-    switch (ShowMenu(*this, m_state, m_screen, &m_fileCaches)) {
+    const MenuAnswer answer = ShowMenu(*this, m_state, m_screen, &m_fileCaches);
+    if (answer != MenuAnswer::EndViewer)
+        TakeKeyboardBack();
+    switch (answer) {
     case MenuAnswer::EndViewer:
         close();
         return;
@@ -229,6 +232,18 @@ void ViewerWindow::OpenMenu()
     }
 }
 
+// When the chooser and the menu close in one step, a window manager may
+// give the keyboard to no window at all, and the reader's next Space or
+// Enter would be lost; Qt hands it back only where the platform does.
+void ViewerWindow::TakeKeyboardBack()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
+    m_pageView->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void ViewerWindow::TurnPage()
 {
     if (!RenderPage(m_state, m_host)) {
@@ -238,6 +253,7 @@ void ViewerWindow::TurnPage()
         const QString story = ResolveExistingFile(m_state.StoryPath, &m_fileCaches);
         if (story.isEmpty()) {
             ReportMissingStory(this);
+            TakeKeyboardBack();
             return;
         }
         m_state.StoryPath = story;

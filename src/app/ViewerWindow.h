@@ -64,6 +64,9 @@ protected:
 
 private:
     void OpenMenu();
+    // After every dialog the window opens, it is raised and active again
+    // with the page holding the keyboard.
+    void TakeKeyboardBack();
     // Moves and sizes the window, and fixes its size for the window manager.
     void Place(const QRect& place);
     void Resized();

@@ -43,6 +43,7 @@ StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, 
     const StoryListLoad load = LoadStoryList(listPath);
     m_stories = load.List;
     ShowStoryNames(m_names, m_stories);
+    SelectRowOnFirstMove(m_names);
     ReportUnreadStoryListWhenShown(*this, load, listPath);
 
     connect(&m_names, &QListWidget::itemSelectionChanged, &m_ok, [this] { m_ok.setEnabled(true); });

@@ -52,10 +52,12 @@ StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const 
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
+    m_read = SnapshotListFile(m_listPath);
     const StoryListLoad load = LoadStoryList(m_listPath);
     m_stories = load.List;
     m_fileRead = load.Readable;
     ShowList(-1);
+    SelectRowOnFirstMove(m_names);
     ReportUnreadStoryListWhenShown(*this, load, m_listPath);
 
     connect(&m_names, &QListWidget::itemSelectionChanged, this, [this] { UpdateSelectionButtons(); });
@@ -145,6 +147,19 @@ void StoryListEditor::PressClose()
     if (!m_fileRead) {
         ReportListNotOverwritten(*this, m_listPath);
         return;
+    }
+    // Another viewer's editor or a hand edit may have written the file
+    // while this one was open; writing it whole would drop that silently.
+    if (const ListFileSnapshot now = SnapshotListFile(m_listPath); now != m_read) {
+        if (m_answeredFor != now) {
+            m_answeredFor = now;
+            m_overwrite = AskToOverwriteChangedList(*this, m_listPath);
+            if (!m_overwrite)
+                return;
+        } else if (!m_overwrite) {
+            EndDialog(*this, ListDialogEnd::Cancelled);
+            return;
+        }
     }
     SaveAndClose();
 }

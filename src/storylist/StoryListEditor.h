@@ -1,9 +1,11 @@
 #pragma once
 
+#include "storylist/ListFileSnapshot.h"
 #include "storylist/StoryList.h"
 #include "ui/FormDialog.h"
 
 #include <QString>
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -11,12 +13,16 @@ class QPushButton;
 // How the list editor was left.
 enum class EditorAnswer {
     Saved, // "閉じる(&C)" or a double click, after the list file was written
-    Discarded, // the close box: the file stays as it was
+    Discarded, // the close box, or "閉じる(&C)" after keeping another's change
 };
 
 // The list editor: its list is a working copy of the list file at listPath,
 // written back by "閉じる(&C)" or a double click in the list (never over a
-// file that could not be read); the close box discards it. Entries are added
+// file that could not be read); the close box discards it. A file changed
+// by someone else since it was read is written over only when the reader
+// says so; after "いいえ" the next "閉じる(&C)" leaves the other change in
+// place and the editor's own unsaved, as long as the file stays as it was
+// at that answer (a further change asks again). Entries are added
 // and edited through StoryEntryDialog, whose open dialog starts in dataDir.
 class StoryListEditor final : public FormDialog {
     Q_OBJECT
@@ -48,6 +54,11 @@ private:
     // False when the file is there but could not be read whole: then it is
     // never written over.
     bool m_fileRead = true;
+    // The file as it was read, and as it was when the reader last answered
+    // whether to write over a change made to it since, with the answer.
+    ListFileSnapshot m_read;
+    std::optional<ListFileSnapshot> m_answeredFor;
+    bool m_overwrite = false;
     QListWidget& m_names;
     QPushButton& m_up;
     QPushButton& m_down;

@@ -33,3 +33,13 @@ void ReportListNotOverwritten(QWidget& owner, const QString& listPath)
                        "変更を捨てて閉じるには、ウィンドウの閉じるボタンを使ってください。"),
         listPath);
 }
+
+bool AskToOverwriteChangedList(QWidget& owner, const QString& listPath)
+{
+    const QString text = QStringLiteral("リストファイルは、編集を始めた後にほかで変更されています。\n%1\n"
+                                        "その変更を上書きしますか？\n"
+                                        "「いいえ」のときはファイルをそのままにし、もう一度「閉じる」を押すと保存せずに閉じます。")
+                             .arg(QDir::toNativeSeparators(listPath));
+    return ShowMessageBox(&owner, text, { MessageButtons::YesNo, MessageIcon::Question, true }, ProgramTitle())
+        == MessageAnswer::Yes;
+}

@@ -13,3 +13,8 @@ void ReportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load, 
 // Tells the user that the list file at listPath, which could not be read, is
 // not written over, naming the file.
 void ReportListNotOverwritten(QWidget& owner, const QString& listPath);
+
+// Asks whether to write over the list file at listPath, which someone else
+// has changed since the editor read it, naming the file; true for "はい".
+// "いいえ", the default, keeps the file as it is now.
+bool AskToOverwriteChangedList(QWidget& owner, const QString& listPath);

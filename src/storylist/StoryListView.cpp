@@ -1,6 +1,48 @@
 #include "storylist/StoryListView.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
+
+namespace {
+
+class FirstMoveSelects final : public QObject {
+public:
+    explicit FirstMoveSelects(QListWidget& view)
+        : QObject(&view)
+        , m_view(view)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !StartsWithAMove(static_cast<const QKeyEvent&>(*event))
+            || SelectedRow(m_view) >= 0 || m_view.count() == 0)
+            return QObject::eventFilter(watched, event);
+        const int current = m_view.currentRow();
+        m_view.setCurrentRow(current >= 0 ? current : 0, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+
+private:
+    static bool StartsWithAMove(const QKeyEvent& key)
+    {
+        if (key.modifiers() & ~Qt::KeypadModifier)
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QListWidget& m_view;
+};
+
+} // namespace
 
 int SelectedRow(const QListWidget& view)
 {
@@ -16,4 +58,9 @@ void ShowStoryNames(QListWidget& view, const StoryList& list, int selected)
         view.setCurrentRow(selected);
     else
         view.clearSelection();
+}
+
+void SelectRowOnFirstMove(QListWidget& view)
+{
+    view.installEventFilter(new FirstMoveSelects(view));
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/RegularFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The list file as the editor found it, kept so that the editor can tell
+// before it writes whether someone else (a second viewer's editor, a hand
+// edit) has changed the file since.
+struct ListFileSnapshot final {
+    // Missing, read, or there but not read (too large, unreadable).
+    WholeFile::Status Status = WholeFile::Status::Missing;
+    qint64 Size = 0;
+    // A digest of the bytes, so that a list is not kept twice in memory.
+    QByteArray Digest;
+
+    bool operator==(const ListFileSnapshot&) const = default;
+};
+
+// Taken before the list is read: a change between the two then shows as a
+// change, never the other way round. The modification time is left out:
+// a file rewritten with the same bytes loses nothing when written over.
+ListFileSnapshot SnapshotListFile(const QString& listPath);
+
+// True when the file at listPath is no longer what snapshot saw: other
+// bytes, created, removed, or no longer readable since.
+bool ListFileChangedSince(const ListFileSnapshot& snapshot, const QString& listPath);

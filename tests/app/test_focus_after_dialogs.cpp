@@ -1,0 +1,150 @@
+#include "FileBytes.h"
+#include "StoryListDialogFixture.h"
+#include "app/MenuDialog.h"
+#include "app/ViewerWindow.h"
+#include "base/ViewerState.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <memory>
+
+namespace {
+
+const QByteArray ThreePages = "first page\r\n//\r\nsecond page\r\n//\r\nthird page\r\n";
+constexpr qint64 Second = 17;
+constexpr qint64 Third = 34;
+
+// Keys reach the viewer only where the keyboard is: under a window manager
+// a dialog that closes gives the keyboard to whatever window the manager
+// picks, unless the viewer takes it back. Offscreen no window is active
+// once a dialog closes until one is activated; on an X server with a window
+// manager the tests check the same.
+class FocusAfterDialogs : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_story = m_dir.filePath(QStringLiteral("three.tlv"));
+        ASSERT_TRUE(WriteBytes(m_story, ThreePages));
+        const QString list = m_dir.filePath(QStringLiteral("tolve.lst"));
+        ASSERT_TRUE(WriteBytes(list, "\"" + m_story.toUtf8() + "\" Three\r\n"));
+        m_state.StoryPath = m_story;
+        m_state.ListPath = list;
+        m_state.DataDir = m_dir.path();
+        m_state.FontName = QStringLiteral("ＭＳ ゴシック");
+        m_state.FontSize = 16;
+        m_state.FontPoints = 12;
+        m_window = std::make_unique<ViewerWindow>(m_state);
+        m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_EQ(m_state.PagePos, Second);
+    }
+
+    // A key typed as the reader types it: into the widget that has the
+    // keyboard, whichever that is.
+    static void TypeWhereTheKeyboardIs(Qt::Key key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "no widget has the keyboard";
+        QTest::keyClick(focused, key);
+    }
+
+    void ExpectTheKeyboardOnThePage(const std::string& after)
+    {
+        // A window manager activates a window only when it gets to it; the
+        // wait only guards against a window never activated.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get())) << after;
+        EXPECT_EQ(QApplication::activeWindow(), m_window.get()) << after;
+        EXPECT_EQ(QApplication::focusWidget(), &m_window->PageWidget()) << after;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_story;
+    ViewerState m_state;
+    std::unique_ptr<ViewerWindow> m_window;
+};
+
+// Presses a button of the menu once it opens; a dialog the button opens is
+// answered by inner.
+void AnswerMenu(const char* button, std::function<void(QWidget&)> inner = {})
+{
+    WhenModal([button, inner = std::move(inner)](QWidget& menu) {
+        ASSERT_NE(qobject_cast<MenuDialog*>(&menu), nullptr);
+        if (inner)
+            WhenModal(inner);
+        Click(Button(menu, button));
+        if (menu.isVisible())
+            Click(Button(menu, "Command4"));
+    });
+}
+
+struct Choice final {
+    const char* name;
+    void (*choose)(QWidget& chooser);
+};
+
+const Choice Choices[] = {
+    { "OK", [](QWidget& chooser) {
+         ClickRow(chooser, 0);
+         Click(Button(chooser, "Command1", 0));
+     } },
+    { "Enter", [](QWidget& chooser) {
+         ClickRow(chooser, 0);
+         TypeKey(chooser, Qt::Key_Return);
+     } },
+    { "double click", [](QWidget& chooser) { DoubleClickRow(chooser, 0); } },
+};
+
+} // namespace
+
+// The chooser and the menu close in one step; the first Space after it
+// turns the page, every time.
+TEST_F(FocusAfterDialogs, SpaceTurnsThePageRightAfterChoosingFromTheList)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const Choice& choice = Choices[attempt % std::size(Choices)];
+        const std::string what = choice.name + (" #" + std::to_string(attempt));
+        AnswerMenu("Command7", choice.choose);
+        TypeWhereTheKeyboardIs(Qt::Key_Escape);
+        EXPECT_EQ(m_state.PagePos, Second) << what;
+        ExpectTheKeyboardOnThePage(what);
+        TypeWhereTheKeyboardIs(Qt::Key_Space);
+        ASSERT_EQ(m_state.PagePos, Third) << what;
+    }
+}
+
+TEST_F(FocusAfterDialogs, TheViewerTakesTheKeyboardBackAfterEveryDialog)
+{
+    struct Case final {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        { "menu cancelled", [] {
+             AnswerMenu("Command4");
+             TypeWhereTheKeyboardIs(Qt::Key_Escape);
+         } },
+        { "list editor closed, then the menu cancelled", [] {
+             AnswerMenu("Command8", [](QWidget& editor) { Click(Button(editor, "Command1", 1)); });
+             TypeWhereTheKeyboardIs(Qt::Key_Escape);
+         } },
+        { "chooser cancelled, then the menu cancelled", [] {
+             AnswerMenu("Command7", [](QWidget& chooser) { Click(Button(chooser, "Command1", 1)); });
+             TypeWhereTheKeyboardIs(Qt::Key_Escape);
+         } },
+        { "missing story reported", [this] {
+             ASSERT_TRUE(QFile::rename(m_story, m_story + QStringLiteral(".away")));
+             WhenModal([](QWidget& box) { AnswerMessageWithOk(box); });
+             TypeWhereTheKeyboardIs(Qt::Key_Space);
+             ASSERT_TRUE(QFile::rename(m_story + QStringLiteral(".away"), m_story));
+         } },
+    };
+    for (const Case& c : cases) {
+        const qint64 before = m_state.PagePos;
+        c.open();
+        ExpectTheKeyboardOnThePage(c.what);
+        TypeWhereTheKeyboardIs(Qt::Key_Space);
+        EXPECT_NE(m_state.PagePos, before) << c.what;
+    }
+}

@@ -1,0 +1,81 @@
+#include "StoryListDialogFixture.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr char OneEntry[] = "/s/a.tlv A\r\n";
+constexpr char ThreeEntries[] = "/s/a.tlv A\r\n/s/b.tlv B\r\n/s/c.tlv C\r\n";
+
+enum class Dialog { Chooser, Editor };
+
+struct ArrowCase final {
+    const char* testName;
+    Dialog dialog;
+    const char* list;
+    // The row clicked and then unselected with Ctrl, so that it stays the
+    // current row; -1 leaves the list as it opens.
+    int unselected;
+    Qt::Key key;
+    int selected;
+};
+
+void PrintTo(const ArrowCase& c, std::ostream* out)
+{
+    *out << c.testName;
+}
+
+// A list box that has the keyboard but no selection: the first arrow, Home
+// or End selects its current row, or the first, so that even a one-entry
+// list can be chosen from the keyboard.
+const ArrowCase ArrowCases[] = {
+    { "ChooserDownInOneEntry", Dialog::Chooser, OneEntry, -1, Qt::Key_Down, 0 },
+    { "ChooserDownInThreeEntries", Dialog::Chooser, ThreeEntries, -1, Qt::Key_Down, 0 },
+    { "ChooserUpOnTheFirstRow", Dialog::Chooser, ThreeEntries, -1, Qt::Key_Up, 0 },
+    { "ChooserEndOnAnUnselectedRow", Dialog::Chooser, ThreeEntries, 1, Qt::Key_End, 1 },
+    { "EditorDownInOneEntry", Dialog::Editor, OneEntry, -1, Qt::Key_Down, 0 },
+    { "EditorHomeInThreeEntries", Dialog::Editor, ThreeEntries, -1, Qt::Key_Home, 0 },
+    { "EditorUpOnAnUnselectedRow", Dialog::Editor, ThreeEntries, 2, Qt::Key_Up, 2 },
+};
+
+class ArrowKeysSelect : public StoryListDialogTest, public testing::WithParamInterface<ArrowCase> { };
+
+TEST_P(ArrowKeysSelect, TheFirstKeySelectsARowAndEnablesItsButtons)
+{
+    const ArrowCase& c = GetParam();
+    WriteList(c.list);
+    std::unique_ptr<FormDialog> dialog;
+    if (c.dialog == Dialog::Chooser)
+        dialog = std::make_unique<StoryChooserDialog>(m_owner, m_listPath, m_screen);
+    else
+        dialog = std::make_unique<StoryListEditor>(m_owner, m_listPath, QString(), m_screen);
+    // "OK" chooses the selected story; "編集(&E)..." edits the selected entry.
+    QPushButton& actsOnSelection = c.dialog == Dialog::Chooser ? Button(*dialog, "Command1", 0) : Button(*dialog, "Command2");
+    RunModal(*dialog, [&](QWidget& window) {
+        QListWidget& names = List(window, "List1");
+        // The chooser opens on "ｷｬﾝｾﾙ"; Tab passes the disabled "OK" by.
+        if (window.focusWidget() != &names)
+            TypeKey(window, Qt::Key_Tab);
+        ASSERT_EQ(window.focusWidget(), &names);
+        if (c.unselected >= 0) {
+            ClickRow(window, c.unselected);
+            const QPoint centre = names.visualItemRect(names.item(c.unselected)).center();
+            QTest::mouseClick(names.viewport(), Qt::LeftButton, Qt::ControlModifier, centre);
+        }
+        ASSERT_EQ(SelectedRow(names), -1);
+        QTest::keyClick(&names, c.key);
+        EXPECT_EQ(SelectedRow(names), c.selected);
+        EXPECT_TRUE(actsOnSelection.isEnabled());
+        window.close();
+    });
+}
+
+std::string ArrowCaseName(const testing::TestParamInfo<ArrowCase>& param)
+{
+    return param.param.testName;
+}
+
+INSTANTIATE_TEST_SUITE_P(StoryList, ArrowKeysSelect, testing::ValuesIn(ArrowCases), ArrowCaseName);
+
+} // namespace
