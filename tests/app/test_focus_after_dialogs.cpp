@@ -16,9 +16,8 @@ constexpr qint64 Third = 34;
 
 // Keys reach the viewer only where the keyboard is: under a window manager
 // a dialog that closes gives the keyboard to whatever window the manager
-// picks, unless the viewer takes it back. Offscreen no window is active
-// once a dialog closes until one is activated; on an X server with a window
-// manager the tests check the same.
+// picks, unless the viewer takes it back. The same tests run offscreen and
+// on an X server with a window manager.
 class FocusAfterDialogs : public testing::Test {
 protected:
     void SetUp() override
