@@ -1,16 +1,39 @@
 #include "app/ProgramFiles.h"
 
+#include "base/FileStamp.h"
+#include "base/NativePath.h"
 #include "base/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// Qt's own file classes would lose the bytes of a name that is not UTF-8.
+QString RealPath(const QString& path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(NativePath(path).constData(), resolved))
+        return QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+    return PathFromNative(resolved);
+}
+
+bool IsWritableFolder(const QString& folder)
+{
+    return ::access(NativePath(folder).constData(), W_OK) == 0;
+}
+
+} // namespace
 
 QString ProgramFilePath(const QString& programFolder, const QString& fileName, const QString& configFolder,
     bool programFolderWritable)
 {
     const QString beside = programFolder + fileName;
-    if (programFolderWritable || configFolder.isEmpty() || QFileInfo(beside).isFile())
+    if (programFolderWritable || configFolder.isEmpty() || StampOf(beside).isRegular)
         return beside;
     return WithTrailingSeparator(configFolder) + fileName;
 }
@@ -19,18 +42,31 @@ ProgramFiles LocateProgramFiles(const QString& executablePath, const QString& co
 {
     // A link to the viewer (say in ~/bin) must find the files of the real
     // program, not files beside the link.
-    const QString canonical = QFileInfo(executablePath).canonicalFilePath();
-    const QFileInfo executable(canonical.isEmpty() ? executablePath : canonical);
+    const QString executable = RealPath(executablePath);
+    const qsizetype slash = executable.lastIndexOf(u'/');
 
     ProgramFiles files;
-    files.folder = WithTrailingSeparator(executable.absolutePath());
+    files.folder = executable.first(slash + 1);
     // A Linux program has no extension: every dot belongs to its name, so
     // tolve-1.35 keeps tolve-1.35.ini.
-    files.name = executable.fileName();
-    const bool writable = QFileInfo(executable.absolutePath()).isWritable();
-    files.iniPath = ProgramFilePath(files.folder, files.name + QStringLiteral(".ini"), configFolder, writable);
-    files.listPath = ProgramFilePath(files.folder, files.name + QStringLiteral(".lst"), configFolder, writable);
+    files.name = executable.sliced(slash + 1);
+    const QString iniName = files.name + QStringLiteral(".ini");
+    const QString listName = files.name + QStringLiteral(".lst");
+
+    const bool writable = IsWritableFolder(files.folder);
+    files.iniPath = ProgramFilePath(files.folder, iniName, configFolder, writable);
+    files.listPath = ProgramFilePath(files.folder, listName, configFolder, writable);
     return files;
+}
+
+QString RunningExecutablePath()
+{
+    QByteArray native(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink("/proc/self/exe", native.data(), size_t(native.size()));
+    if (length <= 0 || length >= native.size())
+        return QCoreApplication::applicationFilePath();
+    native.truncate(length);
+    return PathFromNative(native);
 }
 
 QString UserConfigFolder()

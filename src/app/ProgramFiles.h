@@ -22,5 +22,10 @@ ProgramFiles LocateProgramFiles(const QString& executablePath, const QString& co
 QString ProgramFilePath(const QString& programFolder, const QString& fileName, const QString& configFolder,
     bool programFolderWritable);
 
+// The running executable's real path as the system names it, every byte
+// kept (in the form of NativePath.h): a copy unpacked into a folder named in
+// code page 932 bytes must still find the files beside it.
+QString RunningExecutablePath();
+
 // The user's configuration folder for the viewer.
 QString UserConfigFolder();
