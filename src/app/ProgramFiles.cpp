@@ -3,6 +3,7 @@
 #include "base/FileStamp.h"
 #include "base/NativePath.h"
 #include "base/Paths.h"
+#include "base/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,21 @@ QString RealPath(const QString& path)
 bool IsWritableFolder(const QString& folder)
 {
     return ::access(NativePath(folder).constData(), W_OK) == 0;
+}
+
+// The data folder an installed copy's marker names, or empty when the copy
+// is not installed. The marker holds a path relative to the programs, so a
+// tree installed under any prefix, or moved as a whole (DESTDIR, a package),
+// still finds it.
+QString InstalledDataFolder(const QString& programFolder)
+{
+    constexpr qint64 MaxMarkerBytes = 4096;
+    const WholeFile marker = ReadWholeFile(programFolder + QLatin1String(InstalledMarkerName), MaxMarkerBytes);
+    if (marker.status != WholeFile::Status::Read)
+        return {};
+    const QString relative = PathFromNative(marker.bytes.trimmed());
+    const QString folder = QDir::isAbsolutePath(relative) ? relative : programFolder + relative;
+    return WithTrailingSeparator(QDir::cleanPath(folder));
 }
 
 } // namespace
@@ -53,6 +69,17 @@ ProgramFiles LocateProgramFiles(const QString& executablePath, const QString& co
     const QString iniName = files.name + QStringLiteral(".ini");
     const QString listName = files.name + QStringLiteral(".lst");
 
+    const QString dataFolder = InstalledDataFolder(files.folder);
+    if (!dataFolder.isEmpty()) {
+        files.startFolder = dataFolder;
+        // Without a configuration folder the settings are not kept at all
+        // rather than beside the shared programs.
+        const QString config = configFolder.isEmpty() ? QString() : WithTrailingSeparator(configFolder);
+        files.iniPath = config.isEmpty() ? QString() : config + iniName;
+        files.listPath = config.isEmpty() ? QString() : config + listName;
+        return files;
+    }
+    files.startFolder = files.folder;
     const bool writable = IsWritableFolder(files.folder);
     files.iniPath = ProgramFilePath(files.folder, iniName, configFolder, writable);
     files.listPath = ProgramFilePath(files.folder, listName, configFolder, writable);
