@@ -74,9 +74,10 @@ ProgramFiles LocateProgramFiles(const QString& executablePath, const QString& co
         files.startFolder = dataFolder;
         // Without a configuration folder the settings are not kept at all
         // rather than beside the shared programs.
-        const QString config = configFolder.isEmpty() ? QString() : WithTrailingSeparator(configFolder);
-        files.iniPath = config.isEmpty() ? QString() : config + iniName;
-        files.listPath = config.isEmpty() ? QString() : config + listName;
+        if (!configFolder.isEmpty()) {
+            files.iniPath = WithTrailingSeparator(configFolder) + iniName;
+            files.listPath = WithTrailingSeparator(configFolder) + listName;
+        }
         return files;
     }
     files.startFolder = files.folder;
