@@ -91,7 +91,7 @@ quiet apt_get install -y "$package"
 mapfile -t files < <(dpkg-query -L tolve | while read -r path; do
   [ -d "$path" ] && [ ! -L "$path" ] || echo "$path"; done)
 
-for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/lib/tolve/tolve.tlv \
+for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/share/tolve/tolve.tlv \
     /usr/share/applications/tolve.desktop /usr/share/mime/packages/tolve.xml \
     /usr/share/thumbnailers/tolve.thumbnailer \
     /usr/share/icons/hicolor/scalable/apps/tolve.svg /usr/share/icons/hicolor/48x48/apps/tolve.png \
@@ -106,7 +106,7 @@ if command -v man >/dev/null 2>&1; then
   man -w tolve-render >/dev/null 2>&1 || fail "man does not find the page of tolve-render"
 fi
 
-quiet env QT_QPA_PLATFORM=offscreen /usr/bin/tolve-render /usr/lib/tolve/tolve.tlv --out "$scratch/out" --turns 2
+quiet env QT_QPA_PLATFORM=offscreen /usr/bin/tolve-render /usr/share/tolve/tolve.tlv --out "$scratch/out" --turns 2
 for png in turn-0001.png turn-0002.png; do
   [ -s "$scratch/out/$png" ] || fail "the installed tolve-render wrote no $png"
 done
@@ -115,12 +115,13 @@ done
 # the check of the installed tree does the same, with the file manager's
 # substitutions, and looks at the PNG it wrote.
 quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/tolve.thumbnailer \
-  /usr/share/mime/packages/tolve.xml /usr/lib/tolve/tolve.tlv /usr/bin
+  /usr/share/mime/packages/tolve.xml /usr/share/tolve/tolve.tlv /usr/bin
 
 # Started without a story, the installed viewer must find the demo in its
-# own folder (through the link on PATH) and, run by an ordinary user, look for
-# its settings in that user's configuration folder. It shows a window and
-# waits, so it is stopped after a while; what it opened tells where it looked.
+# data folder (through the link on PATH) and look for its settings in the
+# configuration folder of whoever runs it, root included. It shows a window
+# and waits, so it is stopped after a while; what it opened tells where it
+# looked.
 check_viewer() {
   local user=() home="$scratch/home" trace="$scratch/viewer.trace"
   mkdir -p "$home"
@@ -132,11 +133,12 @@ check_viewer() {
       env HOME="$home" XDG_CONFIG_HOME= QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/tolve >>"$log" 2>&1; then
     [ -s "$trace" ] || { echo "package test: viewer start not checked (strace cannot trace here)"; return; }
   fi
-  grep -q 'openat([^"]*"/usr/lib/tolve/tolve.tlv", O_RDONLY[^=]*= [0-9]' "$trace" \
-    || { cat "$log" >&2; fail "the installed viewer did not open the demo /usr/lib/tolve/tolve.tlv"; }
-  if [ "${#user[@]}" -gt 0 ] || [ "$(id -u)" -ne 0 ]; then
-    grep -q "\"$home/.config/tolve/tolve.ini\"" "$trace" \
-      || fail "the installed viewer did not look for its settings in ~/.config/tolve"
+  grep -q 'openat([^"]*"/usr/share/tolve/tolve.tlv", O_RDONLY[^=]*= [0-9]' "$trace" \
+    || { cat "$log" >&2; fail "the installed viewer did not open the demo /usr/share/tolve/tolve.tlv"; }
+  grep -q "\"$home/.config/tolve/tolve.ini\"" "$trace" \
+    || fail "the installed viewer did not look for its settings in ~/.config/tolve"
+  if grep -q '"/usr/lib/tolve/tolve\.\(ini\|lst\)"' "$trace"; then
+    fail "the installed viewer looked for its settings beside the program"
   fi
 }
 if [ -x /usr/lib/tolve/tolve ]; then
@@ -161,7 +163,7 @@ installed=0
 if dpkg-query -W -f='${Status}' tolve 2>/dev/null | grep -q 'install ok installed'; then
   fail "tolve is still installed"
 fi
-for path in "${files[@]}" /usr/lib/tolve; do
+for path in "${files[@]}" /usr/lib/tolve /usr/share/tolve; do
   if [ -e "$path" ] || [ -L "$path" ]; then
     fail "$path is left after removing the package"
   fi

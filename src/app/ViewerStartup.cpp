@@ -68,7 +68,7 @@ QString CommandTail(const QStringList& arguments)
     return arguments.join(u' ');
 }
 
-bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& programFolder)
+bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& startFolder)
 {
     if (!commandTail.isEmpty()) {
         state.StoryPath = commandTail;
@@ -76,7 +76,7 @@ bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& 
     }
     if (state.StartFile == MenuRequest)
         return false;
-    state.StoryPath = HasSeparator(state.StartFile) ? state.StartFile : programFolder + state.StartFile;
+    state.StoryPath = HasSeparator(state.StartFile) ? state.StartFile : startFolder + state.StartFile;
     return true;
 }
 
@@ -92,7 +92,7 @@ ViewerStart StartViewer(ViewerState& state, const QStringList& arguments, const 
     MakeFolderOf(state.ListPath);
     LoadSettings(state, screen, files.name);
 
-    if (!ChooseStory(state, CommandTail(arguments), files.folder)) {
+    if (!ChooseStory(state, CommandTail(arguments), files.startFolder)) {
         ChooseStoryInMenu(state);
         if (state.StoryPath.isEmpty() || state.StoryPath == MenuRequest)
             return {};

@@ -26,9 +26,10 @@ QString ViewerUsage();
 // options, so that "tolve -- --help" opens the story named "--help".
 QString CommandTail(const QStringList& arguments);
 
-// The story named by the command tail or by the start file. False when the
-// start file asks for the menu ("select", letter case respected).
-bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& programFolder);
+// The story named by the command tail or by the start file, a plain start
+// file name being looked for in startFolder. False when the start file asks
+// for the menu ("select", letter case respected).
+bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& startFolder);
 
 // How the start ended: with the shown main window, or with none and the
 // status the program ends with at once: 0 when the menu was left without a

@@ -1,4 +1,5 @@
 #include "app/ViewerWindow.h"
+#include "app/ProgramFiles.h"
 #include "app/ViewerStartup.h"
 #include "base/NativePath.h"
 #include "base/ViewerState.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
     InstallToolkitTranslation();
     // The run's one state; the window and the dialogs it opens work on it.
     ViewerState state;
-    const ViewerStart start = StartViewer(state, storyWords, QApplication::applicationFilePath());
+    const ViewerStart start = StartViewer(state, storyWords, RunningExecutablePath());
     if (!start.window)
         return start.exitStatus;
     return QApplication::exec();

@@ -1,9 +1,9 @@
 #include "base/ReplaceFile.h"
 
 #include "base/DiskCalls.h"
+#include "base/NativePath.h"
 #include "base/SaveTemporaries.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
@@ -113,7 +113,7 @@ SaveFailure FillTemporary(DiskCalls& calls, Temporary& temporary, const QByteArr
 // Without this the rename may be lost in a power cut while the data stays.
 SaveFailure SyncFolder(DiskCalls& calls, const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder that may be written but not read cannot be synced; that says
     // nothing about the disk.
     if (fd < 0)
@@ -152,10 +152,10 @@ SaveResult ReplaceFile(const QString& path, const QByteArray& bytes)
     if (temporary.fd < 0)
         return { CreateFailure(errno) };
 
-    const QByteArray finalPath = QFile::encodeName(target.path);
+    const QByteArray finalPath = NativePath(target.path);
     DiskCalls& calls = CurrentDiskCalls();
     SaveFailure failure = FillTemporary(calls, temporary, bytes, ExistingMode(finalPath));
-    const QByteArray temporaryPath = QFile::encodeName(temporary.path);
+    const QByteArray temporaryPath = NativePath(temporary.path);
     if (failure == SaveFailure::None && calls.Rename(temporaryPath.constData(), finalPath.constData()) != 0)
         failure = Failed(SaveFailure::RenameFailed, errno);
     if (failure != SaveFailure::None) {

@@ -1,9 +1,9 @@
 #include "base/SaveTemporaries.h"
 
 #include "base/DiskCalls.h"
+#include "base/NativePath.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
@@ -52,7 +52,7 @@ int UnderFreshName(const QString& folder, const QString& fileName, QString& path
     int result = -1;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         path = prefix + RandomSuffix();
-        result = create(QFile::encodeName(path));
+        result = create(NativePath(path));
         if (result >= 0 || errno != EEXIST)
             break;
     }
@@ -64,7 +64,7 @@ int UnderFreshName(const QString& folder, const QString& fileName, QString& path
 bool IsStalePlainFile(const QString& path)
 {
     struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::lstat(NativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     return info.st_mtime < std::time(nullptr) - StaleSeconds;
 }
@@ -89,14 +89,14 @@ void RemoveStaleSaveTemporaries(const QString& folder, const QString& fileName)
             continue;
         const QString path = dir.filePath(entry);
         if (IsStalePlainFile(path))
-            ::unlink(QFile::encodeName(path).constData());
+            ::unlink(NativePath(path).constData());
     }
 }
 
 int OpenSaveTemporary(const QString& folder, const QString& fileName, QString& path)
 {
     path.clear();
-    const int fd = CurrentDiskCalls().OpenUnnamed(QFile::encodeName(folder).constData());
+    const int fd = CurrentDiskCalls().OpenUnnamed(NativePath(folder).constData());
     if (fd >= 0)
         return fd;
     // Not every file system has unnamed files; a named one does the same

@@ -278,7 +278,9 @@ void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64
     if (!reference.codePageName.isEmpty()) {
         lineReport(FindingLevel::Note, "file-name-code-page-932",
             QStringLiteral("%1 is found only as a name in code page 932 bytes (%2), which most Linux programs "
-                           "cannot show or open; renaming it to UTF-8 keeps it found")
+                           "cannot show or open; renaming it to UTF-8 keeps it found: "
+                           "convmv -r -f cp932 -t utf-8 --notest DIR (Debian's convmv package) renames every name "
+                           "in the folder tree DIR")
                 .arg(Quoted(argument), reference.codePageName));
     }
     if (reference.onlyUnderStoryFolder) {

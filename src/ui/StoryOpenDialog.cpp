@@ -1,5 +1,6 @@
 #include "ui/StoryOpenDialog.h"
 
+#include "base/NativePath.h"
 #include "base/Paths.h"
 
 #include <QDialogButtonBox>
@@ -132,9 +133,21 @@ private:
     FileCaches* m_files = nullptr;
 };
 
+// Qt's dialog names folders by text and cannot show one whose path holds
+// bytes that are not UTF-8, as a folder unpacked from a Windows archive
+// keeps its Japanese name: it starts in the nearest folder above that it can.
+QString ShowableFolder(QString folder)
+{
+    while (HoldsForeignBytes(folder)) {
+        const qsizetype cut = LastSeparator(QStringView(folder).chopped(folder.endsWith(u'/') ? 1 : 0));
+        folder = cut > 0 ? folder.first(cut) : QStringLiteral("/");
+    }
+    return folder;
+}
+
 QString StartFolder(const QString& startFolder, FileCaches* files)
 {
-    const QString folder = startFolder.isEmpty() ? QString() : ResolveExistingPath(startFolder, files);
+    const QString folder = startFolder.isEmpty() ? QString() : ShowableFolder(ResolveExistingPath(startFolder, files));
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return QFileInfo(folder).absoluteFilePath();
     return QDir::currentPath();

@@ -3,17 +3,22 @@
 #include "app/ViewerWindow.h"
 #include "app/ViewerStartup.h"
 #include "app/ProgramFiles.h"
+#include "base/NativePath.h"
 #include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -326,4 +331,75 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(State().PagePos, 15);
     EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
+}
+
+// A copy of the viewer unpacked into a folder named in code page 932 bytes,
+// started through a link, finds the settings, the list and the start file
+// beside its real executable.
+TEST_F(ViewerStartup, FindsItsFilesBesideAnExecutableInAFolderNamedInCodePage932Bytes)
+{
+    const QByteArray folder = RawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
+    const RawNamesRemover remover(QFile::encodeName(m_folder));
+    ASSERT_TRUE(MakeRawFolder(folder));
+    ASSERT_TRUE(WriteRawFile(folder + "/myviewer", "#!"));
+    ASSERT_TRUE(WriteRawFile(folder + "/myviewer.ini", "[TOLVE]\r\nFRAMEX=320\r\nTOLVEFILE=story.tlv\r\n"));
+    ASSERT_TRUE(WriteRawFile(folder + "/story.tlv", "page one\r\n//\r\npage two\r\n"));
+    ASSERT_TRUE(QFile::remove(m_executable));
+    ASSERT_EQ(::symlink((folder + "/myviewer").constData(), QFile::encodeName(m_executable).constData()), 0);
+    Start();
+    ASSERT_NE(m_window, nullptr);
+    EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(NativePath(State().IniPath), folder + "/myviewer.ini");
+    EXPECT_EQ(NativePath(State().ListPath), folder + "/myviewer.lst");
+    EXPECT_EQ(NativePath(State().StoryPath), folder + "/story.tlv");
+    EXPECT_EQ(State().FrameX, 320);
+}
+
+namespace {
+
+// Set in the copy of this test program that the test below runs.
+constexpr char PrintExecutableVariable[] = "TOLVE_TEST_PRINT_EXECUTABLE";
+constexpr char ExecutableLine[] = "executable=";
+
+} // namespace
+
+// The program folder comes from the running executable as the system names
+// it: Qt's own idea of it has U+FFFD in the place of each byte that is not
+// UTF-8. A copy of this test program in such a folder tells where it is.
+TEST(ViewerProgramFiles, TheRunningExecutableIsNamedByItsBytes)
+{
+    if (qEnvironmentVariableIsSet(PrintExecutableVariable)) {
+        std::printf("%s%s\n", ExecutableLine, NativePath(RunningExecutablePath()).toHex().constData());
+        return;
+    }
+    // Beside the build, so that the copy can be a hard link to the program.
+    QTemporaryDir dir(QStringLiteral(TOLVE_BINARY_DIR "/executable-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    const QByteArray folder = RawPath(dir.path(), QStringLiteral("物語"));
+    ASSERT_TRUE(MakeRawFolder(folder));
+    const QByteArray copy = folder + "/viewer-tests";
+    const QByteArray self = NativePath(RunningExecutablePath());
+    if (::link(self.constData(), copy.constData()) != 0) {
+        ASSERT_TRUE(WriteRawFile(copy, ReadBytes(QString::fromUtf8(self))));
+        ASSERT_EQ(::chmod(copy.constData(), 0700), 0);
+    }
+    QString octal;
+    for (const char byte : copy)
+        octal += QStringLiteral("\\0%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(PrintExecutableVariable), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral("exec \"$(printf '%b' \"$0\")\" \"$@\""), octal,
+            QStringLiteral("--gtest_filter=ViewerProgramFiles.TheRunningExecutableIsNamedByItsBytes") });
+    ASSERT_TRUE(run.waitForFinished(120000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    QByteArray printed;
+    for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
+        if (line.startsWith(ExecutableLine))
+            printed = QByteArray::fromHex(line.sliced(qstrlen(ExecutableLine)));
+    }
+    EXPECT_EQ(printed, copy);
 }

@@ -15,11 +15,12 @@ check_install() {
   DESTDIR="$stage" "$cmake" --install "$build" --prefix /usr >/dev/null
 }
 
-# layout STAGE APPDIR DEMO: programs in the application folder, relative links
-# on PATH, the demo story as the start file with the demo's other files beside
-# it, and the installed renderer draws the installed demo through its link.
+# layout STAGE APPDIR DEMO DATADIR: programs in the application folder,
+# relative links on PATH, the demo story as the start file in the data folder
+# with the demo's other files beside it, and the installed renderer draws the
+# installed demo through its link.
 check_layout() {
-  local stage="$1" app="$1/usr/$2" demo="$3"
+  local stage="$1" app="$1/usr/$2" demo="$3" data="$1/usr/$4"
   [ -x "$app/tolve-render" ] || fail "$app/tolve-render is not installed"
   local link name target
   for link in "$stage"/usr/bin/*; do
@@ -35,14 +36,16 @@ check_layout() {
       [ -L "$stage/usr/bin/$(basename "$name")" ] || fail "no link on PATH for $name"
     fi
   done
-  cmp -s "$demo/demo.tlv" "$app/tolve.tlv" || fail "$app/tolve.tlv is not the demo story"
+  cmp -s "$demo/demo.tlv" "$data/tolve.tlv" || fail "$data/tolve.tlv is not the demo story"
   local file
   while IFS= read -r -d '' file; do
     file="${file#"$demo"/}"
     if [ "$file" = demo.tlv ]; then continue; fi
-    cmp -s "$demo/$file" "$app/$file" || fail "the demo's $file is not installed as $app/$file"
+    cmp -s "$demo/$file" "$data/$file" || fail "the demo's $file is not installed as $data/$file"
+    [ ! -e "$app/$file" ] || fail "the demo's $file is in the application folder $app as well"
   done < <(find "$demo" -type f -print0)
-  "$stage/usr/bin/tolve-render" --out "$scratch/out" --turns 2 "$app/tolve.tlv" >/dev/null
+  [ ! -e "$app/tolve.tlv" ] || fail "the demo story is in the application folder $app as well"
+  "$stage/usr/bin/tolve-render" --out "$scratch/out" --turns 2 "$data/tolve.tlv" >/dev/null
   for file in turn-0001.png turn-0002.png; do
     [ -s "$scratch/out/$file" ] || fail "the installed renderer wrote no $file"
   done

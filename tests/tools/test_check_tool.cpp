@@ -107,6 +107,23 @@ TEST_F(CheckToolTest, AStoryNamedInCodePage932BytesIsChecked)
     EXPECT_TRUE(text.out.contains(shown + QStringLiteral(": note: Shift-JIS"))) << text.out.toStdString();
 }
 
+// Qt's file dialog and most Linux programs cannot show such a name, so the
+// note tells how the whole folder tree is renamed to UTF-8.
+TEST_F(CheckToolTest, AFileFoundOnlyByItsCodePage932NameNamesTheRenamingCommand)
+{
+    const RawNamesRemover remover(QFile::encodeName(m_folder.Path(QString())));
+    ASSERT_TRUE(WriteRawFile(RawPath(m_folder.Path(QString()), QStringLiteral("絵.txt")), "text\r\n"));
+    const QString story = m_folder.Write(QStringLiteral("story.tlv"), "doc=" + Cp932Name(QStringLiteral("絵.txt")) + "\r\n");
+    const ToolRun run = RunCheck({ story });
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString note = story + QStringLiteral(":1: note: ");
+    const qsizetype at = run.out.indexOf(note);
+    ASSERT_GE(at, 0) << run.out.toStdString();
+    const QString line = run.out.sliced(at).section(u'\n', 0, 0);
+    EXPECT_TRUE(line.contains(u"convmv -r -f cp932 -t utf-8 --notest DIR")) << line.toStdString();
+    EXPECT_TRUE(line.contains(u"convmv package")) << line.toStdString();
+}
+
 TEST(CheckToolUsage, BadCommandLinesExitTwoWithTheUsage)
 {
     for (const QStringList& arguments : { QStringList {}, QStringList { QStringLiteral("--bogus"), QStringLiteral("a.tlv") } }) {

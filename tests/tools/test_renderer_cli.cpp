@@ -12,7 +12,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -174,6 +177,58 @@ TEST(RendererCli, AStoryNamedInCodePage932BytesRenders)
         = RunWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), dir.filePath("o") }, story);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("o/turn-0001.png")));
+}
+
+namespace {
+
+// The names a folder holds, by their bytes.
+QList<QByteArray> RawEntries(const QByteArray& folder)
+{
+    QList<QByteArray> names;
+    if (DIR* listing = ::opendir(folder.constData())) {
+        while (const dirent* entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(listing);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// Output paths named by code page 932 bytes are written exactly there, not
+// into a twin folder whose name has U+FFFD in the place of the bytes.
+TEST(RendererCli, WritesToOutputPathsGivenInCodePage932Bytes)
+{
+    QTemporaryDir dir;
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    const QString story = WriteStory(dir, "x\r\n");
+    const QByteArray folder = RawPath(dir.path(), QStringLiteral("出力"));
+    const QByteArray thumbnail = RawPath(dir.path(), QStringLiteral("絵本.png"));
+    struct Case final {
+        QStringList arguments;
+        QByteArray given;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        { { "--turns", "1", story, "--out" }, folder, folder + "/turn-0001.png" },
+        { { "--thumbnail", "64", story }, thumbnail, thumbnail },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ProcessRun run = RunWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), c.arguments, c.given);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        struct stat info {};
+        ASSERT_EQ(::stat(c.written.constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_GT(info.st_size, 0);
+    }
+    QList<QByteArray> expected { "s.tlv", Cp932Name(QStringLiteral("出力")), Cp932Name(QStringLiteral("絵本.png")) };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(RawEntries(QFile::encodeName(dir.path())), expected);
 }
 
 namespace {

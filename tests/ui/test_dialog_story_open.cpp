@@ -1,8 +1,11 @@
 #include "DialogTestSupport.h"
+#include "RawNames.h"
+#include "base/NativePath.h"
 #include "ui/StoryOpenDialog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -198,6 +201,24 @@ TEST_F(StoryOpenDialogTest, EmptyOrMissingStartFolderIsTheCurrentDirectory)
         QString folder;
         Open([&folder](QFileDialog& files) { folder = files.directory().absolutePath(); }, start);
         EXPECT_EQ(folder, QDir::currentPath()) << start.toStdString();
+    }
+}
+
+// Qt's dialog cannot show a folder whose path holds bytes that are not UTF-8;
+// a data folder chosen with such a name (the directory chooser gives it as
+// text, a settings file may give its bytes) opens the dialog in the nearest
+// folder above it that Qt can show.
+TEST_F(StoryOpenDialogTest, AStartFolderNamedInCodePage932BytesOpensInItsNearestReadableParent)
+{
+    const RawNamesRemover remover(QFile::encodeName(m_folder.path()));
+    const QByteArray raw = RawPath(m_folder.path(), QStringLiteral("物語"));
+    ASSERT_TRUE(MakeRawFolder(raw));
+    ASSERT_TRUE(MakeRawFolder(raw + "/sub"));
+    const QString parent = QFileInfo(m_folder.path()).canonicalFilePath();
+    for (const QString& start : { Path(QStringLiteral("物語")), PathFromNative(raw), PathFromNative(raw + "/sub/") }) {
+        QString folder;
+        Open([&folder](QFileDialog& files) { folder = files.directory().absolutePath(); }, start);
+        EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), parent) << start.toStdString();
     }
 }
 

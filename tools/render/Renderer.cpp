@@ -3,6 +3,7 @@
 #include "RenderOptions.h"
 #include "ResidentMemory.h"
 #include "Thumbnail.h"
+#include "base/NativePath.h"
 #include "base/Paths.h"
 #include "base/Settings.h"
 #include "base/ViewerState.h"
@@ -10,9 +11,12 @@
 #include "headless/HeadlessViewer.h"
 #include "headless/TraceWriter.h"
 
-#include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -22,6 +26,35 @@ constexpr int MaxTurnsUntilFirstPage = 10000;
 bool BackAtFirstPage(const ViewerState& state)
 {
     return state.PagePos == 1 && state.PictureTurn == 0;
+}
+
+// The output folder and the files in it are made by the bytes given: Qt's
+// own file classes would write a name that is not UTF-8 with U+FFFD in the
+// place of its bytes, into a twin folder of the one asked for.
+bool MakeFolders(const QString& folder)
+{
+    const QByteArray native = NativePath(folder);
+    for (qsizetype end = 1; end <= native.size(); ++end) {
+        if (end < native.size() && native[end] != '/')
+            continue;
+        if (::mkdir(native.first(end).constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info {};
+    return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool SavePng(const QImage& page, const QString& path)
+{
+    const int descriptor = ::open(NativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return page.save(&file, "PNG") && file.flush();
 }
 
 } // namespace
@@ -39,8 +72,8 @@ int RunRenderer(const RenderOptions& options)
         return 2;
     }
 
-    if (!options.outDir.isEmpty() && !QDir().mkpath(options.outDir)) {
-        std::fprintf(stderr, "tolve-render: cannot create %s\n", qUtf8Printable(options.outDir));
+    if (!options.outDir.isEmpty() && !MakeFolders(options.outDir)) {
+        std::fprintf(stderr, "tolve-render: cannot create %s\n", qUtf8Printable(DisplayPath(options.outDir)));
         return 1;
     }
 
@@ -58,6 +91,7 @@ int RunRenderer(const RenderOptions& options)
     if (options.thumbnailSize > 0)
         return WriteThumbnail(viewer, options);
 
+    const QString outFolder = options.outDir.endsWith(u'/') ? options.outDir : options.outDir + u'/';
     for (int turn = 1;; ++turn) {
         if (trace)
             trace->Turn(turn, viewer.State().PagePos);
@@ -67,9 +101,9 @@ int RunRenderer(const RenderOptions& options)
         if (options.memoryReportTurns.contains(turn))
             std::fprintf(stderr, "tolve-render: turn %d resident %lld kB\n", turn, ResidentKilobytes());
         if (!options.outDir.isEmpty()) {
-            const QString file = QDir(options.outDir).filePath(QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0')));
-            if (!viewer.ShownPage().save(file, "PNG")) {
-                std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(file));
+            const QString file = outFolder + QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0'));
+            if (!SavePng(viewer.ShownPage(), file)) {
+                std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(DisplayPath(file)));
                 return 1;
             }
         }
