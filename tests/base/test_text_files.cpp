@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -157,3 +159,44 @@ TEST_P(AfterUnencodableText, LaterTextsStillEncode)
 
 INSTANTIATE_TEST_SUITE_P(TextFiles, AfterUnencodableText, testing::ValuesIn(UnencodableTexts),
     [](const testing::TestParamInfo<UnencodableText>& param) { return std::string(param.param.name); });
+
+namespace {
+
+// A reader held to the first bytes of a file gives the lines that end
+// within them, and the last line whole when the file ends right there.
+struct LimitCase final {
+    const char* name;
+    const char* bytes;
+    qint64 limit;
+    QStringList lines;
+};
+
+const LimitCase LimitCases[] = {
+    { "CutsTheLineTheLimitFallsIn", "ab\r\ncd\r\nef", 6, { "ab" } },
+    { "KeepsALineWhoseBreakIsTheLastByte", "ab\r\ncd\r\nef", 7, { "ab", "cd" } },
+    { "KeepsALastLineTheFileEndsWithAtTheLimit", "ab\r\ncd", 6, { "ab", "cd" } },
+    { "ReadsAShorterFileWhole", "ab\ncd\n", 100, { "ab", "cd" } },
+    { "GivesNothingAtZero", "ab\r\n", 0, {} },
+    { "CutsALongLineWithinTheLimit", "abcdefghij\r\nk", 5, {} },
+};
+
+class ReaderLimit : public testing::TestWithParam<LimitCase> { };
+
+TEST_P(ReaderLimit, GivesTheLinesThatEndWithinIt)
+{
+    const LimitCase& limit = GetParam();
+    QTemporaryDir dir;
+    LineReader reader;
+    ASSERT_TRUE(reader.Open(WriteFile(dir, QStringLiteral("doc.txt"), limit.bytes)));
+    reader.StopAfter(limit.limit);
+    QStringList lines;
+    while (const auto line = reader.ReadLine())
+        lines.append(*line);
+    EXPECT_EQ(lines, limit.lines);
+    EXPECT_FALSE(reader.Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFiles, ReaderLimit, testing::ValuesIn(LimitCases),
+    [](const testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
+
+} // namespace
