@@ -8,6 +8,7 @@
 #include "base/ViewerState.h"
 #include "drawing/Color.h"
 #include "story/RenderPage.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -246,7 +247,8 @@ void ViewerWindow::TakeKeyboardBack()
 
 void ViewerWindow::TurnPage()
 {
-    if (!RenderPage(m_state, m_host)) {
+    PageResult result = RenderPage(m_state, m_host);
+    if (result == PageResult::NotOpened) {
         // A legacy path (backslashes, another letter case) opens once it is
         // resolved; a story removed since it was chosen is said so instead
         // of leaving the page silently unturned.
@@ -257,9 +259,11 @@ void ViewerWindow::TurnPage()
             return;
         }
         m_state.StoryPath = story;
-        RenderPage(m_state, m_host);
+        result = RenderPage(m_state, m_host);
     }
     m_pageView->update();
+    if (m_readFailures.IsDue(result, m_state.StoryPath))
+        ShowMessageBox(this, ReadFailureMessage(m_state.StoryPath), { .icon = MessageIcon::Exclamation }, ProgramTitle());
 }
 
 double ViewerWindow::WidthTwips() const

@@ -8,6 +8,7 @@
 #include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
+#include "story/ReadFailureNotice.h"
 
 #include <QSize>
 #include <QWidget>
@@ -83,6 +84,7 @@ private:
     FileCaches m_fileCaches;
     DocumentCache m_documents;
     PageHost m_host;
+    ReadFailureNotice m_readFailures;
     PageView* m_pageView = nullptr;
     QSize m_size;
 };

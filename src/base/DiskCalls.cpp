@@ -46,6 +46,11 @@ int DiskCalls::SyncFolder(int folderFd)
     return ::fsync(folderFd);
 }
 
+ssize_t DiskCalls::Read(int fd, char* data, size_t size)
+{
+    return ::read(fd, data, size);
+}
+
 DiskCalls& CurrentDiskCalls()
 {
     return g_current ? *g_current : SystemCalls();

@@ -3,10 +3,11 @@
 #include <cstddef>
 #include <sys/types.h>
 
-// The system calls by which a save puts its bytes on the disk. Saves make
-// them through CurrentDiskCalls(), so that a test can stand in a disk that
-// fails where a real one rarely does. Each call answers as the system call
-// of its name does: -1 with errno set on failure.
+// The system calls by which a save puts its bytes on the disk, and by which
+// stories and documents are read. They are made through CurrentDiskCalls(),
+// so that a test can stand in a disk that fails where a real one rarely
+// does. Each call answers as the system call of its name does: -1 with
+// errno set on failure.
 class DiskCalls {
 public:
     DiskCalls() = default;
@@ -22,6 +23,7 @@ public:
     virtual int Close(int fd);
     virtual int Rename(const char* from, const char* to);
     virtual int SyncFolder(int folderFd);
+    virtual ssize_t Read(int fd, char* data, size_t size);
 };
 
 DiskCalls& CurrentDiskCalls();

@@ -1,5 +1,6 @@
 #include "base/LineReader.h"
 
+#include "base/DiskCalls.h"
 #include "base/FileStamp.h"
 #include "base/LineBreaks.h"
 #include "base/RegularFile.h"
@@ -27,8 +28,9 @@ bool LineReader::Open(const QString& path, qint64 startOffset)
     m_encoding = DetectFileEncoding(path, stamp, m_caches);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;
+    m_readTo = std::min(m_offset - 1, stamp.size);
     if (!m_atStart)
-        ::lseek(m_descriptor, off_t(std::min(m_offset - 1, stamp.size)), SEEK_SET);
+        ::lseek(m_descriptor, off_t(m_readTo), SEEK_SET);
     return true;
 }
 
@@ -39,22 +41,47 @@ void LineReader::Close()
     m_descriptor = -1;
     m_buffer.clear();
     m_bufferPos = 0;
+    m_readTo = 0;
+    m_failed = false;
 }
 
+// A failed read is not tried again by the same reader: the bytes after it
+// would not follow the ones given before.
 bool LineReader::FillBuffer()
 {
+    if (m_failed)
+        return false;
     if (m_bufferPos > 0) {
         m_buffer.remove(0, m_bufferPos);
         m_bufferPos = 0;
     }
+    const qint64 wanted = m_limit < 0 ? ChunkSize : std::min(ChunkSize, m_limit - m_readTo);
+    if (wanted <= 0)
+        return false;
     const qsizetype kept = m_buffer.size();
-    m_buffer.resize(kept + ChunkSize);
+    m_buffer.resize(kept + qsizetype(wanted));
     ssize_t got = 0;
     do
-        got = ::read(m_descriptor, m_buffer.data() + kept, size_t(ChunkSize));
+        got = CurrentDiskCalls().Read(m_descriptor, m_buffer.data() + kept, size_t(wanted));
     while (got < 0 && errno == EINTR);
+    m_failed = got < 0;
     m_buffer.resize(kept + std::max<ssize_t>(got, 0));
+    m_readTo += std::max<ssize_t>(got, 0);
     return got > 0;
+}
+
+// At the limit, one byte more tells a file that ends there, whose last line
+// is whole, from one that goes on.
+bool LineReader::MoreAfterLimit()
+{
+    if (m_limit < 0 || m_readTo < m_limit || m_failed)
+        return false;
+    char probe = 0;
+    ssize_t got = 0;
+    do
+        got = CurrentDiskCalls().Read(m_descriptor, &probe, 1);
+    while (got < 0 && errno == EINTR);
+    return got != 0;
 }
 
 std::optional<QByteArray> LineReader::ReadRawLine()
@@ -64,8 +91,11 @@ std::optional<QByteArray> LineReader::ReadRawLine()
     QByteArray line;
     bool anything = false;
     for (;;) {
-        if (m_bufferPos >= m_buffer.size() && !FillBuffer())
+        if (m_bufferPos >= m_buffer.size() && !FillBuffer()) {
+            if (m_failed || (anything && MoreAfterLimit()))
+                return std::nullopt;
             break;
+        }
         anything = true;
         const char* data = m_buffer.constData() + m_bufferPos;
         const qsizetype available = m_buffer.size() - m_bufferPos;

@@ -11,7 +11,8 @@
 // file; line ends are not part of the line. Only the bytes that are read are
 // touched, so reading near the end of a huge file costs what reading near
 // its start does. Given caches, the file's encoding is decided once for
-// their run rather than at every opening.
+// their run rather than at every opening. Bytes are read through
+// CurrentDiskCalls().
 class LineReader final {
 public:
     explicit LineReader(FileCaches* caches = nullptr)
@@ -28,10 +29,20 @@ public:
     bool IsOpen() const { return m_descriptor >= 0; }
     void Close();
 
+    // Reads no byte past the first maxBytes of the file: a line that does
+    // not end within them is not given, nor anything after it, as though the
+    // file ended at the last line break before the limit.
+    void StopAfter(qint64 maxBytes) { m_limit = maxBytes; }
+
     // The next line decoded with the file's encoding, or nothing at the end.
     std::optional<QString> ReadLine();
     // The next line's raw bytes, or nothing at the end.
     std::optional<QByteArray> ReadRawLine();
+
+    // Whether reading stopped at a read error (a failing disk, a network
+    // file system gone away) rather than at the end. The lines given before
+    // it are whole; the line the error cut is not given.
+    bool Failed() const { return m_failed; }
 
     // 1-based offset of the next line to be read.
     qint64 NextOffset() const { return m_offset; }
@@ -43,6 +54,7 @@ public:
 
 private:
     bool FillBuffer();
+    bool MoreAfterLimit();
 
     // A plain descriptor: a page turn opens the story, and the one fstat that
     // rejects anything but a regular file also gives the size and the stamp
@@ -52,6 +64,11 @@ private:
     QByteArray m_buffer;
     qsizetype m_bufferPos = 0;
     qint64 m_offset = 1;
+    // Bytes the descriptor has given since the file's start, and how many it
+    // may give.
+    qint64 m_readTo = 0;
+    qint64 m_limit = -1;
     bool m_atStart = true;
+    bool m_failed = false;
     TextEncoding m_encoding = TextEncoding::Cp932;
 };

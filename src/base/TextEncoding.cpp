@@ -1,5 +1,6 @@
 #include "base/TextEncoding.h"
 
+#include "base/DiskCalls.h"
 #include "base/FileCaches.h"
 #include "base/FileStamp.h"
 #include "base/RegularFile.h"
@@ -45,7 +46,9 @@ public:
         }
     }
     bool IsValid() const { return m_valid; }
-    bool IsUtf8() const { return m_valid && m_pending == 0 && m_sawHighByte; }
+    bool IsUtf8() const { return IsValidWithHighByte() && m_pending == 0; }
+    // The same, for bytes that go on past those fed.
+    bool IsValidWithHighByte() const { return m_valid && m_sawHighByte; }
 
 private:
     // The lead byte: how many continuation bytes follow, and the range the
@@ -81,11 +84,12 @@ private:
     bool m_sawHighByte = false;
 };
 
-// A buffer no larger than the file: most stories and documents are a few
-// hundred bytes, and fresh pages for a full chunk cost more than the scan.
-// Files that report no size (those under /proc) may still hold bytes. The
-// size is the caller's stamp, read a moment ago; the scan reads to the end
-// however large the file has become since.
+// A buffer no larger than the part of the file scanned: most stories and
+// documents are a few hundred bytes, and fresh pages for a full chunk cost
+// more than the scan. Files that report no size (those under /proc) may
+// still hold bytes. The size is the caller's stamp, read a moment ago; the
+// scan reads to the end or the limit however large the file has become
+// since.
 qsizetype ChunkSizeFor(qint64 fileSize)
 {
     constexpr qint64 MaxChunk = 1 << 16;
@@ -93,28 +97,41 @@ qsizetype ChunkSizeFor(qint64 fileSize)
     if (fileSize <= 0)
         return UnknownSizeChunk;
     // One byte more than the file holds, so that one read reaches its end.
-    return qsizetype(std::min(fileSize + 1, MaxChunk));
+    return qsizetype(std::min(std::min(fileSize, MaxEncodingScanBytes) + 1, MaxChunk));
 }
 
-// Reads the file from its start until its end or until it cannot be UTF-8.
-TextEncoding ScanFile(int descriptor, qint64 fileSize)
+struct Scan final {
+    TextEncoding encoding = TextEncoding::Cp932;
+    // False when a read failed: the verdict is of the bytes read before it
+    // and is not to be kept.
+    bool complete = true;
+};
+
+// Reads the file from its start until its end, the scan limit, or a byte
+// that cannot be UTF-8. A character cut by the limit counts as valid: the
+// rest of it lies beyond what is looked at.
+Scan ScanFile(int descriptor, qint64 fileSize)
 {
     QByteArray chunk(ChunkSizeFor(fileSize), Qt::Uninitialized);
     Utf8Validator validator;
-    bool first = true;
-    while (validator.IsValid()) {
-        const ssize_t got = ::read(descriptor, chunk.data(), size_t(chunk.size()));
+    qint64 scanned = 0;
+    while (validator.IsValid() && scanned < MaxEncodingScanBytes) {
+        const size_t wanted = size_t(std::min<qint64>(chunk.size(), MaxEncodingScanBytes - scanned));
+        const ssize_t got = CurrentDiskCalls().Read(descriptor, chunk.data(), wanted);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got < 0)
+            return { validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932, false };
+        if (got == 0)
             break;
         const QByteArrayView bytes(chunk.constData(), got);
-        if (first && bytes.startsWith(QByteArrayView(Utf8Bom)))
-            return TextEncoding::Utf8;
-        first = false;
+        if (scanned == 0 && bytes.startsWith(QByteArrayView(Utf8Bom)))
+            return { TextEncoding::Utf8 };
+        scanned += got;
         validator.Feed(bytes);
     }
-    return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    const bool utf8 = scanned >= MaxEncodingScanBytes ? validator.IsValidWithHighByte() : validator.IsUtf8();
+    return { utf8 ? TextEncoding::Utf8 : TextEncoding::Cp932 };
 }
 
 constexpr char16_t KeptByteBase = 0xDC00;
@@ -395,10 +412,10 @@ TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp, Fil
     const FileDescriptor file(OpenRegularFile(path));
     if (file.Get() < 0)
         return TextEncoding::Cp932;
-    const TextEncoding encoding = ScanFile(file.Get(), stamp.size);
-    if (caches)
-        caches->KeepEncoding(path, stamp, encoding);
-    return encoding;
+    const Scan scan = ScanFile(file.Get(), stamp.size);
+    if (caches && scan.complete)
+        caches->KeepEncoding(path, stamp, scan.encoding);
+    return scan.encoding;
 }
 
 QString DecodeText(QByteArrayView bytes, TextEncoding encoding)

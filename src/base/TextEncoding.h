@@ -10,13 +10,21 @@ class FileCaches;
 struct FileStamp;
 
 // Text files (stories, documents, settings, the story list) are code page 932
-// unless they start with a UTF-8 byte-order mark or their whole content is
-// valid UTF-8 with at least one byte above 127.
+// unless they start with a UTF-8 byte-order mark or their content, as far as
+// the scan below reads it, is valid UTF-8 with at least one byte above 127.
 enum class TextEncoding { Cp932, Utf8 };
 
-// Decides the encoding of the whole file once; given caches, the decision is
-// kept there by path, size and modification time so a page turn does not
-// rescan a large story. A missing or unreadable file counts as Cp932.
+// A file is scanned no further than this: a larger one is UTF-8 when it
+// starts with a byte-order mark or its first MaxEncodingScanBytes are valid
+// UTF-8 (a character cut at the limit counts) with a byte above 127. A
+// story that large is still read page by page, in the encoding its start
+// gives; /proc/self/pagemap, which claims 256 GB, is not read to its end.
+inline constexpr qint64 MaxEncodingScanBytes = qint64(16) << 20;
+
+// Decides the encoding of the whole file once, through CurrentDiskCalls();
+// given caches, the decision is kept there by path, size and modification
+// time so a page turn does not rescan a large story, unless a read failed
+// in the scan. A missing or unreadable file counts as Cp932.
 TextEncoding DetectFileEncoding(const QString& path, FileCaches* caches = nullptr);
 // The same, for a file whose stamp the caller has just read.
 TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp, FileCaches* caches = nullptr);

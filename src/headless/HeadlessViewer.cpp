@@ -3,6 +3,7 @@
 #include "story/RenderPage.h"
 #include "story/Startup.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -32,6 +33,11 @@ PictureCache* PicturesUsed(const HeadlessSetup& setup, PictureCache* own)
     return setup.keepPictures && setup.sharedPictures ? setup.sharedPictures : own;
 }
 
+void TellOnStandardError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
+
 } // namespace
 
 ViewerState StartWithoutSettings(int width, int height)
@@ -56,6 +62,7 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
     , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
     , m_host { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(),
         setup.sharedFiles ? setup.sharedFiles : &m_fileCaches }
+    , m_tell(setup.tell ? setup.tell : TellOnStandardError)
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
     m_page.SetDevicePixelRatio(setup.devicePixelRatio);
@@ -73,7 +80,10 @@ Surface& HeadlessViewer::DrawnOn()
 
 bool HeadlessViewer::Turn()
 {
-    return RenderPage(m_state, m_host);
+    const PageResult result = RenderPage(m_state, m_host);
+    if (m_readFailures.IsDue(result, m_state.StoryPath))
+        m_tell(ReadFailureLine(m_state.StoryPath));
+    return result != PageResult::NotOpened;
 }
 
 QImage HeadlessViewer::ShownPage()

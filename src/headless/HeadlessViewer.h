@@ -11,8 +11,10 @@
 #include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
+#include "story/ReadFailureNotice.h"
 
 #include <QImage>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,6 +43,9 @@ struct HeadlessSetup final {
     // Text layouts kept by the caller across runs instead of for this run's
     // page alone.
     TextLayoutCache* sharedTextLayouts = nullptr;
+    // Where a message the viewer shows in a box goes, one line each; none:
+    // to standard error. The trace never holds one.
+    std::function<void(const QString& line)> tell;
 };
 
 // The start of a run that reads no settings file, as the tests, the
@@ -62,7 +67,8 @@ public:
     HeadlessViewer& operator=(const HeadlessViewer&) = delete;
 
     // Draws one page and moves on to the next; false when the story could
-    // not be opened.
+    // not be opened. A read that fails within the page is told as the
+    // viewer tells it, and the page stays for the next turn.
     bool Turn();
 
     // The page as the display shows it: through a palette on a display of
@@ -99,4 +105,6 @@ private:
     std::unique_ptr<PictureCache> m_pictures;
     std::unique_ptr<DocumentCache> m_documents;
     PageHost m_host;
+    std::function<void(const QString&)> m_tell;
+    ReadFailureNotice m_readFailures;
 };

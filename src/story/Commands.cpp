@@ -141,6 +141,7 @@ void RunDoc(PagePass& pass, const QString& line)
     LineReader reader(pass.host.files);
     if (!reader.Open(document.path))
         return;
+    reader.StopAfter(MaxDocumentBytes);
     page.SetCurrentY(y);
     while (const std::optional<QString> text = reader.ReadLine())
         PrintDocumentLine(page, *text, x);

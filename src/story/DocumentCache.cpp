@@ -2,6 +2,8 @@
 
 #include "base/LineReader.h"
 
+#include <algorithm>
+
 namespace {
 
 // What a line costs held: its characters and the text that holds them.
@@ -19,11 +21,12 @@ std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileS
     // Every character of the file takes two bytes or more once decoded, but
     // for the three-byte characters of UTF-8, which take two.
     const qint64 budget = m_documents.Budget();
-    if (stamp.size / 3 * 2 > budget)
+    if (std::min(stamp.size, MaxDocumentBytes) / 3 * 2 > budget)
         return std::nullopt;
     LineReader reader(files);
     if (!reader.Open(path))
         return std::nullopt;
+    reader.StopAfter(MaxDocumentBytes);
     QStringList lines;
     qint64 bytes = 0;
     while (std::optional<QString> line = reader.ReadLine()) {
@@ -32,6 +35,8 @@ std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileS
             return std::nullopt;
         lines.append(std::move(*line));
     }
+    if (reader.Failed())
+        return std::nullopt;
     m_documents.Keep(path, stamp, lines, bytes);
     return lines;
 }

@@ -8,6 +8,12 @@
 
 class FileCaches;
 
+// A document prints its first MaxDocumentBytes at most, up to the last line
+// break before them (the whole of a last line that ends the file there),
+// however large the file is or claims to be: /proc/self/pagemap claims
+// 256 GB.
+inline constexpr qint64 MaxDocumentBytes = qint64(16) << 20;
+
 // Text documents read for "doc=", kept between lines and page turns, so a
 // story that names one document on many lines reads and decodes it once. An
 // entry is used only while the file keeps its size and modification time;
@@ -23,8 +29,10 @@ public:
     // lines or taken from the cache, given the stamp its caller read while
     // finding the file. Nothing when the file cannot be opened or its text
     // would not fit the budget: such a document is for its caller to read
-    // line by line, so that no file makes the viewer hold it whole. Its
-    // encoding is decided through files, when given.
+    // line by line, so that no file makes the viewer hold it whole, and
+    // when a read fails in it: the lines before the failure are for the
+    // caller to read again, and what is kept is whole. Its encoding is
+    // decided through files, when given.
     std::optional<QStringList> Lines(const QString& path, const FileStamp& stamp, FileCaches* files = nullptr);
 
     qint64 HeldBytes() const { return m_documents.HeldBytes(); }

@@ -92,7 +92,7 @@ void RunLine(PagePass& pass, const QString& line)
 
 } // namespace
 
-bool RenderPage(ViewerState& state, PageHost& host)
+PageResult RenderPage(ViewerState& state, PageHost& host)
 {
     const FileCaches::Turn turn(host.files);
     if (state.PagePos < 1)
@@ -102,7 +102,7 @@ bool RenderPage(ViewerState& state, PageHost& host)
     // drawn last is still the one on the surface.
     LineReader story(host.files);
     if (!story.Open(state.StoryPath, state.PagePos))
-        return false;
+        return PageResult::NotOpened;
 
     if (state.PageSound == 1)
         host.window.Beep();
@@ -116,13 +116,16 @@ bool RenderPage(ViewerState& state, PageHost& host)
 
     while (!pass.pageEnd) {
         const std::optional<QString> line = story.ReadLine();
-        if (!line) {
-            pass.pageEnd = true;
-            pass.restart = true;
+        if (!line)
             break;
-        }
         RunLine(pass, *line);
     }
+    // An error is not the end of the story: were it taken for one, a disk
+    // that fails for a moment would send the reader back to the first page.
+    if (story.Failed())
+        return PageResult::ReadFailed;
+    if (!pass.pageEnd)
+        pass.restart = true;
 
     if (state.MorePictures != 0) {
         if (state.PictureTurn < INT16_MAX)
@@ -131,5 +134,5 @@ bool RenderPage(ViewerState& state, PageHost& host)
         state.PagePos = pass.restart ? 1 : story.NextOffset();
         state.PictureTurn = 0;
     }
-    return true;
+    return PageResult::Drawn;
 }

@@ -1,5 +1,10 @@
+#include "FaultyReads.h"
+
 #include "base/TextEncoding.h"
 
+#include "base/FileCaches.h"
+
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -10,12 +15,14 @@ namespace {
 
 // ASCII followed by a tail whose bytes alone decide the encoding, so the
 // scan must reach the file's last byte whatever its size next to the
-// buffer it reads through.
+// buffer it reads through, up to its limit.
 struct ScanCase final {
     const char* name;
     qsizetype asciiBytes;
     const char* tail;
     TextEncoding expected;
+    // Before the ASCII.
+    const char* head = "";
 };
 
 constexpr char Utf8Nihon[] = "\xe6\x97\xa5\xe6\x9c\xac";
@@ -32,6 +39,10 @@ const ScanCase ScanCases[] = {
     { "Cp932AfterSeveralChunks", 200000, Cp932Nihon, TextEncoding::Cp932 },
     { "CutOffUtf8AtTheEnd", 65536, Utf8CutOff, TextEncoding::Cp932 },
     { "AsciiOnly", 70000, "", TextEncoding::Cp932 },
+    // Only the first MaxEncodingScanBytes decide.
+    { "Cp932PastTheLimitAfterUtf8", MaxEncodingScanBytes, Cp932Nihon, TextEncoding::Utf8, Utf8Nihon },
+    { "Utf8PastTheLimitAlone", MaxEncodingScanBytes, Utf8Nihon, TextEncoding::Cp932 },
+    { "Utf8CutByTheLimit", MaxEncodingScanBytes - 1, Utf8Nihon, TextEncoding::Utf8 },
 };
 
 class EncodingScan : public testing::TestWithParam<ScanCase> { };
@@ -43,12 +54,47 @@ TEST_P(EncodingScan, ReachesTheLastByte)
     const QString path = dir.filePath(QStringLiteral("story.tlv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(scan.asciiBytes, 'a') + QByteArray(scan.tail));
+    file.write(QByteArray(scan.head) + QByteArray(scan.asciiBytes, 'a') + QByteArray(scan.tail));
     file.close();
     EXPECT_EQ(DetectFileEncoding(path), scan.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, EncodingScan, testing::ValuesIn(ScanCases),
     [](const testing::TestParamInfo<ScanCase>& param) { return std::string(param.param.name); });
+
+// A sparse file of 1 GB, as /proc/self/pagemap claims 256 GB: read to its
+// limit only.
+TEST(EncodingScanLimit, ReadsNoFurtherThanTheLimit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.tlv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Utf8Nihon);
+    ASSERT_TRUE(file.resize(qint64(1) << 30));
+    file.close();
+    FaultyReads disk;
+    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Utf8);
+    EXPECT_LE(disk.bytesRead, MaxEncodingScanBytes);
+}
+
+// A scan cut short by a failing disk decides from what it read, and is not
+// kept for the next opening, which reads the file again.
+TEST(EncodingScanLimit, AFailedScanIsNotKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("story.tlv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("ascii ") + Utf8Nihon);
+    file.close();
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    FileCaches caches;
+    FaultyReads disk;
+    disk.FailFrom(path, 3);
+    EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Cp932);
+    disk.Heal();
+    EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Utf8);
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -216,3 +217,44 @@ TEST(TextFiles, KeptBytesNeverAskForUtf8UnlessTheyWouldReadBackAsAnother)
     EXPECT_FALSE(NeedsByteOrderMark(EncodeText(u"é"_qs, TextEncoding::Utf8)));
     EXPECT_FALSE(NeedsByteOrderMark("ascii"));
 }
+
+namespace {
+
+// A reader held to the first bytes of a file gives the lines that end
+// within them, and the last line whole when the file ends right there.
+struct LimitCase final {
+    const char* name;
+    const char* bytes;
+    qint64 limit;
+    QStringList lines;
+};
+
+const LimitCase LimitCases[] = {
+    { "CutsTheLineTheLimitFallsIn", "ab\r\ncd\r\nef", 6, { "ab" } },
+    { "KeepsALineWhoseBreakIsTheLastByte", "ab\r\ncd\r\nef", 7, { "ab", "cd" } },
+    { "KeepsALastLineTheFileEndsWithAtTheLimit", "ab\r\ncd", 6, { "ab", "cd" } },
+    { "ReadsAShorterFileWhole", "ab\ncd\n", 100, { "ab", "cd" } },
+    { "GivesNothingAtZero", "ab\r\n", 0, {} },
+    { "CutsALongLineWithinTheLimit", "abcdefghij\r\nk", 5, {} },
+};
+
+class ReaderLimit : public testing::TestWithParam<LimitCase> { };
+
+TEST_P(ReaderLimit, GivesTheLinesThatEndWithinIt)
+{
+    const LimitCase& limit = GetParam();
+    QTemporaryDir dir;
+    LineReader reader;
+    ASSERT_TRUE(reader.Open(WriteFile(dir, QStringLiteral("doc.txt"), limit.bytes)));
+    reader.StopAfter(limit.limit);
+    QStringList lines;
+    while (const auto line = reader.ReadLine())
+        lines.append(*line);
+    EXPECT_EQ(lines, limit.lines);
+    EXPECT_FALSE(reader.Failed());
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFiles, ReaderLimit, testing::ValuesIn(LimitCases),
+    [](const testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
+
+} // namespace

@@ -1,6 +1,9 @@
 #include "base/FileCaches.h"
 #include "headless/HeadlessViewer.h"
 
+#include "base/Paths.h"
+
+#include "FaultyReads.h"
 #include "FileBytes.h"
 #include "PictureBytes.h"
 
@@ -82,6 +85,23 @@ TEST_F(HeadlessStory, AMissingStoryDrawsNothing)
     start.StoryPath += QStringLiteral(".gone");
     HeadlessViewer viewer(m_screen, std::move(start), Page(32));
     EXPECT_FALSE(viewer.Turn());
+    EXPECT_EQ(viewer.State().PagePos, 1);
+}
+
+// As tolve-render runs it, without a place of its own for messages: a read
+// error is a line on standard error, once, and the turn still counts as one.
+TEST_F(HeadlessStory, AReadErrorIsToldOnStandardErrorOnce)
+{
+    HeadlessViewer viewer(m_screen, StartOn(m_story), Page(32));
+    FaultyReads disk;
+    disk.FailFrom(viewer.State().StoryPath, 0);
+    testing::internal::CaptureStderr();
+    const bool first = viewer.Turn();
+    const bool second = viewer.Turn();
+    const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(told, QStringLiteral("ストーリーファイルを読み込めませんでした。 %1\n").arg(DisplayPath(viewer.State().StoryPath)));
     EXPECT_EQ(viewer.State().PagePos, 1);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-HeadlessSetup TracedPage(QBuffer& buffer, int colorDepth, int width, int height)
+HeadlessSetup TracedPage(QBuffer& buffer, QStringList& told, int colorDepth, int width, int height)
 {
     buffer.open(QIODevice::ReadWrite);
     HeadlessSetup setup;
@@ -12,13 +12,14 @@ HeadlessSetup TracedPage(QBuffer& buffer, int colorDepth, int width, int height)
     setup.height = height;
     setup.colorDepth = colorDepth;
     setup.trace = &buffer;
+    setup.tell = [&told](const QString& line) { told.append(line); };
     return setup;
 }
 
 } // namespace
 
 StoryHarness::StoryHarness(int colorDepth, int width, int height)
-    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(width, height), TracedPage(buffer, colorDepth, width, height))
+    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(width, height), TracedPage(buffer, told, colorDepth, width, height))
 {
 }
 

@@ -40,6 +40,8 @@ public:
 
     QTemporaryDir dir;
     QBuffer buffer;
+    // What the viewer would have shown in message boxes, one line each.
+    QStringList told;
     HeadlessViewer viewer;
     ViewerState& state = viewer.State();
     QtSurface& page = viewer.Page();

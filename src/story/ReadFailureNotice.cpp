@@ -1,0 +1,41 @@
+#include "story/ReadFailureNotice.h"
+
+#include "base/Paths.h"
+
+namespace {
+
+QString Headline()
+{
+    return QStringLiteral("ストーリーファイルを読み込めませんでした。");
+}
+
+} // namespace
+
+bool ReadFailureNotice::IsDue(PageResult result, const QString& storyPath)
+{
+    switch (result) {
+    case PageResult::Drawn:
+        m_told.clear();
+        return false;
+    case PageResult::NotOpened:
+        // Told as a missing story by the caller.
+        return false;
+    case PageResult::ReadFailed:
+        if (m_told == storyPath)
+            return false;
+        m_told = storyPath;
+        return true;
+    }
+    return false;
+}
+
+QString ReadFailureMessage(const QString& storyPath)
+{
+    return QStringLiteral("%1\n%2\n\n読み込めたところまでを表示しています。次にページを送ると、このページから読み直します。")
+        .arg(Headline(), DisplayPath(storyPath));
+}
+
+QString ReadFailureLine(const QString& storyPath)
+{
+    return QStringLiteral("%1 %2").arg(Headline(), DisplayPath(storyPath));
+}

@@ -1,0 +1,64 @@
+// The viewer's page turn on a disk that fails in the middle of a page.
+#include "FaultyReads.h"
+#include "ViewerHarness.h"
+
+#include "app/ViewerWindow.h"
+#include "base/Paths.h"
+#include "base/ViewerState.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Story = "first page\r\n//\r\nsecond page\r\nmore\r\n//\r\nthird page\r\n";
+constexpr qint64 Second = 17;
+constexpr qint64 Third = 40;
+
+void Enter(ViewerWindow& window)
+{
+    QTest::keyClick(&window.PageWidget(), Qt::Key_Return);
+}
+
+TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
+{
+    QTemporaryDir dir;
+    ViewerState state;
+    state.StoryPath = dir.filePath(QStringLiteral("読めない話.tlv"));
+    ASSERT_TRUE(WriteBytes(state.StoryPath, Story));
+    state.FontName = QStringLiteral("ＭＳ ゴシック");
+    state.FontSize = 16;
+    state.FontPoints = 12;
+    ViewerWindow window(state);
+    window.Move(0, 0, 320 * window.ScreenOf().TwipsPerPixelX(), 200 * window.ScreenOf().TwipsPerPixelY());
+    window.show();
+    QApplication::processEvents();
+    ASSERT_EQ(state.PagePos, Second);
+
+    FaultyReads disk;
+    // Within "more": "second page" is drawn, the page stays.
+    disk.FailFrom(state.StoryPath, Second + 14);
+    {
+        const ModalCloser closer;
+        Enter(window);
+        Enter(window);
+        EXPECT_EQ(closer.Messages(),
+            QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。\n%1\n\n"
+                                         "読み込めたところまでを表示しています。次にページを送ると、このページから読み直します。")
+                              .arg(QDir::toNativeSeparators(state.StoryPath)) });
+        EXPECT_EQ(closer.Captions(), QStringList { QStringLiteral("TOLVE") });
+    }
+    EXPECT_EQ(state.PagePos, Second);
+    EXPECT_EQ(state.PrevPagePos, Second);
+    EXPECT_TRUE(HasInk(window.PageSurface().Image()));
+
+    disk.Heal();
+    const ModalCloser closer;
+    Enter(window);
+    EXPECT_EQ(state.PagePos, Third);
+    EXPECT_TRUE(closer.Messages().isEmpty());
+}
+
+} // namespace

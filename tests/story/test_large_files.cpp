@@ -1,0 +1,67 @@
+// Stories and documents larger than the viewer reads at once: sparse files
+// of 1 GB, as /proc/self/pagemap claims 256 GB.
+#include "FaultyReads.h"
+#include "StoryHarness.h"
+
+#include "base/TextEncoding.h"
+#include "story/DocumentCache.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr qint64 Sparse = qint64(1) << 30;
+
+// bytes at the start and at each offset of pieces, zeros between, size in
+// all.
+void WriteSparse(const QString& path, const QByteArray& start, const QList<std::pair<qint64, QByteArray>>& pieces)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(start);
+    for (const auto& [offset, bytes] : pieces) {
+        ASSERT_TRUE(file.seek(offset));
+        file.write(bytes);
+    }
+    ASSERT_TRUE(file.resize(Sparse));
+    // An hour old, so that the caches trust its stamp.
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+}
+
+// Through the cache and without it, the document prints its lines before
+// the limit, and the limit bounds what is read however large it claims to
+// be: the encoding scan and the lines, each no further than the limit.
+TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
+{
+    for (const bool keepDocuments : { true, false }) {
+        StoryHarness story;
+        if (!keepDocuments)
+            story.host.documents = nullptr;
+        WriteSparse(story.dir.filePath(QStringLiteral("huge.txt")), "head\r\n二行目\r\n",
+            { { MaxDocumentBytes + 10, "past the limit\r\n" } });
+        story.SetStory({ "doc=huge.txt" });
+        FaultyReads disk;
+        EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "head", "二行目" })) << keepDocuments;
+        EXPECT_LE(disk.bytesRead, 2 * MaxDocumentBytes + 2 + story.state.StoryPath.size() + 64) << keepDocuments;
+    }
+}
+
+// A story past the scan limit keeps its byte offsets and the encoding its
+// first bytes give, scanned once.
+TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
+{
+    StoryHarness story;
+    const qint64 late = MaxEncodingScanBytes + 4096;
+    const QByteArray latePage = "\r\n//\r\nよん\r\n//\r\n";
+    story.state.StoryPath = story.dir.filePath(QStringLiteral("huge.tlv"));
+    WriteSparse(story.state.StoryPath, "日本\r\n//\r\n", { { late, latePage } });
+    FaultyReads disk;
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "日本" });
+    story.state.PagePos = late + latePage.indexOf("よ") + 1;
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "よん" });
+    EXPECT_EQ(story.state.PagePos, late + latePage.size() + 1);
+    EXPECT_LE(disk.bytesRead, MaxEncodingScanBytes + 2 * 16384);
+}
+
+} // namespace

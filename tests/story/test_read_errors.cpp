@@ -1,0 +1,50 @@
+// A story whose disk fails in the middle of a page: what was read is drawn,
+// the place is kept, the reader is told once, and the page is read again at
+// the next turn.
+#include "FaultyReads.h"
+#include "StoryHarness.h"
+
+#include "base/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Story = "first\r\n//\r\none\r\ntwo\r\nthree\r\n//\r\nlast\r\n";
+
+qint64 PagePosOf(const char* line)
+{
+    return Story.indexOf(line) + 1;
+}
+
+TEST(ReadErrors, KeepThePageDrawWhatWasReadAndAreToldOnceUntilAPageReadsWhole)
+{
+    StoryHarness story;
+    story.SetStoryBytes(Story);
+    FaultyReads disk;
+    story.Turn();
+    ASSERT_EQ(story.state.PagePos, PagePosOf("one"));
+
+    // In the middle of "three": the line it cuts is not drawn.
+    disk.FailFrom(story.state.StoryPath, PagePosOf("three") + 1);
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "one", "two" })) << turn;
+        EXPECT_EQ(story.state.PagePos, PagePosOf("one")) << turn;
+        EXPECT_EQ(story.state.PrevPagePos, PagePosOf("one")) << turn;
+    }
+    EXPECT_EQ(story.told, QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。 ") + DisplayPath(story.state.StoryPath) });
+
+    disk.Heal();
+    EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "one", "two", "three" }));
+    EXPECT_EQ(story.state.PagePos, PagePosOf("last"));
+    EXPECT_EQ(story.told.size(), 1);
+
+    // Once a page has been read whole, a new failure is told again; one on
+    // the page's first line draws nothing and keeps the place as well.
+    disk.FailFrom(story.state.StoryPath, PagePosOf("last") - 1);
+    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
+    EXPECT_EQ(story.state.PagePos, PagePosOf("last"));
+    EXPECT_EQ(story.told.size(), 2);
+}
+
+} // namespace
