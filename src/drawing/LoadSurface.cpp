@@ -6,12 +6,43 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <unistd.h>
+
+namespace {
+
+// The size a picture of size is decoded at to keep within maxSide pixels a
+// side; its own size when it does.
+QSize DecodedSize(QSize size, int maxSide)
+{
+    const int longest = std::max(size.width(), size.height());
+    if (maxSide <= 0 || longest <= maxSide)
+        return size;
+    const double scale = double(maxSide) / longest;
+    return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+}
+
+// Shrinks a decoded picture to size on this thread: QImage's smooth scaling
+// waits for worker threads, which a bounded process may not be able to
+// start.
+QImage ShrunkTo(const QImage& image, QSize size)
+{
+    QImage shrunk(size, QImage::Format_RGB32);
+    shrunk.fill(Qt::black);
+    QPainter painter(&shrunk);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), image);
+    return shrunk;
+}
+
+} // namespace
 
 bool LoadSurface::Load(const QString& path)
 {
     m_path = path;
     m_image = QImage();
+    m_size = QSize();
+    m_scale = 1;
     // The file is opened by its own bytes and only when it is a regular
     // file: a name that is not UTF-8 is beyond Qt's own file names, and a
     // FIFO would keep the reader waiting.
@@ -29,14 +60,27 @@ bool LoadSurface::Load(const QString& path)
     // Refuse pictures whose pixels alone would take gigabytes, by what the
     // header claims: a GIF's frames can claim more than the decoder then
     // allocates within its limit, and such a picture is refused all the same.
-    if (const QSize claimed = reader.size(); claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
         return false;
-    reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+    reader.setAllocationLimit(m_maxMebibytes);
+    const QSize decoded = claimed.isValid() ? DecodedSize(claimed, m_maxSide) : claimed;
+    // Some decoders (JPEG's) skip the detail a smaller size cannot show.
+    if (decoded != claimed && reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(decoded);
     QImage image = reader.read();
     if (image.isNull())
         return false;
-    if (image.format() != QImage::Format_RGB32)
+    const QSize size = claimed.isValid() ? claimed : image.size();
+    if (const QSize fewer = DecodedSize(image.size(), m_maxSide); fewer != image.size()) {
+        image = ShrunkTo(image, fewer);
+    } else if (image.format() != QImage::Format_RGB32) {
         image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    m_size = size;
+    m_scale = double(image.width()) / size.width();
+    if (image.size() != size)
+        image.setDevicePixelRatio(m_scale);
     m_image = std::move(image);
     return true;
 }
@@ -45,6 +89,14 @@ void LoadSurface::SetImage(const QString& path, const QImage& image)
 {
     m_path = path;
     m_image = image;
+    m_size = image.size();
+    m_scale = 1;
+}
+
+void LoadSurface::LimitDecoding(int maxSide, int maxMebibytes)
+{
+    m_maxSide = maxSide;
+    m_maxMebibytes = maxMebibytes;
 }
 
 namespace {
@@ -74,7 +126,12 @@ void LoadSurface::Repeat(const QList<int>& lefts, const QList<int>& tops, int ce
     // them as copying its tiles one by one would.
     const bool opaque
         = !m_image.hasAlphaChannel() && CellsCover(lefts, cellWidth, width) && CellsCover(tops, cellHeight, height);
-    QImage block(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A picture decoded at fewer pixels makes a block of as few: the painter
+    // places the cells in the picture's own pixels all the same.
+    QImage block(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9)),
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (m_scale != 1)
+        block.setDevicePixelRatio(m_scale);
     if (!opaque)
         block.fill(Qt::transparent);
     QPainter painter(&block);
@@ -91,4 +148,5 @@ void LoadSurface::Repeat(const QList<int>& lefts, const QList<int>& tops, int ce
     }
     painter.end();
     m_image = std::move(block);
+    m_size = QSize(width, height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FileCaches.h"
+#include "base/FolderConfinement.h"
 #include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 #include "drawing/LoadSurface.h"
@@ -27,6 +28,13 @@ struct HeadlessSetup final {
     // Device pixels per pixel of the page, as on a scaled screen: the page is
     // drawn at that resolution, and measured and placed as at 1.
     double devicePixelRatio = 1;
+    // The page is kept to this many device pixels a side, its ratio lowered
+    // below 1 where it must be, for a page shown only small.
+    int maxDeviceSide = QtSurface::MaxSide;
+    // Pictures are decoded at most this many pixels a side (0: as the file
+    // holds them), in at most this many MiB (0: the load surface's own).
+    int maxPictureSide = 0;
+    int maxPictureMebibytes = 0;
     // Every drawing operation is written here as a JSON line; none: nothing
     // is traced, and nothing is formatted for it.
     QIODevice* trace = nullptr;
@@ -41,6 +49,9 @@ struct HeadlessSetup final {
     // Text layouts kept by the caller across runs instead of for this run's
     // page alone.
     TextLayoutCache* sharedTextLayouts = nullptr;
+    // Only files inside the story's own folder tree are read, for a story
+    // that no reader chose to open.
+    bool confineToStoryFolder = false;
 };
 
 // The start of a run that reads no settings file, as the tests, the
@@ -98,5 +109,6 @@ private:
     LoadSurface m_load;
     std::unique_ptr<PictureCache> m_pictures;
     std::unique_ptr<DocumentCache> m_documents;
+    std::optional<FolderConfinement> m_confinement;
     PageHost m_host;
 };
