@@ -1,6 +1,7 @@
 #include "drawing/LoadSurface.h"
 
 #include "base/RegularFile.h"
+#include "drawing/AreaAverage.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -20,19 +21,6 @@ QSize DecodedSize(QSize size, int maxSide)
         return size;
     const double scale = double(maxSide) / longest;
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
-}
-
-// Shrinks a decoded picture to size on this thread: QImage's smooth scaling
-// waits for worker threads, which a bounded process may not be able to
-// start.
-QImage ShrunkTo(const QImage& image, QSize size)
-{
-    QImage shrunk(size, QImage::Format_RGB32);
-    shrunk.fill(Qt::black);
-    QPainter painter(&shrunk);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), image);
-    return shrunk;
 }
 
 } // namespace
@@ -63,17 +51,19 @@ bool LoadSurface::Load(const QString& path)
     const QSize claimed = reader.size();
     if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
         return false;
-    reader.setAllocationLimit(m_maxMebibytes);
+    reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
     const QSize decoded = claimed.isValid() ? DecodedSize(claimed, m_maxSide) : claimed;
-    // Some decoders (JPEG's) skip the detail a smaller size cannot show.
-    if (decoded != claimed && reader.supportsOption(QImageIOHandler::ScaledSize))
+    // JPEG's decoder skips the detail a smaller size cannot show. Others that
+    // take a smaller size decode whole and then scale smoothly, through a
+    // 32-bit copy and Qt's worker threads; those are shrunk here instead.
+    if (decoded != claimed && reader.format() == "jpeg")
         reader.setScaledSize(decoded);
     QImage image = reader.read();
     if (image.isNull())
         return false;
     const QSize size = claimed.isValid() ? claimed : image.size();
     if (const QSize fewer = DecodedSize(image.size(), m_maxSide); fewer != image.size()) {
-        image = ShrunkTo(image, fewer);
+        image = AreaAverage(image, fewer);
     } else if (image.format() != QImage::Format_RGB32) {
         image = image.convertToFormat(QImage::Format_RGB32);
     }
@@ -91,12 +81,6 @@ void LoadSurface::SetImage(const QString& path, const QImage& image)
     m_image = image;
     m_size = image.size();
     m_scale = 1;
-}
-
-void LoadSurface::LimitDecoding(int maxSide, int maxMebibytes)
-{
-    m_maxSide = maxSide;
-    m_maxMebibytes = maxMebibytes;
 }
 
 namespace {

@@ -21,10 +21,10 @@ public:
     // Takes a picture that is already decoded (from a cache).
     void SetImage(const QString& path, const QImage& image);
     // Pictures loaded from now on are decoded at most maxSide pixels a side
-    // (fewer of them, the picture's size kept), in at most maxMebibytes.
-    // A page drawn at a reduced resolution shows no more of them, and the
-    // decoding then costs what the page can show, not what the file claims.
-    void LimitDecoding(int maxSide, int maxMebibytes);
+    // (fewer of them, the picture's size kept). A page drawn at a reduced
+    // resolution shows no more of them, and the decoding then costs what
+    // the page can show, not what the file claims.
+    void LimitDecoding(int maxSide) { m_maxSide = maxSide; }
     // Replaces the picture by a block of copies of it, each scaled to
     // cellWidth x cellHeight pixels, one at every left of lefts in every top
     // of tops (ascending), row by row, later ones over earlier ones. The
@@ -37,8 +37,6 @@ public:
     // refused rather than decoded: a bitmap of a hundred bytes can claim
     // gigabytes.
     static constexpr qint64 MaxPixels = qint64(8192) * 8192;
-    // What decoding one picture may allocate unless limited further.
-    static constexpr int MaxMebibytes = int(MaxPixels * 4 / (1024 * 1024));
 
     double WidthTwips() const { return m_size.width() * m_tx; }
     double HeightTwips() const { return m_size.height() * m_ty; }
@@ -59,5 +57,4 @@ private:
     double m_scale = 1;
     QString m_path;
     int m_maxSide = 0; // 0: as the file holds it
-    int m_maxMebibytes = MaxMebibytes;
 };

@@ -68,8 +68,7 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
     m_page.SetBitsPerPixel(setup.colorDepth);
     m_page.SetMaxDeviceSide(setup.maxDeviceSide);
     m_page.SetDevicePixelRatio(setup.devicePixelRatio);
-    if (setup.maxPictureSide > 0 || setup.maxPictureMebibytes > 0)
-        m_load.LimitDecoding(setup.maxPictureSide, setup.maxPictureMebibytes > 0 ? setup.maxPictureMebibytes : LoadSurface::MaxMebibytes);
+    m_load.LimitDecoding(setup.maxPictureSide);
     if (setup.sharedTextLayouts)
         m_page.ShareTextLayouts(*setup.sharedTextLayouts);
 }

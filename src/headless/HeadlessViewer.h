@@ -32,9 +32,8 @@ struct HeadlessSetup final {
     // below 1 where it must be, for a page shown only small.
     int maxDeviceSide = QtSurface::MaxSide;
     // Pictures are decoded at most this many pixels a side (0: as the file
-    // holds them), in at most this many MiB (0: the load surface's own).
+    // holds them).
     int maxPictureSide = 0;
-    int maxPictureMebibytes = 0;
     // Every drawing operation is written here as a JSON line; none: nothing
     // is traced, and nothing is formatted for it.
     QIODevice* trace = nullptr;

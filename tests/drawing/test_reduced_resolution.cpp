@@ -80,7 +80,7 @@ TEST(LimitedDecoding, DecodesFewerPixelsAndCopiesInThePicturesOwn)
     const QTemporaryDir dir;
     const QString path = WriteHalves(dir, QSize(600, 300));
     LoadSurface picture(Twips, Twips);
-    picture.LimitDecoding(300, 128);
+    picture.LimitDecoding(300);
     ASSERT_TRUE(picture.Load(path));
     EXPECT_EQ(picture.Size(), QSize(600, 300));
     EXPECT_EQ(picture.Image().size(), QSize(300, 150));
@@ -105,20 +105,10 @@ TEST(LimitedDecoding, APictureWithinTheLimitIsDecodedWhole)
     const QTemporaryDir dir;
     const QString path = WriteHalves(dir, QSize(200, 100));
     LoadSurface picture(Twips, Twips);
-    picture.LimitDecoding(300, 128);
+    picture.LimitDecoding(300);
     ASSERT_TRUE(picture.Load(path));
     EXPECT_EQ(picture.Image().size(), QSize(200, 100));
     EXPECT_EQ(picture.Scale(), 1);
-}
-
-TEST(LimitedDecoding, APictureBeyondTheMemoryIsRefused)
-{
-    const QTemporaryDir dir;
-    const QString path = WriteHalves(dir, QSize(1024, 1024));
-    LoadSurface picture(Twips, Twips);
-    picture.LimitDecoding(0, 2);
-    EXPECT_FALSE(picture.Load(path));
-    EXPECT_TRUE(picture.IsEmpty());
 }
 
 } // namespace

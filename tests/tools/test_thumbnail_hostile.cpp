@@ -161,10 +161,10 @@ std::vector<qsizetype> JpegSegmentStarts(const QByteArray& jpeg)
 {
     std::vector<qsizetype> starts;
     qsizetype at = 2;
-    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+    while (at + 2 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
         starts.push_back(at);
         const uchar marker = uchar(jpeg[at + 1]);
-        if (marker == 0xD9)
+        if (marker == 0xD9 || at + 4 > jpeg.size())
             break;
         at += 2 + ((uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]));
         if (marker != 0xDA)
@@ -182,11 +182,9 @@ std::vector<qsizetype> JpegSegmentStarts(const QByteArray& jpeg)
 // again and again: every scan is decoded over the whole picture.
 QByteArray JpegOfRepeatedScans(int side, int repeats)
 {
+    // One colour: each scan takes a few bytes, and decoding it no less.
     QImage image(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x)
-            image.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
-    }
+    image.fill(qRgb(90, 140, 200));
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
