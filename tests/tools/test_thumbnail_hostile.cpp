@@ -360,7 +360,11 @@ TEST(ThumbnailOfHostileStory, IsDrawnWhereNoThreadCanStart)
     picture.fill(qRgb(10, 200, 30));
     folder.Write(QStringLiteral("story/p.bmp"), Encoded(picture, "BMP"));
     const QString story = folder.Write(QStringLiteral("story/s.tlv"), "color=0000FF\r\ncls\r\nvpic=p.bmp,0,0\r\ntext\r\n");
-    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", story, folder.Out() }, OwnEnvironment(), Confinement::NoNewThreads);
+    QStringList environment = OwnEnvironment();
+    // The leak check at exit needs a thread of its own.
+    if (Sanitized)
+        environment << QStringLiteral("ASAN_OPTIONS=detect_leaks=0");
+    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", story, folder.Out() }, environment, Confinement::NoNewThreads);
     ASSERT_EQ(run.status, 0);
     const QImage thumbnail(folder.Out());
     ASSERT_EQ(thumbnail.size(), QSize(256, 192));
