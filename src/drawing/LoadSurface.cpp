@@ -1,17 +1,36 @@
 #include "drawing/LoadSurface.h"
 
 #include "base/RegularFile.h"
+#include "drawing/AreaAverage.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <unistd.h>
+
+namespace {
+
+// The size a picture of size is decoded at to keep within maxSide pixels a
+// side; its own size when it does.
+QSize DecodedSize(QSize size, int maxSide)
+{
+    const int longest = std::max(size.width(), size.height());
+    if (maxSide <= 0 || longest <= maxSide)
+        return size;
+    const double scale = double(maxSide) / longest;
+    return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
+}
+
+} // namespace
 
 bool LoadSurface::Load(const QString& path)
 {
     m_path = path;
     m_image = QImage();
+    m_size = QSize();
+    m_scale = 1;
     // The file is opened by its own bytes and only when it is a regular
     // file: a name that is not UTF-8 is beyond Qt's own file names, and a
     // FIFO would keep the reader waiting.
@@ -29,14 +48,29 @@ bool LoadSurface::Load(const QString& path)
     // Refuse pictures whose pixels alone would take gigabytes, by what the
     // header claims: a GIF's frames can claim more than the decoder then
     // allocates within its limit, and such a picture is refused all the same.
-    if (const QSize claimed = reader.size(); claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
         return false;
     reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+    const QSize decoded = claimed.isValid() ? DecodedSize(claimed, m_maxSide) : claimed;
+    // JPEG's decoder skips the detail a smaller size cannot show. Others that
+    // take a smaller size decode whole and then scale smoothly, through a
+    // 32-bit copy and Qt's worker threads; those are shrunk here instead.
+    if (decoded != claimed && reader.format() == "jpeg")
+        reader.setScaledSize(decoded);
     QImage image = reader.read();
     if (image.isNull())
         return false;
-    if (image.format() != QImage::Format_RGB32)
+    const QSize size = claimed.isValid() ? claimed : image.size();
+    if (const QSize fewer = DecodedSize(image.size(), m_maxSide); fewer != image.size()) {
+        image = AreaAverage(image, fewer);
+    } else if (image.format() != QImage::Format_RGB32) {
         image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    m_size = size;
+    m_scale = double(image.width()) / size.width();
+    if (image.size() != size)
+        image.setDevicePixelRatio(m_scale);
     m_image = std::move(image);
     return true;
 }
@@ -45,6 +79,8 @@ void LoadSurface::SetImage(const QString& path, const QImage& image)
 {
     m_path = path;
     m_image = image;
+    m_size = image.size();
+    m_scale = 1;
 }
 
 namespace {
@@ -74,7 +110,12 @@ void LoadSurface::Repeat(const QList<int>& lefts, const QList<int>& tops, int ce
     // them as copying its tiles one by one would.
     const bool opaque
         = !m_image.hasAlphaChannel() && CellsCover(lefts, cellWidth, width) && CellsCover(tops, cellHeight, height);
-    QImage block(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A picture decoded at fewer pixels makes a block of as few: the painter
+    // places the cells in the picture's own pixels all the same.
+    QImage block(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9)),
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (m_scale != 1)
+        block.setDevicePixelRatio(m_scale);
     if (!opaque)
         block.fill(Qt::transparent);
     QPainter painter(&block);
@@ -91,4 +132,5 @@ void LoadSurface::Repeat(const QList<int>& lefts, const QList<int>& tops, int ce
     }
     painter.end();
     m_image = std::move(block);
+    m_size = QSize(width, height);
 }

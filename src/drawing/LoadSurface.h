@@ -5,7 +5,8 @@
 #include <QString>
 
 // The hidden surface a picture file is loaded into before it is copied. Its
-// size is the picture's: pixels times the twips per pixel.
+// size is the picture's: pixels times the twips per pixel. Copies are made
+// in the picture's pixels even where it was decoded at fewer of them.
 class LoadSurface final {
 public:
     LoadSurface(double twipsPerPixelX, double twipsPerPixelY)
@@ -19,6 +20,11 @@ public:
     bool Load(const QString& path);
     // Takes a picture that is already decoded (from a cache).
     void SetImage(const QString& path, const QImage& image);
+    // Pictures loaded from now on are decoded at most maxSide pixels a side
+    // (fewer of them, the picture's size kept). A page drawn at a reduced
+    // resolution shows no more of them, and the decoding then costs what
+    // the page can show, not what the file claims.
+    void LimitDecoding(int maxSide) { m_maxSide = maxSide; }
     // Replaces the picture by a block of copies of it, each scaled to
     // cellWidth x cellHeight pixels, one at every left of lefts in every top
     // of tops (ascending), row by row, later ones over earlier ones. The
@@ -32,8 +38,13 @@ public:
     // gigabytes.
     static constexpr qint64 MaxPixels = qint64(8192) * 8192;
 
-    double WidthTwips() const { return m_image.width() * m_tx; }
-    double HeightTwips() const { return m_image.height() * m_ty; }
+    double WidthTwips() const { return m_size.width() * m_tx; }
+    double HeightTwips() const { return m_size.height() * m_ty; }
+    // The picture's size in its own pixels, whatever it was decoded at.
+    QSize Size() const { return m_size; }
+    // Pixels of Image() per pixel of the picture: 1 unless it was decoded at
+    // fewer, where it is also the image's devicePixelRatio().
+    double Scale() const { return m_scale; }
     const QImage& Image() const { return m_image; }
     const QString& Path() const { return m_path; }
     bool IsEmpty() const { return m_image.isNull(); }
@@ -42,5 +53,8 @@ private:
     double m_tx;
     double m_ty;
     QImage m_image;
+    QSize m_size;
+    double m_scale = 1;
     QString m_path;
+    int m_maxSide = 0; // 0: as the file holds it
 };

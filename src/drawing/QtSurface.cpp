@@ -66,11 +66,11 @@ constexpr double MaxRatio = 16;
 
 // The ratio an image of this logical size can have: the one asked for,
 // unless the image would grow past the largest side.
-double FittingRatio(QSize size, double requested)
+double FittingRatio(QSize size, double requested, int maxDeviceSide)
 {
     const double asked = std::isfinite(requested) ? std::clamp(requested, MinRatio, MaxRatio) : 1.0;
     const int longest = std::max(size.width(), size.height());
-    return std::min(asked, double(QtSurface::MaxSide) / longest);
+    return std::min(asked, double(maxDeviceSide) / longest);
 }
 
 int DeviceSide(int logical, double ratio)
@@ -85,6 +85,15 @@ int DeviceSide(int logical, double ratio)
 bool IsWholeRatio(double ratio)
 {
     return std::abs(ratio - std::round(ratio)) < 1e-9;
+}
+
+// A part of a picture, given in its own pixels, in the pixels it was decoded
+// at.
+QRectF InImagePixels(const QRectF& part, double scale)
+{
+    if (scale == 1)
+        return part;
+    return QRectF(part.x() * scale, part.y() * scale, part.width() * scale, part.height() * scale);
 }
 
 } // namespace
@@ -167,10 +176,16 @@ void QtSurface::SetDevicePixelRatio(double ratio)
     Reallocate(m_size, ratio);
 }
 
+void QtSurface::SetMaxDeviceSide(int pixels)
+{
+    m_maxDeviceSide = ClampSide(pixels);
+    Reallocate(m_size, m_requestedRatio);
+}
+
 void QtSurface::Reallocate(QSize size, double requestedRatio)
 {
     m_requestedRatio = requestedRatio;
-    const double ratio = FittingRatio(size, requestedRatio);
+    const double ratio = FittingRatio(size, requestedRatio, m_maxDeviceSide);
     if (size == m_size && ratio == m_ratio)
         return;
     EndPainting();
@@ -381,8 +396,9 @@ void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& s
     if (width <= 0 || height <= 0 || source.IsEmpty())
         return;
     // Clip against the source first, then the target, moving both together.
+    const QRect sourceRect(QPoint(0, 0), source.Size());
     QRect from(sx, sy, width, height);
-    QRect clipped = from.intersected(source.Image().rect());
+    QRect clipped = from.intersected(sourceRect);
     QRect to = clipped.translated(x - sx, y - sy).intersected(PageRect());
     if (to.isEmpty())
         return;
@@ -390,10 +406,12 @@ void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& s
     // Only a block of tiles has transparent gaps; they keep what is under
     // them, as the tiles copied one by one would.
     QPainter& painter = source.Image().hasAlphaChannel() ? BlendingPainter() : CopyingPainter();
-    if (sourcePart == source.Image().rect())
+    if (sourcePart == sourceRect)
         painter.drawImage(to.topLeft(), source.Image());
-    else
+    else if (source.Scale() == 1)
         painter.drawImage(to.topLeft(), source.Image(), sourcePart);
+    else
+        painter.drawImage(QRectF(to), source.Image(), InImagePixels(sourcePart, source.Scale()));
 }
 
 void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
@@ -415,11 +433,11 @@ void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurfac
     const double scaleY = double(sourceHeight) / height;
     const QRectF sourceRect(sx + (visible.x() - x) * scaleX, sy + (visible.y() - y) * scaleY,
         visible.width() * scaleX, visible.height() * scaleY);
-    const QRectF available = sourceRect.intersected(QRectF(source.Image().rect()));
+    const QRectF available = sourceRect.intersected(QRectF(QPointF(0, 0), QSizeF(source.Size())));
     if (available.isEmpty())
         return;
     const QRectF targetRect(visible.x() + (available.x() - sourceRect.x()) / scaleX,
         visible.y() + (available.y() - sourceRect.y()) / scaleY, available.width() / scaleX,
         available.height() / scaleY);
-    CopyingPainter().drawImage(targetRect, source.Image(), available);
+    CopyingPainter().drawImage(targetRect, source.Image(), InImagePixels(available, source.Scale()));
 }

@@ -37,6 +37,11 @@ public:
     // that would make the image larger than MaxSide a side is lowered to
     // fit, so the image never takes more memory than a 1x page can.
     void SetDevicePixelRatio(double ratio);
+    // Keeps the image at most this many device pixels a side, by lowering
+    // the ratio as far as it takes, below 1 too: a page only ever shown
+    // small (a thumbnail) then costs what it shows, however large the story
+    // makes it. MaxSide unless set.
+    void SetMaxDeviceSide(int pixels);
     double DevicePixelRatio() const { return m_ratio; }
     // The size the story draws in, in logical pixels.
     QSize SizePixels() const { return m_size; }
@@ -111,6 +116,7 @@ private:
     // The ratio asked for, kept so that a page made smaller gets it back.
     double m_requestedRatio = 1;
     double m_ratio = 1;
+    int m_maxDeviceSide = MaxSide;
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
     // The one colour the whole image holds while nothing has been drawn on it

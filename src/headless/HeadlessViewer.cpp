@@ -21,6 +21,13 @@ std::optional<TraceWriter> TraceTo(QIODevice* out)
     return std::optional<TraceWriter>(std::in_place, *out);
 }
 
+std::optional<FolderConfinement> ConfinementOf(const HeadlessSetup& setup, const ViewerState& state)
+{
+    if (!setup.confineToStoryFolder)
+        return std::nullopt;
+    return FolderConfinement::AroundStory(state.StoryPath);
+}
+
 std::unique_ptr<PictureCache> OwnPictures(const HeadlessSetup& setup)
 {
     if (!setup.keepPictures || setup.sharedPictures)
@@ -60,12 +67,15 @@ HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, con
     , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
     , m_pictures(OwnPictures(setup))
     , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
+    , m_confinement(ConfinementOf(setup, m_state))
     , m_host { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(),
-        setup.sharedFiles ? setup.sharedFiles : &m_fileCaches }
+        setup.sharedFiles ? setup.sharedFiles : &m_fileCaches, m_confinement ? &*m_confinement : nullptr }
     , m_tell(setup.tell ? setup.tell : TellOnStandardError)
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
+    m_page.SetMaxDeviceSide(setup.maxDeviceSide);
     m_page.SetDevicePixelRatio(setup.devicePixelRatio);
+    m_load.LimitDecoding(setup.maxPictureSide);
     if (setup.sharedTextLayouts)
         m_page.ShareTextLayouts(*setup.sharedTextLayouts);
 }

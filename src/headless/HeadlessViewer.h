@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/FileCaches.h"
+#include "base/FolderConfinement.h"
 #include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 #include "drawing/LoadSurface.h"
@@ -29,6 +30,12 @@ struct HeadlessSetup final {
     // Device pixels per pixel of the page, as on a scaled screen: the page is
     // drawn at that resolution, and measured and placed as at 1.
     double devicePixelRatio = 1;
+    // The page is kept to this many device pixels a side, its ratio lowered
+    // below 1 where it must be, for a page shown only small.
+    int maxDeviceSide = QtSurface::MaxSide;
+    // Pictures are decoded at most this many pixels a side (0: as the file
+    // holds them).
+    int maxPictureSide = 0;
     // Every drawing operation is written here as a JSON line; none: nothing
     // is traced, and nothing is formatted for it.
     QIODevice* trace = nullptr;
@@ -46,6 +53,9 @@ struct HeadlessSetup final {
     // Where a message the viewer shows in a box goes, one line each; none:
     // to standard error. The trace never holds one.
     std::function<void(const QString& line)> tell;
+    // Only files inside the story's own folder tree are read, for a story
+    // that no reader chose to open.
+    bool confineToStoryFolder = false;
 };
 
 // The start of a run that reads no settings file, as the tests, the
@@ -104,6 +114,7 @@ private:
     LoadSurface m_load;
     std::unique_ptr<PictureCache> m_pictures;
     std::unique_ptr<DocumentCache> m_documents;
+    std::optional<FolderConfinement> m_confinement;
     PageHost m_host;
     std::function<void(const QString&)> m_tell;
     ReadFailureNotice m_readFailures;

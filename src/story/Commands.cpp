@@ -124,7 +124,7 @@ void RunColor(PagePass& pass, const QString& line)
 void RunDoc(PagePass& pass, const QString& line)
 {
     SplitArgs(line, pass.args);
-    const StoryReference document = LocateStoryReference(pass.args[0], pass.StoryFolder, pass.host.files);
+    const StoryReference document = pass.Locate(pass.args[0]);
     const float x = pass.CellX * float(NumberOf(pass.args[1]));
     const float y = pass.CellY * float(NumberOf(pass.args[2]));
     if (document.path.isEmpty())

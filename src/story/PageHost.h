@@ -7,6 +7,7 @@ class StoryWindow;
 class PictureCache;
 class DocumentCache;
 class FileCaches;
+class FolderConfinement;
 
 // What a page pass draws on and asks about: the screen's metrics, the page
 // surface, the hidden surface pictures are loaded into, and the main window.
@@ -24,4 +25,7 @@ struct PageHost final {
     // Folder listings and encodings kept for the run; none means look again
     // every time.
     FileCaches* files = nullptr;
+    // The folder tree a story's files must lie in; none means any file the
+    // reader can read, as a reader who opened the story chose.
+    const FolderConfinement* confinement = nullptr;
 };

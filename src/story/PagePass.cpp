@@ -1,5 +1,6 @@
 #include "story/PagePass.h"
 
+#include "base/FolderConfinement.h"
 #include "base/Paths.h"
 #include "base/Screen.h"
 
@@ -17,4 +18,12 @@ void PagePass::ComputeCells()
 {
     CellX = tx * (state.FontSize / 2);
     CellY = ty * state.FontSize;
+}
+
+StoryReference PagePass::Locate(const QString& argument) const
+{
+    StoryReference found = LocateStoryReference(argument, StoryFolder, host.files);
+    if (host.confinement && !found.path.isEmpty() && !host.confinement->Allows(found.path))
+        return {};
+    return found;
 }

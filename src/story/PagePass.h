@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Paths.h"
 #include "base/ViewerState.h"
 #include "story/PageHost.h"
 #include "story/SplitArgs.h"
@@ -12,6 +13,9 @@ struct PagePass final {
 
     // Cells follow the base font size: tx x FontSize / 2 by ty x FontSize.
     void ComputeCells();
+    // The file a command's argument names, as a story reference finds it;
+    // none when the host's confinement refuses it, as for a missing name.
+    StoryReference Locate(const QString& argument) const;
 
     ViewerState& state;
     PageHost& host;

@@ -42,7 +42,7 @@ bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
 bool LoadPictureOfLine(PagePass& pass, const QString& line)
 {
     SplitArgs(line, pass.args);
-    const StoryReference picture = LocateStoryReference(pass.args[0], pass.StoryFolder, pass.host.files);
+    const StoryReference picture = pass.Locate(pass.args[0]);
     return !picture.path.isEmpty() && LoadPictureFile(pass, picture);
 }
 
@@ -199,8 +199,8 @@ void TileInBlocks(PagePass& pass, const TileGrid& grid)
 
     LoadSurface band = pass.host.load;
     band.Repeat(PlacesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
-    const int bandWidth = band.Image().width();
-    const int bandHeight = band.Image().height();
+    const int bandWidth = band.Size().width();
+    const int bandHeight = band.Size().height();
     LoadSurface block = band;
     for (qsizetype first = 0; first < tops.size(); first += down) {
         if (first == 0 || !wholeStepY) {
@@ -209,7 +209,7 @@ void TileInBlocks(PagePass& pass, const TileGrid& grid)
                 pageHeight - tops[first]);
         }
         for (qsizetype k = 0; k < lefts.size(); k += across)
-            page.BitBlt(lefts[k], tops[first], block.Image().width(), block.Image().height(), block, 0, 0);
+            page.BitBlt(lefts[k], tops[first], block.Size().width(), block.Size().height(), block, 0, 0);
     }
 }
 

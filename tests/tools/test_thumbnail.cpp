@@ -120,6 +120,44 @@ TEST(Thumbnail, ShowsTheFirstPageScaledDown)
     EXPECT_GT(qGreen(edge), 0);
 }
 
+// Ordinary stories, whose pages and pictures are within every bound a
+// thumbnail keeps to.
+struct OrdinaryCase final {
+    const char* name;
+    QStringList options;
+    QByteArray story;
+};
+
+class OrdinaryThumbnail : public testing::TestWithParam<OrdinaryCase> {};
+
+// The thumbnail is the page the renderer draws, shrunk smoothly, pixel for
+// pixel.
+TEST_P(OrdinaryThumbnail, IsThePageShrunkWhole)
+{
+    const ThumbnailFolder folder;
+    folder.Write(QStringLiteral("red.bmp"), Bitmap(300, 200, qRgb(255, 0, 0)));
+    folder.Write(QStringLiteral("blue.bmp"), Bitmap(2000, 40, qRgb(0, 0, 255)));
+    const QString story = folder.Write(QStringLiteral("s.tlv"), GetParam().story);
+    const ProcessRun page = Render(GetParam().options + QStringList { "--turns", "1", "--out", folder.Path("pages"), story });
+    ASSERT_EQ(page.status, 0) << page.err.toStdString();
+    const ProcessRun run = Render(GetParam().options + QStringList { "--thumbnail", "128", story, folder.Out() });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage drawn(folder.Path("pages/turn-0001.png"));
+    const QImage expected = drawn.scaled(drawn.size().scaled(128, 128, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
+        Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_TRUE(QImage(folder.Out()) == expected);
+}
+
+const OrdinaryCase Ordinary[] = {
+    { "Text", {}, "color=000080,FFFF00\r\ncls\r\nひらがなとカタカナ and ASCII\r\n" },
+    { "PicturesAndText", {}, "color=00FF00\r\ncls\r\nvpic=red.bmp,10,10\r\nvpic=blue.bmp,0,300\r\nloc=2,3\r\nsome text\r\n" },
+    { "LargeWindow", { "--size", "1024x768" }, "vpic=red.bmp,500,400\r\ntext on a large window\r\n" },
+    { "EightBitDisplay", { "--depth", "8" }, "color=808000\r\ncls\r\nvpic=red.bmp,0,0\r\n" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, OrdinaryThumbnail, testing::ValuesIn(Ordinary),
+    [](const testing::TestParamInfo<OrdinaryCase>& tested) { return std::string(tested.param.name); });
+
 TEST(Thumbnail, AnEarlierFileAtOutIsReplacedWhole)
 {
     const ThumbnailFolder folder;

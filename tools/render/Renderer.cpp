@@ -86,6 +86,8 @@ int RunRenderer(const RenderOptions& options)
     setup.colorDepth = options.depth;
     setup.devicePixelRatio = options.scale;
     setup.trace = options.trace ? &out : nullptr;
+    if (options.thumbnailSize > 0)
+        LimitForThumbnail(setup, options.thumbnailSize);
     HeadlessViewer viewer(screen, std::move(state), setup);
     TraceWriter* const trace = viewer.Trace();
     if (options.thumbnailSize > 0)

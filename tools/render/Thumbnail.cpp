@@ -1,24 +1,46 @@
 #include "Thumbnail.h"
 
 #include "RenderOptions.h"
+#include "ThumbnailProcess.h"
 #include "base/Paths.h"
 #include "base/ReplaceFile.h"
+#include "drawing/AreaAverage.h"
 #include "headless/HeadlessViewer.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
+// The page's resolution is lowered below the window's only past this many
+// pixels a side, or twice the thumbnail's, so ordinary pages are drawn as
+// they always were; beyond it a page costs what one of this size does.
+constexpr int MinPageSide = 1024;
+// Pictures are decoded whole up to this many pixels a side.
+constexpr int MinPictureSide = 2048;
+
+QImage Shrunk(const QImage& page, QSize size, bool threadsWork)
+{
+    if (size == page.size())
+        return page;
+    if (!threadsWork)
+        return AreaAverage(page, size);
+    return page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // The standard asks for 8 bits a channel with an alpha channel, whatever
 // the display's depth made of the page. The page is shrunk first, so that a
 // page as large as a story can make it is not copied whole once more.
-QByteArray PngOf(const QImage& page, int side)
+QByteArray PngOf(const QImage& page, int side, bool threadsWork)
 {
     const QSize size = ThumbnailSize(page.size(), side);
-    const QImage shrunk = size == page.size() ? page : page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage thumbnail = shrunk.convertToFormat(QImage::Format_ARGB32);
+    const QImage shrunk = Shrunk(page, size, threadsWork);
+    // Opaque pixels are the same in both formats; taking them as they are
+    // needs no conversion, which Qt would hand to its worker threads.
+    QImage thumbnail = shrunk.format() == QImage::Format_RGB32 ? shrunk : shrunk.convertToFormat(QImage::Format_ARGB32);
+    thumbnail.reinterpretAsFormat(QImage::Format_ARGB32);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "PNG"))
@@ -42,13 +64,25 @@ QSize ThumbnailSize(QSize page, int side)
     return page.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
+void LimitForThumbnail(HeadlessSetup& setup, int side)
+{
+    const qint64 twice = qint64(side) * 2;
+    setup.maxDeviceSide = int(std::min<qint64>(std::max<qint64>(twice, MinPageSide), QtSurface::MaxSide));
+    setup.maxPictureSide = int(std::min<qint64>(std::max<qint64>(twice, MinPictureSide), QtSurface::MaxSide));
+    // A cache would only keep a picture beside the next one; a single page
+    // gains nothing by it.
+    setup.keepPictures = false;
+    setup.confineToStoryFolder = true;
+}
+
 int WriteThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
 {
+    const bool threadsWork = ImageThreadsWork();
     if (!viewer.Turn()) {
         std::fprintf(stderr, "tolve-render: cannot read %s\n", qUtf8Printable(DisplayPath(options.story)));
         return 2;
     }
-    const QByteArray png = PngOf(viewer.ShownPage(), options.thumbnailSize);
+    const QByteArray png = PngOf(viewer.ShownPage(), options.thumbnailSize, threadsWork);
     if (png.isEmpty() || !InPlace(ReplaceFile(options.thumbnailOut, png))) {
         std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(DisplayPath(options.thumbnailOut)));
         return 1;

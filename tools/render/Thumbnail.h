@@ -3,6 +3,7 @@
 #include <QSize>
 
 class HeadlessViewer;
+struct HeadlessSetup;
 struct RenderOptions;
 
 // The size of a page's thumbnail: fitted into a square of side pixels with
@@ -14,3 +15,9 @@ QSize ThumbnailSize(QSize page, int side);
 // options' thumbnail square, as a PNG file in one step: on failure no file
 // is left where it was to go. The process's exit status.
 int WriteThumbnail(HeadlessViewer& viewer, const RenderOptions& options);
+
+// Bounds the drawing of a thumbnail side pixels large: the page at no more
+// resolution than the thumbnail can show (a page of ordinary size is drawn
+// as it is), pictures decoded at no more than that, and only files inside
+// the story's own folder tree read.
+void LimitForThumbnail(HeadlessSetup& setup, int side);

@@ -2,6 +2,7 @@
 // files and optionally traces every drawing operation as JSON lines.
 #include "RenderOptions.h"
 #include "Renderer.h"
+#include "ThumbnailProcess.h"
 #include "TraceFormat.h"
 
 #include "base/NativePath.h"
@@ -40,8 +41,11 @@ bool AsksForThumbnail(int argc, char** argv)
 int main(int argc, char** argv)
 {
     // Rendering needs fonts but no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || AsksForThumbnail(argc, argv))
+    const bool thumbnail = AsksForThumbnail(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || thumbnail)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (thumbnail)
+        BoundThumbnailProcess();
     QGuiApplication app(argc, argv);
 
     const RenderOptions options = ParseRenderOptions(NativeArguments(argc, argv));

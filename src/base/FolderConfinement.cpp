@@ -1,0 +1,55 @@
+#include "base/FolderConfinement.h"
+
+#include "base/NativePath.h"
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Mount points of the kernel's own file systems; a file inside them is
+// never a story's.
+constexpr std::array SystemTrees { u"/proc/", u"/sys/", u"/dev/" };
+
+bool LiesUnder(const QString& realPath, const QString& folder)
+{
+    return realPath.startsWith(folder);
+}
+
+// The real place of path, with every link and "." or ".." resolved, every
+// byte of its names kept; empty when it does not exist.
+QString RealPlace(const QString& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(NativePath(path).constData(), nullptr), &std::free);
+    return real ? PathFromNative(real.get()) : QString();
+}
+
+QString FolderOf(const QString& realFile)
+{
+    return realFile.left(realFile.lastIndexOf(u'/') + 1);
+}
+
+} // namespace
+
+FolderConfinement FolderConfinement::AroundStory(const QString& storyPath)
+{
+    const QString story = RealPlace(storyPath);
+    if (story.isEmpty())
+        return FolderConfinement(QString());
+    return FolderConfinement(FolderOf(story));
+}
+
+bool FolderConfinement::Allows(const QString& path) const
+{
+    if (m_folder.isEmpty())
+        return false;
+    const QString real = RealPlace(path);
+    if (real.isEmpty() || !LiesUnder(real, m_folder))
+        return false;
+    for (const char16_t* tree : SystemTrees) {
+        if (LiesUnder(real, QString::fromUtf16(tree)))
+            return false;
+    }
+    return true;
+}

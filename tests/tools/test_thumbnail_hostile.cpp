@@ -1,0 +1,374 @@
+// File managers draw a thumbnail of every story a user browses to, one just
+// downloaded too, so each story here was made to cost the thumbnailer as
+// much as it could or to show what it should not. Each run must end by its
+// deadline, within its memory, leaving no file but the thumbnail and
+// showing nothing from outside the story's folder.
+#include "FileBytes.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QImageWriter>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The sanitizers' own books take memory the cap is not meant for.
+#ifdef TOLVE_SANITIZED
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
+constexpr long MemoryCapKib = 300 * 1024;
+// Only guards a hang: the thumbnail's own deadline is far shorter.
+constexpr int HangGuardSeconds = 90;
+
+struct BoundedRun final {
+    int status = -1; // -1: killed by a signal or by the hang guard
+    long peakKib = 0;
+    double cpuSeconds = 0;
+};
+
+// The thumbnail's own deadline, which the kernel holds it to, and the part
+// of a second a process may run past it before the kernel notices.
+constexpr double DeadlineCpuSeconds = 5 + 1;
+
+// How the run is confined beyond what the thumbnailer does itself.
+enum class Confinement { None, NoNewThreads };
+
+// Runs the thumbnailer, with its peak resident memory, as a file manager
+// runs it: in the given environment. Without new threads it runs as a user
+// who may own one process only, so that not even Qt can start a thread
+// (root is not held to that, so root's test runs it as nobody).
+BoundedRun RunThumbnailer(const QStringList& arguments, const QStringList& environment, Confinement confinement)
+{
+    std::vector<QByteArray> argumentBytes { QByteArrayLiteral(TOLVE_RENDER_EXE) };
+    for (const QString& argument : arguments)
+        argumentBytes.push_back(argument.toUtf8());
+    std::vector<QByteArray> environmentBytes;
+    for (const QString& variable : environment)
+        environmentBytes.push_back(variable.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& bytes : argumentBytes)
+        argv.push_back(bytes.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (QByteArray& bytes : environmentBytes)
+        envp.push_back(bytes.data());
+    envp.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (confinement == Confinement::NoNewThreads) {
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                _exit(126);
+            const rlimit one { 1, 1 };
+            ::setrlimit(RLIMIT_NPROC, &one);
+        }
+        ::execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    for (int tick = 0; tick < HangGuardSeconds * 10; ++tick) {
+        int status = 0;
+        rusage usage {};
+        if (::wait4(child, &status, WNOHANG, &usage) == child)
+            return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss,
+                double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                    + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6 };
+        ::usleep(100000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return {};
+}
+
+QStringList OwnEnvironment()
+{
+    QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
+    environment.removeIf([](const QString& variable) { return variable.startsWith(u"QT_QPA_PLATFORM="); });
+    return environment;
+}
+
+// A story's folder inside a folder of the user's, which holds what no
+// thumbnail may show, and an empty folder for the thumbnail.
+class HostileFolder final {
+public:
+    HostileFolder()
+    {
+        const QDir root(m_dir.path());
+        root.mkpath(QStringLiteral("story/sub"));
+        root.mkpath(QStringLiteral("out"));
+        WriteBytes(Path("secret.txt"), "SECRET SECRET SECRET SECRET SECRET\r\n");
+        // Readable by everyone, for the run as another user.
+        for (const QString& folder : { m_dir.path(), Path("story"), Path("story/sub"), Path("out") })
+            QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    }
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        WriteBytes(Path(name), bytes);
+        QFile::setPermissions(Path(name), QFileDevice::Permissions(0x6666));
+        return Path(name);
+    }
+    QString Out() const { return Path(QStringLiteral("out/thumb.png")); }
+    // Every entry below the folder, so that a file left anywhere shows.
+    QStringList Entries() const
+    {
+        QStringList entries;
+        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries << QDir(m_dir.path()).relativeFilePath(it.next());
+        entries.sort();
+        return entries;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A grey picture that is small on disk and as large as any page when
+// decoded.
+QByteArray HugeGreyPng(int grey)
+{
+    QImage image(8192, 8192, QImage::Format_Grayscale8);
+    image.fill(qRgb(grey, grey, grey));
+    return Encoded(image, "PNG");
+}
+
+// Where each marker segment and scan of a JPEG file starts, in order.
+std::vector<qsizetype> JpegSegmentStarts(const QByteArray& jpeg)
+{
+    std::vector<qsizetype> starts;
+    qsizetype at = 2;
+    while (at + 2 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        starts.push_back(at);
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == 0xD9 || at + 4 > jpeg.size())
+            break;
+        at += 2 + ((uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]));
+        if (marker != 0xDA)
+            continue;
+        // The scan's data runs to the next marker that is neither a stuffed
+        // byte nor a restart.
+        while (at + 1 < jpeg.size()
+            && !(uchar(jpeg[at]) == 0xFF && uchar(jpeg[at + 1]) != 0 && (uchar(jpeg[at + 1]) & 0xF8) != 0xD0))
+            ++at;
+    }
+    return starts;
+}
+
+// A progressive JPEG whose last scan, with the tables before it, comes
+// again and again: every scan is decoded over the whole picture.
+QByteArray JpegOfRepeatedScans(int side, int repeats)
+{
+    // One colour: each scan takes a few bytes, and decoding it no less.
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(qRgb(90, 140, 200));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    const std::vector<qsizetype> starts = JpegSegmentStarts(jpeg);
+    std::vector<std::size_t> scans;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        if (uchar(jpeg[starts[i] + 1]) == 0xDA)
+            scans.push_back(i);
+    }
+    // The last scan with the tables written for it: all that follows the
+    // scan before it, up to the end of the picture.
+    const qsizetype from = starts[scans[scans.size() - 2] + 1];
+    const qsizetype end = starts.back();
+    const QByteArray repeated = jpeg.mid(from, end - from);
+    QByteArray hostile = jpeg.left(end);
+    for (int i = 0; i < repeats; ++i)
+        hostile += repeated;
+    return hostile + QByteArrayLiteral("\xFF\xD9");
+}
+
+struct HostileCase final {
+    const char* name;
+    // Writes the story and what it needs; the story's name under the folder.
+    QString (*arrange)(const HostileFolder& folder);
+};
+
+class ThumbnailOfHostileStory : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(ThumbnailOfHostileStory, EndsInTimeWithinItsMemoryAndLeavesNothingElse)
+{
+    const HostileFolder folder;
+    const QString story = GetParam().arrange(folder);
+    const QStringList before = folder.Entries();
+    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", story, folder.Out() }, OwnEnvironment(), Confinement::None);
+    // A thumbnail past its deadline ends with 1 and no file; either way the
+    // run has ended by itself.
+    ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status;
+    EXPECT_LE(run.cpuSeconds, DeadlineCpuSeconds);
+    if (!Sanitized) {
+        EXPECT_LT(run.peakKib, MemoryCapKib);
+    }
+    QStringList after = before;
+    if (run.status == 0)
+        after << QStringLiteral("out/thumb.png");
+    after.sort();
+    EXPECT_EQ(folder.Entries(), after);
+    std::printf("[ figures  ] %s: status %d, peak %ld KiB, %.2f s of CPU\n", GetParam().name, run.status, run.peakKib,
+        run.cpuSeconds);
+}
+
+QString ColourStory(const HostileFolder& folder)
+{
+    QByteArray story = "frame=8192,8192\r\n";
+    for (int i = 0; i < 2000; ++i)
+        story += i % 2 ? "color=FF0000\r\n" : "color=00FF00\r\n";
+    return folder.Write(QStringLiteral("story/s.tlv"), story);
+}
+
+QString EndlessDocumentStory(const HostileFolder& folder)
+{
+    return folder.Write(QStringLiteral("story/s.tlv"), "doc=/proc/self/pagemap\r\n");
+}
+
+QString RepeatedScansStory(const HostileFolder& folder)
+{
+    folder.Write(QStringLiteral("story/scans.jpg"), JpegOfRepeatedScans(4096, 2000));
+    return folder.Write(QStringLiteral("story/s.tlv"), "vpic=scans.jpg,0,0\r\n");
+}
+
+QString HugePicturesStory(const HostileFolder& folder)
+{
+    QByteArray story = "frame=8192,8192\r\n";
+    for (const int grey : { 50, 100, 150 }) {
+        const QString name = QStringLiteral("p%1.png").arg(grey);
+        folder.Write(QStringLiteral("story/") + name, HugeGreyPng(grey));
+        story += "vpic=" + name.toUtf8() + ",0,0\r\n";
+    }
+    return folder.Write(QStringLiteral("story/s.tlv"), story);
+}
+
+// The folder's own listing is looked through for every name it lacks.
+QString MissingNamesStory(const HostileFolder& folder)
+{
+    for (int i = 0; i < 20000; ++i) {
+        QFile file(folder.Path(QStringLiteral("story/entry%1.txt").arg(i)));
+        file.open(QIODevice::WriteOnly);
+    }
+    QByteArray story;
+    for (int i = 0; i < 1000; ++i)
+        story += "doc=Missing" + QByteArray::number(i) + ".TXT,0,0\r\n";
+    return folder.Write(QStringLiteral("story/s.tlv"), story);
+}
+
+const HostileCase HostileStories[] = {
+    { "ColourChangesOnAHugePage", ColourStory },
+    { "EndlessDocument", EndlessDocumentStory },
+    { "ProgressiveJpegOfRepeatedScans", RepeatedScansStory },
+    { "ThreeHugePicturesOnAHugePage", HugePicturesStory },
+    { "MissingNamesInABigFolder", MissingNamesStory },
+};
+
+INSTANTIATE_TEST_SUITE_P(Tools, ThumbnailOfHostileStory, testing::ValuesIn(HostileStories),
+    [](const testing::TestParamInfo<HostileCase>& tested) { return std::string(tested.param.name); });
+
+QImage ThumbnailOf(const HostileFolder& folder, const QByteArray& story)
+{
+    const QString path = folder.Write(QStringLiteral("story/s.tlv"), story);
+    QFile::remove(folder.Out());
+    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", path, folder.Out() }, OwnEnvironment(), Confinement::None);
+    EXPECT_EQ(run.status, 0);
+    return QImage(folder.Out());
+}
+
+// Each way out of the story's folder draws what a missing name draws; the
+// same file reached from inside it is shown.
+TEST(ThumbnailOfHostileStory, ShowsNothingFromOutsideTheStoryFolder)
+{
+    const HostileFolder folder;
+    const QString secret = folder.Path("secret.txt");
+    ASSERT_TRUE(QFile::link(secret, folder.Path("story/sub/link.txt")));
+    folder.Write(QStringLiteral("story/sub/inside.txt"), "SECRET SECRET SECRET SECRET SECRET\r\n");
+    const QByteArray plain = "color=FFFFFF,000000\r\ncls\r\ntext\r\n";
+    const QImage without = ThumbnailOf(folder, plain + "doc=sub\\none.txt,0,2\r\n");
+    const QByteArray ways[] = {
+        "doc=..\\secret.txt,0,2\r\n",
+        "doc=../secret.txt,0,2\r\n",
+        "doc=" + secret.toUtf8() + ",0,2\r\n",
+        "doc=sub\\link.txt,0,2\r\n",
+        "doc=sub\\..\\..\\secret.txt,0,2\r\n",
+        "doc=/proc/self/environ,0,2\r\n",
+        "doc=/proc/self/cmdline,0,2\r\n",
+    };
+    for (const QByteArray& way : ways)
+        EXPECT_TRUE(ThumbnailOf(folder, plain + way) == without) << way.toStdString();
+    EXPECT_FALSE(ThumbnailOf(folder, plain + "doc=sub\\inside.txt,0,2\r\n") == without);
+}
+
+// A file manager's sandbox may leave the runtime folder unset or name one
+// that is not there, and give its own output folder as the temporary one.
+TEST(ThumbnailOfHostileStory, LeavesTheTemporaryFolderEmpty)
+{
+    const HostileFolder folder;
+    const QString story = folder.Write(QStringLiteral("story/s.tlv"), "some text\r\n");
+    const QString temporary = folder.Path("out");
+    QStringList environment = OwnEnvironment();
+    environment.removeIf([](const QString& variable) {
+        return variable.startsWith(u"XDG_RUNTIME_DIR=") || variable.startsWith(u"TMPDIR=");
+    });
+    environment << QStringLiteral("TMPDIR=") + temporary;
+    for (const QString& runtime : { QString(), QStringLiteral("XDG_RUNTIME_DIR=") + folder.Path("gone"),
+             QStringLiteral("XDG_RUNTIME_DIR=") + folder.Path("story") }) {
+        const QString out = folder.Path("story/thumb.png");
+        const BoundedRun run = RunThumbnailer(
+            { "--thumbnail", "64", story, out }, runtime.isEmpty() ? environment : environment + QStringList { runtime },
+            Confinement::None);
+        EXPECT_EQ(run.status, 0) << runtime.toStdString();
+        EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+            << runtime.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.Path("gone")));
+        QFile::remove(out);
+    }
+}
+
+// Qt's image work hands parts to worker threads and waits for them; where
+// none can start, the thumbnail is drawn all the same.
+TEST(ThumbnailOfHostileStory, IsDrawnWhereNoThreadCanStart)
+{
+    const HostileFolder folder;
+    QImage picture(700, 500, QImage::Format_RGB888);
+    picture.fill(qRgb(10, 200, 30));
+    folder.Write(QStringLiteral("story/p.bmp"), Encoded(picture, "BMP"));
+    const QString story = folder.Write(QStringLiteral("story/s.tlv"), "color=0000FF\r\ncls\r\nvpic=p.bmp,0,0\r\ntext\r\n");
+    QStringList environment = OwnEnvironment();
+    // The leak check at exit needs a thread of its own.
+    if (Sanitized)
+        environment << QStringLiteral("ASAN_OPTIONS=detect_leaks=0");
+    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", story, folder.Out() }, environment, Confinement::NoNewThreads);
+    ASSERT_EQ(run.status, 0);
+    const QImage thumbnail(folder.Out());
+    ASSERT_EQ(thumbnail.size(), QSize(256, 192));
+    EXPECT_EQ(thumbnail.pixel(100, 100), qRgb(10, 200, 30));
+}
+
+} // namespace
