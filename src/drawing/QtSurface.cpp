@@ -120,6 +120,7 @@ QtSurface::~QtSurface()
 QPainter& QtSurface::Painter()
 {
     // Whoever asks for the painter draws.
+    MakePendingFill();
     m_uniformColor.reset();
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>(&m_image);
@@ -163,6 +164,7 @@ QPainter& QtSurface::BlendingPainter()
 const QImage& QtSurface::Image()
 {
     EndPainting();
+    MakePendingFill();
     return m_image;
 }
 
@@ -189,6 +191,9 @@ void QtSurface::Reallocate(QSize size, double requestedRatio)
     if (size == m_size && ratio == m_ratio)
         return;
     EndPainting();
+    const bool onlyBackColor = m_uniformColor == m_backColor;
+    if (!onlyBackColor)
+        MakePendingFill();
     QImage image(DeviceSide(size.width(), ratio), DeviceSide(size.height(), ratio), m_image.format());
     image.setDotsPerMeterX(m_image.dotsPerMeterX());
     image.setDotsPerMeterY(m_image.dotsPerMeterY());
@@ -196,10 +201,10 @@ void QtSurface::Reallocate(QSize size, double requestedRatio)
     const QImage old = std::exchange(m_image, std::move(image));
     const double oldRatio = std::exchange(m_ratio, ratio);
     m_size = size;
-    const bool onlyBackColor = m_uniformColor == m_backColor;
     FillImage();
     if (onlyBackColor)
         return;
+    MakePendingFill();
     m_uniformColor.reset();
     QPainter painter(&m_image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -207,10 +212,21 @@ void QtSurface::Reallocate(QSize size, double requestedRatio)
     painter.drawImage(QPoint(0, 0), old);
 }
 
+// A story may change its back colour thousands of times on one page, each
+// change clearing a page of up to 256 MB, with nothing drawn in between: the
+// fill is made only once something draws on the page or its pixels are read.
 void QtSurface::FillImage()
 {
-    m_image.fill(ToQColor(m_backColor));
     m_uniformColor = m_backColor;
+    m_fillPending = true;
+}
+
+void QtSurface::MakePendingFill()
+{
+    if (!m_fillPending)
+        return;
+    m_fillPending = false;
+    m_image.fill(ToQColor(*m_uniformColor));
 }
 
 void QtSurface::SetBold(bool bold)

@@ -92,6 +92,7 @@ private:
     QPainter& BlendingPainter();
     void EndPainting();
     void FillImage();
+    void MakePendingFill();
     // A new image for this logical size at the ratio asked for, holding what
     // the old one showed.
     void Reallocate(QSize size, double requestedRatio);
@@ -122,6 +123,8 @@ private:
     // The one colour the whole image holds while nothing has been drawn on it
     // since it was filled, so filling it again or growing it copies nothing.
     std::optional<Rgb> m_uniformColor;
+    // The image is to hold m_uniformColor but has not been filled with it.
+    bool m_fillPending = false;
     bool m_copying = false;
     QString m_fontName;
     double m_fontPoints = 12;

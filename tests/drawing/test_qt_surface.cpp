@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QImage>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +86,50 @@ TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColour)
     EXPECT_EQ(page.Image().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
     EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
     EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
+}
+
+// A page whose back colour changes many times with nothing drawn between is
+// filled only once it is drawn on or read; whatever comes between, it must
+// show what filling at every change would.
+TEST(QtSurface, BackColoursChangedWithoutDrawingShowAsIfEachFilledThePage)
+{
+    constexpr Rgb Red = 0x0000FF;
+    constexpr Rgb Green = 0x00FF00;
+    constexpr Rgb Blue = 0xFF0000;
+    const QRect box(0, 0, 10, 10);
+    const auto drawBox = [](QtSurface& page) { page.FillBox(0, 0, 9 * Twips, 9 * Twips, Blue); };
+    struct Steps final {
+        const char* name;
+        std::function<void(QtSurface&)> run;
+        QRgb back;
+        bool boxShown;
+    };
+    const Steps cases[] = {
+        { "colours, then a box", [&](QtSurface& page) { page.SetBackColor(Red); page.SetBackColor(Green); drawBox(page); },
+            qRgb(0, 0xFF, 0), true },
+        { "a box, then a colour", [&](QtSurface& page) { drawBox(page); page.SetBackColor(Green); }, qRgb(0, 0xFF, 0), false },
+        { "a colour, a larger page, a box", [&](QtSurface& page) { page.SetBackColor(Red); page.Resize(150, 90); drawBox(page); },
+            qRgb(0xFF, 0, 0), true },
+        { "a box, a larger page, a colour",
+            [&](QtSurface& page) { drawBox(page); page.Resize(150, 90); page.SetBackColor(Red); }, qRgb(0xFF, 0, 0), false },
+        { "a box, a colour, a larger page", [&](QtSurface& page) { drawBox(page); page.SetBackColor(Red); page.Resize(150, 90); },
+            qRgb(0xFF, 0, 0), false },
+        { "a colour, a box, a larger page", [&](QtSurface& page) { page.SetBackColor(Red); drawBox(page); page.Resize(150, 90); },
+            qRgb(0xFF, 0, 0), true },
+        { "a colour, another pixel ratio, a box",
+            [&](QtSurface& page) { page.SetBackColor(Green); page.SetDevicePixelRatio(2); page.SetDevicePixelRatio(1); drawBox(page); },
+            qRgb(0, 0xFF, 0), true },
+        { "a colour, a clear of the same colour", [&](QtSurface& page) { page.SetBackColor(Red); page.Cls(); }, qRgb(0xFF, 0, 0), false },
+    };
+    for (const Steps& steps : cases) {
+        SCOPED_TRACE(steps.name);
+        QtSurface page(Twips, Twips, 100, 50);
+        steps.run(page);
+        const QImage& image = page.Image();
+        const QRect rest = QRect(image.rect()).adjusted(0, box.bottom() + 1, 0, 0);
+        EXPECT_EQ(PixelsOtherThan(image, rest, steps.back), 0);
+        EXPECT_EQ(PixelsOtherThan(image, box, steps.boxShown ? qRgb(0, 0, 0xFF) : steps.back), 0);
+    }
 }
 
 // Edges on half pixels go to the even neighbour, as copies put pictures, so
