@@ -91,6 +91,7 @@ Surface& HeadlessViewer::DrawnOn()
 bool HeadlessViewer::Turn()
 {
     const PageResult result = RenderPage(m_state, m_host);
+    m_lastTurnReadWhole = result != PageResult::ReadFailed;
     if (m_readFailures.IsDue(result, m_state.StoryPath))
         m_tell(ReadFailureLine(m_state.StoryPath));
     return result != PageResult::NotOpened;

@@ -80,6 +80,9 @@ public:
     // not be opened. A read that fails within the page is told as the
     // viewer tells it, and the page stays for the next turn.
     bool Turn();
+    // Whether the last turn read its page to its end: a thumbnail of half a
+    // page would be kept by a file manager as the story's picture.
+    bool LastTurnReadWhole() const { return m_lastTurnReadWhole; }
 
     // The page as the display shows it: through a palette on a display of
     // 256 colours or fewer.
@@ -118,4 +121,5 @@ private:
     PageHost m_host;
     std::function<void(const QString&)> m_tell;
     ReadFailureNotice m_readFailures;
+    bool m_lastTurnReadWhole = true;
 };

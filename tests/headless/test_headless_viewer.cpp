@@ -103,6 +103,11 @@ TEST_F(HeadlessStory, AReadErrorIsToldOnStandardErrorOnce)
     EXPECT_TRUE(second);
     EXPECT_EQ(told, QStringLiteral("ストーリーファイルを読み込めませんでした。 %1\n").arg(DisplayPath(viewer.State().StoryPath)));
     EXPECT_EQ(viewer.State().PagePos, 1);
+    // A thumbnail is drawn only of a page read whole.
+    EXPECT_FALSE(viewer.LastTurnReadWhole());
+    disk.Heal();
+    viewer.Turn();
+    EXPECT_TRUE(viewer.LastTurnReadWhole());
 }
 
 // A display of 256 colours or fewer shows the page through a palette.

@@ -78,7 +78,7 @@ void LimitForThumbnail(HeadlessSetup& setup, int side)
 int WriteThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
 {
     const bool threadsWork = ImageThreadsWork();
-    if (!viewer.Turn()) {
+    if (!viewer.Turn() || !viewer.LastTurnReadWhole()) {
         std::fprintf(stderr, "tolve-render: cannot read %s\n", qUtf8Printable(DisplayPath(options.story)));
         return 2;
     }
