@@ -56,12 +56,16 @@ bool LoadSurface::Load(const QString& path)
     // JPEG's decoder skips the detail a smaller size cannot show. Others that
     // take a smaller size decode whole and then scale smoothly, through a
     // 32-bit copy and Qt's worker threads; those are shrunk here instead.
-    if (decoded != claimed && reader.format() == "jpeg")
+    const bool decoderScales = decoded != claimed && reader.format() == "jpeg";
+    if (decoderScales)
         reader.setScaledSize(decoded);
     QImage image = reader.read();
     if (image.isNull())
         return false;
-    const QSize size = claimed.isValid() ? claimed : image.size();
+    // A header may claim another size than the decoder gives (a GIF's screen
+    // against its frame): the picture is what was decoded, unless the
+    // decoder was asked for fewer pixels than the header's.
+    const QSize size = decoderScales ? claimed : image.size();
     if (const QSize fewer = DecodedSize(image.size(), m_maxSide); fewer != image.size()) {
         image = AreaAverage(image, fewer);
     } else if (image.format() != QImage::Format_RGB32) {

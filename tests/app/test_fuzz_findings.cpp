@@ -6,6 +6,7 @@
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
 #include "base/ViewerState.h"
+#include "drawing/LoadSurface.h"
 #include "storylist/StoryListFile.h"
 
 #include "FileBytes.h"
@@ -212,4 +213,24 @@ TEST(FuzzFindings, AGifWhoseFrameClaimsMorePixelsThanAPageIsRefused)
     const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(copies[0].value("file").toString().endsWith("small.bmp"));
+}
+
+// A GIF whose screen claims 45,314 x 15 pixels while its one frame is 2 x 2
+// was placed as if shrunk from the claimed size: a picture is as large as
+// what its decoder gives, unless it was asked for fewer pixels.
+TEST(FuzzFindings, AGifWhoseScreenClaimsAnotherSizeIsAsLargeAsItDecodes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("screen.gif");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x47\x49\x46\x38\x39\x61\x02\xB1\x0F\x00\x80\x00\x00\xFF\x00\x00\xFF\xFF\xFF\x21\xF9\x04\x00"
+                          "\x00\x00\x00\x00\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x8C\x0A\x00\x3B",
+        43));
+    file.close();
+    LoadSurface load(15, 15);
+    ASSERT_TRUE(load.Load(path));
+    EXPECT_EQ(load.Scale(), 1);
+    EXPECT_EQ(load.WidthTwips(), load.Image().width() * 15);
+    EXPECT_EQ(load.HeightTwips(), load.Image().height() * 15);
 }
