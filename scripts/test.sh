@@ -12,7 +12,8 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
 echo "== normal build =="
-bash scripts/build.sh build
+# The demo builds into the same tree without tests; CMake would keep that.
+bash scripts/build.sh build -DTOLVE_BUILD_TESTS=ON -DTOLVE_BUILD_BENCH=ON
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer build, with the fuzz targets =="
