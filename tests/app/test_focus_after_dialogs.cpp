@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "StoryListDialogFixture.h"
+#include "ThreePageStory.h"
 #include "app/MenuDialog.h"
 #include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
@@ -9,10 +10,6 @@
 #include <memory>
 
 namespace {
-
-const QByteArray ThreePages = "first page\r\n//\r\nsecond page\r\n//\r\nthird page\r\n";
-constexpr qint64 Second = 17;
-constexpr qint64 Third = 34;
 
 // Keys reach the viewer only where the keyboard is: under a window manager
 // a dialog that closes gives the keyboard to whatever window the manager

@@ -1,20 +1,17 @@
 #include "DialogTestSupport.h"
+#include "ThreePageStory.h"
 #include "ViewerHarness.h"
 #include "app/MenuDialog.h"
-#include "app/ViewerWindow.h"
 #include "app/ViewerStartup.h"
-#include "ui/PlaceNearOwner.h"
+#include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
+#include "ui/PlaceNearOwner.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace {
-
-const QByteArray ThreePages = "first page\r\n//\r\nsecond page\r\n//\r\nthird page\r\n";
-constexpr qint64 Second = 17;
-constexpr qint64 Third = 34;
 
 // Presses a button of the menu once it is open; a file dialog opened by it
 // is answered with typed.

@@ -1,3 +1,4 @@
+#include "ThreePageStory.h"
 #include "ViewerHarness.h"
 #include "app/ViewerWindow.h"
 #include "base/ViewerState.h"
@@ -13,11 +14,6 @@
 #include <memory>
 
 namespace {
-
-// Three pages; the second starts at byte 17 and the third at byte 34.
-const QByteArray ThreePages = "first page\r\n//\r\nsecond page\r\n//\r\nthird page\r\n";
-constexpr qint64 Second = 17;
-constexpr qint64 Third = 34;
 
 class ViewerWindowTest : public testing::Test {
 protected:
