@@ -209,7 +209,11 @@ void CheckAllSettings(const QString& path, const QString& value, FuzzInput& inpu
     if (std::abs(read.FontSize - state.FontSize) > std::abs(state.FontSize) * 1e-6f)
         FuzzFailure("the font size does not read back as written");
     const auto fits = [](const QString& text) { return text.toUtf8().size() <= ProfileFile::MaxValueBytes / 3; };
-    if (fits(state.StartFile) && (read.FontName != state.FontName || read.StartFile != state.StartFile))
+    // As for one key: kept bytes that spell a character of the saved file's
+    // encoding read back as that character.
+    const bool keptBytesReadBack = ReadsBackAsItself(value, DetectEncoding(ReadAll(path)));
+    if (fits(state.StartFile) && keptBytesReadBack
+        && (read.FontName != state.FontName || read.StartFile != state.StartFile))
         FuzzFailure("a text setting does not read back as written");
 }
 
