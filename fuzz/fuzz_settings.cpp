@@ -117,6 +117,16 @@ bool ReadsBackAsItself(const QString& value, TextEncoding encoding)
     return !HoldsKeptBytes(value) || DecodeKeepingBytes(EncodeText(value, encoding), encoding) == value;
 }
 
+// What a text of the old file reads as once the save has turned the file
+// into another encoding. Its kept bytes go out as themselves, as every
+// line's do; where a few in a row spell a character of the new encoding,
+// the reader sees that character, and no encoding could keep both those
+// bytes and the typed text that asked for the change.
+QString AsReencoded(const QString& text, TextEncoding encoding)
+{
+    return ReadsBackAsItself(text, encoding) ? text : DecodeKeepingBytes(EncodeText(text, encoding), encoding);
+}
+
 // Values are cut to a budget of bytes in the file's encoding; when a save
 // turns the file into UTF-8, a value longer than that is cut elsewhere.
 bool SameValue(const QString& before, const QString& after, bool reencoded)
@@ -146,11 +156,13 @@ QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QStri
     } else if (!value.startsWith(read)) {
         FuzzFailure("a long value does not read back as its start");
     }
+    const bool reencoded = beforeEncoding != afterEncoding;
+    const auto asSaved = [&](const QString& text) { return reencoded ? AsReencoded(text, afterEncoding) : text; };
     if (other.compare(key, Qt::CaseInsensitive) != 0
-        && !SameValue(old.ReadString(Section, other, QStringLiteral("\x01")),
-            saved.ReadString(Section, other, QStringLiteral("\x01")), beforeEncoding != afterEncoding))
+        && !SameValue(asSaved(old.ReadString(Section, other, QStringLiteral("\x01"))),
+            saved.ReadString(Section, other, QStringLiteral("\x01")), reencoded))
         FuzzFailure("another key changed");
-    const QString beforeText = FileText(before, beforeEncoding);
+    const QString beforeText = asSaved(FileText(before, beforeEncoding));
     const QString afterText = FileText(after, afterEncoding);
     if (!OnlyEntryChanged(TextLines(beforeText), TextLines(afterText), key))
         FuzzFailure("a line other than the key's changed");
@@ -197,7 +209,11 @@ void CheckAllSettings(const QString& path, const QString& value, FuzzInput& inpu
     if (std::abs(read.FontSize - state.FontSize) > std::abs(state.FontSize) * 1e-6f)
         FuzzFailure("the font size does not read back as written");
     const auto fits = [](const QString& text) { return text.toUtf8().size() <= ProfileFile::MaxValueBytes / 3; };
-    if (fits(state.StartFile) && (read.FontName != state.FontName || read.StartFile != state.StartFile))
+    // As for one key: kept bytes that spell a character of the saved file's
+    // encoding read back as that character.
+    const bool keptBytesReadBack = ReadsBackAsItself(value, DetectEncoding(ReadAll(path)));
+    if (fits(state.StartFile) && keptBytesReadBack
+        && (read.FontName != state.FontName || read.StartFile != state.StartFile))
         FuzzFailure("a text setting does not read back as written");
 }
 

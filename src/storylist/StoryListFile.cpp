@@ -12,6 +12,7 @@ namespace {
 
 constexpr QChar Quote = u'"';
 constexpr QChar Space = u' ';
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
 struct Entry final {
     QString Path;
@@ -59,9 +60,11 @@ Entry ParseLine(QStringView line)
     return Entry { line.first(space).toString(), line.sliced(space + 1).toString() };
 }
 
-QString FormatPath(const QString& path)
+// A path in quotes reads back as it is; bare ones are shorter and read as
+// lists always have.
+QString FormatPath(const QString& path, bool quoted)
 {
-    if (!path.contains(Space) && !path.startsWith(Quote))
+    if (!quoted && !path.contains(Space) && !path.startsWith(Quote))
         return path;
     QString doubled = path;
     doubled.replace(Quote, QStringLiteral("\"\""));
@@ -73,7 +76,7 @@ QString FormatPath(const QString& path)
 StoryList ParseStoryList(QByteArrayView content)
 {
     const TextEncoding encoding = DetectEncoding(content);
-    if (encoding == TextEncoding::Utf8 && content.startsWith("\xEF\xBB\xBF"))
+    if (encoding == TextEncoding::Utf8 && content.startsWith(Utf8Bom))
         content = content.sliced(3);
     // Bytes no character holds are kept: a path holding them names the
     // file with exactly those bytes, and a save writes them back.
@@ -91,15 +94,21 @@ StoryList ParseStoryList(QByteArrayView content)
 QByteArray FormatStoryList(const StoryList& list)
 {
     QString text;
-    for (qsizetype i = 0; i < list.Count(); ++i)
-        text += FormatPath(list.Paths[i]) + Space + list.Names[i] + QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < list.Count(); ++i) {
+        // A first path whose code page 932 bytes begin as a byte-order mark
+        // would, bare, make the list read as UTF-8: the file would turn
+        // UTF-8 with nothing typed needing it, and kept bytes could then
+        // spell other characters. In quotes it stays code page 932.
+        const bool quoted = i == 0 && EncodeText(list.Paths[i], TextEncoding::Cp932).startsWith(Utf8Bom);
+        text += FormatPath(list.Paths[i], quoted) + Space + list.Names[i] + QStringLiteral("\r\n");
+    }
     const TextEncoding encoding = EncodingForWriting(QStringList { text });
     QByteArray bytes = EncodeText(text, encoding);
     // A list that begins with U+FEFF would lose it to the reader, which
     // takes it for a byte-order mark, and one holding kept bytes would read
     // as code page 932; a real mark in front keeps both.
     if (encoding == TextEncoding::Utf8 && (text.startsWith(QChar(0xFEFF)) || NeedsByteOrderMark(bytes)))
-        bytes.prepend("\xEF\xBB\xBF");
+        bytes.prepend(Utf8Bom);
     return bytes;
 }
 

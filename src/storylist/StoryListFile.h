@@ -9,10 +9,11 @@
 
 // One line per entry: the path, a space, the name. A path holding a space
 // is written in double quotes (a quote inside doubled) so that it survives
-// a load; a line that does not begin with a quote splits at its first space,
-// and a line with no space at all is both path and name. A byte no
-// character of the file's encoding holds is kept (see KeptByte) and
-// written back as itself.
+// a load, as is a first path whose bytes would begin the file as a UTF-8
+// byte-order mark; a line that does not begin with a quote splits at its
+// first space, and a line with no space at all is both path and name. A
+// byte no character of the file's encoding holds is kept (see KeptByte)
+// and written back as itself.
 StoryList ParseStoryList(QByteArrayView content);
 QByteArray FormatStoryList(const StoryList& list);
 

@@ -133,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(StoryList, StoryListKeptBytes,
         KeptBytesList { "StrayBytesAndAPathOnlyLine", "/s/\x81 \x80\xFF\x82\xA0\r\n\xEA", "/s/\x81 \x80\xFF\x82\xA0\r\n\xEA \xEA\r\n" },
         KeptBytesList { "Utf8WithAStrayByte", "\xEF\xBB\xBF/\xC3\xA9\x81.tlv \xE6\x81\x8B\r\n",
             "\xEF\xBB\xBF/\xC3\xA9\x81.tlv \xE6\x81\x8B\r\n" },
+        // Bare, the path would open the list with a UTF-8 byte-order mark,
+        // and the kept bytes after it would spell U+F000.
+        KeptBytesList { "QuotedPathBeginningAsAByteOrderMark", "\"\xEF\xBB\xBF\" \xFF\xEF\x80\x80\r\n",
+            "\"\xEF\xBB\xBF\" \xFF\xEF\x80\x80\r\n" },
         // Nothing there needs UTF-8 any more: code page 932, the byte as it was.
         KeptBytesList { "Utf8HoldingOnlyAStrayByte", "\xEF\xBB\xBF" "a\x81 b\r\n", "a\x81 b\r\n" }),
     [](const testing::TestParamInfo<KeptBytesList>& param) { return std::string(param.param.testName); });
