@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, StoryDrop,
         DragOffer { "AnotherInCapitals", { QStringLiteral("OTHER.TLV") }, true },
         DragOffer { "NoStory", { QStringLiteral("notes.txt") }, false },
         DragOffer { "TwoStories", { QStringLiteral("three.tlv"), QStringLiteral("OTHER.TLV") }, false },
-        DragOffer { "NotLocal", { QStringLiteral("https://example.org/three.tlv") }, false },
+        DragOffer { "NotLocal", { QStringLiteral("http://localhost/three.tlv") }, false },
         DragOffer { "Nothing", {}, false }),
     [](const testing::TestParamInfo<DragOffer>& offer) { return std::string(offer.param.testName); });
 
