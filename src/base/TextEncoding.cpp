@@ -265,7 +265,9 @@ QByteArray EncodeCp932(QStringView text, bool* lossless)
             ++end;
         const QStringView run = text.sliced(i, end - i);
         const QByteArray encoded = encoder.isValid() ? QByteArray(encoder.encode(run)) : QByteArray();
-        if (lossless && DecodeCp932(encoded, Undecodable::Replaced) != run)
+        // Read back as the viewer's own files are read: U+FFFD, which the
+        // converter writes as FC FC, would otherwise seem to pass.
+        if (lossless && DecodeCp932(encoded, Undecodable::Kept) != run)
             *lossless = false;
         bytes += encoded;
         i = end;

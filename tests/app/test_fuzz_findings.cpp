@@ -234,3 +234,13 @@ TEST(FuzzFindings, AGifWhoseScreenClaimsAnotherSizeIsAsLargeAsItDecodes)
     EXPECT_EQ(load.WidthTwips(), load.Image().width() * 15);
     EXPECT_EQ(load.HeightTwips(), load.Image().height() * 15);
 }
+
+// A list of one unclosed quote and U+FFFD, itself valid UTF-8: code page
+// 932 has no U+FFFD, and the FC FC its converter wrote read back as kept
+// bytes.
+TEST(FuzzFindings, AStoryListHoldingU_FFFDReadsBack)
+{
+    const StoryList list = ParseStoryList(QByteArray("\"\xEF\xBF\xBD"));
+    const QByteArray saved = FormatStoryList(list);
+    EXPECT_EQ(ParseStoryList(saved), list) << saved.toHex(' ').toStdString();
+}
