@@ -262,8 +262,10 @@ void ViewerWindow::TurnPage()
         result = RenderPage(m_state, m_host);
     }
     m_pageView->update();
-    if (m_readFailures.IsDue(result, m_state.StoryPath))
+    if (m_readFailures.IsDue(result, m_state.StoryPath)) {
         ShowMessageBox(this, ReadFailureMessage(m_state.StoryPath), { .icon = MessageIcon::Exclamation }, ProgramTitle());
+        TakeKeyboardBack();
+    }
 }
 
 double ViewerWindow::WidthTwips() const

@@ -53,6 +53,9 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     EXPECT_EQ(state.PagePos, Second);
     EXPECT_EQ(state.PrevPagePos, Second);
     EXPECT_TRUE(HasInk(window.PageSurface().Image()));
+    // As after every dialog, the next key reaches the page.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), &window.PageWidget());
 
     disk.Heal();
     const ModalCloser closer;
