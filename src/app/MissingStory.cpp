@@ -1,5 +1,6 @@
 #include "app/MissingStory.h"
 
+#include "story/MissingStoryMessage.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -7,5 +8,5 @@
 void ReportMissingStory(QWidget* owner)
 {
     QApplication::beep();
-    ShowMessageBox(owner, QStringLiteral("TOLVE ファイルが見つかりません"), { .icon = MessageIcon::Critical }, ProgramTitle());
+    ShowMessageBox(owner, MissingStoryMessage(), { .icon = MessageIcon::Critical }, ProgramTitle());
 }

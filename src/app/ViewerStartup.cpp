@@ -1,18 +1,16 @@
 #include "app/ViewerStartup.h"
 
 #include "app/MenuDialog.h"
-#include "app/ViewerWindow.h"
 #include "app/MissingStory.h"
-#include "base/Paths.h"
 #include "app/ProgramFiles.h"
+#include "app/ViewerWindow.h"
+#include "base/MakeFolders.h"
+#include "base/Paths.h"
 #include "base/Settings.h"
-#include "story/Startup.h"
 #include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <cstdio>
+#include "story/MissingStoryMessage.h"
+#include "story/Startup.h"
 
 namespace {
 
@@ -32,7 +30,8 @@ void ChooseStoryInMenu(ViewerState& state)
 // saving them must not fail for that.
 void MakeFolderOf(const QString& path)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (const qsizetype slash = path.lastIndexOf(u'/'); slash > 0)
+        MakeFolders(path.first(slash));
 }
 
 } // namespace
@@ -102,8 +101,7 @@ ViewerStart StartViewer(ViewerState& state, const QStringList& arguments, const 
     if (story.isEmpty()) {
         // Started from a shell or a script, the viewer says which path it
         // tried, which the message box does not.
-        std::fprintf(stderr, "TOLVE ファイルが見つかりません\n%s\n", qUtf8Printable(DisplayPath(state.StoryPath)));
-        std::fflush(stderr);
+        PrintMissingStory(state.StoryPath);
         ReportMissingStory(nullptr);
         return { nullptr, 1 };
     }

@@ -3,6 +3,7 @@
 #include "RenderOptions.h"
 #include "ResidentMemory.h"
 #include "Thumbnail.h"
+#include "base/MakeFolders.h"
 #include "base/NativePath.h"
 #include "base/Paths.h"
 #include "base/Settings.h"
@@ -10,12 +11,11 @@
 #include "drawing/FixedScreen.h"
 #include "headless/HeadlessViewer.h"
 #include "headless/TraceWriter.h"
+#include "story/MissingStoryMessage.h"
 
 #include <QFile>
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -28,22 +28,8 @@ bool BackAtFirstPage(const ViewerState& state)
     return state.PagePos == 1 && state.PictureTurn == 0;
 }
 
-// The output folder and the files in it are made by the bytes given: Qt's
-// own file classes would write a name that is not UTF-8 with U+FFFD in the
-// place of its bytes, into a twin folder of the one asked for.
-bool MakeFolders(const QString& folder)
-{
-    const QByteArray native = NativePath(folder);
-    for (qsizetype end = 1; end <= native.size(); ++end) {
-        if (end < native.size() && native[end] != '/')
-            continue;
-        if (::mkdir(native.first(end).constData(), 0777) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat info {};
-    return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
+// The pages are written by the bytes of their path, as their folder is
+// made (MakeFolders.h).
 bool SavePng(const QImage& page, const QString& path)
 {
     const int descriptor = ::open(NativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -68,7 +54,7 @@ int RunRenderer(const RenderOptions& options)
 
     state.StoryPath = ResolveExistingFile(options.story);
     if (state.StoryPath.isEmpty()) {
-        std::fprintf(stderr, "TOLVE ファイルが見つかりません\n%s\n", qUtf8Printable(DisplayPath(options.story)));
+        PrintMissingStory(options.story);
         return 2;
     }
 
