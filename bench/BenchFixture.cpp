@@ -23,7 +23,7 @@ HeadlessSetup AtRatio(double devicePixelRatio)
 } // namespace
 
 BenchStory::BenchStory(double devicePixelRatio)
-    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(640, 480), AtRatio(devicePixelRatio))
+    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), AtRatio(devicePixelRatio))
 {
 }
 
@@ -38,7 +38,7 @@ QString BenchStory::Write(const QString& name, const QByteArray& bytes)
 
 void BenchStory::SetStory(const QByteArray& bytes)
 {
-    state.StoryPath = Write(QStringLiteral("story.tlv"), bytes);
+    session.setStoryPath(Write(QStringLiteral("story.tlv"), bytes));
     AgeFiles();
 }
 
@@ -128,8 +128,8 @@ QImage BaselineImage()
 
 QFont BaseFont(const BenchStory& story)
 {
-    QFont font(story.state.FontName);
-    font.setPointSizeF(story.state.FontPoints);
+    QFont font(story.session.fontName());
+    font.setPointSizeF(story.session.fontPoints());
     font.setBold(true);
     return font;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/ViewerState.h"
 #include "headless/HeadlessViewer.h"
 
 #include <QByteArray>
@@ -27,7 +26,7 @@ public:
 
     QTemporaryDir dir;
     HeadlessViewer viewer;
-    ViewerState& state = viewer.State();
+    StorySession& session = viewer.session();
 };
 
 // A story set and turned once: that turn finds the font and fills the glyph

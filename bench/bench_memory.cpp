@@ -87,7 +87,7 @@ void MeasureTurns(benchmark::State& state, int turns)
     static PictureStory story;
     const QStringList command { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--turns"),
         QString::number(turns), QStringLiteral("--memory-report"), QString::number(turns),
-        story.bench.state.StoryPath };
+        story.bench.session.storyPath() };
     double kilobytes = 0;
     for (auto _ : state)
         kilobytes = ResidentAfterTurns(command, turns);

@@ -27,12 +27,12 @@ QByteArray ListOf(qint64 bytes)
 struct ListFiles final {
     ListFiles()
     {
-        large.ListPath = files.Write(QStringLiteral("large.lst"), ListOf(LargeListBytes));
-        usual.ListPath = files.Write(QStringLiteral("usual.lst"), ListOf(ListBytes));
+        large = files.Write(QStringLiteral("large.lst"), ListOf(LargeListBytes));
+        usual = files.Write(QStringLiteral("usual.lst"), ListOf(ListBytes));
     }
     BenchStory files;
-    ViewerState large;
-    ViewerState usual;
+    QString large;
+    QString usual;
 };
 
 ListFiles& Lists()
@@ -41,10 +41,10 @@ ListFiles& Lists()
     return lists;
 }
 
-void LoadList(benchmark::State& state, const ViewerState& list)
+void LoadList(benchmark::State& state, const QString& listPath)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoadStoryList(list.ListPath).List.Count());
+        benchmark::DoNotOptimize(LoadStoryList(listPath).List.Count());
 }
 
 void LargeListTolve(benchmark::State& state)

@@ -37,7 +37,7 @@ struct SizedStories final {
         while (written < LargeStoryBytes)
             written += file.write(block);
         file.close();
-        large.state.StoryPath = path;
+        large.session.setStoryPath(path);
         large.AgeFiles();
         // The page before the last one, so a page follows it as in the small story.
         largeOffset = written - 2 * page.size() + 1;
@@ -48,7 +48,7 @@ struct SizedStories final {
 
     static void TurnAt(BenchStory& story, qint64 offset)
     {
-        story.state.PagePos = offset;
+        story.session.setPagePosition(offset);
         story.Turn();
     }
 

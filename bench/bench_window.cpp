@@ -4,7 +4,7 @@
 #include "RatioReporter.h"
 
 #include "app/ViewerWindow.h"
-#include "story/Startup.h"
+#include "story/StorySession.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -72,12 +72,10 @@ void Discard(benchmark::State& state, std::unique_ptr<QWidget>& window)
 // What the viewer's start does once it knows its story.
 void ViewerWindowTolve(benchmark::State& state)
 {
-    ViewerState& viewer = TheWindowStory().bench.state;
+    const StorySession& story = TheWindowStory().bench.session;
     for (auto _ : state) {
-        viewer.PageShown = 0;
-        auto window = std::make_unique<ViewerWindow>(viewer);
-        PrepareFirstPage(viewer, window->ScreenOf(), window->PageSurface().BitsPerPixel());
-        const FramePlace place = StartupFramePlace(viewer, window->ScreenOf());
+        auto window = std::make_unique<ViewerWindow>(story.settings(), story.storyPath());
+        const FramePlace place = startupFramePlace(story.settings(), window->ScreenOf());
         window->Move(place.left, place.top, place.width, place.height);
         const FirstPaint painted(window->PageWidget());
         window->show();

@@ -16,7 +16,6 @@
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
-#include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 
 #include <QFile>
@@ -186,34 +185,32 @@ void CheckOneKeyOnDisk(const QByteArray& before, const QString& key, const QStri
 void CheckAllSettings(const QString& path, const QString& value, FuzzInput& input)
 {
     const FixedScreen screen(1024, 768, 96);
-    ViewerState state;
-    state.IniPath = path;
-    state.FrameX = int16_t(input.Int32());
-    state.FrameY = int16_t(input.Int32());
-    state.Center = input.Byte() & 1;
-    state.Color256 = input.Byte() & 1;
-    state.PageSound = input.Byte() & 1;
-    state.FontName = value;
+    Settings state;
+    const int width = int16_t(input.Int32());
+    const int height = int16_t(input.Int32());
+    state.frame = QSize(width, height);
+    state.centred = (input.Byte() & 1) != 0;
+    state.colour256 = (input.Byte() & 1) != 0;
+    state.pageSound = (input.Byte() & 1) != 0;
+    state.fontName = value;
     const float size = float(input.Int32()) / 256;
-    state.FontSize = std::isfinite(size) ? size : 16;
-    state.StartFile = value + QStringLiteral(".tlv");
-    if (!SaveSettings(state))
+    state.fontSize = std::isfinite(size) ? size : 16;
+    state.startFile = value + QStringLiteral(".tlv");
+    if (!saveSettings(state, path))
         FuzzFailure("the settings could not be saved");
 
-    ViewerState read;
-    read.IniPath = path;
-    LoadSettings(read, screen, QStringLiteral("tolve"));
-    if (read.FrameX != state.FrameX || read.FrameY != state.FrameY || read.Center != state.Center
-        || read.Color256 != state.Color256 || read.PageSound != state.PageSound)
+    const Settings read = loadSettings(path, screen, QStringLiteral("tolve"));
+    if (read.frame != state.frame || read.centred != state.centred || read.colour256 != state.colour256
+        || read.pageSound != state.pageSound)
         FuzzFailure("a number setting does not read back as written");
-    if (std::abs(read.FontSize - state.FontSize) > std::abs(state.FontSize) * 1e-6f)
+    if (std::abs(read.fontSize - state.fontSize) > std::abs(state.fontSize) * 1e-6f)
         FuzzFailure("the font size does not read back as written");
     const auto fits = [](const QString& text) { return text.toUtf8().size() <= ProfileFile::MaxValueBytes / 3; };
     // As for one key: kept bytes that spell a character of the saved file's
     // encoding read back as that character.
     const bool keptBytesReadBack = ReadsBackAsItself(value, DetectEncoding(ReadAll(path)));
-    if (fits(state.StartFile) && keptBytesReadBack
-        && (read.FontName != state.FontName || read.StartFile != state.StartFile))
+    if (fits(state.startFile) && keptBytesReadBack
+        && (read.fontName != state.fontName || read.startFile != state.startFile))
         FuzzFailure("a text setting does not read back as written");
 }
 

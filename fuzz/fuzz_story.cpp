@@ -15,7 +15,6 @@
 #include "FuzzInput.h"
 #include "PictureClaims.h"
 
-#include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 #include "headless/HeadlessViewer.h"
 
@@ -185,19 +184,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.sharedFiles = &KeptFileCaches();
     setup.sharedTextLayouts = &KeptTextLayouts();
 
-    ViewerState start = StartWithoutSettings(64, 48);
-    start.Color256 = flags & 1 ? 1 : 0;
-    start.PageSound = flags & 2 ? 1 : 0;
-    start.StoryPath = LayOut(parts);
-    HeadlessViewer viewer(FixedScreen(1024, 768, 96), std::move(start), setup);
-    ViewerState& state = viewer.State();
-    state.PagePos = firstPos;
+    Settings start = settingsWithoutFile(64, 48);
+    start.colour256 = (flags & 1) != 0;
+    start.pageSound = (flags & 2) != 0;
+    HeadlessViewer viewer(FixedScreen(1024, 768, 96), start, LayOut(parts), setup);
+    StorySession& session = viewer.session();
+    session.setPagePosition(firstPos);
 
     for (int turn = 0; turn < turns; ++turn) {
         viewer.Turn();
-        if (state.PagePos < 1 || state.PagePos > storySize + 1)
+        if (session.pagePosition() < 1 || session.pagePosition() > storySize + 1)
             FuzzFailure("the next page starts outside the story");
-        if (state.PictureTurn < 0)
+        if (session.pictureTurn() < 0)
             FuzzFailure("a negative picture turn");
     }
     if (traced)

@@ -10,7 +10,6 @@
 #include "FuzzInput.h"
 
 #include "base/TextEncoding.h"
-#include "base/ViewerState.h"
 #include "storylist/StoryList.h"
 #include "storylist/StoryListFile.h"
 
@@ -47,11 +46,10 @@ void CheckRoundTrip(const StoryList& list, bool onDisk)
     if (!onDisk)
         return;
 
-    ViewerState state;
-    state.ListPath = QDir(FuzzScratchFolder()).filePath(QStringLiteral("tolve.lst"));
-    if (!SaveStoryList(state.ListPath, list))
+    const QString listPath = QDir(FuzzScratchFolder()).filePath(QStringLiteral("tolve.lst"));
+    if (!SaveStoryList(listPath, list))
         FuzzFailure("the list could not be saved");
-    const StoryListLoad load = LoadStoryList(state.ListPath);
+    const StoryListLoad load = LoadStoryList(listPath);
     if (!load.Readable || load.List != list)
         FuzzFailure("a saved list does not load back as it was");
 }

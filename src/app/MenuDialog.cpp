@@ -5,7 +5,6 @@
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
-#include "base/ViewerState.h"
 #include "storylist/StoryListDialogs.h"
 
 #include <QLabel>
@@ -44,9 +43,9 @@ FormTable MenuForm()
 
 } // namespace
 
-MenuDialog::MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
+MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
     : FormDialog(&owner, MenuForm(), CloseGives::MenuCancel, screen)
-    , m_state(state)
+    , m_context(context)
     , m_files(files)
 {
     ScaleFormToFont(*this);
@@ -55,12 +54,21 @@ MenuDialog::MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen,
 
     OnClick(m_chooseFile, [this] { ChooseFile(); });
     OnClick(m_chooseFromList, [this] { ChooseFromList(); });
-    OnClick(m_editList, [this] { EditStoryList(*this, m_state.ListPath, m_state.DataDir, Metrics()); });
-    OnClick(m_options, [this] { EditOptions(*this, m_state, Metrics(), m_files); });
-    OnClick(m_startAgain, [this] { DrawFrom(1); });
-    OnClick(m_drawAgain, [this] { DrawFrom(m_state.PrevPagePos); });
-    OnClick(m_cancel, [this] { Leave(MenuAnswer::Cancel); });
-    OnClick(m_end, [this] { Leave(MenuAnswer::EndViewer); });
+    OnClick(m_editList, [this] { EditStoryList(*this, m_context.listPath, m_context.settings.dataFolder, Metrics()); });
+    OnClick(m_options, [this] { changeOptions(); });
+    OnClick(m_startAgain, [this] { choose(ShowStoryAt { m_context.storyPath, 1 }); });
+    OnClick(m_drawAgain, [this] { choose(DrawPageAgain {}); });
+    OnClick(m_cancel, [this] { reject(); });
+    OnClick(m_end, [this] { choose(EndViewer {}); });
+}
+
+MenuOutcome MenuDialog::outcome() const
+{
+    MenuOutcome outcome;
+    if (result() == QDialog::Accepted)
+        outcome.choice = m_choice;
+    outcome.settings = m_confirmedSettings;
+    return outcome;
 }
 
 void MenuDialog::DisableForStartup()
@@ -71,48 +79,47 @@ void MenuDialog::DisableForStartup()
 
 void MenuDialog::ChooseFile()
 {
-    const QString path = StoryOpenDialog(*this, m_state.DataDir, m_files);
+    const QString path = StoryOpenDialog(*this, m_context.settings.dataFolder, m_files);
     if (path.isEmpty())
         return;
-    ShowStory(path);
+    choose(ShowStoryAt { path, 1 });
 }
 
 void MenuDialog::ChooseFromList()
 {
-    const std::optional<QString> path = ChooseStoryFromList(*this, m_state.ListPath, Metrics());
+    const std::optional<QString> path = ChooseStoryFromList(*this, m_context.listPath, Metrics());
     if (!path)
         return;
-    ShowStory(*path);
+    choose(ShowStoryAt { *path, 1 });
 }
 
-void MenuDialog::ShowStory(const QString& path)
+// Confirmed settings are the menu's from then on: a second options dialog
+// and the open dialog's folder start from them.
+void MenuDialog::changeOptions()
 {
-    ChooseStoryToShow(m_state, path);
-    Leave(MenuAnswer::DrawPage);
+    if (std::optional<Settings> confirmed = editOptions(*this, m_context.settings, m_context.iniPath, Metrics(), m_files)) {
+        m_context.settings = *confirmed;
+        m_confirmedSettings = std::move(confirmed);
+    }
 }
 
-void MenuDialog::DrawFrom(qint64 pagePos)
+void MenuDialog::choose(const MenuChoice& choice)
 {
-    m_state.PagePos = pagePos;
-    Leave(MenuAnswer::DrawPage);
+    m_choice = choice;
+    accept();
 }
 
-void ChooseStoryToShow(ViewerState& state, const QString& path)
+MenuOutcome showMenu(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
 {
-    state.StoryPath = path;
-    state.PagePos = 1;
-}
-
-MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
-{
-    MenuDialog menu(owner, state, screen, files);
+    MenuDialog menu(owner, context, screen, files);
     menu.exec();
-    return menu.Answer();
+    return menu.outcome();
 }
 
-void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
+MenuOutcome showStartupMenu(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
 {
-    MenuDialog menu(owner, state, screen, files);
+    MenuDialog menu(owner, context, screen, files);
     menu.DisableForStartup();
     menu.exec();
+    return menu.outcome();
 }

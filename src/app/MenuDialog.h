@@ -1,27 +1,58 @@
 #pragma once
 
+#include "base/Settings.h"
 #include "ui/FormDialog.h"
 
+#include <QString>
 #include <cstddef>
+#include <optional>
+#include <variant>
 
 class FileCaches;
 class QLabel;
 class QPushButton;
 class Screen;
-struct ViewerState;
 
-// What the viewer does once the menu has closed; the story and the page to
-// draw the menu has already set in the state.
-enum class MenuAnswer {
-    Cancel = 0, // also the close box and Esc
-    EndViewer = 1,
-    DrawPage = 2, // the page at PagePos
+// What the menu works on: the story shown (none at startup), the settings as
+// the options dialog shows them, and the files the settings and the story
+// list are kept in.
+struct MenuContext final {
+    QString storyPath;
+    Settings settings;
+    QString iniPath;
+    QString listPath;
+};
+
+// Show this story from this page: a story chosen through the file dialog or
+// the list from its first page, or the story shown from its first page again.
+struct ShowStoryAt final {
+    QString path;
+    qint64 pagePosition = 1;
+    bool operator==(const ShowStoryAt&) const = default;
+};
+// Draw the page shown last again.
+struct DrawPageAgain final {
+    bool operator==(const DrawPageAgain&) const = default;
+};
+// End the viewer.
+struct EndViewer final {
+    bool operator==(const EndViewer&) const = default;
+};
+using MenuChoice = std::variant<ShowStoryAt, DrawPageAgain, EndViewer>;
+
+// How the menu ended: what the reader chose, none when cancelled (ｷｬﾝｾﾙ, Esc,
+// the close box), and the settings confirmed in the options dialog on the
+// way, already saved, which hold whatever the choice.
+struct MenuOutcome final {
+    std::optional<MenuChoice> choice;
+    std::optional<Settings> settings;
 };
 
 // The viewer's menu: open another story through the file dialog or the
 // story list, start the story again, draw the last page again, edit the
-// list, change the options, cancel or end the viewer. It sets StoryPath and
-// PagePos itself and leaves the rest to its caller in Answer().
+// list, change the options, cancel or end the viewer. A choice ends it
+// Accepted; cancelling it ends it Rejected. It changes nothing itself: its
+// caller acts on Outcome().
 class MenuDialog final : public FormDialog {
     Q_OBJECT
 public:
@@ -29,9 +60,10 @@ public:
     // The screen measures the menu and the dialogs it opens; it must
     // outlive the menu, as must files, the caches of the owner's run, which
     // its dialogs look up files through.
-    MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);
+    MenuDialog(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files = nullptr);
 
-    MenuAnswer Answer() const { return static_cast<MenuAnswer>(result()); }
+    // What the reader chose; no choice for a menu cancelled or never shown.
+    MenuOutcome outcome() const;
 
     // At startup no story is shown yet: nothing to start again, to draw
     // again or to go back to.
@@ -55,11 +87,12 @@ private:
 
     void ChooseFile();
     void ChooseFromList();
-    void ShowStory(const QString& path);
-    void DrawFrom(qint64 pagePos);
-    void Leave(MenuAnswer answer) { done(static_cast<int>(answer)); }
+    void changeOptions();
+    void choose(const MenuChoice& choice);
 
-    ViewerState& m_state;
+    MenuContext m_context;
+    std::optional<MenuChoice> m_choice;
+    std::optional<Settings> m_confirmedSettings;
     FileCaches* m_files = nullptr;
     QPushButton& m_chooseFile = ControlAt<QPushButton>(MenuRow::ChooseFile);
     QPushButton& m_chooseFromList = ControlAt<QPushButton>(MenuRow::ChooseFromList);
@@ -74,17 +107,11 @@ private:
     QLabel& m_picture = ControlAt<QLabel>(MenuRow::Picture);
 };
 
-// A story the reader chose, through the file dialog, the list or a drop on
-// the viewer window: it starts at its first page, even the one shown now.
-// The caller then draws that page, as after MenuAnswer::DrawPage, and says
-// so when the file is missing.
-void ChooseStoryToShow(ViewerState& state, const QString& path);
-
 // The menu shown modally next to owner (the viewer window); returns what
 // the reader chose.
-MenuAnswer ShowMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);
+MenuOutcome showMenu(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files = nullptr);
 
 // The menu at startup, before any story is shown: "最初から(&S)", "再表示(&R)"
-// and "ｷｬﾝｾﾙ" are disabled and the answer is not read; the reader's choice
-// arrives through StoryPath.
-void ShowStartupMenu(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);
+// and "ｷｬﾝｾﾙ" are disabled, so a story chosen or the end is all it gives.
+MenuOutcome showStartupMenu(
+    QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files = nullptr);

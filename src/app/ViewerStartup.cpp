@@ -7,10 +7,11 @@
 #include "base/MakeFolders.h"
 #include "base/Paths.h"
 #include "base/Settings.h"
-#include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
 #include "story/MissingStoryMessage.h"
-#include "story/Startup.h"
+#include "story/StorySession.h"
+
+#include <variant>
 
 namespace {
 
@@ -18,12 +19,20 @@ const QString MenuRequest = QStringLiteral("select");
 
 // The main window loaded only to be the owner the menu is placed next to;
 // it is never shown, and closed again once the reader has chosen.
-void ChooseStoryInMenu(ViewerState& state)
+MenuOutcome ChooseStoryInMenu(const Settings& settings, const ProgramFiles& files)
 {
-    ViewerWindow owner(state);
+    ViewerWindow owner(settings, QString(), files);
     owner.move(0, 0);
-    ShowStartupMenu(owner, state, owner.ScreenOf(), &owner.Files());
+    const MenuOutcome outcome
+        = showStartupMenu(owner, { QString(), settings, files.iniPath, files.listPath }, owner.ScreenOf(), &owner.Files());
     owner.close();
+    return outcome;
+}
+
+QString StoryOf(const MenuOutcome& outcome)
+{
+    const ShowStoryAt* story = outcome.choice ? std::get_if<ShowStoryAt>(&*outcome.choice) : nullptr;
+    return story ? story->path : QString();
 }
 
 // The settings may live in a configuration folder that does not exist yet;
@@ -67,52 +76,46 @@ QString CommandTail(const QStringList& arguments)
     return arguments.join(u' ');
 }
 
-bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& startFolder)
+std::optional<QString> chooseStory(const Settings& settings, const QString& commandTail, const QString& startFolder)
 {
-    if (!commandTail.isEmpty()) {
-        state.StoryPath = commandTail;
-        return true;
-    }
-    if (state.StartFile == MenuRequest)
-        return false;
-    state.StoryPath = HasSeparator(state.StartFile) ? state.StartFile : startFolder + state.StartFile;
-    return true;
+    if (!commandTail.isEmpty())
+        return commandTail;
+    if (settings.startFile == MenuRequest)
+        return std::nullopt;
+    return HasSeparator(settings.startFile) ? settings.startFile : startFolder + settings.startFile;
 }
 
-ViewerStart StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath)
+ViewerStart StartViewer(const QStringList& arguments, const QString& executablePath)
 {
     const DesktopScreen screen;
-    state.PageShown = 0;
 
     const ProgramFiles files = LocateProgramFiles(executablePath, UserConfigFolder());
-    state.IniPath = files.iniPath;
-    state.ListPath = files.listPath;
-    MakeFolderOf(state.IniPath);
-    MakeFolderOf(state.ListPath);
-    LoadSettings(state, screen, files.name);
+    MakeFolderOf(files.iniPath);
+    MakeFolderOf(files.listPath);
+    Settings settings = loadSettings(files.iniPath, screen, files.name);
 
-    if (!ChooseStory(state, CommandTail(arguments), files.startFolder)) {
-        ChooseStoryInMenu(state);
-        if (state.StoryPath.isEmpty() || state.StoryPath == MenuRequest)
+    std::optional<QString> chosen = chooseStory(settings, CommandTail(arguments), files.startFolder);
+    if (!chosen) {
+        const MenuOutcome outcome = ChooseStoryInMenu(settings, files);
+        if (outcome.settings)
+            settings = *outcome.settings;
+        chosen = StoryOf(outcome);
+        if (chosen->isEmpty() || *chosen == MenuRequest)
             return {};
     }
 
-    const QString story = ResolveExistingFile(state.StoryPath);
+    const QString story = ResolveExistingFile(*chosen);
     if (story.isEmpty()) {
         // Started from a shell or a script, the viewer says which path it
         // tried, which the message box does not.
-        PrintMissingStory(state.StoryPath);
+        PrintMissingStory(*chosen);
         ReportMissingStory(nullptr);
         return { nullptr, 1 };
     }
-    // Legacy paths (backslashes, other letter case) are opened as found.
-    state.StoryPath = story;
 
-    auto window = std::make_unique<ViewerWindow>(state);
-    // The base font, the bookkeeping, the depth of the page surface and the
-    // 256-colour switch-off; none of it is read while the window loads.
-    PrepareFirstPage(state, screen, window->PageSurface().BitsPerPixel());
-    const FramePlace place = StartupFramePlace(state, screen);
+    // Legacy paths (backslashes, other letter case) are opened as found.
+    auto window = std::make_unique<ViewerWindow>(settings, story, files);
+    const FramePlace place = startupFramePlace(settings, screen);
     window->Move(place.left, place.top, place.width, place.height);
     window->show();
     return { std::move(window), 0 };

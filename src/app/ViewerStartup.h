@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
-struct ViewerState;
+struct Settings;
 class ViewerWindow;
 
 // What the words after the program's name ask for: "--help" or
@@ -26,10 +27,10 @@ QString ViewerUsage();
 // options, so that "tolve -- --help" opens the story named "--help".
 QString CommandTail(const QStringList& arguments);
 
-// The story named by the command tail or by the start file, a plain start
-// file name being looked for in startFolder. False when the start file asks
-// for the menu ("select", letter case respected).
-bool ChooseStory(ViewerState& state, const QString& commandTail, const QString& startFolder);
+// The story named by the command tail or by the settings' start file, a
+// plain start file name being looked for in startFolder. None when the start
+// file asks for the menu ("select", letter case respected).
+std::optional<QString> chooseStory(const Settings& settings, const QString& commandTail, const QString& startFolder);
 
 // How the start ended: with the shown main window, or with none and the
 // status the program ends with at once: 0 when the menu was left without a
@@ -39,8 +40,8 @@ struct ViewerStart final {
     int exitStatus = 0;
 };
 
-// Starts the viewer on the run's state, which the caller owns and keeps
-// while the window lives: arguments are those after the program's name. A
-// missing story is said in a message box and, with the path tried, on
-// standard error.
-ViewerStart StartViewer(ViewerState& state, const QStringList& arguments, const QString& executablePath);
+// Starts the viewer: reads the settings beside executablePath or in the
+// configuration folder, and opens the story the arguments (those after the
+// program's name), the start file or the menu give. A missing story is said
+// in a message box and, with the path tried, on standard error.
+ViewerStart StartViewer(const QStringList& arguments, const QString& executablePath);

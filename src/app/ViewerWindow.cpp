@@ -5,9 +5,7 @@
 #include "app/PageView.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
-#include "base/ViewerState.h"
 #include "drawing/Color.h"
-#include "story/RenderPage.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -21,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <variant>
 
 namespace {
 
@@ -138,12 +137,13 @@ bool AcceptAsCopy(QDropEvent& event)
 
 } // namespace
 
-ViewerWindow::ViewerWindow(ViewerState& state)
+ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, const ProgramFiles& files)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_state(state)
     , m_page(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 1, 1)
     , m_load(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY())
-    , m_host { m_screen, m_page, m_load, *this, &m_pictures, &m_documents, &m_fileCaches }
+    , m_session(settings, storyPath, PageHost { m_screen, m_page, m_load, *this, &m_pictures, &m_documents, &m_fileCaches },
+          m_screen.Depth())
+    , m_programFiles(files)
 {
     const double tx = m_screen.TwipsPerPixelX();
     const double ty = m_screen.TwipsPerPixelY();
@@ -177,9 +177,6 @@ ViewerWindow::ViewerWindow(ViewerState& state)
     setFocusProxy(m_pageView);
     m_pageView->setFocus();
     setAcceptDrops(true);
-
-    m_state.PagePos = 1;
-    m_state.PrevPagePos = 1;
 }
 
 ViewerWindow::~ViewerWindow() = default;
@@ -208,7 +205,7 @@ void ViewerWindow::HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers mod
 {
     if (button == Qt::LeftButton) {
         if (modifiers & Qt::ShiftModifier)
-            m_state.PagePos = m_state.PrevPagePos;
+            m_session.drawAgain();
         TurnPage();
         return;
     }
@@ -218,19 +215,25 @@ void ViewerWindow::HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers mod
 
 void ViewerWindow::OpenMenu()
 {
-    const MenuAnswer answer = ShowMenu(*this, m_state, m_screen, &m_fileCaches);
-    if (answer != MenuAnswer::EndViewer)
-        TakeKeyboardBack();
-    switch (answer) {
-    case MenuAnswer::EndViewer:
+    const MenuContext context { m_session.storyPath(), m_session.shownSettings(), m_programFiles.iniPath,
+        m_programFiles.listPath };
+    const MenuOutcome outcome = showMenu(*this, context, m_screen, &m_fileCaches);
+    if (outcome.settings)
+        m_session.takeSettings(*outcome.settings);
+    if (outcome.choice && std::holds_alternative<EndViewer>(*outcome.choice)) {
         close();
         return;
-    case MenuAnswer::DrawPage:
-        TurnPage();
-        return;
-    case MenuAnswer::Cancel:
-        return;
     }
+    TakeKeyboardBack();
+    if (!outcome.choice)
+        return;
+    if (const auto* story = std::get_if<ShowStoryAt>(&*outcome.choice)) {
+        m_session.openStory(story->path);
+        m_session.setPagePosition(story->pagePosition);
+    } else {
+        m_session.drawAgain();
+    }
+    TurnPage();
 }
 
 // When the chooser and the menu close in one step, a window manager may
@@ -247,23 +250,23 @@ void ViewerWindow::TakeKeyboardBack()
 
 void ViewerWindow::TurnPage()
 {
-    PageResult result = RenderPage(m_state, m_host);
+    PageResult result = m_session.turnPage().result;
     if (result == PageResult::NotOpened) {
         // A legacy path (backslashes, another letter case) opens once it is
         // resolved; a story removed since it was chosen is said so instead
         // of leaving the page silently unturned.
-        const QString story = ResolveExistingFile(m_state.StoryPath, &m_fileCaches);
+        const QString story = ResolveExistingFile(m_session.storyPath(), &m_fileCaches);
         if (story.isEmpty()) {
             ReportMissingStory(this);
             TakeKeyboardBack();
             return;
         }
-        m_state.StoryPath = story;
-        result = RenderPage(m_state, m_host);
+        m_session.setStoryPath(story);
+        result = m_session.turnPage().result;
     }
     m_pageView->update();
-    if (m_readFailures.IsDue(result, m_state.StoryPath)) {
-        ShowMessageBox(this, ReadFailureMessage(m_state.StoryPath), { .icon = MessageIcon::Exclamation }, ProgramTitle());
+    if (m_readFailures.IsDue(result, m_session.storyPath())) {
+        ShowMessageBox(this, ReadFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, ProgramTitle());
         TakeKeyboardBack();
     }
 }
@@ -359,7 +362,7 @@ void ViewerWindow::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    ChooseStoryToShow(m_state, DroppedStory(event->mimeData()));
+    m_session.openStory(DroppedStory(event->mimeData()));
     TurnPage();
 }
 
@@ -369,9 +372,9 @@ void ViewerWindow::Resized()
         return;
     m_size = size();
     FitSurfaces(m_size);
-    if (m_state.PageShown != 0)
+    if (m_pageShown)
         return;
-    m_state.PageShown = 1;
+    m_pageShown = true;
     TurnPage();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/ProgramFiles.h"
 #include "base/FileCaches.h"
+#include "base/Settings.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
 #include "drawing/DesktopScreen.h"
@@ -9,11 +11,11 @@
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
 #include "story/ReadFailureNotice.h"
+#include "story/StorySession.h"
 
 #include <QSize>
 #include <QWidget>
 
-struct ViewerState;
 class PageView;
 
 // The viewer window: borderless, filled by the page surface the story is
@@ -23,9 +25,10 @@ class ViewerWindow final : public QWidget, public StoryWindow {
     Q_OBJECT
 
 public:
-    // Loads the window without showing it; state is the run's and must
-    // outlive the window.
-    explicit ViewerWindow(ViewerState& state);
+    // Loads the window without showing it, on a session at the first page
+    // of storyPath; the menu saves the settings and keeps the story list in
+    // the files given.
+    ViewerWindow(const Settings& settings, const QString& storyPath, const ProgramFiles& files = {});
     ~ViewerWindow() override;
 
     ViewerWindow(const ViewerWindow&) = delete;
@@ -45,6 +48,11 @@ public:
     const Screen& ScreenOf() const { return m_screen; }
     // What this window's run keeps of folder listings and encodings.
     FileCaches& Files() { return m_fileCaches; }
+    StorySession& session() { return m_session; }
+    // Whether the first page has been drawn, which the first show does.
+    bool pageShown() const { return m_pageShown; }
+    // Where the menu saves the settings and keeps the story list.
+    const ProgramFiles& programFiles() const { return m_programFiles; }
 
     double WidthTwips() const override;
     double HeightTwips() const override;
@@ -74,7 +82,6 @@ private:
     void FitSurfaces(QSize pixels);
     void TurnPage();
 
-    ViewerState& m_state;
     DesktopScreen m_screen;
     QtSurface m_page;
     LoadSurface m_load;
@@ -83,7 +90,9 @@ private:
     // kept for this window's run.
     FileCaches m_fileCaches;
     DocumentCache m_documents;
-    PageHost m_host;
+    StorySession m_session;
+    ProgramFiles m_programFiles;
+    bool m_pageShown = false;
     ReadFailureNotice m_readFailures;
     PageView* m_pageView = nullptr;
     QSize m_size;

@@ -2,7 +2,6 @@
 #include "app/ProgramFiles.h"
 #include "app/ViewerStartup.h"
 #include "base/NativePath.h"
-#include "base/ViewerState.h"
 #include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
@@ -36,9 +35,7 @@ int main(int argc, char** argv)
     // executable is called.
     QApplication::setApplicationName(QStringLiteral("tolve"));
     InstallToolkitTranslation();
-    // The run's one state; the window and the dialogs it opens work on it.
-    ViewerState state;
-    const ViewerStart start = StartViewer(state, storyWords, RunningExecutablePath());
+    const ViewerStart start = StartViewer(storyWords, RunningExecutablePath());
     if (!start.window)
         return start.exitStatus;
     return QApplication::exec();

@@ -2,19 +2,38 @@
 
 #include "base/SaveResult.h"
 
+#include <QSize>
 #include <QString>
 
-struct ViewerState;
 class Screen;
 
 // The one section of the settings file.
 inline constexpr char16_t SettingsSection[] = u"TOLVE";
 
-// Reads the eight stored settings from IniPath into the state. A missing file
-// or key gives the defaults; programName is the executable's name without
-// its extension, for the default start file.
-void LoadSettings(ViewerState& state, const Screen& screen, const QString& programName);
+// What the reader set in the options dialog, as the settings file keeps it
+// between runs.
+struct Settings final {
+    // The window's size in pixels at startup; each side is held to the
+    // 16-bit range the settings file has always written.
+    QSize frame;
+    bool centred = false;
+    QString fontName;
+    float fontSize = 0;
+    bool pageSound = false;
+    bool colour256 = false;
+    // The story shown when none is named, or "select" for the menu.
+    QString startFile;
+    // Where the open dialogs start; kept for the run only, never written.
+    QString dataFolder;
 
-// Writes the eight settings to IniPath in one step (see ReplaceFile). On
+    bool operator==(const Settings&) const = default;
+};
+
+// Reads the eight stored settings from iniPath. A missing file or key gives
+// the defaults; programName is the executable's name without its extension,
+// for the default start file.
+Settings loadSettings(const QString& iniPath, const Screen& screen, const QString& programName);
+
+// Writes the eight settings to iniPath in one step (see ReplaceFile). On
 // failure the reason comes back.
-SaveResult SaveSettings(const ViewerState& state);
+SaveResult saveSettings(const Settings& settings, const QString& iniPath);

@@ -1,18 +1,10 @@
 #include "headless/HeadlessViewer.h"
 
-#include "story/RenderPage.h"
-#include "story/Startup.h"
 
 #include <cstdio>
 #include <utility>
 
 namespace {
-
-ViewerState AtFirstPage(ViewerState state, const Screen& screen, int colorDepth)
-{
-    PrepareFirstPage(state, screen, colorDepth);
-    return state;
-}
 
 std::optional<TraceWriter> TraceTo(QIODevice* out)
 {
@@ -21,11 +13,11 @@ std::optional<TraceWriter> TraceTo(QIODevice* out)
     return std::optional<TraceWriter>(std::in_place, *out);
 }
 
-std::optional<FolderConfinement> ConfinementOf(const HeadlessSetup& setup, const ViewerState& state)
+std::optional<FolderConfinement> ConfinementOf(const HeadlessSetup& setup, const QString& storyPath)
 {
     if (!setup.confineToStoryFolder)
         return std::nullopt;
-    return FolderConfinement::AroundStory(state.StoryPath);
+    return FolderConfinement::AroundStory(storyPath);
 }
 
 std::unique_ptr<PictureCache> OwnPictures(const HeadlessSetup& setup)
@@ -47,29 +39,30 @@ void TellOnStandardError(const QString& line)
 
 } // namespace
 
-ViewerState StartWithoutSettings(int width, int height)
+Settings settingsWithoutFile(int width, int height)
 {
-    ViewerState state;
-    state.FrameX = int16_t(width);
-    state.FrameY = int16_t(height);
-    state.FontName = QStringLiteral("標準ゴシック");
-    state.FontSize = 16;
-    return state;
+    Settings settings;
+    settings.frame = QSize(width, height);
+    settings.fontName = QStringLiteral("標準ゴシック");
+    settings.fontSize = 16;
+    return settings;
 }
 
-HeadlessViewer::HeadlessViewer(const FixedScreen& screen, ViewerState start, const HeadlessSetup& setup)
+HeadlessViewer::HeadlessViewer(
+    const FixedScreen& screen, const Settings& settings, const QString& storyPath, const HeadlessSetup& setup)
     : m_screen(screen)
     , m_colorDepth(setup.colorDepth)
-    , m_state(AtFirstPage(std::move(start), screen, setup.colorDepth))
     , m_page(screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), setup.width, setup.height)
     , m_trace(TraceTo(setup.trace))
     , m_window(m_page, screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), Trace())
     , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
     , m_pictures(OwnPictures(setup))
     , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
-    , m_confinement(ConfinementOf(setup, m_state))
-    , m_host { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(),
-        setup.sharedFiles ? setup.sharedFiles : &m_fileCaches, m_confinement ? &*m_confinement : nullptr }
+    , m_confinement(ConfinementOf(setup, storyPath))
+    , m_session(settings, storyPath,
+          PageHost { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(),
+              setup.sharedFiles ? setup.sharedFiles : &m_fileCaches, m_confinement ? &*m_confinement : nullptr },
+          setup.colorDepth)
     , m_tell(setup.tell ? setup.tell : TellOnStandardError)
 {
     m_page.SetBitsPerPixel(setup.colorDepth);
@@ -90,10 +83,10 @@ Surface& HeadlessViewer::DrawnOn()
 
 bool HeadlessViewer::Turn()
 {
-    const PageResult result = RenderPage(m_state, m_host);
+    const PageResult result = m_session.turnPage().result;
     m_lastTurnReadWhole = result != PageResult::ReadFailed;
-    if (m_readFailures.IsDue(result, m_state.StoryPath))
-        m_tell(ReadFailureLine(m_state.StoryPath));
+    if (m_readFailures.IsDue(result, m_session.storyPath()))
+        m_tell(ReadFailureLine(m_session.storyPath()));
     return result != PageResult::NotOpened;
 }
 
@@ -106,8 +99,8 @@ QImage HeadlessViewer::ShownPage()
 
 void HeadlessViewer::ForgetPictures()
 {
-    if (!m_host.pictures)
+    if (!m_session.host().pictures)
         return;
     m_pictures = std::make_unique<PictureCache>();
-    m_host.pictures = m_pictures.get();
+    m_session.host().pictures = m_pictures.get();
 }

@@ -2,7 +2,7 @@
 
 #include "base/FileCaches.h"
 #include "base/FolderConfinement.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 #include "drawing/FixedScreen.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
@@ -13,6 +13,7 @@
 #include "story/PageHost.h"
 #include "story/PictureCache.h"
 #include "story/ReadFailureNotice.h"
+#include "story/StorySession.h"
 
 #include <QImage>
 #include <functional>
@@ -58,10 +59,10 @@ struct HeadlessSetup final {
     bool confineToStoryFolder = false;
 };
 
-// The start of a run that reads no settings file, as the tests, the
+// The settings of a run that reads no settings file, as the tests, the
 // benchmarks and the fuzzers make one: a window of width x height pixels and
 // the Gothic base font at 16 points.
-ViewerState StartWithoutSettings(int width, int height);
+Settings settingsWithoutFile(int width, int height);
 
 // The viewer without a window, for one run of a story: the screen, the page
 // and load surfaces, the window as the story code sees it, the caches and
@@ -70,14 +71,14 @@ ViewerState StartWithoutSettings(int width, int height);
 // the viewer draws.
 class HeadlessViewer final {
 public:
-    // start holds the settings and the story; the run begins at its first
-    // page.
-    HeadlessViewer(const FixedScreen& screen, ViewerState start, const HeadlessSetup& setup);
+    // The run begins at the first page of storyPath, read with settings.
+    HeadlessViewer(const FixedScreen& screen, const Settings& settings, const QString& storyPath,
+        const HeadlessSetup& setup);
     HeadlessViewer(const HeadlessViewer&) = delete;
     HeadlessViewer& operator=(const HeadlessViewer&) = delete;
 
-    // Draws one page and moves on to the next; false when the story could
-    // not be opened. A read that fails within the page is told as the
+    // Draws one page and moves on to the next, as the session's turn tells;
+    // false when the story could not be opened. A read that fails within the page is told as the
     // viewer tells it, and the page stays for the next turn.
     bool Turn();
     // Whether the last turn read its page to its end: a thumbnail of half a
@@ -88,15 +89,15 @@ public:
     // 256 colours or fewer.
     QImage ShownPage();
 
-    ViewerState& State() { return m_state; }
+    StorySession& session() { return m_session; }
     const Screen& Metrics() const { return m_screen; }
     QtSurface& Page() { return m_page; }
     HeadlessWindow& Window() { return m_window; }
-    PageHost& Host() { return m_host; }
+    PageHost& Host() { return m_session.host(); }
     // The trace being written, or null.
     TraceWriter* Trace() { return m_trace ? &*m_trace : nullptr; }
     // Null where the setup keeps none.
-    PictureCache* Pictures() { return m_host.pictures; }
+    PictureCache* Pictures() { return m_session.host().pictures; }
     DocumentCache* Documents() { return m_documents.get(); }
     // Starts on an empty picture cache of its own, as a first showing finds
     // it.
@@ -109,7 +110,6 @@ private:
     FileCaches m_fileCaches;
     FixedScreen m_screen;
     int m_colorDepth;
-    ViewerState m_state;
     QtSurface m_page;
     std::optional<TraceWriter> m_trace;
     HeadlessWindow m_window;
@@ -118,7 +118,7 @@ private:
     std::unique_ptr<PictureCache> m_pictures;
     std::unique_ptr<DocumentCache> m_documents;
     std::optional<FolderConfinement> m_confinement;
-    PageHost m_host;
+    StorySession m_session;
     std::function<void(const QString&)> m_tell;
     ReadFailureNotice m_readFailures;
     bool m_lastTurnReadWhole = true;

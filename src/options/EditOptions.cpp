@@ -2,8 +2,9 @@
 
 #include "options/OptionsDialog.h"
 
-void EditOptions(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
+std::optional<Settings> editOptions(
+    QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen, FileCaches* files)
 {
-    OptionsDialog dialog(owner, state, screen, {}, files);
-    dialog.Edit();
+    OptionsDialog dialog(owner, shown, iniPath, screen, {}, files);
+    return dialog.edit();
 }

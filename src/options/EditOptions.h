@@ -1,12 +1,18 @@
 #pragma once
 
+#include "base/Settings.h"
+
+#include <optional>
+
 class FileCaches;
+class QString;
 class QWidget;
 class Screen;
-struct ViewerState;
 
 // The options dialog (form fmOption), shown modally next to owner (the
-// menu) on the settings of state; on OK it writes them and saves them.
+// menu) on the settings shown; on OK it saves the new settings to iniPath
+// (saying so when that fails) and returns them, and nothing when cancelled.
 // Sizes and font families come from screen; files are the caches of the
 // owner's run, when it has them.
-void EditOptions(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files = nullptr);
+std::optional<Settings> editOptions(QWidget& owner, const Settings& shown, const QString& iniPath,
+    const Screen& screen, FileCaches* files = nullptr);

@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Paths.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -22,40 +22,42 @@ float ToSingle(double value)
 
 } // namespace
 
-OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts, const FamilyOfName& familyOf)
+OptionFields fieldsFromSettings(const Settings& settings, const QStringList& fonts, const FamilyOfName& familyOf)
 {
     OptionFields fields;
-    fields.dataDirectory = state.DataDir;
-    fields.startFile = state.StartFile;
-    fields.startFromMenu = state.StartFile == StartFromMenu();
-    const int fontEntry = FontEntryIndex(fonts, state.FontName, familyOf);
+    fields.dataDirectory = settings.dataFolder;
+    fields.startFile = settings.startFile;
+    fields.startFromMenu = settings.startFile == StartFromMenu();
+    const int fontEntry = FontEntryIndex(fonts, settings.fontName, familyOf);
     fields.fontSelected = fontEntry >= 0;
     if (fields.fontSelected)
         fields.fontName = fonts[fontEntry];
-    fields.fontSize = FormatSingle(state.FontSize);
-    fields.frameX = QString::number(state.FrameX);
-    fields.frameY = QString::number(state.FrameY);
-    fields.center = state.Center != 0;
-    fields.color256 = state.Color256 != 0;
-    fields.pageSound = state.PageSound != 0;
+    fields.fontSize = FormatSingle(settings.fontSize);
+    fields.frameX = QString::number(settings.frame.width());
+    fields.frameY = QString::number(settings.frame.height());
+    fields.center = settings.centred;
+    fields.color256 = settings.colour256;
+    fields.pageSound = settings.pageSound;
     return fields;
 }
 
-void TakeOverFields(const OptionFields& fields, ViewerState& state)
+Settings settingsFromFields(const OptionFields& fields, const Settings& shown)
 {
-    state.DataDir = fields.dataDirectory;
+    Settings settings = shown;
+    settings.dataFolder = fields.dataDirectory;
     if (fields.fontSelected)
-        state.FontName = fields.fontName;
+        settings.fontName = fields.fontName;
     if (const double size = ReadNumber(fields.fontSize); size != 0 && !std::isnan(size))
-        state.FontSize = ToSingle(size);
+        settings.fontSize = ToSingle(size);
     if (const double width = ReadNumber(fields.frameX); width != 0 && !std::isnan(width))
-        state.FrameX = RoundToInt16(width);
+        settings.frame.setWidth(RoundToInt16(width));
     if (const double height = ReadNumber(fields.frameY); height != 0 && !std::isnan(height))
-        state.FrameY = RoundToInt16(height);
-    state.Center = fields.center ? 1 : 0;
-    state.Color256 = fields.color256 ? 1 : 0;
-    state.PageSound = fields.pageSound ? 1 : 0;
-    state.StartFile = fields.startFromMenu ? StartFromMenu() : fields.startFile;
+        settings.frame.setHeight(RoundToInt16(height));
+    settings.centred = fields.center;
+    settings.colour256 = fields.color256;
+    settings.pageSound = fields.pageSound;
+    settings.startFile = fields.startFromMenu ? StartFromMenu() : fields.startFile;
+    return settings;
 }
 
 QString DirectoryFromChooser(const QString& chosen)

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-struct ViewerState;
+struct Settings;
 
 // The start-file value that means "start from the menu".
 inline constexpr char16_t StartFromMenuWord[] = u"select";
@@ -26,15 +26,16 @@ struct OptionFields final {
     bool pageSound = false; // Check4
 };
 
-// The fields as the dialog opens on the state; the font counts as selected
-// when fonts holds an entry for it (FontEntryIndex), and the field holds that
-// entry.
-OptionFields FieldsFromState(const ViewerState& state, const QStringList& fonts,
+// The fields as the dialog opens on the settings; the font counts as
+// selected when fonts holds an entry for it (FontEntryIndex), and the field
+// holds that entry.
+OptionFields fieldsFromSettings(const Settings& settings, const QStringList& fonts,
     const FamilyOfName& familyOf = InstalledFamilyOf);
 
-// What OK takes over into the state. A number field reading as 0 keeps its
-// setting; sizes too large for their field are held at the field's limit.
-void TakeOverFields(const OptionFields& fields, ViewerState& state);
+// The settings OK makes of the fields over those shown. A number field
+// reading as 0 keeps its setting; frame sides too large for the 16-bit
+// field the settings file has are held at its limit.
+Settings settingsFromFields(const OptionFields& fields, const Settings& shown);
 
 // The data directory the chooser's text gives: with a final separator added
 // unless it has one.

@@ -3,7 +3,6 @@
 #include "base/Paths.h"
 #include "base/Screen.h"
 #include "base/Settings.h"
-#include "base/ViewerState.h"
 #include "options/DirectoryChooser.h"
 #include "options/FontFamilies.h"
 #include "ui/MessageBox.h"
@@ -11,27 +10,19 @@
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 
-namespace {
-
-// What the two buttons end the dialog with; the close box gives Cancel's.
-enum class OptionsButton : int {
-    Ok = 0,
-    Cancel = 1,
-};
-
-} // namespace
-
-OptionsDialog::OptionsDialog(
-    QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory, FileCaches* files)
-    : FormDialog(&owner, OptionsDialogTable(), CloseGives::DialogCancel, screen)
-    , m_state(state)
+OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
+    StoryBrowser browseStory, FileCaches* files)
+    // The close box rejects the dialog.
+    : FormDialog(&owner, OptionsDialogTable(), CloseGives::MenuCancel, screen)
+    , m_shown(shown)
+    , m_iniPath(iniPath)
     , m_browseStory(std::move(browseStory))
     , m_files(files)
 {
     // The open dialog starts in the directory from before this dialog's OK,
     // not in what the data directory box holds now.
     if (!m_browseStory)
-        m_browseStory = [this](QWidget& parent) { return StoryOpenDialog(parent, m_state.DataDir, m_files); };
+        m_browseStory = [this](QWidget& parent) { return StoryOpenDialog(parent, m_shown.dataFolder, m_files); };
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
     OnClick(m_startFromMenu, [this] { ApplyStartFileRule(); });
@@ -40,7 +31,7 @@ OptionsDialog::OptionsDialog(
     QStringList entries;
     for (int i = 0; i < m_fontList.count(); ++i)
         entries << m_fontList.itemText(i);
-    const OptionFields opened = FieldsFromState(m_state, entries);
+    const OptionFields opened = fieldsFromSettings(m_shown, entries);
     if (opened.fontSelected)
         m_fontEntryOfSettings = opened.fontName;
     ShowFields(opened);
@@ -48,18 +39,20 @@ OptionsDialog::OptionsDialog(
     OnClick(m_browseDataDirectory, [this] { BrowseDirectory(); });
     OnClick(m_browseStartFile, [this] { BrowseStartFile(); });
     OnClick(m_okButton, [this] { AcceptFields(); });
-    OnClick(m_cancelButton, [this] { done(int(OptionsButton::Cancel)); });
+    OnClick(m_cancelButton, [this] { reject(); });
 }
 
-OptionsAnswer OptionsDialog::Edit()
+std::optional<Settings> OptionsDialog::edit()
 {
     exec();
-    return Answer();
+    return confirmed();
 }
 
-OptionsAnswer OptionsDialog::Answer() const
+std::optional<Settings> OptionsDialog::confirmed() const
 {
-    return result() == int(OptionsButton::Ok) ? OptionsAnswer::Ok : OptionsAnswer::Cancel;
+    if (result() != QDialog::Accepted)
+        return std::nullopt;
+    return m_confirmed;
 }
 
 void OptionsDialog::FillFontList()
@@ -133,19 +126,19 @@ void OptionsDialog::AcceptFields()
     // The entry the settings' font name selected, left as it was, keeps that
     // name as written (a localised family name stays localised).
     if (fields.fontSelected && fields.fontName == m_fontEntryOfSettings)
-        fields.fontName = m_state.FontName;
-    TakeOverFields(fields, m_state);
+        fields.fontName = m_shown.fontName;
+    m_confirmed = settingsFromFields(fields, m_shown);
     SaveOrComplain();
-    done(int(OptionsButton::Ok));
+    accept();
 }
 
 void OptionsDialog::SaveOrComplain()
 {
-    const SaveResult saved = SaveSettings(m_state);
+    const SaveResult saved = saveSettings(*m_confirmed, m_iniPath);
     if (saved)
         return;
     ShowMessageBox(this,
         QStringLiteral("設定をファイルに保存できませんでした。\n%1\n%2\n\n変更した設定は、終了するまでこのまま使われます。")
-            .arg(DisplayPath(m_state.IniPath), SaveFailureText(saved.failure)),
+            .arg(DisplayPath(m_iniPath), SaveFailureText(saved.failure)),
         { .icon = MessageIcon::Exclamation }, ProgramTitle());
 }

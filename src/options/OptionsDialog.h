@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Settings.h"
 #include "options/OptionFields.h"
 #include "options/OptionsDialogTable.h"
 #include "ui/FormDialog.h"
@@ -10,37 +11,32 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 class FileCaches;
 class Screen;
-struct ViewerState;
 
-// How the options dialog ended: OK took the settings over (and tried to save
-// them); Cancel and the close box changed nothing.
-enum class OptionsAnswer {
-    Ok,
-    Cancel,
-};
-
-// The options dialog: shows the settings of state, and on OK takes them over
-// and saves them. Constructing it is its load step.
+// The options dialog: shows settings, and on OK makes new ones of its fields
+// and saves them. Constructing it is its load step. It ends Accepted on OK
+// only; Cancel, Esc and the close box end it Rejected.
 class OptionsDialog final : public FormDialog {
     Q_OBJECT
 public:
     // Asks for a story file for the start-file box; empty when cancelled.
     using StoryBrowser = std::function<QString(QWidget& parent)>;
 
-    // The font list offers the screen's font families; state and screen must
-    // outlive the dialog. Without browseStory the start-file button shows the
+    // The font list offers the screen's font families; the screen must
+    // outlive the dialog. OK saves to iniPath. Without browseStory the start-file button shows the
     // shared story open dialog. Folders and files are looked up through
     // files, the caches of the owner's run, when given.
-    OptionsDialog(QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory = {},
-        FileCaches* files = nullptr);
+    OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
+        StoryBrowser browseStory = {}, FileCaches* files = nullptr);
 
-    // Shows the dialog modally and tells how it ended.
-    OptionsAnswer Edit();
-    // What Edit() gave, read again once the dialog has ended.
-    OptionsAnswer Answer() const;
+    // Shows the dialog modally: the new settings on OK, nothing otherwise.
+    std::optional<Settings> edit();
+    // What OK gave, read again once the dialog has ended; nothing for a
+    // dialog cancelled or never shown.
+    std::optional<Settings> confirmed() const;
 
 private:
     using Row = OptionsDialogRow;
@@ -74,7 +70,9 @@ private:
     QPushButton& m_cancelButton = ControlAt<QPushButton>(Row::CancelButton);
     QCheckBox& m_pageSound = ControlAt<QCheckBox>(Row::PageSoundCheck);
 
-    ViewerState& m_state;
+    Settings m_shown;
+    QString m_iniPath;
+    std::optional<Settings> m_confirmed;
     StoryBrowser m_browseStory;
     // The font list's entry for the settings' font name, when it has one.
     QString m_fontEntryOfSettings;

@@ -21,7 +21,7 @@ double NumberOf(const QString& slot)
 
 bool IsLowColorDisplay(const PagePass& pass)
 {
-    return pass.state.ColorDepth <= 8;
+    return pass.session.colorDepth() <= 8;
 }
 
 // Of a pair of colour args, the display's depth chooses when both are
@@ -46,8 +46,8 @@ void SetBaseFontSize(PagePass& pass, double pixels)
     const float points = float(double(size) * pass.tx / 1440 * 72);
     if (!(size > 0 && points > 0 && std::isfinite(points)))
         return;
-    pass.state.FontSize = size;
-    pass.state.FontPoints = points;
+    pass.session.overrides().fontSize = size;
+    pass.session.setFontPoints(points);
     pass.host.page.SetFontSize(points);
     pass.ComputeCells();
 }
@@ -66,7 +66,7 @@ void RunHiColor(PagePass& pass, const QString& line)
     SplitArgs(line, pass.args);
     if (!IsGiven(pass.args[0]))
         return;
-    pass.state.Color256 = NumberOf(pass.args[0]) != 0 && IsLowColorDisplay(pass) ? 1 : 0;
+    pass.session.overrides().colour256 = NumberOf(pass.args[0]) != 0 && IsLowColorDisplay(pass);
 }
 
 void RunFrame(PagePass& pass, const QString& line)
@@ -80,11 +80,11 @@ void RunFrame(PagePass& pass, const QString& line)
     if (IsGiven(pass.args[1]))
         height = NumberOf(pass.args[1]) * pass.ty;
     if (IsGiven(pass.args[2]))
-        pass.state.Center = RoundToInt16(NumberOf(pass.args[2])) != 0 ? 1 : 0;
+        pass.session.overrides().centred = RoundToInt16(NumberOf(pass.args[2])) != 0;
 
     double left = 0;
     double top = 0;
-    if (pass.state.Center != 0) {
+    if (pass.session.centred()) {
         left = (pass.host.screen.WidthTwips() - width) / 2;
         top = (pass.host.screen.HeightTwips() - height) / 2;
     }
@@ -96,8 +96,8 @@ void RunDefFont(PagePass& pass, const QString& line)
     SplitArgs(line, pass.args);
     Surface& page = pass.host.page;
     if (IsGiven(pass.args[0])) {
-        pass.state.FontName = pass.args[0];
-        page.SetFontName(pass.state.FontName);
+        pass.session.overrides().fontName = pass.args[0];
+        page.SetFontName(pass.session.fontName());
     }
     if (IsGiven(pass.args[1]))
         SetBaseFontSize(pass, NumberOf(pass.args[1]));
@@ -106,7 +106,7 @@ void RunDefFont(PagePass& pass, const QString& line)
 void RunCls(PagePass& pass)
 {
     pass.host.page.Cls();
-    pass.state.LastPicValid = 0;
+    pass.session.forgetLastPicture();
 }
 
 void RunColor(PagePass& pass, const QString& line)
@@ -154,7 +154,7 @@ void RunFont(PagePass& pass, const QString& line)
     if (IsGiven(pass.args[0]))
         page.SetFontName(pass.args[0]);
     if (IsGiven(pass.args[1])) {
-        const double points = pass.state.FontPoints + NumberOf(pass.args[1]) - 12;
+        const double points = pass.session.fontPoints() + NumberOf(pass.args[1]) - 12;
         if (points > 0)
             page.SetFontSize(points);
     }
@@ -164,9 +164,9 @@ void RunSpace(PagePass& pass, const QString& line)
 {
     SplitArgs(line, pass.args);
     if (IsGiven(pass.args[0]))
-        pass.state.CharSpacing = RoundToInt16(NumberOf(pass.args[0]) * pass.tx);
+        pass.session.setCharSpacing(RoundToInt16(NumberOf(pass.args[0]) * pass.tx));
     if (IsGiven(pass.args[1]))
-        pass.state.LineSpacing = RoundToInt16(NumberOf(pass.args[1]) * pass.ty);
+        pass.session.setLineSpacing(RoundToInt16(NumberOf(pass.args[1]) * pass.ty));
 }
 
 void PlaceCursor(PagePass& pass, float unitX, float unitY)

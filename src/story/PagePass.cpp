@@ -3,21 +3,22 @@
 #include "base/FolderConfinement.h"
 #include "base/Paths.h"
 #include "base/Screen.h"
+#include "story/StorySession.h"
 
-PagePass::PagePass(ViewerState& viewerState, PageHost& pageHost)
-    : state(viewerState)
+PagePass::PagePass(StorySession& storySession, PageHost& pageHost)
+    : session(storySession)
     , host(pageHost)
     , tx(float(pageHost.screen.TwipsPerPixelX()))
     , ty(float(pageHost.screen.TwipsPerPixelY()))
-    , StoryFolder(StoryFolderOf(viewerState.StoryPath))
+    , StoryFolder(StoryFolderOf(storySession.storyPath()))
 {
     ComputeCells();
 }
 
 void PagePass::ComputeCells()
 {
-    CellX = tx * (state.FontSize / 2);
-    CellY = ty * state.FontSize;
+    CellX = tx * (session.fontSize() / 2);
+    CellY = ty * session.fontSize();
 }
 
 StoryReference PagePass::Locate(const QString& argument) const

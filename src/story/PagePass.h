@@ -1,15 +1,15 @@
 #pragma once
 
 #include "base/Paths.h"
-#include "base/ViewerState.h"
 #include "story/PageHost.h"
 #include "story/SplitArgs.h"
+#include "story/StorySession.h"
 
 #include <QString>
 
-// The state of one call of RenderPage, created afresh for every call.
+// The state of one page turn of a session, created afresh for every turn.
 struct PagePass final {
-    PagePass(ViewerState& viewerState, PageHost& pageHost);
+    PagePass(StorySession& storySession, PageHost& pageHost);
 
     // Cells follow the base font size: tx x FontSize / 2 by ty x FontSize.
     void ComputeCells();
@@ -17,7 +17,7 @@ struct PagePass final {
     // none when the host's confinement refuses it, as for a missing name.
     StoryReference Locate(const QString& argument) const;
 
-    ViewerState& state;
+    StorySession& session;
     PageHost& host;
     float tx;
     float ty;
@@ -31,4 +31,6 @@ struct PagePass final {
     int16_t PictureIndex = 0;
     bool pageEnd = false;
     bool restart = false;
+    // A picture of this page waits for a later turn in 256-colour mode.
+    bool morePictures = false;
 };

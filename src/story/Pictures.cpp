@@ -50,12 +50,12 @@ bool LoadPictureOfLine(PagePass& pass, const QString& line)
 // is the one to draw it.
 bool TakePictureTurn(PagePass& pass)
 {
-    ViewerState& state = pass.state;
-    if (state.Color256 == 0)
+    const StorySession& session = pass.session;
+    if (!session.colour256())
         return true;
-    const bool mine = pass.PictureIndex == state.PictureTurn;
-    if (state.PictureTurn < pass.PictureIndex)
-        state.MorePictures = 1;
+    const bool mine = pass.PictureIndex == session.pictureTurn();
+    if (session.pictureTurn() < pass.PictureIndex)
+        pass.morePictures = true;
     if (pass.PictureIndex < INT16_MAX)
         ++pass.PictureIndex;
     return mine;
@@ -94,8 +94,7 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
     const Surface& page = pass.host.page;
     const float x = PictureX(args[1], unitX, page.ScaleWidth(), w);
     const float y = PictureY(args[2], unitY, page.ScaleHeight(), h);
-    pass.state.LastPicValid = 1;
-    pass.state.LastPicRect = PictureRect { x, y, x + w, y + h };
+    pass.session.setLastPicture(PictureRect { x, y, x + w, y + h });
 
     const int px = PixelOf(x, pass.tx);
     const int py = PixelOf(y, pass.ty);

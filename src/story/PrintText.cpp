@@ -9,7 +9,7 @@ namespace {
 void PrintSpaced(PagePass& pass, const QString& text)
 {
     Surface& page = pass.host.page;
-    const double spacing = pass.state.CharSpacing;
+    const double spacing = pass.session.charSpacing();
     qsizetype i = 0;
     while (i < text.size()) {
         // A surrogate pair is one character to the reader.
@@ -29,7 +29,7 @@ void PrintText(PagePass& pass, const QString& text, const QString& line)
     if (!pass.ContinueLine)
         page.SetCurrentX(pass.CursorX);
 
-    const bool spaced = pass.state.CharSpacing != 0;
+    const bool spaced = pass.session.charSpacing() != 0;
     if (line.endsWith(u';')) {
         const QString shown = text.left(text.size() - 1);
         if (spaced)
@@ -42,7 +42,7 @@ void PrintText(PagePass& pass, const QString& text, const QString& line)
     if (spaced) {
         PrintSpaced(pass, text);
         page.NewLine();
-        pass.CursorY = float(page.CurrentY() + pass.state.LineSpacing);
+        pass.CursorY = float(page.CurrentY() + pass.session.lineSpacing());
     } else {
         page.Print(text, true);
         pass.CursorY = float(page.CurrentY());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/RenderPage.h"
+#include "story/PageTurn.h"
 
 #include <QString>
 

@@ -2,8 +2,9 @@
 #include "StoryListDialogFixture.h"
 #include "ThreePageStory.h"
 #include "app/MenuDialog.h"
+#include "app/ProgramFiles.h"
 #include "app/ViewerWindow.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,17 +25,16 @@ protected:
         ASSERT_TRUE(WriteBytes(m_story, ThreePages));
         const QString list = m_dir.filePath(QStringLiteral("tolve.lst"));
         ASSERT_TRUE(WriteBytes(list, "\"" + m_story.toUtf8() + "\" Three\r\n"));
-        m_state.StoryPath = m_story;
-        m_state.ListPath = list;
-        m_state.DataDir = m_dir.path();
-        m_state.FontName = QStringLiteral("ＭＳ ゴシック");
-        m_state.FontSize = 16;
-        m_state.FontPoints = 12;
-        m_window = std::make_unique<ViewerWindow>(m_state);
+        m_storyPath = m_story;
+        m_files.listPath = list;
+        m_settings.dataFolder = m_dir.path();
+        m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
+        m_settings.fontSize = 16;
+        m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-        ASSERT_EQ(m_state.PagePos, Second);
+        ASSERT_EQ(m_window->session().pagePosition(), Second);
     }
 
     // A key typed as the reader types it: into the widget that has the
@@ -57,7 +57,9 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_story;
-    ViewerState m_state;
+    Settings m_settings;
+    QString m_storyPath;
+    ProgramFiles m_files;
     std::unique_ptr<ViewerWindow> m_window;
 };
 
@@ -103,10 +105,10 @@ TEST_F(FocusAfterDialogs, SpaceTurnsThePageRightAfterChoosingFromTheList)
         const std::string what = choice.name + (" #" + std::to_string(attempt));
         AnswerMenu("Command7", choice.choose);
         TypeWhereTheKeyboardIs(Qt::Key_Escape);
-        EXPECT_EQ(m_state.PagePos, Second) << what;
+        EXPECT_EQ(m_window->session().pagePosition(), Second) << what;
         ExpectTheKeyboardOnThePage(what);
         TypeWhereTheKeyboardIs(Qt::Key_Space);
-        ASSERT_EQ(m_state.PagePos, Third) << what;
+        ASSERT_EQ(m_window->session().pagePosition(), Third) << what;
     }
 }
 
@@ -137,10 +139,10 @@ TEST_F(FocusAfterDialogs, TheViewerTakesTheKeyboardBackAfterEveryDialog)
          } },
     };
     for (const Case& c : cases) {
-        const qint64 before = m_state.PagePos;
+        const qint64 before = m_window->session().pagePosition();
         c.open();
         ExpectTheKeyboardOnThePage(c.what);
         TypeWhereTheKeyboardIs(Qt::Key_Space);
-        EXPECT_NE(m_state.PagePos, before) << c.what;
+        EXPECT_NE(m_window->session().pagePosition(), before) << c.what;
     }
 }

@@ -5,7 +5,7 @@
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 #include "drawing/LoadSurface.h"
 #include "storylist/StoryListFile.h"
 
@@ -110,12 +110,11 @@ TEST(FuzzFindings, AnAddedSettingKeepsMixedLineEnds)
 TEST(FuzzFindings, ASettingsFileTooLargeToReadWholeIsNotReplaced)
 {
     QTemporaryDir dir;
-    ViewerState state;
-    state.IniPath = dir.filePath("tolve.ini");
+    const QString ini = dir.filePath("tolve.ini");
     const QByteArray huge = "[TOLVE]\r\n" + QByteArray((16 << 20) + 16, 'x');
-    WriteBytes(state.IniPath, huge);
-    EXPECT_FALSE(SaveSettings(state));
-    EXPECT_EQ(QFileInfo(state.IniPath).size(), huge.size());
+    WriteBytes(ini, huge);
+    EXPECT_FALSE(saveSettings(Settings {}, ini));
+    EXPECT_EQ(QFileInfo(ini).size(), huge.size());
 }
 
 // Hundreds of hexadecimal digits overflow to infinity; such a number reads

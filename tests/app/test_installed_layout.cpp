@@ -4,7 +4,7 @@
 #include "app/ViewerStartup.h"
 #include "app/ViewerWindow.h"
 #include "base/Settings.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 #include "storylist/StoryListFile.h"
 
 #include <QCoreApplication>
@@ -105,26 +105,25 @@ TEST_F(InstalledLayout, ShowsTheDemoAndWritesNothingBesideTheProgram)
     const ScopedVariable configHome("XDG_CONFIG_HOME", m_config);
     const QString application = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(QStringLiteral("tolve"));
-    ViewerState state;
     std::unique_ptr<ViewerWindow> window;
     QStringList messages;
     {
         const ModalCloser closer;
-        window = StartViewer(state, {}, m_programs + QStringLiteral("tolve")).window;
+        window = StartViewer({}, m_programs + QStringLiteral("tolve")).window;
         messages = closer.Messages();
     }
     QCoreApplication::setApplicationName(application);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_EQ(state.StoryPath, m_prefix + QStringLiteral("/share/tolve/tolve.tlv"));
-    EXPECT_NE(state.FrameX, 123);
-    EXPECT_EQ(LoadStoryList(state.ListPath).List.Count(), 0);
+    EXPECT_EQ(window->session().storyPath(), m_prefix + QStringLiteral("/share/tolve/tolve.tlv"));
+    EXPECT_NE(window->session().settings().frame.width(), 123);
+    EXPECT_EQ(LoadStoryList(window->programFiles().listPath).List.Count(), 0);
 
     // What confirming the options dialog and closing the list editor write.
     StoryList list;
-    list.Append(QStringLiteral("demo"), state.StoryPath);
-    EXPECT_TRUE(static_cast<bool>(SaveSettings(state)));
-    EXPECT_TRUE(static_cast<bool>(SaveStoryList(state.ListPath, list)));
+    list.Append(QStringLiteral("demo"), window->session().storyPath());
+    EXPECT_TRUE(static_cast<bool>(saveSettings(window->session().settings(), window->programFiles().iniPath)));
+    EXPECT_TRUE(static_cast<bool>(SaveStoryList(window->programFiles().listPath, list)));
     window.reset();
 
     EXPECT_EQ(FilesUnder(m_prefix), installed);

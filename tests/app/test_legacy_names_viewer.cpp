@@ -3,8 +3,9 @@
 #include "RawNames.h"
 #include "ViewerHarness.h"
 
+#include "app/ProgramFiles.h"
 #include "app/ViewerWindow.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,22 +22,23 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_state.FontSize = 16;
-        m_state.FontPoints = 12;
+        m_settings.fontSize = 16;
     }
 
     // Shows the window on the story at path; the show draws its first page.
     void Show(const QString& path)
     {
-        m_state.StoryPath = path;
-        m_window = std::make_unique<ViewerWindow>(m_state);
+        m_storyPath = path;
+        m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
     }
 
     QTemporaryDir m_dir;
     const RawNamesRemover m_remover { QFile::encodeName(m_dir.path()) };
-    ViewerState m_state;
+    Settings m_settings;
+    QString m_storyPath;
+    ProgramFiles m_files;
     std::unique_ptr<ViewerWindow> m_window;
 };
 
@@ -47,10 +49,10 @@ TEST_F(LegacyStoryInViewer, AStoryNamedInCodePage932BytesTurnsItsPages)
 {
     ASSERT_TRUE(WriteRawFile(RawPath(m_dir.path(), QStringLiteral("絵本.tlv")), TwoPages));
     Show(m_dir.filePath(QStringLiteral("絵本.tlv")));
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
-    EXPECT_EQ(m_state.PrevPagePos, Second);
-    EXPECT_EQ(m_state.PagePos, 1);
+    EXPECT_EQ(m_window->session().previousPagePosition(), Second);
+    EXPECT_EQ(m_window->session().pagePosition(), 1);
 }
 
 TEST_F(LegacyStoryInViewer, AStoryThatBecameAFifoIsReportedMissingAtTheNextTurn)
@@ -58,10 +60,10 @@ TEST_F(LegacyStoryInViewer, AStoryThatBecameAFifoIsReportedMissingAtTheNextTurn)
     const QString path = m_dir.filePath(QStringLiteral("story.tlv"));
     ASSERT_TRUE(WriteBytes(path, TwoPages));
     Show(path);
-    ASSERT_EQ(m_state.PagePos, Second);
+    ASSERT_EQ(m_window->session().pagePosition(), Second);
     ASSERT_TRUE(QFile::remove(path) && MakeFifoAt(path));
     const ModalCloser closer;
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
     EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
 }

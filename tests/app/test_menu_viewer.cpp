@@ -4,7 +4,7 @@
 #include "app/MenuDialog.h"
 #include "app/ViewerStartup.h"
 #include "app/ViewerWindow.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 #include "ui/PlaceNearOwner.h"
 
 #include <QFileInfo>
@@ -45,14 +45,11 @@ protected:
         ASSERT_TRUE(WriteBytes(m_story, ThreePages));
         ASSERT_TRUE(WriteBytes(m_other, "another story\r\n"));
         m_window.reset();
-        m_state = ViewerState {};
-        ViewerState& state = m_state;
-        state.StoryPath = m_story;
-        state.FontName = QStringLiteral("ＭＳ ゴシック");
-        state.FontSize = 16;
-        state.FontPoints = 12;
-        state.DataDir = m_dir.path();
-        m_window = std::make_unique<ViewerWindow>(state);
+        Settings settings;
+        settings.fontName = QStringLiteral("ＭＳ ゴシック");
+        settings.fontSize = 16;
+        settings.dataFolder = m_dir.path();
+        m_window = std::make_unique<ViewerWindow>(settings, m_story);
         m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         // On the second page: the first was drawn by the show.
@@ -64,7 +61,6 @@ protected:
     QTemporaryDir m_dir;
     QString m_story;
     QString m_other;
-    ViewerState m_state;
     std::unique_ptr<ViewerWindow> m_window;
 };
 
@@ -86,14 +82,14 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
     };
     for (const Case& c : cases) {
         SetUp();
-        ASSERT_EQ(m_state.PagePos, Third);
+        ASSERT_EQ(m_window->session().pagePosition(), Third);
         AnswerMenu(c.button);
         if (c.key == Qt::Key_Escape)
             QTest::keyClick(&m_window->PageWidget(), c.key);
         else
             QTest::mouseClick(&m_window->PageWidget(), Qt::RightButton, {}, QPoint(10, 10));
-        EXPECT_EQ(m_state.PrevPagePos, c.prevPagePos) << c.what;
-        EXPECT_EQ(m_state.PagePos, c.pagePos) << c.what;
+        EXPECT_EQ(m_window->session().previousPagePosition(), c.prevPagePos) << c.what;
+        EXPECT_EQ(m_window->session().pagePosition(), c.pagePos) << c.what;
         EXPECT_TRUE(m_window->isVisible()) << c.what;
     }
 }
@@ -102,10 +98,10 @@ TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
 {
     AnswerMenu("Command3", QStringLiteral("OTHER"));
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
-    EXPECT_EQ(m_state.StoryPath, m_other);
-    EXPECT_EQ(m_state.PrevPagePos, 1);
+    EXPECT_EQ(m_window->session().storyPath(), m_other);
+    EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     // A one-page story: the next page is its first again.
-    EXPECT_EQ(m_state.PagePos, 1);
+    EXPECT_EQ(m_window->session().pagePosition(), 1);
 }
 
 TEST_F(MenuInViewer, TheMenuIsMeasuredByTheWindowsScreen)
@@ -148,7 +144,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ViewerState m_state;
 };
 
 } // namespace
@@ -173,23 +168,22 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
         AnswerMenu("Command3", Path("tale"));
         // The queued answer runs on the menu again.
     });
-    const std::unique_ptr<ViewerWindow> window = StartViewer(m_state, {}, Path("myviewer")).window;
+    const std::unique_ptr<ViewerWindow> window = StartViewer({}, Path("myviewer")).window;
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(disabled, (QStringList { "Command1", "Command2", "Command4" }));
     // Next to the hidden owner at the screen's top-left corner.
     EXPECT_EQ(menuPlace.left, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelX));
     EXPECT_EQ(menuPlace.top, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelY));
-    EXPECT_EQ(m_state.StoryPath, Path("tale.tlv"));
-    EXPECT_EQ(m_state.PageShown, 1);
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(window->session().storyPath(), Path("tale.tlv"));
+    EXPECT_TRUE(window->pageShown());
+    EXPECT_EQ(window->session().pagePosition(), Second);
 }
 
 TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
 {
     AnswerMenu("Command5");
-    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")).window, nullptr);
+    EXPECT_EQ(StartViewer({}, Path("myviewer")).window, nullptr);
     WhenModal([](QWidget& menu) { menu.close(); });
-    EXPECT_EQ(StartViewer(m_state, {}, Path("myviewer")).window, nullptr);
-    EXPECT_EQ(m_state.PageShown, 0);
+    EXPECT_EQ(StartViewer({}, Path("myviewer")).window, nullptr);
 }

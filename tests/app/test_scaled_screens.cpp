@@ -4,8 +4,9 @@
 // plain run they are skipped, and in those runs they are required.
 #include "DeviceImages.h"
 #include "ViewerHarness.h"
+#include "app/ProgramFiles.h"
 #include "app/ViewerWindow.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -56,12 +57,11 @@ protected:
     void Open()
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_state.StoryPath = m_dir.filePath(QStringLiteral("two.tlv"));
-        ASSERT_TRUE(WriteBytes(m_state.StoryPath, TwoPages));
-        m_state.FontName = QStringLiteral("ＭＳ ゴシック");
-        m_state.FontSize = 16;
-        m_state.FontPoints = 12;
-        m_window = std::make_unique<ViewerWindow>(m_state);
+        m_storyPath = m_dir.filePath(QStringLiteral("two.tlv"));
+        ASSERT_TRUE(WriteBytes(m_storyPath, TwoPages));
+        m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
+        m_settings.fontSize = 16;
+        m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         m_window->Move(0, 0, 320 * m_window->ScreenOf().TwipsPerPixelX(), 200 * m_window->ScreenOf().TwipsPerPixelY());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -80,7 +80,9 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    ViewerState m_state;
+    Settings m_settings;
+    QString m_storyPath;
+    ProgramFiles m_files;
     std::unique_ptr<ViewerWindow> m_window;
     qreal m_ratio = 1;
 };
@@ -133,14 +135,15 @@ TEST_F(TwoScreens, MovingToAScreenOfAnotherScaleResamplesThePageWithoutRunningTh
     ASSERT_EQ(page.DevicePixelRatio(), 1);
     m_window->PageWidget().repaint();
     const QImage atOne = Plain(page.Image());
-    const ViewerState before = m_state;
+    const qint64 pageBefore = m_window->session().pagePosition();
+    const qint64 previousBefore = m_window->session().previousPagePosition();
 
     m_window->windowHandle()->setScreen(m_double);
     m_window->PageWidget().repaint();
     EXPECT_EQ(page.DevicePixelRatio(), 2);
     EXPECT_EQ(Plain(page.Image()), Enlarged(atOne, 2)) << "the page is resampled, not drawn again";
-    EXPECT_EQ(m_state.PagePos, before.PagePos);
-    EXPECT_EQ(m_state.PrevPagePos, before.PrevPagePos);
+    EXPECT_EQ(m_window->session().pagePosition(), pageBefore);
+    EXPECT_EQ(m_window->session().previousPagePosition(), previousBefore);
 
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
     EXPECT_GT(SplitSquares(Plain(page.Image())), 100) << "the next page is drawn at the new resolution";

@@ -4,7 +4,7 @@
 
 #include "app/ViewerWindow.h"
 #include "base/Paths.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -25,21 +25,20 @@ void Enter(ViewerWindow& window)
 TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
 {
     QTemporaryDir dir;
-    ViewerState state;
-    state.StoryPath = dir.filePath(QStringLiteral("読めない話.tlv"));
-    ASSERT_TRUE(WriteBytes(state.StoryPath, Story));
-    state.FontName = QStringLiteral("ＭＳ ゴシック");
-    state.FontSize = 16;
-    state.FontPoints = 12;
-    ViewerWindow window(state);
+    const QString story = dir.filePath(QStringLiteral("読めない話.tlv"));
+    ASSERT_TRUE(WriteBytes(story, Story));
+    Settings settings;
+    settings.fontName = QStringLiteral("ＭＳ ゴシック");
+    settings.fontSize = 16;
+    ViewerWindow window(settings, story);
     window.Move(0, 0, 320 * window.ScreenOf().TwipsPerPixelX(), 200 * window.ScreenOf().TwipsPerPixelY());
     window.show();
     QApplication::processEvents();
-    ASSERT_EQ(state.PagePos, Second);
+    ASSERT_EQ(window.session().pagePosition(), Second);
 
     FaultyReads disk;
     // Within "more": "second page" is drawn, the page stays.
-    disk.FailFrom(state.StoryPath, Second + 14);
+    disk.FailFrom(window.session().storyPath(), Second + 14);
     {
         const ModalCloser closer;
         Enter(window);
@@ -47,11 +46,11 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
         EXPECT_EQ(closer.Messages(),
             QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。\n%1\n\n"
                                          "読み込めたところまでを表示しています。次にページを送ると、このページから読み直します。")
-                              .arg(QDir::toNativeSeparators(state.StoryPath)) });
+                              .arg(QDir::toNativeSeparators(window.session().storyPath())) });
         EXPECT_EQ(closer.Captions(), QStringList { QStringLiteral("TOLVE") });
     }
-    EXPECT_EQ(state.PagePos, Second);
-    EXPECT_EQ(state.PrevPagePos, Second);
+    EXPECT_EQ(window.session().pagePosition(), Second);
+    EXPECT_EQ(window.session().previousPagePosition(), Second);
     EXPECT_TRUE(HasInk(window.PageSurface().Image()));
     // As after every dialog, the next key reaches the page.
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -60,7 +59,7 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     disk.Heal();
     const ModalCloser closer;
     Enter(window);
-    EXPECT_EQ(state.PagePos, Third);
+    EXPECT_EQ(window.session().pagePosition(), Third);
     EXPECT_TRUE(closer.Messages().isEmpty());
 }
 

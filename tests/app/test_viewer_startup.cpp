@@ -4,7 +4,7 @@
 #include "app/ViewerStartup.h"
 #include "app/ProgramFiles.h"
 #include "base/NativePath.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
 
 #include <QDir>
@@ -80,10 +80,11 @@ TEST(ViewerStoryChoice, FollowsCommandTailThenStartFileThenMenu)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile);
-        ViewerState state;
-        state.StartFile = QString::fromUtf8(c.startFile);
-        EXPECT_EQ(ChooseStory(state, QString::fromUtf8(c.tail), folder), c.chosen);
-        EXPECT_EQ(state.StoryPath, QString::fromUtf8(c.storyPath));
+        Settings settings;
+        settings.startFile = QString::fromUtf8(c.startFile);
+        const std::optional<QString> story = chooseStory(settings, QString::fromUtf8(c.tail), folder);
+        EXPECT_EQ(story.has_value(), c.chosen);
+        EXPECT_EQ(story.value_or(QString()), QString::fromUtf8(c.storyPath));
     }
 }
 
@@ -162,19 +163,18 @@ protected:
     {
         const ModalCloser closer;
         testing::internal::CaptureStderr();
-        ViewerStart start = StartViewer(m_state, arguments, m_executable);
+        ViewerStart start = StartViewer(arguments, m_executable);
         m_err = QString::fromStdString(testing::internal::GetCapturedStderr());
         m_window = std::move(start.window);
         m_exitStatus = start.exitStatus;
         m_messages = closer.Messages();
     }
 
-    ViewerState& State() { return m_state; }
+    StorySession& State() { return m_window->session(); }
 
     QTemporaryDir m_dir;
     QString m_folder;
     QString m_executable;
-    ViewerState m_state;
     std::unique_ptr<ViewerWindow> m_window;
     int m_exitStatus = -1;
     // What the start wrote on standard error.
@@ -189,16 +189,16 @@ TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
     Start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(State().IniPath, m_folder + QStringLiteral("myviewer.ini"));
-    EXPECT_EQ(State().ListPath, m_folder + QStringLiteral("myviewer.lst"));
-    EXPECT_EQ(State().StoryPath, story);
+    EXPECT_EQ(m_window->programFiles().iniPath, m_folder + QStringLiteral("myviewer.ini"));
+    EXPECT_EQ(m_window->programFiles().listPath, m_folder + QStringLiteral("myviewer.lst"));
+    EXPECT_EQ(State().storyPath(), story);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_window->geometry(), QRect(0, 0, 320, 200));
     EXPECT_EQ(m_window->PageSurface().Image().size(), QSize(320, 200));
     // The first resize drew the first page.
-    EXPECT_EQ(State().PageShown, 1);
-    EXPECT_EQ(State().PrevPagePos, 1);
-    EXPECT_EQ(State().PagePos, 15);
+    EXPECT_TRUE(m_window->pageShown());
+    EXPECT_EQ(State().previousPagePosition(), 1);
+    EXPECT_EQ(State().pagePosition(), 15);
     EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
 }
 
@@ -222,12 +222,11 @@ TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());
-        m_state = ViewerState {};
         WriteSettings("TOLVEFILE=" + c.startFile.toUtf8() + "\r\n");
         Start(c.arguments);
         ASSERT_NE(m_window, nullptr);
         EXPECT_TRUE(m_messages.isEmpty());
-        EXPECT_EQ(State().StoryPath, c.shown);
+        EXPECT_EQ(State().storyPath(), c.shown);
         m_window.reset();
     }
 }
@@ -272,7 +271,7 @@ TEST_F(ViewerStartup, MenuLeftWithoutAStoryEndsSilently)
     EXPECT_EQ(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(m_exitStatus, 0);
-    EXPECT_EQ(State().PageShown, 0);
+    EXPECT_EQ(m_window, nullptr);
 }
 
 TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
@@ -282,8 +281,8 @@ TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
     WriteStory(QStringLiteral("story.tlv"));
     Start();
     ASSERT_NE(m_window, nullptr);
-    EXPECT_EQ(State().ColorDepth, DesktopScreen().Depth());
-    EXPECT_EQ(State().Color256, 0);
+    EXPECT_EQ(State().colorDepth(), DesktopScreen().Depth());
+    EXPECT_EQ(State().colour256(), false);
     QFile ini(m_folder + QStringLiteral("myviewer.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("COLOR256=1"));
@@ -296,9 +295,9 @@ TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
     Start();
     ASSERT_NE(m_window, nullptr);
     const double tx = DesktopScreen().TwipsPerPixelX();
-    EXPECT_FLOAT_EQ(State().FontPoints, float(16 * tx / 1440 * 72));
+    EXPECT_FLOAT_EQ(State().fontPoints(), float(16 * tx / 1440 * 72));
     if (tx == 15) {
-        EXPECT_EQ(State().FontPoints, 12.0f);
+        EXPECT_EQ(State().fontPoints(), 12.0f);
     }
 }
 
@@ -329,7 +328,7 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
     Start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(State().PagePos, 15);
+    EXPECT_EQ(State().pagePosition(), 15);
     EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
 }
 
@@ -349,10 +348,10 @@ TEST_F(ViewerStartup, FindsItsFilesBesideAnExecutableInAFolderNamedInCodePage932
     Start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(NativePath(State().IniPath), folder + "/myviewer.ini");
-    EXPECT_EQ(NativePath(State().ListPath), folder + "/myviewer.lst");
-    EXPECT_EQ(NativePath(State().StoryPath), folder + "/story.tlv");
-    EXPECT_EQ(State().FrameX, 320);
+    EXPECT_EQ(NativePath(m_window->programFiles().iniPath), folder + "/myviewer.ini");
+    EXPECT_EQ(NativePath(m_window->programFiles().listPath), folder + "/myviewer.lst");
+    EXPECT_EQ(NativePath(State().storyPath()), folder + "/story.tlv");
+    EXPECT_EQ(State().settings().frame.width(), 320);
 }
 
 namespace {

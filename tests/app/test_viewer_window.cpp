@@ -1,7 +1,8 @@
 #include "ThreePageStory.h"
 #include "ViewerHarness.h"
+#include "app/ProgramFiles.h"
 #include "app/ViewerWindow.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -27,11 +28,10 @@ protected:
 
     void Open()
     {
-        m_state.StoryPath = m_story;
-        m_state.FontName = QStringLiteral("ＭＳ ゴシック");
-        m_state.FontSize = 16;
-        m_state.FontPoints = 12;
-        m_window = std::make_unique<ViewerWindow>(m_state);
+        m_storyPath = m_story;
+        m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
+        m_settings.fontSize = 16;
+        m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         const double tx = m_window->ScreenOf().TwipsPerPixelX();
         const double ty = m_window->ScreenOf().TwipsPerPixelY();
         m_window->Move(0, 0, 320 * tx, 200 * ty);
@@ -44,7 +44,9 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_story;
-    ViewerState m_state;
+    Settings m_settings;
+    QString m_storyPath;
+    ProgramFiles m_files;
     std::unique_ptr<ViewerWindow> m_window;
 };
 
@@ -56,7 +58,7 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
     EXPECT_EQ(m_window->focusWidget(), &Page());
-    EXPECT_EQ(m_window->PageSurface().FontName(), m_state.FontName);
+    EXPECT_EQ(m_window->PageSurface().FontName(), m_window->session().fontName());
     EXPECT_EQ(m_window->PageSurface().ForeColor(), 0x000000u);
     EXPECT_EQ(m_window->PageSurface().BackColor(), 0xFFFFFFu);
 }
@@ -76,9 +78,9 @@ TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
 
 TEST_F(ViewerWindowTest, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)
 {
-    EXPECT_EQ(m_state.PageShown, 1);
-    EXPECT_EQ(m_state.PrevPagePos, 1);
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->pageShown(), true);
+    EXPECT_EQ(m_window->session().previousPagePosition(), 1);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
     EXPECT_EQ(SurfaceSize(), QSize(320, 200));
     EXPECT_EQ(Page().geometry(), QRect(0, 0, 320, 200));
     EXPECT_TRUE(PageHasInk());
@@ -129,27 +131,27 @@ TEST_F(ViewerWindowTest, KeysAndClicksTurnRedrawOrDoNothing)
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
         // On the second page, with the surface wiped, so a pass shows.
-        m_state.PagePos = Second;
+        m_window->session().setPagePosition(Second);
         Type(*m_window, Qt::Key_Return);
-        ASSERT_EQ(m_state.PagePos, Third);
+        ASSERT_EQ(m_window->session().pagePosition(), Third);
         m_window->PageSurface().Cls();
 
         c.act(*m_window);
 
         switch (c.outcome) {
         case Outcome::NextPage:
-            EXPECT_EQ(m_state.PrevPagePos, Third);
-            EXPECT_EQ(m_state.PagePos, 1);
+            EXPECT_EQ(m_window->session().previousPagePosition(), Third);
+            EXPECT_EQ(m_window->session().pagePosition(), 1);
             EXPECT_TRUE(PageHasInk());
             break;
         case Outcome::SamePageAgain:
-            EXPECT_EQ(m_state.PrevPagePos, Second);
-            EXPECT_EQ(m_state.PagePos, Third);
+            EXPECT_EQ(m_window->session().previousPagePosition(), Second);
+            EXPECT_EQ(m_window->session().pagePosition(), Third);
             EXPECT_TRUE(PageHasInk());
             break;
         case Outcome::Nothing:
-            EXPECT_EQ(m_state.PrevPagePos, Second);
-            EXPECT_EQ(m_state.PagePos, Third);
+            EXPECT_EQ(m_window->session().previousPagePosition(), Second);
+            EXPECT_EQ(m_window->session().pagePosition(), Third);
             EXPECT_FALSE(PageHasInk());
             break;
         }
@@ -160,13 +162,13 @@ TEST_F(ViewerWindowTest, KeysAndClicksTurnRedrawOrDoNothing)
 TEST_F(ViewerWindowTest, HeldKeysTurnAPageForEveryRepeat)
 {
     for (const auto& [key, text] : { std::pair(Qt::Key_Return, QStringLiteral("\r")), std::pair(Qt::Key_Space, QStringLiteral(" ")) }) {
-        m_state.PagePos = 1;
+        m_window->session().setPagePosition(1);
         for (int repeat = 0; repeat < 2; ++repeat) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
             QApplication::sendEvent(&Page(), &press);
         }
-        EXPECT_EQ(m_state.PrevPagePos, Second);
-        EXPECT_EQ(m_state.PagePos, Third);
+        EXPECT_EQ(m_window->session().previousPagePosition(), Second);
+        EXPECT_EQ(m_window->session().pagePosition(), Third);
     }
 }
 
@@ -175,17 +177,17 @@ TEST_F(ViewerWindowTest, KeysWithoutTextTurnByTheirKey)
 {
     for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space }) {
         SCOPED_TRACE(key);
-        m_state.PagePos = 1;
+        m_window->session().setPagePosition(1);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
         QApplication::sendEvent(&Page(), &press);
-        EXPECT_EQ(m_state.PrevPagePos, 1);
-        EXPECT_EQ(m_state.PagePos, Second);
+        EXPECT_EQ(m_window->session().previousPagePosition(), 1);
+        EXPECT_EQ(m_window->session().pagePosition(), Second);
     }
     const ModalCloser closer;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString());
     QApplication::sendEvent(&Page(), &escape);
     EXPECT_EQ(closer.Closed(), 1);
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 
 TEST_F(ViewerWindowTest, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
@@ -196,8 +198,8 @@ TEST_F(ViewerWindowTest, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
 
     m_window->showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(m_state.PrevPagePos, 1);
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->session().previousPagePosition(), 1);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
     EXPECT_EQ(SurfaceSize(), m_window->size());
     EXPECT_TRUE(PageHasInk());
 }
@@ -205,26 +207,26 @@ TEST_F(ViewerWindowTest, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
 TEST_F(ViewerWindowTest, WindowShownMinimisedDrawsItsFirstPageOnlyWhenRestored)
 {
     m_window.reset();
-    m_state = ViewerState {};
-    m_state.StoryPath = m_story;
-    m_window = std::make_unique<ViewerWindow>(m_state);
+    m_settings = Settings {};
+    m_storyPath = m_story;
+    m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
     m_window->showMinimized();
     QApplication::processEvents();
     ASSERT_TRUE(m_window->isMinimized());
-    EXPECT_EQ(m_state.PageShown, 0);
-    EXPECT_EQ(m_state.PagePos, 1);
+    EXPECT_EQ(m_window->pageShown(), false);
+    EXPECT_EQ(m_window->session().pagePosition(), 1);
 
     m_window->showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(m_state.PageShown, 1);
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->pageShown(), true);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 
 TEST_F(ViewerWindowTest, RepaintShowsThePageWithoutAPass)
 {
     m_window->repaint();
     EXPECT_TRUE(HasInk(m_window->grab().toImage()));
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 
 TEST_F(ViewerWindowTest, LaterResizeFitsTheSurfacesAndDrawsNothing)
@@ -238,20 +240,20 @@ TEST_F(ViewerWindowTest, LaterResizeFitsTheSurfacesAndDrawsNothing)
     QApplication::processEvents();
     EXPECT_EQ(SurfaceSize(), QSize(400, 300));
     EXPECT_EQ(Page().size(), QSize(400, 300));
-    EXPECT_EQ(m_state.PrevPagePos, 1);
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->session().previousPagePosition(), 1);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 
 TEST_F(ViewerWindowTest, FrameCommandResizesWindowAndSurfacesWithinOnePass)
 {
     ASSERT_TRUE(WriteBytes(m_story, "frame=240,160\r\nsmall\r\n//\r\nnext\r\n"));
     m_window.reset();
-    m_state = ViewerState {};
+    m_settings = Settings {};
     Open();
     QApplication::processEvents();
     // One pass: the next page starts after the 26 bytes of the first.
-    EXPECT_EQ(m_state.PrevPagePos, 1);
-    EXPECT_EQ(m_state.PagePos, 27);
+    EXPECT_EQ(m_window->session().previousPagePosition(), 1);
+    EXPECT_EQ(m_window->session().pagePosition(), 27);
     EXPECT_EQ(m_window->size(), QSize(240, 160));
     EXPECT_EQ(SurfaceSize(), QSize(240, 160));
     EXPECT_DOUBLE_EQ(m_window->WidthTwips(), 240 * m_window->ScreenOf().TwipsPerPixelX());
@@ -266,7 +268,7 @@ TEST_F(ViewerWindowTest, HasAFixedSizeForTheWindowManagerThatFrameChanges)
 
     ASSERT_TRUE(WriteBytes(m_story, "frame=240,160\r\nsmall\r\n"));
     m_window.reset();
-    m_state = ViewerState {};
+    m_settings = Settings {};
     Open();
     QApplication::processEvents();
     EXPECT_EQ(m_window->size(), QSize(240, 160));
@@ -281,14 +283,14 @@ TEST_F(ViewerWindowTest, StoryRemovedAfterStartIsReportedAndThePageStays)
     Type(*m_window, Qt::Key_Return);
     EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
     EXPECT_EQ(closer.Captions(), QStringList { QStringLiteral("TOLVE") });
-    EXPECT_EQ(m_state.PrevPagePos, 1);
-    EXPECT_EQ(m_state.PagePos, Second);
+    EXPECT_EQ(m_window->session().previousPagePosition(), 1);
+    EXPECT_EQ(m_window->session().pagePosition(), Second);
     EXPECT_TRUE(m_window->isVisible());
 
     // Put back, the story turns again.
     ASSERT_TRUE(WriteBytes(m_story, ThreePages));
     Type(*m_window, Qt::Key_Return);
-    EXPECT_EQ(m_state.PagePos, Third);
+    EXPECT_EQ(m_window->session().pagePosition(), Third);
 }
 
 // What a file manager's drag offers; it is sent to the page under the
@@ -332,20 +334,20 @@ TEST_P(StoryDrop, OpensOneLocalStoryFromItsFirstPageAndRefusesTheRest)
     ASSERT_TRUE(WriteBytes(m_dir.filePath(QStringLiteral("OTHER.TLV")), "other\r\n//\r\nmore\r\n"));
     ASSERT_TRUE(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "a\r\n//\r\nb\r\n"));
     Type(*m_window, Qt::Key_Return);
-    ASSERT_EQ(m_state.PagePos, Third);
+    ASSERT_EQ(m_window->session().pagePosition(), Third);
     const ModalCloser closer;
     const bool taken = DropOn(GetParam().urls);
     EXPECT_EQ(taken, GetParam().taken);
     EXPECT_TRUE(closer.Messages().isEmpty());
     if (!taken) {
-        EXPECT_EQ(m_state.StoryPath, m_story);
-        EXPECT_EQ(m_state.PagePos, Third);
+        EXPECT_EQ(m_window->session().storyPath(), m_story);
+        EXPECT_EQ(m_window->session().pagePosition(), Third);
         return;
     }
     // The first page again, as when the menu's file dialog chose it.
-    EXPECT_EQ(m_state.StoryPath, m_dir.filePath(GetParam().urls.constFirst()));
-    EXPECT_EQ(m_state.PrevPagePos, 1);
-    EXPECT_EQ(m_state.PagePos, GetParam().urls.constFirst() == u"three.tlv" ? Second : 12);
+    EXPECT_EQ(m_window->session().storyPath(), m_dir.filePath(GetParam().urls.constFirst()));
+    EXPECT_EQ(m_window->session().previousPagePosition(), 1);
+    EXPECT_EQ(m_window->session().pagePosition(), GetParam().urls.constFirst() == u"three.tlv" ? Second : 12);
     EXPECT_TRUE(PageHasInk());
 }
 
@@ -364,7 +366,7 @@ TEST_F(StoryDrop, OfAStoryGoneIsReportedAsFromTheMenu)
     const ModalCloser closer;
     EXPECT_TRUE(DropOn({ QStringLiteral("gone.tlv") }));
     EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
-    EXPECT_EQ(m_state.StoryPath, m_dir.filePath(QStringLiteral("gone.tlv")));
+    EXPECT_EQ(m_window->session().storyPath(), m_dir.filePath(QStringLiteral("gone.tlv")));
     EXPECT_TRUE(m_window->isVisible());
 }
 

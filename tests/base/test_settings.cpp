@@ -3,7 +3,6 @@
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
-#include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 
 #include "FileBytes.h"
@@ -16,12 +15,9 @@
 
 namespace {
 
-ViewerState Loaded(const QString& iniPath, const Screen& screen = FixedScreen(1024, 768, 96))
+Settings Loaded(const QString& iniPath, const Screen& screen = FixedScreen(1024, 768, 96))
 {
-    ViewerState state;
-    state.IniPath = iniPath;
-    LoadSettings(state, screen, "tolve");
-    return state;
+    return loadSettings(iniPath, screen, "tolve");
 }
 
 } // namespace
@@ -29,19 +25,19 @@ ViewerState Loaded(const QString& iniPath, const Screen& screen = FixedScreen(10
 TEST(Settings, DefaultsWithoutAFile)
 {
     QTemporaryDir dir;
-    const ViewerState state = Loaded(dir.filePath("tolve.ini"));
-    EXPECT_EQ(state.FrameX, 640);
-    EXPECT_EQ(state.FrameY, 480);
-    EXPECT_EQ(state.Center, 0);
-    EXPECT_EQ(state.Color256, 0);
-    EXPECT_EQ(state.PageSound, 0);
-    EXPECT_EQ(state.FontName, u"標準ゴシック");
-    EXPECT_EQ(state.FontSize, 16);
-    EXPECT_EQ(state.StartFile, u"tolve.tlv");
+    const Settings state = Loaded(dir.filePath("tolve.ini"));
+    EXPECT_EQ(state.frame.width(), 640);
+    EXPECT_EQ(state.frame.height(), 480);
+    EXPECT_FALSE(state.centred);
+    EXPECT_FALSE(state.colour256);
+    EXPECT_FALSE(state.pageSound);
+    EXPECT_EQ(state.fontName, u"標準ゴシック");
+    EXPECT_EQ(state.fontSize, 16);
+    EXPECT_EQ(state.startFile, u"tolve.tlv");
 
-    const ViewerState small = Loaded(dir.filePath("tolve.ini"), FixedScreen(320, 200, 96));
-    EXPECT_EQ(small.FrameX, 320);
-    EXPECT_EQ(small.FrameY, 200);
+    const Settings small = Loaded(dir.filePath("tolve.ini"), FixedScreen(320, 200, 96));
+    EXPECT_EQ(small.frame.width(), 320);
+    EXPECT_EQ(small.frame.height(), 200);
 }
 
 TEST(Settings, ValuesAsWrittenByHand)
@@ -53,19 +49,19 @@ TEST(Settings, ValuesAsWrittenByHand)
         "[other]\r\nFRAMEX=1\r\n[tolve]\r\nframex = 800\r\nFRAMEY=-12abc\r\nCENTER=7\r\nFONTSIZE=12.5pt\r\n"
         "FONTNAME="
             + EncodeText(u"ＭＳ 明朝", TextEncoding::Cp932) + "\r\nTOLVEFILE=" + longName + "\r\nPAGESOUND=x\r\n");
-    const ViewerState state = Loaded(ini);
-    EXPECT_EQ(state.FrameX, 800);
-    EXPECT_EQ(state.FrameY, -12);
-    EXPECT_EQ(state.Center, 1);
-    EXPECT_EQ(state.PageSound, 0);
-    EXPECT_EQ(state.FontSize, 12.5f);
-    EXPECT_EQ(state.FontName, u"ＭＳ 明朝");
-    EXPECT_EQ(state.StartFile, QString(254, 'n'));
+    const Settings state = Loaded(ini);
+    EXPECT_EQ(state.frame.width(), 800);
+    EXPECT_EQ(state.frame.height(), -12);
+    EXPECT_TRUE(state.centred);
+    EXPECT_FALSE(state.pageSound);
+    EXPECT_EQ(state.fontSize, 12.5f);
+    EXPECT_EQ(state.fontName, u"ＭＳ 明朝");
+    EXPECT_EQ(state.startFile, QString(254, 'n'));
 
     WriteBytes(ini, "[TOLVE]\r\nFONTSIZE=abc\r\nFRAMEX=99999999\r\n");
-    const ViewerState odd = Loaded(ini);
-    EXPECT_EQ(odd.FontSize, 0);
-    EXPECT_EQ(odd.FrameX, INT16_MAX);
+    const Settings odd = Loaded(ini);
+    EXPECT_EQ(odd.fontSize, 0);
+    EXPECT_EQ(odd.frame.width(), INT16_MAX);
 }
 
 TEST(Settings, LongJapaneseValuesAreCutAtACharacterBoundary)
@@ -75,47 +71,50 @@ TEST(Settings, LongJapaneseValuesAreCutAtACharacterBoundary)
     // 127 two-byte characters and one more byte: 255 bytes in all.
     const QString name = QString(127, u'物') + QStringLiteral("a");
     WriteBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + EncodeText(QStringLiteral("x") + name, TextEncoding::Cp932) + "\r\n");
-    const QString read = Loaded(ini).StartFile;
+    const QString read = Loaded(ini).startFile;
     EXPECT_EQ(read, QStringLiteral("x") + QString(126, u'物'));
 }
 
 TEST(Settings, SaveCreatesTheSectionInOrderAndLaterSavesKeepEverythingElse)
 {
     QTemporaryDir dir;
-    ViewerState state = Loaded(dir.filePath("tolve.ini"));
-    ASSERT_TRUE(SaveSettings(state));
-    EXPECT_EQ(ReadBytes(state.IniPath),
+    const QString ini = dir.filePath("tolve.ini");
+    Settings state = Loaded(ini);
+    ASSERT_TRUE(saveSettings(state, ini));
+    EXPECT_EQ(ReadBytes(ini),
         QByteArray("[TOLVE]\r\nFRAMEX=640\r\nFRAMEY=480\r\nCENTER=0\r\nCOLOR256=0\r\nPAGESOUND=0\r\nFONTNAME=")
             + EncodeText(u"標準ゴシック", TextEncoding::Cp932) + "\r\nFONTSIZE=16\r\nTOLVEFILE=tolve.tlv\r\n");
 
-    WriteBytes(state.IniPath, "; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nframex=1\r\nEXTRA=1\r\n\r\n[Last]\r\nz=1");
-    state.FrameX = 800;
-    state.FontSize = 12.5f;
-    ASSERT_TRUE(SaveSettings(state));
-    const QByteArray saved = ReadBytes(state.IniPath);
+    WriteBytes(ini, "; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nframex=1\r\nEXTRA=1\r\n\r\n[Last]\r\nz=1");
+    state.frame.setWidth(800);
+    state.fontSize = 12.5f;
+    ASSERT_TRUE(saveSettings(state, ini));
+    const QByteArray saved = ReadBytes(ini);
     EXPECT_TRUE(saved.startsWith("; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nFRAMEX=800\r\nEXTRA=1\r\nFRAMEY=480\r\n"))
         << saved.toStdString();
     EXPECT_TRUE(saved.contains("FONTSIZE=12.5\r\nTOLVEFILE=tolve.tlv\r\n\r\n[Last]\r\nz=1"));
-    EXPECT_EQ(Loaded(state.IniPath).FrameX, 800);
+    EXPECT_EQ(Loaded(ini).frame.width(), 800);
 }
 
 TEST(Settings, TextsCp932CannotHoldTurnTheFileIntoUtf8)
 {
     QTemporaryDir dir;
-    ViewerState state = Loaded(dir.filePath("tolve.ini"));
-    state.StartFile = u"/home/é/物語.tlv"_qs;
-    ASSERT_TRUE(SaveSettings(state));
-    EXPECT_EQ(DetectEncoding(ReadBytes(state.IniPath)), TextEncoding::Utf8);
-    EXPECT_EQ(Loaded(state.IniPath).StartFile, state.StartFile);
-    EXPECT_EQ(Loaded(state.IniPath).FontName, u"標準ゴシック");
+    const QString ini = dir.filePath("tolve.ini");
+    Settings state = Loaded(ini);
+    state.startFile = u"/home/é/物語.tlv"_qs;
+    ASSERT_TRUE(saveSettings(state, ini));
+    EXPECT_EQ(DetectEncoding(ReadBytes(ini)), TextEncoding::Utf8);
+    EXPECT_EQ(Loaded(ini).startFile, state.startFile);
+    EXPECT_EQ(Loaded(ini).fontName, u"標準ゴシック");
 }
 
 TEST(Settings, AFailedSaveSaysSoAndLeavesTheFileWhole)
 {
     QTemporaryDir dir;
     WriteBytes(dir.filePath("file"), "x");
-    ViewerState state = Loaded(dir.filePath("file/tolve.ini"));
-    EXPECT_FALSE(SaveSettings(state));
+    const QString ini = dir.filePath("file/tolve.ini");
+    Settings state = Loaded(ini);
+    EXPECT_FALSE(saveSettings(state, ini));
     EXPECT_EQ(ReadBytes(dir.filePath("file")), "x");
 }
 
@@ -183,10 +182,10 @@ TEST_P(SettingsKeptBytes, ReadAndSavedBackByteForByte)
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
     ASSERT_TRUE(WriteBytes(ini, GetParam().content));
-    const ViewerState state = Loaded(ini);
-    EXPECT_EQ(state.FontName, GetParam().fontName);
-    EXPECT_EQ(state.StartFile, GetParam().startFile);
-    ASSERT_TRUE(SaveSettings(state));
+    const Settings state = Loaded(ini);
+    EXPECT_EQ(state.fontName, GetParam().fontName);
+    EXPECT_EQ(state.startFile, GetParam().startFile);
+    ASSERT_TRUE(saveSettings(state, ini));
     EXPECT_EQ(ReadBytes(ini), GetParam().content);
 }
 
@@ -201,14 +200,14 @@ TEST(Settings, KeptBytesSurviveATypedTextThatNeedsUtf8)
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
     ASSERT_TRUE(WriteBytes(ini, "[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", "a.tlv")));
-    ViewerState state = Loaded(ini);
-    state.StartFile = u"/home/é/物語.tlv"_qs;
-    ASSERT_TRUE(SaveSettings(state));
+    Settings state = Loaded(ini);
+    state.startFile = u"/home/é/物語.tlv"_qs;
+    ASSERT_TRUE(saveSettings(state, ini));
     EXPECT_EQ(ReadBytes(ini),
         "\xEF\xBB\xBF[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", u"/home/é/物語.tlv"_qs.toUtf8()));
-    const ViewerState again = Loaded(ini);
-    EXPECT_EQ(again.FontName, KeptBytes({ 0x81 }));
-    EXPECT_EQ(again.StartFile, state.StartFile);
+    const Settings again = Loaded(ini);
+    EXPECT_EQ(again.fontName, KeptBytes({ 0x81 }));
+    EXPECT_EQ(again.startFile, state.startFile);
 }
 
 // A name that holds kept bytes opens the file with exactly those bytes, not
@@ -222,7 +221,7 @@ TEST(Settings, AStartFileWithKeptBytesNamesTheFileWithThoseBytes)
         ASSERT_TRUE(WriteRawFile(folder + name, {}));
     const QString ini = dir.filePath("tolve.ini");
     ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + folder + "/caf\xEA.tlv\r\n"));
-    EXPECT_EQ(NativePath(ResolveExistingFile(Loaded(ini).StartFile)), folder + "/caf\xEA.tlv");
+    EXPECT_EQ(NativePath(ResolveExistingFile(Loaded(ini).startFile)), folder + "/caf\xEA.tlv");
 }
 
 // Other sections keep their bytes, a last line without a line end included.
@@ -233,7 +232,7 @@ TEST(Settings, ASaveChangesOnlyItsOwnLines)
     const QByteArray defaultFont = EncodeText(u"標準ゴシック", TextEncoding::Cp932);
     for (const QByteArray& others : { QByteArray("[Last]\r\nz=1"), QByteArray("[Last]\nz=1\n\n"), QByteArray("[Last]") }) {
         ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nFRAMEX=640\r\n" + others));
-        ASSERT_TRUE(SaveSettings(Loaded(ini)));
+        ASSERT_TRUE(saveSettings(Loaded(ini), ini));
         EXPECT_EQ(ReadBytes(ini), SavedSection(defaultFont, "tolve.tlv") + others);
     }
 }

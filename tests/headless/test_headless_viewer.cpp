@@ -18,12 +18,11 @@ namespace {
 // A story of two pages in a folder of its own.
 class HeadlessStory : public testing::Test {
 protected:
-    ViewerState StartOn(const QByteArray& story)
+    QString StartOn(const QByteArray& story)
     {
-        ViewerState start = StartWithoutSettings(320, 240);
-        start.StoryPath = m_dir.filePath(QStringLiteral("story.tlv"));
-        EXPECT_TRUE(WriteBytes(start.StoryPath, story));
-        return start;
+        const QString path = m_dir.filePath(QStringLiteral("story.tlv"));
+        EXPECT_TRUE(WriteBytes(path, story));
+        return path;
     }
 
     static HeadlessSetup Page(int colorDepth, QIODevice* trace = nullptr)
@@ -59,50 +58,48 @@ TEST_F(HeadlessStory, TracesOnlyWhereAskedAndDrawsTheSamePageEitherWay)
 {
     QBuffer trace;
     trace.open(QIODevice::ReadWrite);
-    HeadlessViewer traced(m_screen, StartOn(m_story), Page(32, &trace));
-    HeadlessViewer plain(m_screen, StartOn(m_story), Page(32));
+    HeadlessViewer traced(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32, &trace));
+    HeadlessViewer plain(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
     ASSERT_TRUE(traced.Turn());
     ASSERT_TRUE(plain.Turn());
     EXPECT_TRUE(trace.data().contains("\"text\":\"first\""));
     EXPECT_EQ(plain.Trace(), nullptr);
     EXPECT_EQ(traced.Page().Image(), plain.Page().Image());
-    EXPECT_EQ(traced.State().PagePos, plain.State().PagePos);
+    EXPECT_EQ(traced.session().pagePosition(), plain.session().pagePosition());
 }
 
 TEST_F(HeadlessStory, TurnsFromTheFirstPageBackToIt)
 {
-    HeadlessViewer viewer(m_screen, StartOn(m_story), Page(32));
-    EXPECT_EQ(viewer.State().PagePos, 1);
+    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
+    EXPECT_EQ(viewer.session().pagePosition(), 1);
     ASSERT_TRUE(viewer.Turn());
-    EXPECT_GT(viewer.State().PagePos, 1);
+    EXPECT_GT(viewer.session().pagePosition(), 1);
     ASSERT_TRUE(viewer.Turn());
-    EXPECT_EQ(viewer.State().PagePos, 1);
+    EXPECT_EQ(viewer.session().pagePosition(), 1);
 }
 
 TEST_F(HeadlessStory, AMissingStoryDrawsNothing)
 {
-    ViewerState start = StartOn(m_story);
-    start.StoryPath += QStringLiteral(".gone");
-    HeadlessViewer viewer(m_screen, std::move(start), Page(32));
+    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), StartOn(m_story) + QStringLiteral(".gone"), Page(32));
     EXPECT_FALSE(viewer.Turn());
-    EXPECT_EQ(viewer.State().PagePos, 1);
+    EXPECT_EQ(viewer.session().pagePosition(), 1);
 }
 
 // As tolve-render runs it, without a place of its own for messages: a read
 // error is a line on standard error, once, and the turn still counts as one.
 TEST_F(HeadlessStory, AReadErrorIsToldOnStandardErrorOnce)
 {
-    HeadlessViewer viewer(m_screen, StartOn(m_story), Page(32));
+    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
     FaultyReads disk;
-    disk.FailFrom(viewer.State().StoryPath, 0);
+    disk.FailFrom(viewer.session().storyPath(), 0);
     testing::internal::CaptureStderr();
     const bool first = viewer.Turn();
     const bool second = viewer.Turn();
     const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_TRUE(first);
     EXPECT_TRUE(second);
-    EXPECT_EQ(told, QStringLiteral("ストーリーファイルを読み込めませんでした。 %1\n").arg(DisplayPath(viewer.State().StoryPath)));
-    EXPECT_EQ(viewer.State().PagePos, 1);
+    EXPECT_EQ(told, QStringLiteral("ストーリーファイルを読み込めませんでした。 %1\n").arg(DisplayPath(viewer.session().storyPath())));
+    EXPECT_EQ(viewer.session().pagePosition(), 1);
     // A thumbnail is drawn only of a page read whole.
     EXPECT_FALSE(viewer.LastTurnReadWhole());
     disk.Heal();
@@ -113,8 +110,8 @@ TEST_F(HeadlessStory, AReadErrorIsToldOnStandardErrorOnce)
 // A display of 256 colours or fewer shows the page through a palette.
 TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
 {
-    HeadlessViewer deep(m_screen, StartOn(m_story), Page(32));
-    HeadlessViewer shallow(m_screen, StartOn(m_story), Page(8));
+    HeadlessViewer deep(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
+    HeadlessViewer shallow(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(8));
     deep.Turn();
     shallow.Turn();
     EXPECT_EQ(deep.ShownPage(), deep.Page().Image());
@@ -126,8 +123,8 @@ TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
 // two runs at once never share it.
 TEST_F(HeadlessStory, WhatARunKeepsIsItsOwn)
 {
-    HeadlessViewer first(m_screen, StartOn(m_story), Page(32));
-    HeadlessViewer second(m_screen, StartOn(m_story), Page(32));
+    HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
+    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
     const FileCaches* firstCaches = first.Host().files;
     EXPECT_NE(firstCaches, nullptr);
     EXPECT_NE(second.Host().files, nullptr);
@@ -140,8 +137,8 @@ TEST_F(HeadlessStory, FileCachesGivenServeEveryRun)
     FileCaches kept;
     HeadlessSetup setup = Page(32);
     setup.sharedFiles = &kept;
-    HeadlessViewer first(m_screen, StartOn(m_story), setup);
-    HeadlessViewer second(m_screen, StartOn(m_story), setup);
+    HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), setup);
+    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), setup);
     EXPECT_EQ(first.Host().files, &kept);
     EXPECT_EQ(second.Host().files, &kept);
 }
@@ -155,7 +152,7 @@ TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
     setup.sharedPictures = &kept;
     WriteOldPicture(QStringLiteral("p.bmp"), qRgb(0, 0, 255), 1);
     {
-        HeadlessViewer first(m_screen, StartOn("pic=p.bmp\r\n"), setup);
+        HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
         EXPECT_EQ(first.Pictures(), &kept);
         first.Turn();
         EXPECT_EQ(first.Page().Image().pixel(5, 5), qRgb(0, 0, 255));
@@ -163,13 +160,13 @@ TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
     EXPECT_EQ(kept.Count(), 1);
 
     WriteOldPicture(QStringLiteral("p.bmp"), qRgb(255, 0, 0), 2);
-    HeadlessViewer second(m_screen, StartOn("pic=p.bmp\r\n"), setup);
+    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
     second.Turn();
     EXPECT_EQ(second.Page().Image().pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(kept.Count(), 1);
 
     setup.keepPictures = false;
-    HeadlessViewer uncached(m_screen, StartOn("pic=p.bmp\r\n"), setup);
+    HeadlessViewer uncached(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
     EXPECT_EQ(uncached.Pictures(), nullptr);
 }
 
@@ -187,10 +184,9 @@ class HalfPixelFrames : public testing::TestWithParam<HalfPixelFrame> {};
 TEST_P(HalfPixelFrames, RoundToTheEvenPixel)
 {
     QTemporaryDir dir;
-    ViewerState start = StartWithoutSettings(320, 240);
-    start.StoryPath = dir.filePath(QStringLiteral("story.tlv"));
-    ASSERT_TRUE(WriteBytes(start.StoryPath, QByteArray(GetParam().frame) + "\r\nx\r\n"));
-    HeadlessViewer viewer(FixedScreen(1024, 768, 96), std::move(start), HeadlessSetup {});
+    const QString story = dir.filePath(QStringLiteral("story.tlv"));
+    ASSERT_TRUE(WriteBytes(story, QByteArray(GetParam().frame) + "\r\nx\r\n"));
+    HeadlessViewer viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(320, 240), story, HeadlessSetup {});
     viewer.Turn();
     EXPECT_EQ(viewer.Page().Image().size(), GetParam().pixels);
     EXPECT_EQ(viewer.Window().WidthTwips(), GetParam().pixels.width() * 15);

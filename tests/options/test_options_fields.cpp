@@ -1,14 +1,14 @@
 #include "OptionsTestSupport.h"
 #include "options/OptionFields.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <gtest/gtest.h>
 
 
 TEST(OptionsFields, ShowTheStateAsTheDialogOpens)
 {
-    const ViewerState state = SampleOptionsState();
-    const OptionFields fields = FieldsFromState(state, { "DejaVu Sans", "IPAGothic" });
+    const Settings state = SampleOptionsSettings();
+    const OptionFields fields = fieldsFromSettings(state, { "DejaVu Sans", "IPAGothic" });
     EXPECT_EQ(fields.dataDirectory, "/home/reader/stories/");
     EXPECT_EQ(fields.startFile, "select");
     EXPECT_TRUE(fields.startFromMenu);
@@ -21,17 +21,17 @@ TEST(OptionsFields, ShowTheStateAsTheDialogOpens)
     EXPECT_FALSE(fields.color256);
     EXPECT_TRUE(fields.pageSound);
 
-    ViewerState other = state;
-    other.StartFile = "Select"; // letter case matters
-    other.FontName = "ipagothic";
-    other.FontSize = 16;
-    const OptionFields otherFields = FieldsFromState(other, { "IPAGothic" });
+    Settings other = state;
+    other.startFile = "Select"; // letter case matters
+    other.fontName = "ipagothic";
+    other.fontSize = 16;
+    const OptionFields otherFields = fieldsFromSettings(other, { "IPAGothic" });
     EXPECT_FALSE(otherFields.startFromMenu);
     EXPECT_FALSE(otherFields.fontSelected);
     EXPECT_EQ(otherFields.fontSize, "16");
 
-    other.FontName.clear();
-    EXPECT_FALSE(FieldsFromState(other, { "IPAGothic" }).fontSelected);
+    other.fontName.clear();
+    EXPECT_FALSE(fieldsFromSettings(other, { "IPAGothic" }).fontSelected);
 }
 
 TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
@@ -54,45 +54,45 @@ TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
         { "99999", 99999, 32767 },
     };
     for (const Case& c : cases) {
-        ViewerState state = SampleOptionsState();
-        state.FrameX = 480;
-        state.FrameY = 480;
-        OptionFields fields = FieldsFromState(state, {});
+        Settings state = SampleOptionsSettings();
+        state.frame.setWidth(480);
+        state.frame.setHeight(480);
+        OptionFields fields = fieldsFromSettings(state, {});
         fields.fontSize = c.text;
         fields.frameX = c.text;
         fields.frameY = c.text;
-        TakeOverFields(fields, state);
-        EXPECT_EQ(state.FontSize, c.fontSize) << c.text.toStdString();
-        EXPECT_EQ(state.FrameX, c.frame) << c.text.toStdString();
-        EXPECT_EQ(state.FrameY, c.frame) << c.text.toStdString();
+        state = settingsFromFields(fields, state);
+        EXPECT_EQ(state.fontSize, c.fontSize) << c.text.toStdString();
+        EXPECT_EQ(state.frame.width(), c.frame) << c.text.toStdString();
+        EXPECT_EQ(state.frame.height(), c.frame) << c.text.toStdString();
     }
 }
 
 TEST(OptionsFields, OkTakesTextsFlagsAndTheStartFileRule)
 {
-    ViewerState state = SampleOptionsState();
-    OptionFields fields = FieldsFromState(state, {});
+    Settings state = SampleOptionsSettings();
+    OptionFields fields = fieldsFromSettings(state, {});
     fields.dataDirectory = "/typed/by/hand";
     fields.startFromMenu = true;
     fields.startFile = "other.tlv";
     fields.center = false;
     fields.color256 = true;
     fields.pageSound = false;
-    TakeOverFields(fields, state);
-    EXPECT_EQ(state.DataDir, "/typed/by/hand");
-    EXPECT_EQ(state.StartFile, "select");
-    EXPECT_EQ(state.FontName, "IPAGothic"); // nothing selected keeps it
-    EXPECT_EQ(state.Center, 0);
-    EXPECT_EQ(state.Color256, 1);
-    EXPECT_EQ(state.PageSound, 0);
+    state = settingsFromFields(fields, state);
+    EXPECT_EQ(state.dataFolder, "/typed/by/hand");
+    EXPECT_EQ(state.startFile, "select");
+    EXPECT_EQ(state.fontName, "IPAGothic"); // nothing selected keeps it
+    EXPECT_FALSE(state.centred);
+    EXPECT_TRUE(state.colour256);
+    EXPECT_FALSE(state.pageSound);
 
     fields.startFromMenu = false;
     fields.startFile.clear();
     fields.fontSelected = true;
     fields.fontName = "DejaVu Sans";
-    TakeOverFields(fields, state);
-    EXPECT_EQ(state.StartFile, "");
-    EXPECT_EQ(state.FontName, "DejaVu Sans");
+    state = settingsFromFields(fields, state);
+    EXPECT_EQ(state.startFile, "");
+    EXPECT_EQ(state.fontName, "DejaVu Sans");
 }
 
 TEST(OptionsFields, ChosenDirectoriesEndInOneSeparator)
@@ -123,9 +123,9 @@ TEST(OptionsFields, AFontNameSelectsTheEntryOfTheFamilyItNames)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FontEntryIndex(entries, QString::fromUtf8(c.name), familyOf), c.entry);
     }
-    ViewerState state = SampleOptionsState();
-    state.FontName = "IPAゴシック";
-    const OptionFields fields = FieldsFromState(state, entries, familyOf);
+    Settings state = SampleOptionsSettings();
+    state.fontName = "IPAゴシック";
+    const OptionFields fields = fieldsFromSettings(state, entries, familyOf);
     EXPECT_TRUE(fields.fontSelected);
     EXPECT_EQ(fields.fontName, "IPAGothic") << "the entry shown";
 }

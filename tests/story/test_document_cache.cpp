@@ -88,7 +88,7 @@ TEST(DocumentCache, AStoryThatIsItsOwnDocumentPrintsItselfOnceALine)
     StoryHarness story;
     const QStringList lines = Repeated({ "doc=STORY.TLV" }, 40);
     story.SetStory(lines);
-    SetModified(story.state.StoryPath, AnHourAgo);
+    SetModified(story.session.storyPath(), AnHourAgo);
     const QList<QJsonObject> texts = StoryHarness::Ops(story.Turn(), QStringLiteral("text"));
     EXPECT_EQ(StoryHarness::Texts(texts), Repeated(lines, 40));
     EXPECT_EQ(story.documents.Count(), 1);

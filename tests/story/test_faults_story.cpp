@@ -35,10 +35,10 @@ TEST(StoryFaults, AStoryThatShrinksBelowThePagePositionStartsAgain)
     story.SetStory({ "first", "//", "second", "//", "third" });
     story.Turn();
     story.Turn();
-    ASSERT_GT(story.state.PagePos, 10);
+    ASSERT_GT(story.session.pagePosition(), 10);
     story.SetStoryBytes("x");
     EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
-    EXPECT_EQ(story.state.PagePos, 1);
+    EXPECT_EQ(story.session.pagePosition(), 1);
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "x" });
 }
 
@@ -47,10 +47,10 @@ TEST(StoryFaults, AStoryThatGrowsGoesOnWhereTheNextPageWouldBe)
     StoryHarness story;
     story.SetStory({ "first", "//", "" });
     story.Turn();
-    const qint64 next = story.state.PagePos;
+    const qint64 next = story.session.pagePosition();
     story.SetStory({ "first", "//", "added", "//" });
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "added" });
-    EXPECT_GT(story.state.PagePos, next);
+    EXPECT_GT(story.session.pagePosition(), next);
 }
 
 // A replacement of another encoding is read in its own: the decision is
@@ -59,22 +59,22 @@ TEST(StoryFaults, AStoryReplacedByAnotherIsReadAfresh)
 {
     StoryHarness story;
     story.SetStoryBytes(Cp932({ "一", "//", "二" }));
-    Settle(story.state.StoryPath, 120);
+    Settle(story.session.storyPath(), 120);
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "一" });
 
     // The second page now starts on the break line of the new story.
     story.SetStoryBytes(QString::fromUtf16(u"さん\r\n//\r\nよん").toUtf8());
-    Settle(story.state.StoryPath);
+    Settle(story.session.storyPath());
     EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "よん" });
 
     // A page position that now falls inside a character shows U+FFFD for
     // the broken half and goes on.
-    story.state.PagePos = 2;
+    story.session.setPagePosition(2);
     const QStringList texts = StoryHarness::Texts(story.Turn());
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].endsWith(u"ん"));
-    EXPECT_EQ(story.state.PagePos, 13);
+    EXPECT_EQ(story.session.pagePosition(), 13);
 }
 
 TEST(StoryFaults, AStoryThatGoesAwayOrBecomesAFolderOrAFifoKeepsItsPlaceUntilItIsBack)
@@ -82,19 +82,19 @@ TEST(StoryFaults, AStoryThatGoesAwayOrBecomesAFolderOrAFifoKeepsItsPlaceUntilItI
     StoryHarness story;
     story.SetStory({ "a", "//", "b" });
     story.Turn();
-    const qint64 second = story.state.PagePos;
-    const QString path = story.state.StoryPath;
+    const qint64 second = story.session.pagePosition();
+    const QString path = story.session.storyPath();
 
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path));
     EXPECT_TRUE(story.Turn().isEmpty());
-    EXPECT_EQ(story.state.PagePos, second);
+    EXPECT_EQ(story.session.pagePosition(), second);
 
     ASSERT_TRUE(QDir().rmdir(path));
     // A FIFO in its place is no story either, and is not waited on.
     ASSERT_TRUE(MakeFifoAt(path));
     EXPECT_TRUE(story.Turn().isEmpty());
-    EXPECT_EQ(story.state.PagePos, second);
+    EXPECT_EQ(story.session.pagePosition(), second);
     EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
 
     ASSERT_TRUE(QFile::remove(path));

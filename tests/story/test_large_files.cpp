@@ -43,7 +43,7 @@ TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
         story.SetStory({ "doc=huge.txt" });
         FaultyReads disk;
         EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "head", "二行目" })) << keepDocuments;
-        EXPECT_LE(disk.bytesRead, 2 * MaxDocumentBytes + 2 + story.state.StoryPath.size() + 64) << keepDocuments;
+        EXPECT_LE(disk.bytesRead, 2 * MaxDocumentBytes + 2 + story.session.storyPath().size() + 64) << keepDocuments;
     }
 }
 
@@ -54,13 +54,13 @@ TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
     StoryHarness story;
     const qint64 late = MaxEncodingScanBytes + 4096;
     const QByteArray latePage = "\r\n//\r\nよん\r\n//\r\n";
-    story.state.StoryPath = story.dir.filePath(QStringLiteral("huge.tlv"));
-    WriteSparse(story.state.StoryPath, "日本\r\n//\r\n", { { late, latePage } });
+    story.session.setStoryPath(story.dir.filePath(QStringLiteral("huge.tlv")));
+    WriteSparse(story.session.storyPath(), "日本\r\n//\r\n", { { late, latePage } });
     FaultyReads disk;
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "日本" });
-    story.state.PagePos = late + latePage.indexOf("よ") + 1;
+    story.session.setPagePosition(late + latePage.indexOf("よ") + 1);
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "よん" });
-    EXPECT_EQ(story.state.PagePos, late + latePage.size() + 1);
+    EXPECT_EQ(story.session.pagePosition(), late + latePage.size() + 1);
     EXPECT_LE(disk.bytesRead, MaxEncodingScanBytes + 2 * 16384);
 }
 

@@ -40,8 +40,8 @@ TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Na
     ASSERT_TRUE(WriteRawFile(RawPath(story.dir.path(), QStringLiteral("話.tlv")), storyBytes));
 
     // As the viewer finds the story its settings name.
-    story.state.StoryPath = ResolveExistingFile(story.dir.filePath(QStringLiteral("話.TLV")));
-    ASSERT_FALSE(story.state.StoryPath.isEmpty());
+    story.session.setStoryPath(ResolveExistingFile(story.dir.filePath(QStringLiteral("話.TLV"))));
+    ASSERT_FALSE(story.session.storyPath().isEmpty());
     const QList<QJsonObject> ops = story.Turn();
     EXPECT_EQ(StoryHarness::Ops(ops, "copy").size(), 1);
     EXPECT_EQ(story.page.Image().pixel(104, 104), qRgb(0, 0, 255));

@@ -75,7 +75,7 @@ TEST(Pictures, PlacementScalingAndCutOut)
         const auto copies = Copies(story);
         ASSERT_EQ(copies.size(), 1) << c.line;
         EXPECT_EQ(copies[0], c.copy) << c.line << ": " << QJsonDocument(copies[0]).toJson().toStdString();
-        EXPECT_EQ(story.state.LastPicValid, 1);
+        EXPECT_EQ(story.session.lastPicture().has_value(), true);
     }
 }
 
@@ -89,7 +89,7 @@ TEST(Pictures, PixelsArriveAndLastPicRectIsRecorded)
     EXPECT_EQ(page.pixel(100, 50), qRgb(255, 0, 0));
     EXPECT_EQ(page.pixel(139, 69), qRgb(0, 0, 255));
     EXPECT_EQ(page.pixel(140, 70), qRgb(255, 255, 255));
-    const PictureRect rect = story.state.LastPicRect;
+    const PictureRect rect = story.session.lastPicture().value();
     EXPECT_EQ(rect.x1, 1500);
     EXPECT_EQ(rect.y1, 750);
     EXPECT_EQ(rect.x2, 1500 + 600);
@@ -124,7 +124,7 @@ TEST(Pictures, TileCounts)
         EXPECT_EQ(last.value("x").toInt(), (c.columns - 1) * tileWidth);
         EXPECT_EQ(last.value("y").toInt(), (c.rows - 1) * tileHeight);
         EXPECT_EQ(last.value("stretch").toBool(), scaled);
-        EXPECT_EQ(story.state.LastPicValid, 0); // tiles are no picture turn
+        EXPECT_EQ(story.session.lastPicture().has_value(), false); // tiles are no picture turn
     }
 }
 
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, TilesInBlocks,
 TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
 {
     StoryHarness story(8);
-    story.state.Color256 = 1;
+    story.session.overrides().colour256 = true;
     story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
     story.Write("b.bmp", Bitmap(20, 20, qRgb(2, 2, 2)));
     story.SetStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
@@ -226,8 +226,8 @@ TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
     const auto first = story.Turn();
     EXPECT_EQ(StoryHarness::Ops(first, "copy").size(), 1);
     EXPECT_TRUE(StoryHarness::Ops(first, "copy")[0].value("file").toString().endsWith("a.bmp"));
-    EXPECT_EQ(story.state.PagePos, 1);
-    EXPECT_EQ(story.state.PictureTurn, 1);
+    EXPECT_EQ(story.session.pagePosition(), 1);
+    EXPECT_EQ(story.session.pictureTurn(), 1);
 
     // The missing picture still takes its turn; the first one is erased.
     const auto second = story.Turn();
@@ -236,13 +236,13 @@ TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
     EXPECT_EQ(StoryHarness::Ops(second, "box")[0],
         QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":135,"y2":135,"rgb":"#ffffff"})").object());
     EXPECT_EQ(StoryHarness::Texts(second), QStringList { "text" });
-    EXPECT_EQ(story.state.PictureTurn, 2);
+    EXPECT_EQ(story.session.pictureTurn(), 2);
 
     const auto third = story.Turn();
     EXPECT_EQ(StoryHarness::Ops(third, "copy").size(), 1);
     EXPECT_TRUE(StoryHarness::Ops(third, "box").isEmpty()); // the missing one drew nothing to erase
-    EXPECT_EQ(story.state.PictureTurn, 0);
-    EXPECT_GT(story.state.PagePos, 1);
+    EXPECT_EQ(story.session.pictureTurn(), 0);
+    EXPECT_GT(story.session.pagePosition(), 1);
 
     const auto fourth = story.Turn();
     EXPECT_EQ(StoryHarness::Texts(fourth), QStringList { "next" });
@@ -288,7 +288,7 @@ TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
 {
     const QRgb around = qRgb(0x80, 0x80, 0x80);
     StoryHarness story(8);
-    story.state.Color256 = 1;
+    story.session.overrides().colour256 = true;
     story.Write("p.bmp", Bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
     story.SetStory({ GetParam().line, "vpic=missing.bmp" });
     story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
@@ -316,22 +316,22 @@ TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
     story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
     story.SetStory({ "vpic=a.bmp", "hicolor=1", "vpic=a.bmp,20", "vpic=a.bmp,40", "//", "x" });
     EXPECT_EQ(Copies(story).size(), 2); // the one before and the first after
-    EXPECT_EQ(story.state.PictureTurn, 1);
+    EXPECT_EQ(story.session.pictureTurn(), 1);
     // The mode lasts: from the next pass on every picture line takes a turn.
     EXPECT_EQ(Copies(story).size(), 1);
-    EXPECT_EQ(story.state.PictureTurn, 2);
+    EXPECT_EQ(story.session.pictureTurn(), 2);
     EXPECT_EQ(Copies(story).size(), 1);
-    EXPECT_EQ(story.state.PictureTurn, 0);
-    EXPECT_GT(story.state.PagePos, 1);
+    EXPECT_EQ(story.session.pictureTurn(), 0);
+    EXPECT_GT(story.session.pagePosition(), 1);
 }
 
 TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColourMode)
 {
     StoryHarness story(8);
-    story.state.Color256 = 1;
+    story.session.overrides().colour256 = true;
     story.SetStory({ "backpic=none.bmp", "a", "//", "b" });
     story.Turn();
-    EXPECT_GT(story.state.PagePos, 1);
+    EXPECT_GT(story.session.pagePosition(), 1);
 }
 
 TEST(Pictures, BadPicturesAndScalesDrawNothing)

@@ -23,27 +23,27 @@ TEST(ReadErrors, KeepThePageDrawWhatWasReadAndAreToldOnceUntilAPageReadsWhole)
     story.SetStoryBytes(Story);
     FaultyReads disk;
     story.Turn();
-    ASSERT_EQ(story.state.PagePos, PagePosOf("one"));
+    ASSERT_EQ(story.session.pagePosition(), PagePosOf("one"));
 
     // In the middle of "three": the line it cuts is not drawn.
-    disk.FailFrom(story.state.StoryPath, PagePosOf("three") + 1);
+    disk.FailFrom(story.session.storyPath(), PagePosOf("three") + 1);
     for (int turn = 0; turn < 2; ++turn) {
         EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "one", "two" })) << turn;
-        EXPECT_EQ(story.state.PagePos, PagePosOf("one")) << turn;
-        EXPECT_EQ(story.state.PrevPagePos, PagePosOf("one")) << turn;
+        EXPECT_EQ(story.session.pagePosition(), PagePosOf("one")) << turn;
+        EXPECT_EQ(story.session.previousPagePosition(), PagePosOf("one")) << turn;
     }
-    EXPECT_EQ(story.told, QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。 ") + DisplayPath(story.state.StoryPath) });
+    EXPECT_EQ(story.told, QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。 ") + DisplayPath(story.session.storyPath()) });
 
     disk.Heal();
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "one", "two", "three" }));
-    EXPECT_EQ(story.state.PagePos, PagePosOf("last"));
+    EXPECT_EQ(story.session.pagePosition(), PagePosOf("last"));
     EXPECT_EQ(story.told.size(), 1);
 
     // Once a page has been read whole, a new failure is told again; one on
     // the page's first line draws nothing and keeps the place as well.
-    disk.FailFrom(story.state.StoryPath, PagePosOf("last") - 1);
+    disk.FailFrom(story.session.storyPath(), PagePosOf("last") - 1);
     EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
-    EXPECT_EQ(story.state.PagePos, PagePosOf("last"));
+    EXPECT_EQ(story.session.pagePosition(), PagePosOf("last"));
     EXPECT_EQ(story.told.size(), 2);
 }
 

@@ -66,8 +66,8 @@ TEST(RenderPage, CharacterSpacingFollowsEveryCharacterAndAddsLineSpace)
     EXPECT_EQ(X(texts[1]), W(texts[0]) + 30);
     // The empty line gets the extra line space too.
     EXPECT_EQ(Y(texts[2]), 2 * (lineHeight + 60));
-    EXPECT_EQ(story.state.CharSpacing, 30);
-    EXPECT_EQ(story.state.LineSpacing, 60);
+    EXPECT_EQ(story.session.charSpacing(), 30);
+    EXPECT_EQ(story.session.lineSpacing(), 60);
 }
 
 TEST(RenderPage, LineSpacingAloneChangesNothing)
@@ -108,8 +108,8 @@ TEST(RenderPage, DefFontChangesTheCellsAtOnceAndStays)
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(X(second[0]), 360);
     EXPECT_EQ(second[0].value(u"font").toString(), u"MS GOTHIC");
-    EXPECT_EQ(story.state.FontSize, 24);
-    EXPECT_FLOAT_EQ(story.state.FontPoints, 18);
+    EXPECT_EQ(story.session.fontSize(), 24);
+    EXPECT_FLOAT_EQ(story.session.fontPoints(), 18);
 }
 
 namespace {
@@ -144,8 +144,8 @@ TEST_P(DefFontWithoutASize, KeepsTheBaseSizeSoTheNextPageStartsInIt)
     EXPECT_EQ(second[0].value(u"font").toString(), u"ＭＳ 明朝");
     EXPECT_EQ(X(second[0]), 120); // the cells keep their size too
     EXPECT_EQ(Y(second[0]), 240);
-    EXPECT_EQ(story.state.FontSize, 16);
-    EXPECT_FLOAT_EQ(story.state.FontPoints, 12);
+    EXPECT_EQ(story.session.fontSize(), 16);
+    EXPECT_FLOAT_EQ(story.session.fontPoints(), 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderPage, DefFontWithoutASize,
@@ -221,14 +221,14 @@ TEST(RenderPage, FrameMovesTheWindowToTheCornerOrTheMiddle)
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0], QJsonDocument::fromJson(R"({"op":"frame","left":0,"top":0,"width":4800,"height":3600})").object());
     EXPECT_EQ(story.page.ScaleWidth(), 4800);
-    EXPECT_EQ(story.state.Center, 0);
+    EXPECT_EQ(story.session.centred(), false);
 
     frames = StoryHarness::Ops(story.Turn(), "frame");
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].value(u"left").toDouble(), (15360 - 4800) / 2.0);
     EXPECT_EQ(frames[0].value(u"top").toDouble(), (11520 - 3600) / 2.0);
-    EXPECT_EQ(story.state.Center, 1);
-    EXPECT_EQ(story.state.FrameX, 640); // the settings keep their value
+    EXPECT_EQ(story.session.centred(), true);
+    EXPECT_EQ(story.session.settings().frame.width(), 640); // the settings keep their value
 
     frames = StoryHarness::Ops(story.Turn(), "frame");
     EXPECT_EQ(frames[0].value(u"width").toDouble(), 1500);
@@ -268,8 +268,8 @@ TEST(RenderPage, PagesBreaksAndTheEndMark)
     for (int i = 0; i < 5; ++i)
         pages.append(StoryHarness::Texts(story.Turn()));
     EXPECT_EQ(pages, (QList<QStringList> { {}, { "a" }, {}, { "b" }, {} }));
-    EXPECT_EQ(story.state.PagePos, 5); // the fifth turn was the first page again
-    EXPECT_EQ(story.state.PrevPagePos, 1);
+    EXPECT_EQ(story.session.pagePosition(), 5); // the fifth turn was the first page again
+    EXPECT_EQ(story.session.previousPagePosition(), 1);
 }
 
 TEST(RenderPage, ALastPageBreakGivesOneEmptyPageThenTheStart)
@@ -278,17 +278,17 @@ TEST(RenderPage, ALastPageBreakGivesOneEmptyPageThenTheStart)
     story.SetStoryBytes("a\r\n//\r\n");
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "a" });
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList {});
-    EXPECT_EQ(story.state.PagePos, 1);
+    EXPECT_EQ(story.session.pagePosition(), 1);
 }
 
 TEST(RenderPage, APositionBeyondTheEndIsAnEmptyPage)
 {
     StoryHarness story;
     story.SetStory({ "a" });
-    story.state.PagePos = 1000;
+    story.session.setPagePosition(1000);
     EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
-    EXPECT_EQ(story.state.PagePos, 1);
-    EXPECT_EQ(story.state.PrevPagePos, 1000);
+    EXPECT_EQ(story.session.pagePosition(), 1);
+    EXPECT_EQ(story.session.previousPagePosition(), 1000);
 }
 
 TEST(RenderPage, StoriesWithoutBreaksRepeatTheirOnePage)
@@ -296,7 +296,7 @@ TEST(RenderPage, StoriesWithoutBreaksRepeatTheirOnePage)
     StoryHarness empty;
     empty.SetStoryBytes("");
     EXPECT_TRUE(empty.Turn().isEmpty());
-    EXPECT_EQ(empty.state.PagePos, 1);
+    EXPECT_EQ(empty.session.pagePosition(), 1);
 
     StoryHarness single;
     single.SetStory({ "a", "b" });
@@ -370,14 +370,14 @@ TEST(RenderPage, HiColorDependsOnTheDisplay)
         StoryHarness story(depth);
         story.SetStory({ "hicolor=1" });
         story.Turn();
-        EXPECT_EQ(story.state.Color256, depth <= 8 ? 1 : 0) << depth;
+        EXPECT_EQ(story.session.colour256(), depth <= 8) << depth;
         story.SetStory({ "hicolor=0" });
         story.Turn();
-        EXPECT_EQ(story.state.Color256, 0);
+        EXPECT_EQ(story.session.colour256(), false);
         story.SetStory({ "hicolor=" });
-        story.state.Color256 = 1;
+        story.session.overrides().colour256 = true;
         story.Turn();
-        EXPECT_EQ(story.state.Color256, 1); // not given: unchanged
+        EXPECT_EQ(story.session.colour256(), true); // not given: unchanged
     }
 }
 
@@ -385,7 +385,9 @@ TEST(RenderPage, PageSoundBeepsOnEveryTurn)
 {
     StoryHarness story;
     story.SetStory({ "a" });
-    story.state.PageSound = 1;
+    Settings sounding = story.session.settings();
+    sounding.pageSound = true;
+    story.session.takeSettings(sounding);
     const auto ops = story.Turn();
     EXPECT_EQ(ops.front().value(u"op").toString(), u"beep");
     story.Turn();
@@ -397,10 +399,10 @@ TEST(RenderPage, AStoryThatWentAwayDrawsNothingAndKeepsItsPlace)
     StoryHarness story;
     story.SetStory({ "a", "//", "b" });
     story.Turn();
-    const qint64 second = story.state.PagePos;
-    QFile::remove(story.state.StoryPath);
+    const qint64 second = story.session.pagePosition();
+    QFile::remove(story.session.storyPath());
     EXPECT_TRUE(story.Turn().isEmpty());
-    EXPECT_EQ(story.state.PagePos, second);
+    EXPECT_EQ(story.session.pagePosition(), second);
 }
 
 TEST(RenderPage, NumbersFarOutOfRangeDoNotBreakThePage)
@@ -410,7 +412,7 @@ TEST(RenderPage, NumbersFarOutOfRangeDoNotBreakThePage)
         "c" });
     const auto texts = TextOps(story.Turn());
     ASSERT_EQ(texts.size(), 3);
-    EXPECT_EQ(story.state.CharSpacing, INT16_MAX);
-    EXPECT_EQ(story.state.LineSpacing, INT16_MIN);
+    EXPECT_EQ(story.session.charSpacing(), INT16_MAX);
+    EXPECT_EQ(story.session.lineSpacing(), INT16_MIN);
     EXPECT_EQ(texts[2].value(u"text").toString(), u"c");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DialogTestSupport.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -10,19 +10,18 @@
 #include <vector>
 
 // Settings as a reader might have them, for the options dialog's tests.
-inline ViewerState SampleOptionsState()
+inline Settings SampleOptionsSettings()
 {
-    ViewerState state;
-    state.DataDir = "/home/reader/stories/";
-    state.StartFile = "select";
-    state.FontName = "IPAGothic";
-    state.FontSize = 10.5F;
-    state.FrameX = 640;
-    state.FrameY = 480;
-    state.Center = 1;
-    state.Color256 = 0;
-    state.PageSound = 1;
-    return state;
+    Settings settings;
+    settings.dataFolder = "/home/reader/stories/";
+    settings.startFile = "select";
+    settings.fontName = "IPAGothic";
+    settings.fontSize = 10.5F;
+    settings.frame = QSize(640, 480);
+    settings.centred = true;
+    settings.colour256 = false;
+    settings.pageSound = true;
+    return settings;
 }
 
 // The three ways of leaving a shown dialog without OK: its cancel button

@@ -19,7 +19,7 @@ HeadlessSetup TracedPage(QBuffer& buffer, QStringList& told, int colorDepth, int
 } // namespace
 
 StoryHarness::StoryHarness(int colorDepth, int width, int height)
-    : viewer(FixedScreen(1024, 768, 96), StartWithoutSettings(width, height), TracedPage(buffer, told, colorDepth, width, height))
+    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(width, height), QString(), TracedPage(buffer, told, colorDepth, width, height))
 {
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 #include "headless/HeadlessViewer.h"
 
@@ -30,7 +29,7 @@ public:
 
     // Lines joined with CR LF, encoded as code page 932.
     void SetStory(const QStringList& lines);
-    void SetStoryBytes(const QByteArray& bytes) { state.StoryPath = Write(QStringLiteral("story.tlv"), bytes); }
+    void SetStoryBytes(const QByteArray& bytes) { session.setStoryPath(Write(QStringLiteral("story.tlv"), bytes)); }
 
     // One page turn; the operations it drew.
     QList<QJsonObject> Turn();
@@ -43,7 +42,7 @@ public:
     // What the viewer would have shown in message boxes, one line each.
     QStringList told;
     HeadlessViewer viewer;
-    ViewerState& state = viewer.State();
+    StorySession& session = viewer.session();
     QtSurface& page = viewer.Page();
     HeadlessWindow& window = viewer.Window();
     PictureCache& pictures = *viewer.Pictures();

@@ -7,7 +7,6 @@
 #include "base/NativePath.h"
 #include "base/Paths.h"
 #include "base/Settings.h"
-#include "base/ViewerState.h"
 #include "drawing/FixedScreen.h"
 #include "headless/HeadlessViewer.h"
 #include "headless/TraceWriter.h"
@@ -17,15 +16,14 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-#include <utility>
 
 namespace {
 
 constexpr int MaxTurnsUntilFirstPage = 10000;
 
-bool BackAtFirstPage(const ViewerState& state)
+bool BackAtFirstPage(const StorySession& session)
 {
-    return state.PagePos == 1 && state.PictureTurn == 0;
+    return session.pagePosition() == 1 && session.pictureTurn() == 0;
 }
 
 // The pages are written by the bytes of their path, as their folder is
@@ -48,12 +46,10 @@ bool SavePng(const QImage& page, const QString& path)
 int RunRenderer(const RenderOptions& options)
 {
     const FixedScreen screen(options.screenWidth, options.screenHeight, options.dpi);
-    ViewerState state;
-    state.IniPath = options.ini;
-    LoadSettings(state, screen, QStringLiteral("tolve"));
+    const Settings settings = loadSettings(options.ini, screen, QStringLiteral("tolve"));
 
-    state.StoryPath = ResolveExistingFile(options.story);
-    if (state.StoryPath.isEmpty()) {
+    const QString story = ResolveExistingFile(options.story);
+    if (story.isEmpty()) {
         PrintMissingStory(options.story);
         return 2;
     }
@@ -67,14 +63,14 @@ int RunRenderer(const RenderOptions& options)
     if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 1;
     HeadlessSetup setup;
-    setup.width = options.width > 0 ? options.width : state.FrameX;
-    setup.height = options.height > 0 ? options.height : state.FrameY;
+    setup.width = options.width > 0 ? options.width : settings.frame.width();
+    setup.height = options.height > 0 ? options.height : settings.frame.height();
     setup.colorDepth = options.depth;
     setup.devicePixelRatio = options.scale;
     setup.trace = options.trace ? &out : nullptr;
     if (options.thumbnailSize > 0)
         LimitForThumbnail(setup, options.thumbnailSize);
-    HeadlessViewer viewer(screen, std::move(state), setup);
+    HeadlessViewer viewer(screen, settings, story, setup);
     TraceWriter* const trace = viewer.Trace();
     if (options.thumbnailSize > 0)
         return WriteThumbnail(viewer, options);
@@ -82,10 +78,10 @@ int RunRenderer(const RenderOptions& options)
     const QString outFolder = options.outDir.endsWith(u'/') ? options.outDir : options.outDir + u'/';
     for (int turn = 1;; ++turn) {
         if (trace)
-            trace->Turn(turn, viewer.State().PagePos);
+            trace->Turn(turn, viewer.session().pagePosition());
         viewer.Turn();
         if (trace)
-            trace->End(viewer.State().PagePos, viewer.State().PictureTurn);
+            trace->End(viewer.session().pagePosition(), viewer.session().pictureTurn());
         if (options.memoryReportTurns.contains(turn))
             std::fprintf(stderr, "tolve-render: turn %d resident %lld kB\n", turn, ResidentKilobytes());
         if (!options.outDir.isEmpty()) {
@@ -95,7 +91,7 @@ int RunRenderer(const RenderOptions& options)
                 return 1;
             }
         }
-        if (options.turns > 0 ? turn >= options.turns : BackAtFirstPage(viewer.State()) || turn >= MaxTurnsUntilFirstPage)
+        if (options.turns > 0 ? turn >= options.turns : BackAtFirstPage(viewer.session()) || turn >= MaxTurnsUntilFirstPage)
             break;
     }
     return 0;

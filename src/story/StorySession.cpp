@@ -1,0 +1,111 @@
+#include "story/StorySession.h"
+
+#include "base/FileCaches.h"
+#include "base/LineReader.h"
+#include "base/Screen.h"
+#include "drawing/StoryWindow.h"
+#include "drawing/Surface.h"
+#include "story/PagePass.h"
+#include "story/Pictures.h"
+#include "story/RenderPage.h"
+
+#include <cstdint>
+
+StorySession::StorySession(const Settings& settings, const QString& storyPath, PageHost host, int colorDepth)
+    : m_settings(settings)
+    , m_storyPath(storyPath)
+    , m_host(host)
+    , m_fontPoints(float(double(settings.fontSize) * host.screen.TwipsPerPixelX() / 1440 * 72))
+    , m_colorDepth(colorDepth)
+{
+    if (settings.colour256 && colorDepth > 8)
+        m_overrides.colour256 = false;
+}
+
+void StorySession::openStory(const QString& path)
+{
+    m_storyPath = path;
+    m_pagePosition = 1;
+}
+
+Settings StorySession::shownSettings() const
+{
+    Settings shown = m_settings;
+    shown.fontName = fontName();
+    shown.fontSize = fontSize();
+    shown.centred = centred();
+    shown.colour256 = colour256();
+    return shown;
+}
+
+void StorySession::takeSettings(const Settings& settings)
+{
+    m_settings = settings;
+    m_overrides = {};
+}
+
+// Removes the picture the previous pass drew in 256-colour mode.
+void StorySession::eraseLastPicture()
+{
+    if (!colour256() || !m_lastPicture)
+        return;
+    ErasePicture(m_host.page, *m_lastPicture, float(m_host.screen.TwipsPerPixelX()),
+        float(m_host.screen.TwipsPerPixelY()));
+    m_lastPicture.reset();
+}
+
+PageTurn StorySession::turnPage()
+{
+    const FileCaches::Turn turn(m_host.files);
+    if (m_pagePosition < 1)
+        m_pagePosition = 1;
+    // A story that went away since it was chosen draws nothing and keeps its
+    // place, so the reader can put it back and turn the page again; the page
+    // drawn last is still the one on the surface.
+    LineReader story(m_host.files);
+    if (!story.Open(m_storyPath, m_pagePosition))
+        return { PageResult::NotOpened };
+
+    if (m_settings.pageSound)
+        m_host.window.Beep();
+    eraseLastPicture();
+    m_host.page.SetFontName(fontName());
+    m_host.page.SetFontSize(m_fontPoints);
+
+    PagePass pass(*this, m_host);
+    m_previousPagePosition = m_pagePosition;
+
+    while (!pass.pageEnd) {
+        const std::optional<QString> line = story.ReadLine();
+        if (!line)
+            break;
+        RunPageLine(pass, *line);
+    }
+    // An error is not the end of the story: were it taken for one, a disk
+    // that fails for a moment would send the reader back to the first page.
+    if (story.Failed())
+        return { PageResult::ReadFailed, pass.morePictures };
+    if (!pass.pageEnd)
+        pass.restart = true;
+
+    if (pass.morePictures) {
+        if (m_pictureTurn < INT16_MAX)
+            ++m_pictureTurn;
+    } else {
+        m_pagePosition = pass.restart ? 1 : story.NextOffset();
+        m_pictureTurn = 0;
+    }
+    return { PageResult::Drawn, pass.morePictures };
+}
+
+FramePlace startupFramePlace(const Settings& settings, const Screen& screen)
+{
+    FramePlace place;
+    place.width = float(settings.frame.width() * screen.TwipsPerPixelX());
+    place.height = float(settings.frame.height() * screen.TwipsPerPixelY());
+    if (settings.centred) {
+        place.left = (screen.WidthTwips() - place.width) / 2;
+        place.top = (screen.HeightTwips() - place.height) / 2;
+    }
+    return place;
+}

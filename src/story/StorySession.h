@@ -1,0 +1,108 @@
+#pragma once
+
+#include "base/Settings.h"
+#include "story/PageHost.h"
+#include "story/PageTurn.h"
+#include "story/PictureRect.h"
+#include "story/StoryOverrides.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class Screen;
+
+// The reading of one story: the settings it started from, what the story
+// changed of them, where it is, and what a page turn keeps for the next.
+// The viewer window, the headless viewer and through it the tools, tests,
+// benchmarks and fuzzers each hold one and turn its pages through it.
+class StorySession final {
+public:
+    // Starts at the first page of storyPath: the base font in points from
+    // the settings' size, no spacing, no picture bookkeeping, and 256-colour
+    // mode only where the display has colorDepth bits per pixel or fewer.
+    StorySession(const Settings& settings, const QString& storyPath, PageHost host, int colorDepth);
+
+    // Draws the page that starts at the page position and moves the position
+    // to where the next page starts, or keeps it while pictures wait. Reads
+    // the story from the page position only, so a turn late in a large
+    // story costs what one near its start does.
+    PageTurn turnPage();
+
+    const QString& storyPath() const { return m_storyPath; }
+    // The same story found again under its resolved name.
+    void setStoryPath(const QString& path) { m_storyPath = path; }
+    // Another story, from its first page, even the one shown now.
+    void openStory(const QString& path);
+
+    // Byte offsets are 1-based. They are 64-bit so that a story larger than
+    // 2 GiB cannot wrap them.
+    qint64 pagePosition() const { return m_pagePosition; }
+    qint64 previousPagePosition() const { return m_previousPagePosition; }
+    void setPagePosition(qint64 position) { m_pagePosition = position; }
+    void drawAgain() { m_pagePosition = m_previousPagePosition; }
+
+    // The settings as read or last confirmed.
+    const Settings& settings() const { return m_settings; }
+    // The settings as the options dialog shows them: with what the story
+    // changed.
+    Settings shownSettings() const;
+    // Settings the reader confirmed: they replace what the story changed of
+    // them too. The base font's points stay until a story sets its size.
+    void takeSettings(const Settings& settings);
+
+    const StoryOverrides& overrides() const { return m_overrides; }
+    StoryOverrides& overrides() { return m_overrides; }
+
+    // The values a page is drawn with.
+    QString fontName() const { return m_overrides.fontName.value_or(m_settings.fontName); }
+    float fontSize() const { return m_overrides.fontSize.value_or(m_settings.fontSize); }
+    bool centred() const { return m_overrides.centred.value_or(m_settings.centred); }
+    bool colour256() const { return m_overrides.colour256.value_or(m_settings.colour256); }
+    float fontPoints() const { return m_fontPoints; }
+    void setFontPoints(float points) { m_fontPoints = points; }
+    // In twips, as "space=" sets them.
+    int charSpacing() const { return m_charSpacing; }
+    int lineSpacing() const { return m_lineSpacing; }
+    void setCharSpacing(int twips) { m_charSpacing = twips; }
+    void setLineSpacing(int twips) { m_lineSpacing = twips; }
+    int colorDepth() const { return m_colorDepth; }
+
+    // The picture a 256-colour page draws at this turn: 0 for its first.
+    int pictureTurn() const { return m_pictureTurn; }
+    // The picture the last pass drew in 256-colour mode, which the next
+    // pass erases first.
+    const std::optional<PictureRect>& lastPicture() const { return m_lastPicture; }
+    void setLastPicture(const PictureRect& rect) { m_lastPicture = rect; }
+    void forgetLastPicture() { m_lastPicture.reset(); }
+
+    PageHost& host() { return m_host; }
+
+private:
+    void eraseLastPicture();
+
+    Settings m_settings;
+    StoryOverrides m_overrides;
+    QString m_storyPath;
+    PageHost m_host;
+    qint64 m_pagePosition = 1;
+    qint64 m_previousPagePosition = 1;
+    float m_fontPoints = 0;
+    int m_charSpacing = 0;
+    int m_lineSpacing = 0;
+    int m_colorDepth = 0;
+    // Held to the 16-bit range, INT16_MAX at most: a story's pictures are
+    // drawn one a turn by this count, and a page of more pictures than that
+    // has always stayed at its last one.
+    int m_pictureTurn = 0;
+    std::optional<PictureRect> m_lastPicture;
+};
+
+// Where the main window goes at startup, in twips.
+struct FramePlace final {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+FramePlace startupFramePlace(const Settings& settings, const Screen& screen);
