@@ -1,6 +1,5 @@
 #include "DialogTestSupport.h"
 #include "app/MenuDialog.h"
-#include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
 #include "options/OptionsDialog.h"
@@ -50,7 +49,7 @@ void ExpectCaptionsFit(const FormDialog& dialog)
 
 struct DialogKind final {
     const char* name;
-    std::function<std::unique_ptr<FormDialog>(QWidget& owner, ViewerState& state, const Screen& screen)> open;
+    std::function<std::unique_ptr<FormDialog>(QWidget& owner, const MenuContext& state, const Screen& screen)> open;
 };
 
 void PrintTo(const DialogKind& kind, std::ostream* out)
@@ -63,16 +62,16 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_state.IniPath = m_folder.filePath(QStringLiteral("tolve.ini"));
-        m_state.ListPath = m_folder.filePath(QStringLiteral("tolve.lst"));
-        m_state.DataDir = m_folder.path() + u'/';
+        m_state.iniPath = m_folder.filePath(QStringLiteral("tolve.ini"));
+        m_state.listPath = m_folder.filePath(QStringLiteral("tolve.lst"));
+        m_state.settings.dataFolder = m_folder.path() + u'/';
         m_dialog = GetParam().open(m_owner, m_state, m_screen);
     }
 
     QTemporaryDir m_folder;
     QWidget m_owner;
     const DesktopScreen m_screen {};
-    ViewerState m_state;
+    MenuContext m_state;
     std::unique_ptr<FormDialog> m_dialog;
 };
 
@@ -95,24 +94,24 @@ TEST_P(EveryDialog, HasATitleBarAndCloseBoxOnly)
 INSTANTIATE_TEST_SUITE_P(Forms, EveryDialog,
     testing::Values(
         DialogKind { "Menu",
-            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+            [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
                 return std::make_unique<MenuDialog>(owner, state, screen);
             } },
         DialogKind { "Options",
-            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<OptionsDialog>(owner, state, screen);
+            [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<OptionsDialog>(owner, state.settings, state.iniPath, screen);
             } },
         DialogKind { "DirectoryChooser",
-            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { state.DataDir }, 0 });
+            [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { state.settings.dataFolder }, 0 });
             } },
         DialogKind { "StoryChooser",
-            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryChooserDialog>(owner, state.ListPath, screen);
+            [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<StoryChooserDialog>(owner, state.listPath, screen);
             } },
         DialogKind { "StoryEntry",
-            [](QWidget& owner, ViewerState& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, state.DataDir, screen);
+            [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, state.settings.dataFolder, screen);
             } }),
     [](const testing::TestParamInfo<DialogKind>& kind) { return std::string(kind.param.name); });
 

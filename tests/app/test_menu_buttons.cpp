@@ -1,7 +1,6 @@
 #include "DialogTestSupport.h"
 #include "app/MenuDialog.h"
 #include "ui/PlaceNearOwner.h"
-#include "base/ViewerState.h"
 #include "drawing/DesktopScreen.h"
 #include "drawing/FixedScreen.h"
 
@@ -26,10 +25,9 @@ protected:
 
     void ResetState()
     {
-        m_state.StoryPath = OldStory;
-        m_state.PagePos = 500;
-        m_state.PrevPagePos = 200;
-        m_state.DataDir = m_folder.path();
+        m_context = MenuContext {};
+        m_context.storyPath = OldStory;
+        m_context.settings.dataFolder = m_folder.path();
         m_owner.move(100, 80);
     }
 
@@ -55,7 +53,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
-    ViewerState m_state;
+    MenuContext m_context;
     const DesktopScreen m_screen {};
     QWidget m_owner;
 };
@@ -67,33 +65,32 @@ TEST_F(MenuTest, ButtonsSetThePageAndTheResult)
     struct Case {
         const char* what;
         std::function<void(MenuDialog&)> press;
-        MenuAnswer answer;
-        qint64 pagePos;
+        std::optional<MenuChoice> choice;
     };
-    using enum MenuAnswer;
+    const std::optional<MenuChoice> cancelled;
     const Case cases[] = {
-        { "最初から draws the first page", [](MenuDialog& menu) { Button(menu, "Command1")->click(); }, DrawPage, 1 },
-        { "再表示 draws the page drawn last", [](MenuDialog& menu) { Button(menu, "Command2")->click(); }, DrawPage, 200 },
-        { "ｷｬﾝｾﾙ does nothing", [](MenuDialog& menu) { Button(menu, "Command4")->click(); }, Cancel, 500 },
-        { "終了 ends the viewer", [](MenuDialog& menu) { Button(menu, "Command5")->click(); }, EndViewer, 500 },
-        { "Esc presses ｷｬﾝｾﾙ", [](MenuDialog& menu) { TypeKey(menu, Qt::Key_Escape); }, Cancel, 500 },
-        { "the close box cancels", [](MenuDialog& menu) { menu.close(); }, Cancel, 500 },
-        { "Alt+R presses 再表示", [](MenuDialog& menu) { PressAccessKey(menu, Qt::Key_R); }, DrawPage, 200 },
+        { "最初から draws the first page", [](MenuDialog& menu) { Button(menu, "Command1")->click(); },
+            ShowStoryAt { OldStory, 1 } },
+        { "再表示 draws the page drawn last", [](MenuDialog& menu) { Button(menu, "Command2")->click(); }, DrawPageAgain {} },
+        { "ｷｬﾝｾﾙ does nothing", [](MenuDialog& menu) { Button(menu, "Command4")->click(); }, cancelled },
+        { "終了 ends the viewer", [](MenuDialog& menu) { Button(menu, "Command5")->click(); }, EndViewer {} },
+        { "Esc presses ｷｬﾝｾﾙ", [](MenuDialog& menu) { TypeKey(menu, Qt::Key_Escape); }, cancelled },
+        { "the close box cancels", [](MenuDialog& menu) { menu.close(); }, cancelled },
+        { "Alt+R presses 再表示", [](MenuDialog& menu) { PressAccessKey(menu, Qt::Key_R); }, DrawPageAgain {} },
     };
     for (const Case& c : cases) {
         ResetState();
-        MenuDialog menu(m_owner, m_state, m_screen);
+        MenuDialog menu(m_owner, m_context, m_screen);
         RunModal(menu, [&c, &menu](QWidget&) { c.press(menu); });
         EXPECT_FALSE(menu.isVisible()) << c.what;
-        EXPECT_EQ(menu.Answer(), c.answer) << c.what;
-        EXPECT_EQ(m_state.PagePos, c.pagePos) << c.what;
-        EXPECT_EQ(m_state.StoryPath, OldStory) << c.what;
+        EXPECT_TRUE(menu.outcome().choice == c.choice) << c.what;
+        EXPECT_FALSE(menu.outcome().settings) << c.what;
     }
 }
 
 TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
 {
-    MenuDialog menu(m_owner, m_state, m_screen);
+    MenuDialog menu(m_owner, m_context, m_screen);
     QWidget* focused = nullptr;
     RunModal(menu, [&](QWidget&) {
         focused = menu.focusWidget();
@@ -101,14 +98,13 @@ TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
         TypeKey(menu, Qt::Key_Return);
     });
     EXPECT_EQ(focused, Button(menu, "Command3"));
-    EXPECT_EQ(menu.Answer(), MenuAnswer::DrawPage);
-    EXPECT_EQ(m_state.StoryPath, m_folder.filePath(QStringLiteral("Tale.TLV")));
-    EXPECT_EQ(m_state.PagePos, 1);
+    const std::optional<MenuChoice> choice = menu.outcome().choice;
+    EXPECT_TRUE(choice == MenuChoice(ShowStoryAt { m_folder.filePath(QStringLiteral("Tale.TLV")), 1 }));
 }
 
 TEST_F(MenuTest, CancelledFileDialogLeavesTheMenuOpen)
 {
-    MenuDialog menu(m_owner, m_state, m_screen);
+    MenuDialog menu(m_owner, m_context, m_screen);
     bool stillOpen = false;
     RunModal(menu, [&](QWidget&) {
         AnswerFileDialog(QString());
@@ -117,8 +113,7 @@ TEST_F(MenuTest, CancelledFileDialogLeavesTheMenuOpen)
         menu.hide();
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(m_state.StoryPath, OldStory);
-    EXPECT_EQ(m_state.PagePos, 500);
+    EXPECT_FALSE(menu.outcome().choice);
 }
 
 TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
@@ -133,7 +128,7 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
     });
     closer.start(0);
     for (const char* name : { "Command7", "Command8", "Command6" }) {
-        MenuDialog menu(m_owner, m_state, m_screen);
+        MenuDialog menu(m_owner, m_context, m_screen);
         shown = &menu;
         bool stillOpen = false;
         RunModal(menu, [&](QWidget&) {
@@ -142,14 +137,13 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
             menu.hide();
         });
         EXPECT_TRUE(stillOpen) << name;
-        EXPECT_EQ(m_state.StoryPath, OldStory) << name;
-        EXPECT_EQ(m_state.PagePos, 500) << name;
+        EXPECT_FALSE(menu.outcome().choice) << name;
     }
 }
 
 TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
 {
-    MenuDialog menu(m_owner, m_state, m_screen);
+    MenuDialog menu(m_owner, m_context, m_screen);
     menu.DisableForStartup();
     for (const char* name : { "Command1", "Command2", "Command4" })
         EXPECT_FALSE(Button(menu, name)->isEnabled()) << name;
@@ -162,13 +156,12 @@ TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
         menu.close();
     });
     EXPECT_TRUE(openAfterEsc);
-    EXPECT_EQ(menu.Answer(), MenuAnswer::Cancel);
-    EXPECT_EQ(m_state.PagePos, 500);
+    EXPECT_FALSE(menu.outcome().choice);
 }
 
 TEST_F(MenuTest, FormAsLaidOut)
 {
-    MenuDialog menu(m_owner, m_state, m_screen);
+    MenuDialog menu(m_owner, m_context, m_screen);
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("トルヴェ"));
     EXPECT_EQ(menu.objectName(), QStringLiteral("fmButton"));
     EXPECT_EQ(Label(menu, "Label1")->text(), QStringLiteral("TOLVE32.EXE Version 1.35"));
@@ -196,7 +189,7 @@ TEST_F(MenuTest, FormAsLaidOut)
 TEST_F(MenuTest, IsMeasuredByTheScreenItIsGiven)
 {
     const FixedScreen sharp(2048, 1536, 192);
-    MenuDialog menu(m_owner, m_state, sharp);
+    MenuDialog menu(m_owner, m_context, sharp);
     EXPECT_EQ(&menu.Metrics(), &sharp);
     const TwipsRect designed = menu.Form().controls.front().place;
     const QRect shown = Button(menu, "Command3")->geometry();
@@ -207,11 +200,11 @@ TEST_F(MenuTest, IsMeasuredByTheScreenItIsGiven)
 TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)
 {
     QWidget owner;
-    ViewerState state;
+    const MenuContext context;
     const DesktopScreen screen {};
     WhenModal([](QWidget& menu) { PressAccessKey(menu, Qt::Key_X); });
-    EXPECT_EQ(ShowMenu(owner, state, screen), MenuAnswer::EndViewer);
+    EXPECT_TRUE(showMenu(owner, context, screen).choice == MenuChoice(EndViewer {}));
     WhenModal([](QWidget& menu) { menu.close(); });
-    ShowStartupMenu(owner, state, screen);
+    EXPECT_FALSE(showStartupMenu(owner, context, screen).choice);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

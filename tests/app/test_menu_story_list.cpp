@@ -1,6 +1,5 @@
 #include "StoryListDialogFixture.h"
 #include "app/MenuDialog.h"
-#include "base/ViewerState.h"
 
 namespace {
 
@@ -11,19 +10,16 @@ constexpr char TwoEntries[] = "/s/a.tlv Same\r\n/s/b.tlv Same\r\n/s/no-space.tlv
 TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
 {
     WriteList(TwoEntries);
-    ViewerState state;
-    state.ListPath = m_listPath;
-    state.StoryPath = QStringLiteral("/s/shown.tlv");
-    state.PagePos = 500;
+    MenuContext context;
+    context.listPath = m_listPath;
+    context.storyPath = QStringLiteral("/s/shown.tlv");
 
-    MenuDialog menu(m_owner, state, m_screen);
+    MenuDialog menu(m_owner, context, m_screen);
     RunModal(menu, [](QWidget& window) {
         WhenModal([](QWidget& chooser) { DoubleClickRow(chooser, 0); });
         Click(Button(window, "Command7"));
     });
-    EXPECT_EQ(menu.Answer(), MenuAnswer::DrawPage);
-    EXPECT_EQ(state.StoryPath, QStringLiteral("/s/a.tlv"));
-    EXPECT_EQ(state.PagePos, 1);
+    EXPECT_TRUE(menu.outcome().choice == MenuChoice(ShowStoryAt { QStringLiteral("/s/a.tlv"), 1 }));
 }
 
 } // namespace

@@ -32,11 +32,10 @@ TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
 {
     QTemporaryDir dir;
     QWidget owner;
-    ViewerState state = SampleOptionsState();
-    state.IniPath = dir.filePath(QStringLiteral("tolve.ini"));
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), state.IniPath));
+    const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), ini));
     const DesktopScreen screen {};
-    OptionsDialog dialog(owner, state, screen, [](QWidget&) { return QString(); });
+    OptionsDialog dialog(owner, SampleOptionsSettings(), ini, screen, [](QWidget&) { return QString(); });
 
     QString message;
     ReadMessage(message);

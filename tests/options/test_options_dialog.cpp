@@ -2,7 +2,7 @@
 #include "FileBytes.h"
 #include "OptionsTestSupport.h"
 #include "base/Settings.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
 #include "options/EditOptions.h"
@@ -55,9 +55,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(temp.isValid());
-        state = SampleOptionsState();
-        state.IniPath = temp.filePath("tolve.ini");
-        state.DataDir = "/old/data/";
+        state = SampleOptionsSettings();
+        iniPath = temp.filePath("tolve.ini");
+        state.dataFolder = "/old/data/";
         // The list offers each family once, whatever foundries install it.
         fonts = FontFamilyChoices(screen.FontNames());
         ASSERT_FALSE(fonts.isEmpty());
@@ -70,13 +70,27 @@ protected:
                 ++browses;
                 return QString();
             };
-        return std::make_unique<OptionsDialog>(owner, state, screen, browser);
+        return std::make_unique<OptionsDialog>(owner, state, iniPath, screen, browser);
     }
 
     QTemporaryDir temp;
     QWidget owner;
     const DesktopScreen screen {};
-    ViewerState state;
+    // Takes over what OK gave, as the menu does.
+    void TakeConfirmed(const OptionsDialog& dialog)
+    {
+        if (const std::optional<Settings> confirmed = dialog.confirmed())
+            state = *confirmed;
+    }
+    bool TakeEdited(OptionsDialog& dialog)
+    {
+        dialog.edit();
+        TakeConfirmed(dialog);
+        return dialog.confirmed().has_value();
+    }
+
+    Settings state;
+    QString iniPath;
     QStringList fonts;
     int browses = 0;
 };
@@ -111,13 +125,13 @@ QStringList EntriesOf(const QComboBox& list)
 
 TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
 {
-    state.StartFile = "select";
-    state.FontName = fonts.last();
-    state.FontSize = 10.5F;
-    state.FrameX = 800;
-    state.FrameY = 600;
-    state.Center = 1;
-    state.PageSound = 1;
+    state.startFile = "select";
+    state.fontName = fonts.last();
+    state.fontSize = 10.5F;
+    state.frame.setWidth(800);
+    state.frame.setHeight(600);
+    state.centred = true;
+    state.pageSound = true;
     auto dialog = OpenDialog();
 
     EXPECT_EQ(dialog->windowTitle(), "環境設定");
@@ -157,14 +171,14 @@ TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
 
 TEST_F(OptionsDialogTest, AStartFileOtherThanSelectLeavesTheBoxEditable)
 {
-    state.StartFile = "Select";
-    state.FontName = "no such font family";
+    state.startFile = "Select";
+    state.fontName = "no such font family";
     auto dialog = OpenDialog();
     EXPECT_FALSE(Named<QCheckBox>(*dialog, "Check3").isChecked());
     EXPECT_TRUE(Named<QLineEdit>(*dialog, "Text2").isEnabled());
     EXPECT_EQ(Named<QComboBox>(*dialog, "Combo1").currentIndex(), -1);
 
-    state.FontName.clear();
+    state.fontName.clear();
     EXPECT_EQ(Named<QComboBox>(*OpenDialog(), "Combo1").currentIndex(), -1);
 }
 
@@ -184,15 +198,16 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
         { "", "-5", 16, -5 },
     };
     for (const Case& c : cases) {
-        state.FontSize = 16;
-        state.FrameX = 500;
+        state.fontSize = 16;
+        state.frame.setWidth(500);
         auto dialog = OpenDialog();
         Named<QLineEdit>(*dialog, "Text5").setText(c.size);
         Named<QLineEdit>(*dialog, "Text3").setText(c.width);
         Press(*dialog, "Command1(0)");
+        TakeConfirmed(*dialog);
         EXPECT_TRUE(dialog->isHidden());
-        EXPECT_EQ(state.FontSize, c.fontSize) << c.size.toStdString();
-        EXPECT_EQ(state.FrameX, c.frameX) << c.width.toStdString();
+        EXPECT_EQ(state.fontSize, c.fontSize) << c.size.toStdString();
+        EXPECT_EQ(state.frame.width(), c.frameX) << c.width.toStdString();
     }
 }
 
@@ -205,14 +220,14 @@ TEST_F(OptionsDialogTest, EnterInATextBoxPressesOk)
         width->setText("800");
         QTest::keyClick(width, Qt::Key_Return);
     });
-    EXPECT_EQ(dialog->Edit(), OptionsAnswer::Ok);
-    EXPECT_EQ(state.FrameX, 800);
-    EXPECT_TRUE(QFile::exists(state.IniPath));
+    EXPECT_TRUE(TakeEdited(*dialog));
+    EXPECT_EQ(state.frame.width(), 800);
+    EXPECT_TRUE(QFile::exists(iniPath));
 }
 
 TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
 {
-    state.FontName = fonts.first();
+    state.fontName = fonts.first();
     auto dialog = OpenDialog();
     Named<QLineEdit>(*dialog, "Text1").setText("/typed/by/hand");
     Named<QLineEdit>(*dialog, "Text2").setText("other.tlv");
@@ -220,31 +235,35 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     Named<QCheckBox>(*dialog, "Check2").setChecked(true);
     Named<QComboBox>(*dialog, "Combo1").setCurrentIndex(Named<QComboBox>(*dialog, "Combo1").count() - 1);
     Press(*dialog, "Command1(0)");
-    EXPECT_EQ(state.DataDir, "/typed/by/hand");
-    EXPECT_EQ(state.StartFile, "select");
-    EXPECT_EQ(state.Color256, 1);
-    EXPECT_EQ(state.FontName, Named<QComboBox>(*dialog, "Combo1").currentText());
+    TakeConfirmed(*dialog);
+    EXPECT_EQ(state.dataFolder, "/typed/by/hand");
+    EXPECT_EQ(state.startFile, "select");
+    EXPECT_TRUE(state.colour256);
+    EXPECT_EQ(state.fontName, Named<QComboBox>(*dialog, "Combo1").currentText());
 
     dialog = OpenDialog();
     EXPECT_TRUE(Named<QCheckBox>(*dialog, "Check3").isChecked());
     Named<QCheckBox>(*dialog, "Check3").setChecked(false);
     Named<QLineEdit>(*dialog, "Text2").setText("");
     Press(*dialog, "Command1(0)");
-    EXPECT_EQ(state.StartFile, "");
+    TakeConfirmed(*dialog);
+    EXPECT_EQ(state.startFile, "");
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 {
     auto dialog = OpenDialog();
     Press(*dialog, "Command1(0)");
-    EXPECT_EQ(SectionKeys(ReadBytes(state.IniPath)),
+    TakeConfirmed(*dialog);
+    EXPECT_EQ(SectionKeys(ReadBytes(iniPath)),
         (QStringList { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE", "TOLVEFILE" }));
 
-    ASSERT_TRUE(WriteBytes(state.IniPath, "[Other]\r\nkeep=1\r\n" + ReadBytes(state.IniPath) + "[After]\r\nalso=2\r\n"));
+    ASSERT_TRUE(WriteBytes(iniPath, "[Other]\r\nkeep=1\r\n" + ReadBytes(iniPath) + "[After]\r\nalso=2\r\n"));
     dialog = OpenDialog();
     Named<QLineEdit>(*dialog, "Text3").setText("1024");
     Press(*dialog, "Command1(0)");
-    const QByteArray bytes = ReadBytes(state.IniPath);
+    TakeConfirmed(*dialog);
+    const QByteArray bytes = ReadBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nkeep=1\r\n[TOLVE]\r\nFRAMEX=1024\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("[After]\r\nalso=2\r\n")) << bytes.toStdString();
     EXPECT_EQ(SectionKeys(bytes).size(), 8);
@@ -254,42 +273,43 @@ TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 // value carried, typed on or not, keeps the byte itself.
 TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
 {
-    ASSERT_TRUE(WriteBytes(state.IniPath, "[Other]\r\nx=\xEA\r\n[TOLVE]\r\nTOLVEFILE=caf\xEA.tlv\r\n"));
-    LoadSettings(state, screen, "tolve");
+    ASSERT_TRUE(WriteBytes(iniPath, "[Other]\r\nx=\xEA\r\n[TOLVE]\r\nTOLVEFILE=caf\xEA.tlv\r\n"));
+    state = loadSettings(iniPath, screen, "tolve");
     auto dialog = OpenDialog();
     auto& startFile = Named<QLineEdit>(*dialog, "Text2");
     startFile.setFocus();
     QTest::keyClick(&startFile, Qt::Key_End);
     QTest::keyClicks(&startFile, "x");
     Press(*dialog, "Command1(0)");
-    const QByteArray bytes = ReadBytes(state.IniPath);
+    TakeConfirmed(*dialog);
+    const QByteArray bytes = ReadBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nx=\xEA\r\n[TOLVE]\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\r\nTOLVEFILE=caf\xEA.tlvx\r\n")) << bytes.toStdString();
 }
 
 TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
-    ASSERT_TRUE(WriteBytes(state.IniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
-    const ViewerState before = state;
+    ASSERT_TRUE(WriteBytes(iniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
+    const Settings before = state;
     for (const auto& way : WaysToCancel("Command1(1)")) {
         auto dialog = OpenDialog();
         Named<QLineEdit>(*dialog, "Text1").setText("/changed/");
         Named<QLineEdit>(*dialog, "Text3").setText("800");
         Named<QCheckBox>(*dialog, "Check1").setChecked(true);
         WhenModal(way);
-        EXPECT_EQ(dialog->Edit(), OptionsAnswer::Cancel);
+        EXPECT_FALSE(TakeEdited(*dialog));
         EXPECT_TRUE(dialog->isHidden());
-        EXPECT_EQ(state.DataDir, before.DataDir);
-        EXPECT_EQ(state.FrameX, before.FrameX);
-        EXPECT_EQ(state.Center, before.Center);
-        EXPECT_EQ(ReadBytes(state.IniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
+        EXPECT_EQ(state.dataFolder, before.dataFolder);
+        EXPECT_EQ(state.frame.width(), before.frame.width());
+        EXPECT_EQ(state.centred, before.centred);
+        EXPECT_EQ(ReadBytes(iniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
     }
 }
 
 TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
 {
     ASSERT_TRUE(WriteBytes(temp.filePath("file.txt"), "not a folder"));
-    state.IniPath = temp.filePath("file.txt/x.ini");
+    iniPath = temp.filePath("file.txt/x.ini");
     auto dialog = OpenDialog();
     Named<QLineEdit>(*dialog, "Text3").setText("1024");
     QString caption;
@@ -302,9 +322,10 @@ TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
         box->button(QMessageBox::Ok)->click();
     });
     Press(*dialog, "Command1(0)");
+    TakeConfirmed(*dialog);
     EXPECT_EQ(caption, "TOLVE");
-    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(state.IniPath))) << message.toStdString();
-    EXPECT_EQ(state.FrameX, 1024);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(iniPath))) << message.toStdString();
+    EXPECT_EQ(state.frame.width(), 1024);
     EXPECT_TRUE(dialog->isHidden());
 }
 
@@ -363,9 +384,9 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
 {
     QString seenDirectory;
     QString answer = "/stories/first.tlv";
-    state.StartFile = "tolve.tlv";
+    state.startFile = "tolve.tlv";
     auto dialog = OpenDialog([&](QWidget&) {
-        seenDirectory = state.DataDir;
+        seenDirectory = state.dataFolder;
         return answer;
     });
     Named<QLineEdit>(*dialog, "Text1").setText("/new/data/");
@@ -383,9 +404,9 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     QTemporaryDir stories;
     ASSERT_TRUE(stories.isValid());
     ASSERT_TRUE(WriteBytes(stories.filePath("first.tlv"), "page\r\n"));
-    state.DataDir = stories.path();
-    state.StartFile = "tolve.tlv";
-    OptionsDialog dialog(owner, state, screen);
+    state.dataFolder = stories.path();
+    state.startFile = "tolve.tlv";
+    OptionsDialog dialog(owner, state, iniPath, screen);
     Named<QLineEdit>(dialog, "Text1").setText(temp.path());
     QString startedIn;
     WhenModal([&startedIn](QWidget& modal) {
@@ -401,30 +422,32 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
 
 TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
 {
-    state.DataDir = "/given/";
+    state.dataFolder = "/given/";
     QString shown;
     WhenModal([&shown](QWidget& dialog) {
         shown = Named<QLineEdit>(dialog, "Text1").text();
         Press(dialog, "Command1(1)");
     });
-    EditOptions(owner, state, screen);
+    if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
+        state = *edited;
     EXPECT_EQ(shown, "/given/");
-    EXPECT_FALSE(QFile::exists(state.IniPath));
+    EXPECT_FALSE(QFile::exists(iniPath));
 
     WhenModal([](QWidget& dialog) {
         Named<QLineEdit>(dialog, "Text3").setText("1024");
         Press(dialog, "Command1(0)");
     });
-    EditOptions(owner, state, screen);
-    EXPECT_EQ(state.FrameX, 1024);
-    EXPECT_TRUE(QFile::exists(state.IniPath));
+    if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
+        state = *edited;
+    EXPECT_EQ(state.frame.width(), 1024);
+    EXPECT_TRUE(QFile::exists(iniPath));
 }
 
 TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
 {
     const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
-    state.FontName = "Beta";
-    OptionsDialog dialog(owner, state, listed);
+    state.fontName = "Beta";
+    OptionsDialog dialog(owner, state, iniPath, listed);
     const auto& list = Named<QComboBox>(dialog, "Combo1");
     const QStringList offered = EntriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
@@ -434,8 +457,8 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
 TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
 {
     const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
-    state.FontName = "Nimbus Sans";
-    OptionsDialog dialog(owner, state, listed);
+    state.fontName = "Nimbus Sans";
+    OptionsDialog dialog(owner, state, iniPath, listed);
     const auto& list = Named<QComboBox>(dialog, "Combo1");
     const QStringList offered = EntriesOf(list);
     EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
@@ -448,15 +471,25 @@ TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
     if (InstalledFamilyOf(localised) != "IPAGothic")
         GTEST_SKIP() << "no font here is named IPAGothic and IPAゴシック";
     const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
-    state.FontName = localised;
-    auto dialog = std::make_unique<OptionsDialog>(owner, state, listed);
+    state.fontName = localised;
+    auto dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
     EXPECT_EQ(Named<QComboBox>(*dialog, "Combo1").currentText(), "IPAGothic");
     Press(*dialog, "Command1(0)");
-    EXPECT_EQ(state.FontName, localised) << "left as the settings name it";
+    TakeConfirmed(*dialog);
+    EXPECT_EQ(state.fontName, localised) << "left as the settings name it";
 
-    dialog = std::make_unique<OptionsDialog>(owner, state, listed);
+    dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
     auto& list = Named<QComboBox>(*dialog, "Combo1");
     list.setCurrentIndex(list.findText("DejaVu Sans"));
     Press(*dialog, "Command1(0)");
-    EXPECT_EQ(state.FontName, "DejaVu Sans");
+    TakeConfirmed(*dialog);
+    EXPECT_EQ(state.fontName, "DejaVu Sans");
+}
+
+// Only OK confirms: a dialog never shown gives nothing, as one cancelled.
+TEST_F(OptionsDialogTest, ADialogNeverShownIsNotConfirmed)
+{
+    const auto dialog = OpenDialog();
+    EXPECT_FALSE(dialog->confirmed());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }

@@ -416,3 +416,24 @@ TEST(RenderPage, NumbersFarOutOfRangeDoNotBreakThePage)
     EXPECT_EQ(story.session.lineSpacing(), INT16_MIN);
     EXPECT_EQ(texts[2].value(u"text").toString(), u"c");
 }
+
+// The options dialog shows what the story changed as the settings; the
+// settings it confirms replace the story's changes.
+TEST(StorySessionSettings, ShowTheStorysOverridesUntilNewSettingsReplaceThem)
+{
+    StoryHarness story;
+    story.SetStory({ "deffont=IPAMincho,24", "frame=,,1", "text" });
+    story.Turn();
+    const Settings shown = story.session.shownSettings();
+    EXPECT_EQ(shown.fontName, u"IPAMINCHO"); // as the story line reads it
+    EXPECT_EQ(shown.fontSize, 24);
+    EXPECT_TRUE(shown.centred);
+    EXPECT_EQ(story.session.settings().fontName, u"標準ゴシック");
+    EXPECT_FALSE(story.session.settings().centred);
+
+    Settings confirmed = shown;
+    confirmed.fontName = QStringLiteral("IPAGothic");
+    story.session.takeSettings(confirmed);
+    EXPECT_EQ(story.session.fontName(), u"IPAGothic");
+    EXPECT_EQ(story.session.overrides(), StoryOverrides {});
+}

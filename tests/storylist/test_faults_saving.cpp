@@ -8,7 +8,7 @@
 #include "base/DiskCalls.h"
 #include "base/Settings.h"
 #include "drawing/FixedScreen.h"
-#include "base/ViewerState.h"
+#include "base/Settings.h"
 #include "storylist/StoryListFile.h"
 
 #include <QDir>
@@ -55,17 +55,21 @@ bool IsCharacterDevice(const char* path)
     return ::stat(path, &info) == 0 && S_ISCHR(info.st_mode);
 }
 
-ViewerState StateSavingTo(const QString& path)
+// What a save writes, and where.
+struct SaveTarget final {
+    QString path;
+    Settings settings;
+};
+
+SaveTarget StateSavingTo(const QString& path)
 {
-    ViewerState state;
-    state.IniPath = path;
-    state.ListPath = path;
-    state.FrameX = 800;
-    state.FrameY = 600;
-    state.FontName = QStringLiteral("IPAGothic");
-    state.FontSize = 16;
-    state.StartFile = QStringLiteral("物語/とても長い名前の最初の物語.tlv");
-    return state;
+    SaveTarget target;
+    target.path = path;
+    target.settings.frame = QSize(800, 600);
+    target.settings.fontName = QStringLiteral("IPAGothic");
+    target.settings.fontSize = 16;
+    target.settings.startFile = QStringLiteral("物語/とても長い名前の最初の物語.tlv");
+    return target;
 }
 
 StoryList LongList()
@@ -78,7 +82,7 @@ StoryList LongList()
 
 struct Saver final {
     const char* what;
-    std::function<SaveResult(const ViewerState&)> save;
+    std::function<SaveResult(const SaveTarget&)> save;
 };
 
 class SavingFaults : public testing::TestWithParam<Saver> {
@@ -174,8 +178,8 @@ TEST_P(SavingFaults, AReplacedFileKeepsItsPermissions)
 }
 
 const Saver Savers[] = {
-    { "settings", [](const ViewerState& state) { return SaveSettings(state); } },
-    { "storylist", [](const ViewerState& state) { return SaveStoryList(state.ListPath, LongList()); } },
+    { "settings", [](const SaveTarget& target) { return saveSettings(target.settings, target.path); } },
+    { "storylist", [](const SaveTarget& target) { return SaveStoryList(target.path, LongList()); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, SavingFaults, testing::ValuesIn(Savers),
@@ -362,11 +366,9 @@ TEST(Faults, DevicesReadAsNothing)
     const StoryListLoad device = LoadStoryList(QStringLiteral("/dev/zero"));
     EXPECT_EQ(device.List.Count(), 0);
     EXPECT_TRUE(device.Readable);
-    ViewerState state;
-    state.IniPath = QStringLiteral("/dev/zero");
-    LoadSettings(state, FixedScreen(1024, 768, 96), QStringLiteral("tolve"));
-    EXPECT_EQ(state.FrameX, 640);
-    EXPECT_EQ(state.StartFile, u"tolve.tlv");
+    const Settings settings = loadSettings(QStringLiteral("/dev/zero"), FixedScreen(1024, 768, 96), QStringLiteral("tolve"));
+    EXPECT_EQ(settings.frame.width(), 640);
+    EXPECT_EQ(settings.startFile, u"tolve.tlv");
 }
 
 } // namespace
