@@ -10,32 +10,22 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-// The rows of StoryChooserForm, in table order.
-enum class ChooserRow : std::size_t { Names, Ok, Cancel };
-
-} // namespace
-
 FormTable StoryChooserForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmList"), QStringLiteral("トルヴェファイルリスト"), { 0, 0, 4920, 3705 },
         {
-            MakeControl(ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
-            MakeControl(Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
+            MakeControl(ChooserRole::Names, ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
+            MakeControl(ChooserRole::Ok, Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
                 .Indexed(0)
                 .With(ControlFlag::Default),
-            MakeControl(Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
+            MakeControl(ChooserRole::Cancel, Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
                 .Indexed(1),
         } };
 }
 
 StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, const Screen& screen)
     : FormDialog(&owner, StoryChooserForm(), CloseGives::DialogCancel, screen)
-    , m_names(ControlAt<QListWidget>(ChooserRow::Names))
-    , m_ok(ControlAt<QPushButton>(ChooserRow::Ok))
-    , m_cancel(ControlAt<QPushButton>(ChooserRow::Cancel))
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);

@@ -5,13 +5,17 @@
 // A dialog is a table of controls (ControlRow.h) and a class that derives
 // from FormDialog:
 //
+//     enum class ListRole { Stories, Ok, Cancel };
+//
 //     FormTable ListForm()
 //     {
 //         using enum ControlKind;
 //         return { "fmList", "トルヴェファイルリスト", { 0, 0, 4920, 3705 }, {
-//             MakeControl(ListBox, "List1", "", { 120, 240, 4575, 2580 }, 3),
-//             MakeControl(Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2).Indexed(0).With(ControlFlag::Default),
-//             MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1).Indexed(1).With(ControlFlag::Cancel),
+//             MakeControl(ListRole::Stories, ListBox, "List1", "", { 120, 240, 4575, 2580 }, 3),
+//             MakeControl(ListRole::Ok, Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+//                 .Indexed(0).With(ControlFlag::Default),
+//             MakeControl(ListRole::Cancel, Button, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1)
+//                 .Indexed(1).With(ControlFlag::Cancel),
 //             ... } };
 //     }
 //
@@ -26,9 +30,8 @@
 //             OnClick(m_ok, [this] { done(0); });
 //         }
 //     private:
-//         enum class ListRow : std::size_t { Stories, Ok, Cancel };   // table order
-//         QListWidget& m_stories = ControlAt<QListWidget>(ListRow::Stories);
-//         QPushButton& m_ok = ControlAt<QPushButton>(ListRow::Ok);
+//         QListWidget& m_stories = control<QListWidget>(ListRole::Stories);
+//         QPushButton& m_ok = control<QPushButton>(ListRole::Ok);
 //     };
 //
 //     StoryChooser dialog(owner, screen);   // the constructor is the load handler
@@ -49,9 +52,12 @@
 //   without a cancel button end the dialog with the close result given to
 //   the constructor (1 for DialogResult dialogs, 0 for the menu's
 //   MenuAnswer::Cancel).
-// - Each control is a member taken once from its row: ControlAt<QLineEdit>(
-//   EntryRow::Name), with the rows named by an enum in table order. A check
-//   box's OnClick also runs when the program changes its value.
+// - Each row names its role, a value of the form's own enum, and each
+//   control is a member taken once by that role: control<QLineEdit>(
+//   EntryRole::Name). Where the row stands in the table does not matter; a
+//   role no row names, a row of another kind or two rows of one role stop
+//   the program when the dialog is built. Tests reach the controls the same
+//   way. A check box's OnClick also runs when the program changes its value.
 // - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
 //   SortedComboBox (add entries with AddItem), pictures are QLabels that show
 //   a pixmap. Message boxes: ui/MessageBox.h; the hourglass pointer:
@@ -84,20 +90,21 @@ public:
 
     const Screen& Metrics() const { return m_screen; }
 
-    // The widget built for a row of the table, by the row's place in it: a
-    // form names its rows with an enum in table order. Widget must be the
-    // class the row's kind makes (ControlRow.h); any other stops the program
-    // at once, as the table and the class disagree.
-    template<class Widget, class Row>
-    Widget& ControlAt(Row row) const
+    // The widget built for the row whose role is role. Widget must be the
+    // class the row's kind makes (ControlRow.h); a role no row names, or a
+    // row of another kind, stops the program at once, as the table and the
+    // class disagree.
+    template<class Widget, class Role>
+        requires std::is_enum_v<Role>
+    Widget& control(Role role) const
     {
-        static_assert(std::is_enum_v<Row>, "rows are named by an enum in table order");
-        const auto place = static_cast<std::size_t>(row);
-        auto* widget = place < m_widgets.size() ? qobject_cast<Widget*>(m_widgets[place]) : nullptr;
+        auto* widget = qobject_cast<Widget*>(widgetFor(role));
         if (!widget)
-            MismatchedControl(place);
+            mismatchedControl(role);
         return *widget;
     }
+    // The widget of the row that names role; null when none does.
+    QWidget* widgetFor(const ControlRole& role) const;
     // Runs handler when control is clicked (a check box: when its value
     // changes).
     void OnClick(QWidget& control, std::function<void()> handler);
@@ -120,7 +127,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    [[noreturn]] void MismatchedControl(std::size_t row) const;
+    [[noreturn]] void mismatchedControl(const ControlRole& role) const;
+    void requireDistinctRoles() const;
     void BuildControls();
     void LeaveWithoutDefaultButton();
     void ConnectClick(QWidget* widget, std::function<void()> handler);
