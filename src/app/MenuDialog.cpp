@@ -46,7 +46,7 @@ FormTable MenuForm()
 } // namespace
 
 MenuDialog::MenuDialog(QWidget& owner, ViewerState& state, const Screen& screen, FileCaches* files)
-    : FormDialog(&owner, MenuForm(), CloseGives::MenuCancel, screen)
+    : FormDialog(&owner, MenuForm(), screen)
     , m_state(state)
     , m_files(files)
 {

@@ -11,19 +11,9 @@
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 
-namespace {
-
-// What the two buttons end the dialog with; the close box gives Cancel's.
-enum class OptionsButton : int {
-    Ok = 0,
-    Cancel = 1,
-};
-
-} // namespace
-
 OptionsDialog::OptionsDialog(
     QWidget& owner, ViewerState& state, const Screen& screen, StoryBrowser browseStory, FileCaches* files)
-    : FormDialog(&owner, OptionsDialogTable(), CloseGives::DialogCancel, screen)
+    : FormDialog(&owner, OptionsDialogTable(), screen)
     , m_state(state)
     , m_browseStory(std::move(browseStory))
     , m_files(files)
@@ -48,7 +38,7 @@ OptionsDialog::OptionsDialog(
     OnClick(m_browseDataDirectory, [this] { BrowseDirectory(); });
     OnClick(m_browseStartFile, [this] { BrowseStartFile(); });
     OnClick(m_okButton, [this] { AcceptFields(); });
-    OnClick(m_cancelButton, [this] { done(int(OptionsButton::Cancel)); });
+    OnClick(m_cancelButton, [this] { reject(); });
 }
 
 OptionsAnswer OptionsDialog::Edit()
@@ -59,7 +49,7 @@ OptionsAnswer OptionsDialog::Edit()
 
 OptionsAnswer OptionsDialog::Answer() const
 {
-    return result() == int(OptionsButton::Ok) ? OptionsAnswer::Ok : OptionsAnswer::Cancel;
+    return result() == QDialog::Accepted ? OptionsAnswer::Ok : OptionsAnswer::Cancel;
 }
 
 void OptionsDialog::FillFontList()
@@ -136,7 +126,7 @@ void OptionsDialog::AcceptFields()
         fields.fontName = m_state.FontName;
     TakeOverFields(fields, m_state);
     SaveOrComplain();
-    done(int(OptionsButton::Ok));
+    accept();
 }
 
 void OptionsDialog::SaveOrComplain()

@@ -1,6 +1,5 @@
 #include "storylist/StoryChooserDialog.h"
 
-#include "storylist/ListDialogEnd.h"
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListMessages.h"
 #include "storylist/StoryListView.h"
@@ -25,7 +24,7 @@ FormTable StoryChooserForm()
 }
 
 StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, const Screen& screen)
-    : FormDialog(&owner, StoryChooserForm(), CloseGives::DialogCancel, screen)
+    : FormDialog(&owner, StoryChooserForm(), screen)
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
@@ -39,12 +38,12 @@ StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, 
     connect(&m_names, &QListWidget::itemSelectionChanged, &m_ok, [this] { m_ok.setEnabled(true); });
     connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     OnClick(m_ok, [this] { Choose(); });
-    OnClick(m_cancel, [this] { EndDialog(*this, ListDialogEnd::Cancelled); });
+    OnClick(m_cancel, [this] { reject(); });
 }
 
 std::optional<QString> StoryChooserDialog::ChosenPath() const
 {
-    if (!EndedConfirmed(*this) || !m_stories.Contains(m_chosen))
+    if (result() != QDialog::Accepted || !m_stories.Contains(m_chosen))
         return std::nullopt;
     return m_stories.Paths[m_chosen];
 }
@@ -55,5 +54,5 @@ void StoryChooserDialog::Choose()
     if (!m_stories.Contains(row))
         return;
     m_chosen = row;
-    EndDialog(*this, ListDialogEnd::Confirmed);
+    accept();
 }

@@ -1,6 +1,5 @@
 #include "storylist/StoryEntryDialog.h"
 
-#include "storylist/ListDialogEnd.h"
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
@@ -30,7 +29,7 @@ FormTable EntryForm()
 
 StoryEntryDialog::StoryEntryDialog(
     QWidget& owner, const StoryEntry& shown, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, EntryForm(), CloseGives::DialogCancel, screen)
+    : FormDialog(&owner, EntryForm(), screen)
     , m_dataDir(dataDir)
 {
     ScaleFormToFont(*this);
@@ -38,13 +37,13 @@ StoryEntryDialog::StoryEntryDialog(
     m_name.setText(shown.Name);
     m_path.setText(shown.Path);
     OnClick(m_browse, [this] { Browse(); });
-    OnClick(m_ok, [this] { EndDialog(*this, ListDialogEnd::Confirmed); });
-    OnClick(m_cancel, [this] { EndDialog(*this, ListDialogEnd::Cancelled); });
+    OnClick(m_ok, [this] { accept(); });
+    OnClick(m_cancel, [this] { reject(); });
 }
 
 std::optional<StoryEntry> StoryEntryDialog::ConfirmedEntry() const
 {
-    if (!EndedConfirmed(*this))
+    if (result() != QDialog::Accepted)
         return std::nullopt;
     return StoryEntry { m_name.text(), m_path.text() };
 }

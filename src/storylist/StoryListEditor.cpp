@@ -1,6 +1,5 @@
 #include "storylist/StoryListEditor.h"
 
-#include "storylist/ListDialogEnd.h"
 #include "storylist/StoryEntryDialog.h"
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListMessages.h"
@@ -32,7 +31,7 @@ FormTable ListEditorForm()
 }
 
 StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, ListEditorForm(), CloseGives::DialogCancel, screen)
+    : FormDialog(&owner, ListEditorForm(), screen)
     , m_listPath(listPath)
     , m_dataDir(dataDir)
 {
@@ -58,7 +57,7 @@ StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const 
 
 EditorAnswer StoryListEditor::Answer() const
 {
-    return EndedConfirmed(*this) ? EditorAnswer::Saved : EditorAnswer::Discarded;
+    return result() == QDialog::Accepted ? EditorAnswer::Saved : EditorAnswer::Discarded;
 }
 
 void StoryListEditor::ShowList(int selected)
@@ -143,7 +142,7 @@ void StoryListEditor::PressClose()
             if (!m_overwrite)
                 return;
         } else if (!m_overwrite) {
-            EndDialog(*this, ListDialogEnd::Cancelled);
+            reject();
             return;
         }
     }
@@ -160,5 +159,5 @@ void StoryListEditor::SaveAndClose()
             { .icon = MessageIcon::Exclamation }, ProgramTitle());
         return;
     }
-    EndDialog(*this, ListDialogEnd::Confirmed);
+    accept();
 }

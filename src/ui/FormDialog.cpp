@@ -34,11 +34,10 @@ bool HeightFollowsFont(ControlKind kind)
 
 } // namespace
 
-FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen)
+FormDialog::FormDialog(QWidget* owner, FormTable form, const Screen& screen)
     : QDialog(owner)
     , m_screen(screen)
     , m_form(std::move(form))
-    , m_closeResult(closeGives == CloseGives::DialogCancel ? 1 : 0)
 {
     setObjectName(m_form.name);
     setWindowTitle(m_form.caption);
@@ -201,7 +200,7 @@ void FormDialog::reject()
 {
     if (!isVisible())
         return;
-    done(m_closeResult);
+    done(QDialog::Rejected);
 }
 
 void FormDialog::closeEvent(QCloseEvent* event)

@@ -22,12 +22,12 @@
 //     class StoryChooser final : public FormDialog {
 //     public:
 //         StoryChooser(QWidget& owner, const Screen& screen)
-//             : FormDialog(&owner, ListForm(), CloseGives::DialogCancel, screen)
+//             : FormDialog(&owner, ListForm(), screen)
 //         {
 //             ScaleFormToFont(*this);           // ui/ScaleFormToFont.h
 //             PlaceNearOwner(*this, owner);     // ui/PlaceNearOwner.h
 //             m_ok.setEnabled(false);
-//             OnClick(m_ok, [this] { done(0); });
+//             OnClick(m_ok, [this] { accept(); });
 //         }
 //     private:
 //         QListWidget& m_stories = control<QListWidget>(ListRole::Stories);
@@ -36,7 +36,7 @@
 //
 //     StoryChooser dialog(owner, screen);   // the constructor is the load handler
 //     dialog.exec();                        // returns once the dialog ends
-//     if (dialog.result() == 0) ...         // or an enum answer made from it
+//     if (dialog.result() == QDialog::Accepted) ...   // confirmed: read what was chosen
 //
 // - Places and sizes are twips; the form's width and height are its client
 //   area. The builder converts with the screen's twips per pixel.
@@ -48,10 +48,11 @@
 //   a form without a default button shows none;
 //   Esc presses the cancel button (isCancel) when it is visible and enabled,
 //   and does nothing otherwise.
-// - The result is QDialog's (0 until set). The frame's close box and Esc
-//   without a cancel button end the dialog with the close result given to
-//   the constructor (1 for DialogResult dialogs, 0 for the menu's
-//   MenuAnswer::Cancel).
+// - The result is QDialog's: Accepted once confirmed (accept()), Rejected
+//   for Cancel, Esc and the frame's close box (reject()), and Rejected too
+//   for a dialog never shown, so that one never reads as confirmed. What
+//   was chosen comes back as a typed value, std::optional<T> from the
+//   function that shows the dialog (ChooseStoryFromList), never as a number.
 // - Each row names its role, a value of the form's own enum, and each
 //   control is a member taken once by that role: control<QLineEdit>(
 //   EntryRole::Name). Where the row stands in the table does not matter; a
@@ -76,17 +77,12 @@
 class QPushButton;
 class Screen;
 
-enum class CloseGives {
-    DialogCancel, // DialogResult 1
-    MenuCancel, // the menu's MenuAnswer::Cancel, 0
-};
-
 class FormDialog : public QDialog {
     Q_OBJECT
 public:
     // Twips become pixels by the screen's measures; the screen must outlive
     // the dialog.
-    FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen);
+    FormDialog(QWidget* owner, FormTable form, const Screen& screen);
 
     const Screen& Metrics() const { return m_screen; }
 
@@ -140,5 +136,4 @@ private:
     std::vector<QWidget*> m_widgets;
     // Rows in tab order, the rows outside it last.
     std::vector<std::size_t> m_tabOrder;
-    int m_closeResult = 0;
 };

@@ -251,6 +251,17 @@ TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
     }
 }
 
+// A chooser that was never shown was never confirmed, whatever its text box
+// holds.
+TEST_F(DirectoryChooserTest, AChooserNeverShownChoosesNothing)
+{
+    auto chooser = OpenChooser();
+    chooser->control<QLineEdit>(DirectoryChooserRole::FolderText).setText("/typed");
+    EXPECT_EQ(chooser->Choice(), std::nullopt);
+    chooser->reject();
+    EXPECT_EQ(chooser->Choice(), std::nullopt);
+}
+
 // Folders unpacked from a Windows archive keep their code page 932 names:
 // the tree shows them read as code page 932, lists what they hold, and the
 // path chosen is that text, which finds the folder again.

@@ -47,11 +47,11 @@ const DesktopScreen TheDesktop {};
 
 class SampleDialog final : public FormDialog {
 public:
-    explicit SampleDialog(FormTable form = SampleForm(), CloseGives closeGives = CloseGives::DialogCancel)
-        : FormDialog(nullptr, std::move(form), closeGives, TheDesktop)
+    explicit SampleDialog(FormTable form = SampleForm())
+        : FormDialog(nullptr, std::move(form), TheDesktop)
     {
-        OnClick(ok, [this] { done(0); });
-        OnClick(cancel, [this] { done(1); });
+        OnClick(ok, [this] { accept(); });
+        OnClick(cancel, [this] { reject(); });
     }
 
     QPushButton& cancel = control<QPushButton>(SampleRole::Cancel);
@@ -80,7 +80,7 @@ TEST(DialogForm, BuildsControlsFromTheTableInTwips)
 
     EXPECT_EQ(dialog.nameLabel.buddy(), &dialog.name);
     EXPECT_FALSE(dialog.hidden.isVisibleTo(&dialog));
-        EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "a dialog never shown is not confirmed";
 }
 
 TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
@@ -96,41 +96,40 @@ TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
 
 TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
 {
+    constexpr int Accepted = QDialog::Accepted;
+    constexpr int Rejected = QDialog::Rejected;
     struct Case {
         const char* what;
         bool cancelEnabled;
-        CloseGives closeGives;
         std::function<void(QWidget&)> action;
-        QString expected;
+        int expected;
     };
     const Case cases[] = {
-        { "Enter in a text box presses the default button", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { TypeKey(modal, Qt::Key_Return); }, "0" },
-        { "Esc presses the cancel button", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, "1" },
-        { "Enter on a focused button presses that one", true, CloseGives::DialogCancel,
+        { "Enter in a text box presses the default button", true,
+            [](QWidget& modal) { TypeKey(modal, Qt::Key_Return); }, Accepted },
+        { "Esc presses the cancel button", true, [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, Rejected },
+        { "Enter on a focused button presses that one", true,
             [](QWidget& modal) {
                 static_cast<SampleDialog&>(modal).cancel.setFocus();
                 TypeKey(modal, Qt::Key_Return);
             },
-            "1" },
-        { "the close box gives DialogResult 1", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { modal.close(); }, "1" },
-        { "the close box gives MenuResult 0", true, CloseGives::MenuCancel, [](QWidget& modal) { modal.close(); },
-            "0" },
-        { "Esc with the cancel button disabled does nothing", false, CloseGives::DialogCancel,
+            Rejected },
+        { "the close box rejects", true, [](QWidget& modal) { modal.close(); }, Rejected },
+        { "the close box rejects with the cancel button disabled too", false, [](QWidget& modal) { modal.close(); },
+            Rejected },
+        { "Esc with the cancel button disabled does nothing", false,
             [](QWidget& modal) {
                 TypeKey(modal, Qt::Key_Escape);
                 if (modal.isVisible())
                     static_cast<FormDialog&>(modal).done(7);
             },
-            "7" },
+            7 },
     };
     for (const Case& c : cases) {
-        SampleDialog dialog(SampleForm(c.cancelEnabled), c.closeGives);
+        SampleDialog dialog(SampleForm(c.cancelEnabled));
         RunModal(dialog, c.action);
         EXPECT_FALSE(dialog.isVisible()) << c.what;
-        EXPECT_EQ(QString::number(dialog.result()), c.expected) << c.what;
+        EXPECT_EQ(dialog.result(), c.expected) << c.what;
     }
 }
 
