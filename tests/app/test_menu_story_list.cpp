@@ -19,7 +19,7 @@ TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
     MenuDialog menu(m_owner, state, m_screen);
     RunModal(menu, [](QWidget& window) {
         WhenModal([](QWidget& chooser) { DoubleClickRow(chooser, 0); });
-        Click(Button(window, "Command7"));
+        Click(Button(window, MenuRole::ChooseFromList));
     });
     EXPECT_EQ(menu.Answer(), MenuAnswer::DrawPage);
     EXPECT_EQ(state.StoryPath, QStringLiteral("/s/a.tlv"));
