@@ -16,35 +16,36 @@ FormTable MenuForm()
 {
     using enum ControlKind;
     const FontChoice labelFont { QStringLiteral("System"), 9.75, true };
-    const auto button = [](const char* name, const char* caption, int32_t left, int32_t top, int tab) {
-        return MakeControl(Button, QString::fromUtf8(name), QString::fromUtf8(caption), { left, top, 1335, 375 }, tab);
+    const auto button = [](MenuRole role, const char* name, const char* caption, int32_t left, int32_t top, int tab) {
+        return MakeControl(
+            role, Button, QString::fromUtf8(name), QString::fromUtf8(caption), { left, top, 1335, 375 }, tab);
     };
     return { QStringLiteral("fmButton"), QStringLiteral("トルヴェ"), { 1305, 1485, 6375, 2295 },
         {
-            button("Command3", "ﾌｧｲﾙ選択(&F)...", 120, 240, 0).With(ControlFlag::Default),
-            button("Command7", "リスト(&L)...", 120, 720, 1),
-            button("Command8", "リスト登録(&A)...", 120, 1200, 2),
-            button("Command6", "環境設定(&O)...", 120, 1680, 3),
-            button("Command1", "最初から(&S)", 4920, 240, 4),
-            button("Command2", "再表示(&R)", 4920, 720, 5),
-            button("Command4", "ｷｬﾝｾﾙ", 4920, 1200, 6).With(ControlFlag::Cancel),
-            button("Command5", "終了(&X)", 4920, 1680, 7),
-            MakeControl(Label, QStringLiteral("Label1"), QStringLiteral("TOLVE32.EXE Version 1.35"),
+            button(MenuRole::ChooseFile, "Command3", "ﾌｧｲﾙ選択(&F)...", 120, 240, 0).With(ControlFlag::Default),
+            button(MenuRole::ChooseFromList, "Command7", "リスト(&L)...", 120, 720, 1),
+            button(MenuRole::EditList, "Command8", "リスト登録(&A)...", 120, 1200, 2),
+            button(MenuRole::Options, "Command6", "環境設定(&O)...", 120, 1680, 3),
+            button(MenuRole::StartAgain, "Command1", "最初から(&S)", 4920, 240, 4),
+            button(MenuRole::DrawAgain, "Command2", "再表示(&R)", 4920, 720, 5),
+            button(MenuRole::Cancel, "Command4", "ｷｬﾝｾﾙ", 4920, 1200, 6).With(ControlFlag::Cancel),
+            button(MenuRole::End, "Command5", "終了(&X)", 4920, 1680, 7),
+            MakeControl(MenuRole::Version, Label, QStringLiteral("Label1"), QStringLiteral("TOLVE32.EXE Version 1.35"),
                 { 1560, 360, 3255, 255 }, 8)
                 .With(ControlFlag::Centred)
                 .WithFont(labelFont),
-            MakeControl(Label, QStringLiteral("Label2"), QStringLiteral("Linux 版 (Qt 6 で動作)"),
+            MakeControl(MenuRole::Platform, Label, QStringLiteral("Label2"), QStringLiteral("Linux 版 (Qt 6 で動作)"),
                 { 1560, 840, 3255, 255 }, 9)
                 .With(ControlFlag::Centred)
                 .WithFont(labelFont),
-            MakeControl(Image, QStringLiteral("Image1"), QString(), { 3000, 1440, 480, 480 }),
+            MakeControl(MenuRole::Picture, Image, QStringLiteral("Image1"), QString(), { 3000, 1440, 480, 480 }),
         } };
 }
 
 } // namespace
 
 MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
-    : FormDialog(&owner, MenuForm(), CloseGives::MenuCancel, screen)
+    : FormDialog(&owner, MenuForm(), screen)
     , m_context(context)
     , m_files(files)
 {

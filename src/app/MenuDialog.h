@@ -48,6 +48,21 @@ struct MenuOutcome final {
     std::optional<Settings> settings;
 };
 
+// The roles of the menu's rows.
+enum class MenuRole {
+    ChooseFile,
+    ChooseFromList,
+    EditList,
+    Options,
+    StartAgain,
+    DrawAgain,
+    Cancel,
+    End,
+    Version,
+    Platform,
+    Picture,
+};
+
 // The viewer's menu: open another story through the file dialog or the
 // story list, start the story again, draw the last page again, edit the
 // list, change the options, cancel or end the viewer. A choice ends it
@@ -70,21 +85,6 @@ public:
     void DisableForStartup();
 
 private:
-    // The rows of the menu's control table, in table order.
-    enum class MenuRow : std::size_t {
-        ChooseFile,
-        ChooseFromList,
-        EditList,
-        Options,
-        StartAgain,
-        DrawAgain,
-        Cancel,
-        End,
-        Version,
-        Platform,
-        Picture,
-    };
-
     void ChooseFile();
     void ChooseFromList();
     void changeOptions();
@@ -94,17 +94,17 @@ private:
     std::optional<MenuChoice> m_choice;
     std::optional<Settings> m_confirmedSettings;
     FileCaches* m_files = nullptr;
-    QPushButton& m_chooseFile = ControlAt<QPushButton>(MenuRow::ChooseFile);
-    QPushButton& m_chooseFromList = ControlAt<QPushButton>(MenuRow::ChooseFromList);
-    QPushButton& m_editList = ControlAt<QPushButton>(MenuRow::EditList);
-    QPushButton& m_options = ControlAt<QPushButton>(MenuRow::Options);
-    QPushButton& m_startAgain = ControlAt<QPushButton>(MenuRow::StartAgain);
-    QPushButton& m_drawAgain = ControlAt<QPushButton>(MenuRow::DrawAgain);
-    QPushButton& m_cancel = ControlAt<QPushButton>(MenuRow::Cancel);
-    QPushButton& m_end = ControlAt<QPushButton>(MenuRow::End);
-    QLabel& m_version = ControlAt<QLabel>(MenuRow::Version);
-    QLabel& m_platform = ControlAt<QLabel>(MenuRow::Platform);
-    QLabel& m_picture = ControlAt<QLabel>(MenuRow::Picture);
+    QPushButton& m_chooseFile = control<QPushButton>(MenuRole::ChooseFile);
+    QPushButton& m_chooseFromList = control<QPushButton>(MenuRole::ChooseFromList);
+    QPushButton& m_editList = control<QPushButton>(MenuRole::EditList);
+    QPushButton& m_options = control<QPushButton>(MenuRole::Options);
+    QPushButton& m_startAgain = control<QPushButton>(MenuRole::StartAgain);
+    QPushButton& m_drawAgain = control<QPushButton>(MenuRole::DrawAgain);
+    QPushButton& m_cancel = control<QPushButton>(MenuRole::Cancel);
+    QPushButton& m_end = control<QPushButton>(MenuRole::End);
+    QLabel& m_version = control<QLabel>(MenuRole::Version);
+    QLabel& m_platform = control<QLabel>(MenuRole::Platform);
+    QLabel& m_picture = control<QLabel>(MenuRole::Picture);
 };
 
 // The menu shown modally next to owner (the viewer window); returns what

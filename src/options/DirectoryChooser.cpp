@@ -19,24 +19,18 @@ QIcon FolderIcon(const QStyle& style)
     return icon;
 }
 
-// What the two buttons end the dialog with; the close box gives Cancel's.
-enum class ChooserButton : int {
-    Ok = 0,
-    Cancel = 1,
-};
-
 } // namespace
 
 DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveChoices drives,
     const DirectoryLister* lister)
-    : FormDialog(&owner, DirectoryChooserTable(), CloseGives::DialogCancel, screen)
+    : FormDialog(&owner, DirectoryChooserTable(), screen)
     , m_lister(lister ? *lister : m_disk)
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
     ShowFolders();
-    OnClick(m_okButton, [this] { done(int(ChooserButton::Ok)); });
-    OnClick(m_cancelButton, [this] { done(int(ChooserButton::Cancel)); });
+    OnClick(m_okButton, [this] { accept(); });
+    OnClick(m_cancelButton, [this] { reject(); });
 
     m_driveList.addItems(drives.roots);
     m_driveList.setCurrentIndex(drives.current);
@@ -57,7 +51,7 @@ std::optional<QString> DirectoryChooser::Choose()
 
 std::optional<QString> DirectoryChooser::Choice() const
 {
-    if (result() != int(ChooserButton::Ok))
+    if (result() != QDialog::Accepted)
         return std::nullopt;
     return m_folderText.text();
 }

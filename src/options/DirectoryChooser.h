@@ -34,21 +34,19 @@ public:
     std::optional<QString> Choice() const;
 
 private:
-    using Row = DirectoryChooserRow;
-
     void ShowFolders();
     void DriveChanged(int index);
     void FolderClicked(const QModelIndex& index);
 
-    QLabel& m_folderLabel = ControlAt<QLabel>(Row::FolderLabel);
-    QLineEdit& m_folderText = ControlAt<QLineEdit>(Row::FolderText);
-    QPushButton& m_okButton = ControlAt<QPushButton>(Row::OkButton);
-    QPushButton& m_cancelButton = ControlAt<QPushButton>(Row::CancelButton);
-    QLabel& m_driveLabel = ControlAt<QLabel>(Row::DriveLabel);
-    QComboBox& m_driveList = ControlAt<QComboBox>(Row::DriveList);
-    QTreeView& m_folderTree = ControlAt<QTreeView>(Row::FolderTree);
+    QLabel& m_folderLabel = control<QLabel>(DirectoryChooserRole::FolderLabel);
+    QLineEdit& m_folderText = control<QLineEdit>(DirectoryChooserRole::FolderText);
+    QPushButton& m_okButton = control<QPushButton>(DirectoryChooserRole::OkButton);
+    QPushButton& m_cancelButton = control<QPushButton>(DirectoryChooserRole::CancelButton);
+    QLabel& m_driveLabel = control<QLabel>(DirectoryChooserRole::DriveLabel);
+    QComboBox& m_driveList = control<QComboBox>(DirectoryChooserRole::DriveList);
+    QTreeView& m_folderTree = control<QTreeView>(DirectoryChooserRole::FolderTree);
     // Never shown: the tree reads through the lister instead.
-    QListWidget& m_folderListing = ControlAt<QListWidget>(Row::FolderListing);
+    QListWidget& m_folderListing = control<QListWidget>(DirectoryChooserRole::FolderListing);
 
     DiskDirectoryLister m_disk;
     const DirectoryLister& m_lister;

@@ -2,10 +2,8 @@
 
 #include "ui/ControlRow.h"
 
-#include <cstddef>
-
-// The rows of the directory chooser's table, in table order.
-enum class DirectoryChooserRow : std::size_t {
+// The roles of the directory chooser's rows.
+enum class DirectoryChooserRole {
     FolderLabel,
     FolderText,
     OkButton,

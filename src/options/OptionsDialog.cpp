@@ -12,8 +12,7 @@
 
 OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
     StoryBrowser browseStory, FileCaches* files)
-    // The close box rejects the dialog.
-    : FormDialog(&owner, OptionsDialogTable(), CloseGives::MenuCancel, screen)
+    : FormDialog(&owner, OptionsDialogTable(), screen)
     , m_shown(shown)
     , m_iniPath(iniPath)
     , m_browseStory(std::move(browseStory))

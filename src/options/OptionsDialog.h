@@ -39,8 +39,6 @@ public:
     std::optional<Settings> confirmed() const;
 
 private:
-    using Row = OptionsDialogRow;
-
     void FillFontList();
     void ShowFields(const OptionFields& fields);
     OptionFields ShownFields() const;
@@ -50,25 +48,25 @@ private:
     void AcceptFields();
     void SaveOrComplain();
 
-    QLabel& m_dataDirectoryLabel = ControlAt<QLabel>(Row::DataDirectoryLabel);
-    QLineEdit& m_dataDirectory = ControlAt<QLineEdit>(Row::DataDirectoryText);
-    QPushButton& m_browseDataDirectory = ControlAt<QPushButton>(Row::DataDirectoryBrowse);
-    QLabel& m_startFileLabel = ControlAt<QLabel>(Row::StartFileLabel);
-    QLineEdit& m_startFile = ControlAt<QLineEdit>(Row::StartFileText);
-    QPushButton& m_browseStartFile = ControlAt<QPushButton>(Row::StartFileBrowse);
-    QCheckBox& m_startFromMenu = ControlAt<QCheckBox>(Row::StartFromMenuCheck);
-    QLabel& m_fontLabel = ControlAt<QLabel>(Row::FontLabel);
-    SortedComboBox& m_fontList = ControlAt<SortedComboBox>(Row::FontList);
-    QLineEdit& m_fontSize = ControlAt<QLineEdit>(Row::FontSizeText);
-    QLabel& m_frameWidthLabel = ControlAt<QLabel>(Row::FrameWidthLabel);
-    QLineEdit& m_frameWidth = ControlAt<QLineEdit>(Row::FrameWidthText);
-    QCheckBox& m_center = ControlAt<QCheckBox>(Row::CenterCheck);
-    QLabel& m_frameHeightLabel = ControlAt<QLabel>(Row::FrameHeightLabel);
-    QLineEdit& m_frameHeight = ControlAt<QLineEdit>(Row::FrameHeightText);
-    QCheckBox& m_color256 = ControlAt<QCheckBox>(Row::Color256Check);
-    QPushButton& m_okButton = ControlAt<QPushButton>(Row::OkButton);
-    QPushButton& m_cancelButton = ControlAt<QPushButton>(Row::CancelButton);
-    QCheckBox& m_pageSound = ControlAt<QCheckBox>(Row::PageSoundCheck);
+    QLabel& m_dataDirectoryLabel = control<QLabel>(OptionsRole::DataDirectoryLabel);
+    QLineEdit& m_dataDirectory = control<QLineEdit>(OptionsRole::DataDirectoryText);
+    QPushButton& m_browseDataDirectory = control<QPushButton>(OptionsRole::DataDirectoryBrowse);
+    QLabel& m_startFileLabel = control<QLabel>(OptionsRole::StartFileLabel);
+    QLineEdit& m_startFile = control<QLineEdit>(OptionsRole::StartFileText);
+    QPushButton& m_browseStartFile = control<QPushButton>(OptionsRole::StartFileBrowse);
+    QCheckBox& m_startFromMenu = control<QCheckBox>(OptionsRole::StartFromMenuCheck);
+    QLabel& m_fontLabel = control<QLabel>(OptionsRole::FontLabel);
+    SortedComboBox& m_fontList = control<SortedComboBox>(OptionsRole::FontList);
+    QLineEdit& m_fontSize = control<QLineEdit>(OptionsRole::FontSizeText);
+    QLabel& m_frameWidthLabel = control<QLabel>(OptionsRole::FrameWidthLabel);
+    QLineEdit& m_frameWidth = control<QLineEdit>(OptionsRole::FrameWidthText);
+    QCheckBox& m_center = control<QCheckBox>(OptionsRole::CenterCheck);
+    QLabel& m_frameHeightLabel = control<QLabel>(OptionsRole::FrameHeightLabel);
+    QLineEdit& m_frameHeight = control<QLineEdit>(OptionsRole::FrameHeightText);
+    QCheckBox& m_color256 = control<QCheckBox>(OptionsRole::Color256Check);
+    QPushButton& m_okButton = control<QPushButton>(OptionsRole::OkButton);
+    QPushButton& m_cancelButton = control<QPushButton>(OptionsRole::CancelButton);
+    QCheckBox& m_pageSound = control<QCheckBox>(OptionsRole::PageSoundCheck);
 
     Settings m_shown;
     QString m_iniPath;

@@ -2,10 +2,8 @@
 
 #include "ui/ControlRow.h"
 
-#include <cstddef>
-
-// The rows of the options dialog's table, in table order.
-enum class OptionsDialogRow : std::size_t {
+// The roles of the options dialog's rows.
+enum class OptionsRole {
     DataDirectoryLabel,
     DataDirectoryText,
     DataDirectoryBrowse,

@@ -1,6 +1,5 @@
 #include "storylist/StoryChooserDialog.h"
 
-#include "storylist/ListDialogEnd.h"
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListMessages.h"
 #include "storylist/StoryListView.h"
@@ -10,32 +9,22 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-// The rows of StoryChooserForm, in table order.
-enum class ChooserRow : std::size_t { Names, Ok, Cancel };
-
-} // namespace
-
 FormTable StoryChooserForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmList"), QStringLiteral("トルヴェファイルリスト"), { 0, 0, 4920, 3705 },
         {
-            MakeControl(ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
-            MakeControl(Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
+            MakeControl(ChooserRole::Names, ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
+            MakeControl(ChooserRole::Ok, Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
                 .Indexed(0)
                 .With(ControlFlag::Default),
-            MakeControl(Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
+            MakeControl(ChooserRole::Cancel, Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
                 .Indexed(1),
         } };
 }
 
 StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, const Screen& screen)
-    : FormDialog(&owner, StoryChooserForm(), CloseGives::DialogCancel, screen)
-    , m_names(ControlAt<QListWidget>(ChooserRow::Names))
-    , m_ok(ControlAt<QPushButton>(ChooserRow::Ok))
-    , m_cancel(ControlAt<QPushButton>(ChooserRow::Cancel))
+    : FormDialog(&owner, StoryChooserForm(), screen)
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
@@ -49,12 +38,12 @@ StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, 
     connect(&m_names, &QListWidget::itemSelectionChanged, &m_ok, [this] { m_ok.setEnabled(true); });
     connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
     OnClick(m_ok, [this] { Choose(); });
-    OnClick(m_cancel, [this] { EndDialog(*this, ListDialogEnd::Cancelled); });
+    OnClick(m_cancel, [this] { reject(); });
 }
 
 std::optional<QString> StoryChooserDialog::ChosenPath() const
 {
-    if (!EndedConfirmed(*this) || !m_stories.Contains(m_chosen))
+    if (result() != QDialog::Accepted || !m_stories.Contains(m_chosen))
         return std::nullopt;
     return m_stories.Paths[m_chosen];
 }
@@ -65,5 +54,5 @@ void StoryChooserDialog::Choose()
     if (!m_stories.Contains(row))
         return;
     m_chosen = row;
-    EndDialog(*this, ListDialogEnd::Confirmed);
+    accept();
 }

@@ -9,6 +9,9 @@
 class QListWidget;
 class QPushButton;
 
+// The roles of the chooser's rows.
+enum class ChooserRole { Names, Ok, Cancel };
+
 // The story chooser: the names of the stories registered in the list file at
 // listPath; OK or a double click chooses the selected one.
 class StoryChooserDialog final : public FormDialog {
@@ -29,9 +32,9 @@ private:
 
     StoryList m_stories;
     qsizetype m_chosen = -1;
-    QListWidget& m_names;
-    QPushButton& m_ok;
-    QPushButton& m_cancel;
+    QListWidget& m_names = control<QListWidget>(ChooserRole::Names);
+    QPushButton& m_ok = control<QPushButton>(ChooserRole::Ok);
+    QPushButton& m_cancel = control<QPushButton>(ChooserRole::Cancel);
 };
 
 FormTable StoryChooserForm();

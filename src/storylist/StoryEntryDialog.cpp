@@ -1,6 +1,5 @@
 #include "storylist/StoryEntryDialog.h"
 
-#include "storylist/ListDialogEnd.h"
 #include "ui/PlaceNearOwner.h"
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
@@ -9,27 +8,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-// The rows of EntryForm, in table order.
-enum class EntryRow : std::size_t { NameLabel, Name, PathLabel, Path, Browse, Ok, Cancel };
-
-} // namespace
-
 FormTable EntryForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmListReg"), QStringLiteral("リスト登録"), { 0, 0, 5745, 1905 },
         {
-            MakeControl(Label, QStringLiteral("Label2"), QStringLiteral("名称(&N)"), { 240, 240, 975, 255 }, 0),
-            MakeControl(TextBox, QStringLiteral("Text2"), {}, { 1320, 240, 3255, 285 }, 1),
-            MakeControl(Label, QStringLiteral("Label1"), QStringLiteral("ﾌｧｲﾙ名(&F)"), { 240, 720, 975, 255 }, 2),
-            MakeControl(TextBox, QStringLiteral("Text1"), {}, { 1320, 720, 3255, 285 }, 3),
-            MakeControl(Button, QStringLiteral("Command2"), QStringLiteral("参照(&B)"), { 4680, 720, 855, 375 }, 6),
-            MakeControl(Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 3480, 1320, 975, 375 }, 4)
+            MakeControl(EntryRole::NameLabel, Label, QStringLiteral("Label2"), QStringLiteral("名称(&N)"), { 240, 240, 975, 255 }, 0),
+            MakeControl(EntryRole::Name, TextBox, QStringLiteral("Text2"), {}, { 1320, 240, 3255, 285 }, 1),
+            MakeControl(EntryRole::PathLabel, Label, QStringLiteral("Label1"), QStringLiteral("ﾌｧｲﾙ名(&F)"), { 240, 720, 975, 255 }, 2),
+            MakeControl(EntryRole::Path, TextBox, QStringLiteral("Text1"), {}, { 1320, 720, 3255, 285 }, 3),
+            MakeControl(EntryRole::Browse, Button, QStringLiteral("Command2"), QStringLiteral("参照(&B)"), { 4680, 720, 855, 375 }, 6),
+            MakeControl(EntryRole::Ok, Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 3480, 1320, 975, 375 }, 4)
                 .Indexed(0)
                 .With(ControlFlag::Default),
-            MakeControl(Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 4560, 1320, 975, 375 }, 5)
+            MakeControl(EntryRole::Cancel, Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 4560, 1320, 975, 375 }, 5)
                 .Indexed(1)
                 .With(ControlFlag::Cancel),
         } };
@@ -37,28 +29,21 @@ FormTable EntryForm()
 
 StoryEntryDialog::StoryEntryDialog(
     QWidget& owner, const StoryEntry& shown, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, EntryForm(), CloseGives::DialogCancel, screen)
+    : FormDialog(&owner, EntryForm(), screen)
     , m_dataDir(dataDir)
-    , m_nameLabel(ControlAt<QLabel>(EntryRow::NameLabel))
-    , m_name(ControlAt<QLineEdit>(EntryRow::Name))
-    , m_pathLabel(ControlAt<QLabel>(EntryRow::PathLabel))
-    , m_path(ControlAt<QLineEdit>(EntryRow::Path))
-    , m_browse(ControlAt<QPushButton>(EntryRow::Browse))
-    , m_ok(ControlAt<QPushButton>(EntryRow::Ok))
-    , m_cancel(ControlAt<QPushButton>(EntryRow::Cancel))
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
     m_name.setText(shown.Name);
     m_path.setText(shown.Path);
     OnClick(m_browse, [this] { Browse(); });
-    OnClick(m_ok, [this] { EndDialog(*this, ListDialogEnd::Confirmed); });
-    OnClick(m_cancel, [this] { EndDialog(*this, ListDialogEnd::Cancelled); });
+    OnClick(m_ok, [this] { accept(); });
+    OnClick(m_cancel, [this] { reject(); });
 }
 
 std::optional<StoryEntry> StoryEntryDialog::ConfirmedEntry() const
 {
-    if (!EndedConfirmed(*this))
+    if (result() != QDialog::Accepted)
         return std::nullopt;
     return StoryEntry { m_name.text(), m_path.text() };
 }

@@ -10,6 +10,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The roles of the entry dialog's rows.
+enum class EntryRole { NameLabel, Name, PathLabel, Path, Browse, Ok, Cancel };
+
 // The entry dialog of the list editor: a display name and a story file,
 // which "参照(&B)" picks through the story open dialog, starting in dataDir.
 class StoryEntryDialog final : public FormDialog {
@@ -26,13 +29,13 @@ private:
     void Browse();
 
     const QString m_dataDir;
-    QLabel& m_nameLabel;
-    QLineEdit& m_name;
-    QLabel& m_pathLabel;
-    QLineEdit& m_path;
-    QPushButton& m_browse;
-    QPushButton& m_ok;
-    QPushButton& m_cancel;
+    QLabel& m_nameLabel = control<QLabel>(EntryRole::NameLabel);
+    QLineEdit& m_name = control<QLineEdit>(EntryRole::Name);
+    QLabel& m_pathLabel = control<QLabel>(EntryRole::PathLabel);
+    QLineEdit& m_path = control<QLineEdit>(EntryRole::Path);
+    QPushButton& m_browse = control<QPushButton>(EntryRole::Browse);
+    QPushButton& m_ok = control<QPushButton>(EntryRole::Ok);
+    QPushButton& m_cancel = control<QPushButton>(EntryRole::Cancel);
 };
 
 FormTable EntryForm();

@@ -1,6 +1,5 @@
 #include "storylist/StoryListEditor.h"
 
-#include "storylist/ListDialogEnd.h"
 #include "storylist/StoryEntryDialog.h"
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListMessages.h"
@@ -13,42 +12,28 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-// The rows of ListEditorForm, in table order.
-enum class EditorRow : std::size_t { Names, Up, Down, Edit, Delete, Add, Close };
-
-} // namespace
-
 FormTable ListEditorForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmListEdit"), QStringLiteral("トルヴェファイルリスト編集"), { 0, 0, 4905, 4200 },
         {
-            MakeControl(ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 0),
-            MakeControl(Button, QStringLiteral("Command5"), QStringLiteral("上へ(&W)"), { 480, 3120, 975, 375 }, 6)
+            MakeControl(EditorRole::Names, ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 0),
+            MakeControl(EditorRole::Up, Button, QStringLiteral("Command5"), QStringLiteral("上へ(&W)"), { 480, 3120, 975, 375 }, 6)
                 .Indexed(0),
-            MakeControl(Button, QStringLiteral("Command5"), QStringLiteral("下へ(&X)"), { 480, 3600, 975, 375 }, 7)
+            MakeControl(EditorRole::Down, Button, QStringLiteral("Command5"), QStringLiteral("下へ(&X)"), { 480, 3600, 975, 375 }, 7)
                 .Indexed(1),
-            MakeControl(Button, QStringLiteral("Command2"), QStringLiteral("編集(&E)..."), { 1920, 3120, 975, 375 }, 1),
-            MakeControl(Button, QStringLiteral("Command3"), QStringLiteral("削除(&D)"), { 1920, 3600, 975, 375 }, 4),
-            MakeControl(Button, QStringLiteral("Command4"), QStringLiteral("追加(&A)..."), { 3360, 3120, 975, 375 }, 5),
-            MakeControl(Button, QStringLiteral("Command1"), QStringLiteral("閉じる(&C)"), { 3360, 3600, 975, 375 }, 2)
+            MakeControl(EditorRole::Edit, Button, QStringLiteral("Command2"), QStringLiteral("編集(&E)..."), { 1920, 3120, 975, 375 }, 1),
+            MakeControl(EditorRole::Delete, Button, QStringLiteral("Command3"), QStringLiteral("削除(&D)"), { 1920, 3600, 975, 375 }, 4),
+            MakeControl(EditorRole::Add, Button, QStringLiteral("Command4"), QStringLiteral("追加(&A)..."), { 3360, 3120, 975, 375 }, 5),
+            MakeControl(EditorRole::Close, Button, QStringLiteral("Command1"), QStringLiteral("閉じる(&C)"), { 3360, 3600, 975, 375 }, 2)
                 .Indexed(1),
         } };
 }
 
 StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, ListEditorForm(), CloseGives::DialogCancel, screen)
+    : FormDialog(&owner, ListEditorForm(), screen)
     , m_listPath(listPath)
     , m_dataDir(dataDir)
-    , m_names(ControlAt<QListWidget>(EditorRow::Names))
-    , m_up(ControlAt<QPushButton>(EditorRow::Up))
-    , m_down(ControlAt<QPushButton>(EditorRow::Down))
-    , m_edit(ControlAt<QPushButton>(EditorRow::Edit))
-    , m_delete(ControlAt<QPushButton>(EditorRow::Delete))
-    , m_add(ControlAt<QPushButton>(EditorRow::Add))
-    , m_close(ControlAt<QPushButton>(EditorRow::Close))
 {
     ScaleFormToFont(*this);
     PlaceNearOwner(*this, owner);
@@ -72,7 +57,7 @@ StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const 
 
 EditorAnswer StoryListEditor::Answer() const
 {
-    return EndedConfirmed(*this) ? EditorAnswer::Saved : EditorAnswer::Discarded;
+    return result() == QDialog::Accepted ? EditorAnswer::Saved : EditorAnswer::Discarded;
 }
 
 void StoryListEditor::ShowList(int selected)
@@ -157,7 +142,7 @@ void StoryListEditor::PressClose()
             if (!m_overwrite)
                 return;
         } else if (!m_overwrite) {
-            EndDialog(*this, ListDialogEnd::Cancelled);
+            reject();
             return;
         }
     }
@@ -174,5 +159,5 @@ void StoryListEditor::SaveAndClose()
             { .icon = MessageIcon::Exclamation }, ProgramTitle());
         return;
     }
-    EndDialog(*this, ListDialogEnd::Confirmed);
+    accept();
 }

@@ -10,6 +10,9 @@
 class QListWidget;
 class QPushButton;
 
+// The roles of the list editor's rows.
+enum class EditorRole { Names, Up, Down, Edit, Delete, Add, Close };
+
 // How the list editor was left.
 enum class EditorAnswer {
     Saved, // "閉じる(&C)" or a double click, after the list file was written
@@ -59,13 +62,13 @@ private:
     ListFileSnapshot m_read;
     std::optional<ListFileSnapshot> m_answeredFor;
     bool m_overwrite = false;
-    QListWidget& m_names;
-    QPushButton& m_up;
-    QPushButton& m_down;
-    QPushButton& m_edit;
-    QPushButton& m_delete;
-    QPushButton& m_add;
-    QPushButton& m_close;
+    QListWidget& m_names = control<QListWidget>(EditorRole::Names);
+    QPushButton& m_up = control<QPushButton>(EditorRole::Up);
+    QPushButton& m_down = control<QPushButton>(EditorRole::Down);
+    QPushButton& m_edit = control<QPushButton>(EditorRole::Edit);
+    QPushButton& m_delete = control<QPushButton>(EditorRole::Delete);
+    QPushButton& m_add = control<QPushButton>(EditorRole::Add);
+    QPushButton& m_close = control<QPushButton>(EditorRole::Close);
 };
 
 FormTable ListEditorForm();

@@ -3,6 +3,9 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,34 @@ enum class ControlKind {
     DriveList, // QComboBox of the mounted file systems
     DirList, // QListWidget of a folder's subfolders
     TreeView, // QTreeView, showing the model its dialog sets
+};
+
+// What a row is to its dialog: a value of the dialog's own role enum
+// (MenuRole::ChooseFile). The enum's type is part of the role, so a role of
+// one form never finds a row of another, and a member binds to its row
+// wherever the row stands in the table.
+class ControlRole final {
+public:
+    // No role: a row built without one, which nothing can bind to.
+    ControlRole() = default;
+    template<class Role>
+        requires std::is_enum_v<Role>
+    ControlRole(Role role) // NOLINT(google-explicit-constructor): a table names its rows by the enum
+        : m_form(typeid(Role))
+        , m_value(static_cast<long long>(role))
+    {
+    }
+
+    bool isSet() const { return m_form != typeid(void); }
+    // The enum's name as the compiler spells it and the value, for messages.
+    const char* formName() const { return m_form.name(); }
+    long long value() const { return m_value; }
+
+    friend bool operator==(const ControlRole&, const ControlRole&) = default;
+
+private:
+    std::type_index m_form = typeid(void);
+    long long m_value = 0;
 };
 
 struct FontChoice final {
@@ -51,6 +82,7 @@ inline constexpr unsigned Centred = 32;
 }
 
 struct ControlRow final {
+    ControlRole role;
     ControlKind kind = ControlKind::Label;
     QString name;
     // The index within an indexed group ("Command1(0)"), or -1 for a control
@@ -71,7 +103,7 @@ struct ControlRow final {
     std::optional<FontChoice> font;
 
     // Modifiers for writing a table as a list of rows:
-    //     MakeControl(ControlKind::Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+    //     MakeControl(ChooserRole::Ok, ControlKind::Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
     //         .Indexed(0).With(ControlFlag::Default)
     ControlRow Indexed(int value) &&
     {
@@ -87,9 +119,11 @@ struct ControlRow final {
 };
 
 // One row of a control table; tabIndex -1 keeps it out of the tab order.
-inline ControlRow MakeControl(ControlKind kind, QString name, QString caption, TwipsRect place, int tabIndex = -1)
+inline ControlRow MakeControl(
+    ControlRole role, ControlKind kind, QString name, QString caption, TwipsRect place, int tabIndex = -1)
 {
     ControlRow entry;
+    entry.role = role;
     entry.kind = kind;
     entry.name = std::move(name);
     entry.caption = std::move(caption);

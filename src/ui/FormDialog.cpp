@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -33,17 +34,17 @@ bool HeightFollowsFont(ControlKind kind)
 
 } // namespace
 
-FormDialog::FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen)
+FormDialog::FormDialog(QWidget* owner, FormTable form, const Screen& screen)
     : QDialog(owner)
     , m_screen(screen)
     , m_form(std::move(form))
-    , m_closeResult(closeGives == CloseGives::DialogCancel ? 1 : 0)
 {
     setObjectName(m_form.name);
     setWindowTitle(m_form.caption);
     setWindowFlags(FixedDialogFrame);
     setSizeGripEnabled(false);
     setModal(true);
+    requireDistinctRoles();
     BuildControls();
     ApplyGeometry();
 }
@@ -120,11 +121,30 @@ void FormDialog::ConnectClick(QWidget* widget, std::function<void()> handler)
         connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)](bool) { handler(); });
 }
 
-void FormDialog::MismatchedControl(std::size_t row) const
+QWidget* FormDialog::widgetFor(const ControlRole& role) const
 {
-    const QString name = row < m_form.controls.size() ? m_form.controls[row].name : QStringLiteral("(none)");
-    qFatal("form %s: row %zu (%s) is not the control its class expects", qPrintable(m_form.name), row,
-        qPrintable(name));
+    const auto row = std::find_if(m_form.controls.begin(), m_form.controls.end(),
+        [&role](const ControlRow& entry) { return role.isSet() && entry.role == role; });
+    return row == m_form.controls.end() ? nullptr : m_widgets[std::size_t(row - m_form.controls.begin())];
+}
+
+void FormDialog::mismatchedControl(const ControlRole& role) const
+{
+    const QWidget* widget = widgetFor(role);
+    qFatal("form %s: role %s %lld is %s, not the control its class expects", qPrintable(m_form.name),
+        role.formName(), role.value(), widget ? qPrintable(widget->objectName()) : "in no row");
+}
+
+void FormDialog::requireDistinctRoles() const
+{
+    // Two rows of one role would leave the second unreachable: the table was
+    // written wrong.
+    for (auto row = m_form.controls.begin(); row != m_form.controls.end(); ++row) {
+        if (row->role.isSet() && std::any_of(std::next(row), m_form.controls.end(),
+                [&row](const ControlRow& other) { return other.role == row->role; }))
+            qFatal("form %s: role %s %lld is named by two rows", qPrintable(m_form.name), row->role.formName(),
+                row->role.value());
+    }
 }
 
 void FormDialog::OnClick(QWidget& control, std::function<void()> handler)
@@ -180,7 +200,7 @@ void FormDialog::reject()
 {
     if (!isVisible())
         return;
-    done(m_closeResult);
+    done(QDialog::Rejected);
 }
 
 void FormDialog::closeEvent(QCloseEvent* event)

@@ -5,35 +5,38 @@
 // A dialog is a table of controls (ControlRow.h) and a class that derives
 // from FormDialog:
 //
+//     enum class ListRole { Stories, Ok, Cancel };
+//
 //     FormTable ListForm()
 //     {
 //         using enum ControlKind;
 //         return { "fmList", "トルヴェファイルリスト", { 0, 0, 4920, 3705 }, {
-//             MakeControl(ListBox, "List1", "", { 120, 240, 4575, 2580 }, 3),
-//             MakeControl(Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2).Indexed(0).With(ControlFlag::Default),
-//             MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1).Indexed(1).With(ControlFlag::Cancel),
+//             MakeControl(ListRole::Stories, ListBox, "List1", "", { 120, 240, 4575, 2580 }, 3),
+//             MakeControl(ListRole::Ok, Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+//                 .Indexed(0).With(ControlFlag::Default),
+//             MakeControl(ListRole::Cancel, Button, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1)
+//                 .Indexed(1).With(ControlFlag::Cancel),
 //             ... } };
 //     }
 //
 //     class StoryChooser final : public FormDialog {
 //     public:
 //         StoryChooser(QWidget& owner, const Screen& screen)
-//             : FormDialog(&owner, ListForm(), CloseGives::DialogCancel, screen)
+//             : FormDialog(&owner, ListForm(), screen)
 //         {
 //             ScaleFormToFont(*this);           // ui/ScaleFormToFont.h
 //             PlaceNearOwner(*this, owner);     // ui/PlaceNearOwner.h
 //             m_ok.setEnabled(false);
-//             OnClick(m_ok, [this] { done(0); });
+//             OnClick(m_ok, [this] { accept(); });
 //         }
 //     private:
-//         enum class ListRow : std::size_t { Stories, Ok, Cancel };   // table order
-//         QListWidget& m_stories = ControlAt<QListWidget>(ListRow::Stories);
-//         QPushButton& m_ok = ControlAt<QPushButton>(ListRow::Ok);
+//         QListWidget& m_stories = control<QListWidget>(ListRole::Stories);
+//         QPushButton& m_ok = control<QPushButton>(ListRole::Ok);
 //     };
 //
 //     StoryChooser dialog(owner, screen);   // the constructor is the load handler
 //     dialog.exec();                        // returns once the dialog ends
-//     if (dialog.result() == 0) ...         // or an enum answer made from it
+//     if (dialog.result() == QDialog::Accepted) ...   // confirmed: read what was chosen
 //
 // - Places and sizes are twips; the form's width and height are its client
 //   area. The builder converts with the screen's twips per pixel.
@@ -45,13 +48,17 @@
 //   a form without a default button shows none;
 //   Esc presses the cancel button (isCancel) when it is visible and enabled,
 //   and does nothing otherwise.
-// - The result is QDialog's (0 until set). The frame's close box and Esc
-//   without a cancel button end the dialog with the close result given to
-//   the constructor (1 for DialogResult dialogs, 0 for the menu's
-//   MenuAnswer::Cancel).
-// - Each control is a member taken once from its row: ControlAt<QLineEdit>(
-//   EntryRow::Name), with the rows named by an enum in table order. A check
-//   box's OnClick also runs when the program changes its value.
+// - The result is QDialog's: Accepted once confirmed (accept()), Rejected
+//   for Cancel, Esc and the frame's close box (reject()), and Rejected too
+//   for a dialog never shown, so that one never reads as confirmed. What
+//   was chosen comes back as a typed value, std::optional<T> from the
+//   function that shows the dialog (ChooseStoryFromList), never as a number.
+// - Each row names its role, a value of the form's own enum, and each
+//   control is a member taken once by that role: control<QLineEdit>(
+//   EntryRole::Name). Where the row stands in the table does not matter; a
+//   role no row names, a row of another kind or two rows of one role stop
+//   the program when the dialog is built. Tests reach the controls the same
+//   way. A check box's OnClick also runs when the program changes its value.
 // - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
 //   SortedComboBox (add entries with AddItem), pictures are QLabels that show
 //   a pixmap. Message boxes: ui/MessageBox.h; the hourglass pointer:
@@ -70,34 +77,30 @@
 class QPushButton;
 class Screen;
 
-enum class CloseGives {
-    DialogCancel, // DialogResult 1
-    MenuCancel, // the menu's MenuAnswer::Cancel, 0
-};
-
 class FormDialog : public QDialog {
     Q_OBJECT
 public:
     // Twips become pixels by the screen's measures; the screen must outlive
     // the dialog.
-    FormDialog(QWidget* owner, FormTable form, CloseGives closeGives, const Screen& screen);
+    FormDialog(QWidget* owner, FormTable form, const Screen& screen);
 
     const Screen& Metrics() const { return m_screen; }
 
-    // The widget built for a row of the table, by the row's place in it: a
-    // form names its rows with an enum in table order. Widget must be the
-    // class the row's kind makes (ControlRow.h); any other stops the program
-    // at once, as the table and the class disagree.
-    template<class Widget, class Row>
-    Widget& ControlAt(Row row) const
+    // The widget built for the row whose role is role. Widget must be the
+    // class the row's kind makes (ControlRow.h); a role no row names, or a
+    // row of another kind, stops the program at once, as the table and the
+    // class disagree.
+    template<class Widget, class Role>
+        requires std::is_enum_v<Role>
+    Widget& control(Role role) const
     {
-        static_assert(std::is_enum_v<Row>, "rows are named by an enum in table order");
-        const auto place = static_cast<std::size_t>(row);
-        auto* widget = place < m_widgets.size() ? qobject_cast<Widget*>(m_widgets[place]) : nullptr;
+        auto* widget = qobject_cast<Widget*>(widgetFor(role));
         if (!widget)
-            MismatchedControl(place);
+            mismatchedControl(role);
         return *widget;
     }
+    // The widget of the row that names role; null when none does.
+    QWidget* widgetFor(const ControlRole& role) const;
     // Runs handler when control is clicked (a check box: when its value
     // changes).
     void OnClick(QWidget& control, std::function<void()> handler);
@@ -120,7 +123,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    [[noreturn]] void MismatchedControl(std::size_t row) const;
+    [[noreturn]] void mismatchedControl(const ControlRole& role) const;
+    void requireDistinctRoles() const;
     void BuildControls();
     void LeaveWithoutDefaultButton();
     void ConnectClick(QWidget* widget, std::function<void()> handler);
@@ -132,5 +136,4 @@ private:
     std::vector<QWidget*> m_widgets;
     // Rows in tab order, the rows outside it last.
     std::vector<std::size_t> m_tabOrder;
-    int m_closeResult = 0;
 };

@@ -65,7 +65,7 @@ protected:
 
 // Presses a button of the menu once it opens; a dialog the button opens is
 // answered by inner.
-void AnswerMenu(const char* button, std::function<void(QWidget&)> inner = {})
+void AnswerMenu(MenuRole button, std::function<void(QWidget&)> inner = {})
 {
     WhenModal([button, inner = std::move(inner)](QWidget& menu) {
         ASSERT_NE(qobject_cast<MenuDialog*>(&menu), nullptr);
@@ -73,7 +73,7 @@ void AnswerMenu(const char* button, std::function<void(QWidget&)> inner = {})
             WhenModal(inner);
         Click(Button(menu, button));
         if (menu.isVisible())
-            Click(Button(menu, "Command4"));
+            Click(Button(menu, MenuRole::Cancel));
     });
 }
 
@@ -85,7 +85,7 @@ struct Choice final {
 const Choice Choices[] = {
     { "OK", [](QWidget& chooser) {
          ClickRow(chooser, 0);
-         Click(Button(chooser, "Command1", 0));
+         Click(Button(chooser, ChooserRole::Ok));
      } },
     { "Enter", [](QWidget& chooser) {
          ClickRow(chooser, 0);
@@ -103,7 +103,7 @@ TEST_F(FocusAfterDialogs, SpaceTurnsThePageRightAfterChoosingFromTheList)
     for (int attempt = 0; attempt < 20; ++attempt) {
         const Choice& choice = Choices[attempt % std::size(Choices)];
         const std::string what = choice.name + (" #" + std::to_string(attempt));
-        AnswerMenu("Command7", choice.choose);
+        AnswerMenu(MenuRole::ChooseFromList, choice.choose);
         TypeWhereTheKeyboardIs(Qt::Key_Escape);
         EXPECT_EQ(m_window->session().pagePosition(), Second) << what;
         ExpectTheKeyboardOnThePage(what);
@@ -120,15 +120,15 @@ TEST_F(FocusAfterDialogs, TheViewerTakesTheKeyboardBackAfterEveryDialog)
     };
     const Case cases[] = {
         { "menu cancelled", [] {
-             AnswerMenu("Command4");
+             AnswerMenu(MenuRole::Cancel);
              TypeWhereTheKeyboardIs(Qt::Key_Escape);
          } },
         { "list editor closed, then the menu cancelled", [] {
-             AnswerMenu("Command8", [](QWidget& editor) { Click(Button(editor, "Command1", 1)); });
+             AnswerMenu(MenuRole::EditList, [](QWidget& editor) { Click(Button(editor, EditorRole::Close)); });
              TypeWhereTheKeyboardIs(Qt::Key_Escape);
          } },
         { "chooser cancelled, then the menu cancelled", [] {
-             AnswerMenu("Command7", [](QWidget& chooser) { Click(Button(chooser, "Command1", 1)); });
+             AnswerMenu(MenuRole::ChooseFromList, [](QWidget& chooser) { Click(Button(chooser, ChooserRole::Cancel)); });
              TypeWhereTheKeyboardIs(Qt::Key_Escape);
          } },
         { "missing story reported", [this] {

@@ -17,7 +17,7 @@ TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
     MenuDialog menu(m_owner, context, m_screen);
     RunModal(menu, [](QWidget& window) {
         WhenModal([](QWidget& chooser) { DoubleClickRow(chooser, 0); });
-        Click(Button(window, "Command7"));
+        Click(Button(window, MenuRole::ChooseFromList));
     });
     EXPECT_TRUE(menu.outcome().choice == MenuChoice(ShowStoryAt { QStringLiteral("/s/a.tlv"), 1 }));
 }

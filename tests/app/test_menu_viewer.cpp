@@ -15,7 +15,7 @@ namespace {
 
 // Presses a button of the menu once it is open; a file dialog opened by it
 // is answered with typed.
-void AnswerMenu(const char* button, const QString& typed = {})
+void AnswerMenu(MenuRole button, const QString& typed = {})
 {
     WhenModal([button, typed](QWidget& modal) {
         auto* menu = qobject_cast<MenuDialog*>(&modal);
@@ -27,9 +27,9 @@ void AnswerMenu(const char* button, const QString& typed = {})
                 ConfirmFileName(*dialog, typed);
             });
         }
-        menu->findChild<QPushButton*>(QString::fromUtf8(button))->click();
+        menu->control<QPushButton>(button).click();
         if (menu->isVisible()) {
-            ADD_FAILURE() << button << " left the menu open";
+            ADD_FAILURE() << "menu role " << int(button) << " left the menu open";
             menu->hide();
         }
     });
@@ -71,14 +71,14 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
     struct Case {
         const char* what;
         Qt::Key key; // Esc, or no key for a right click
-        const char* button;
+        MenuRole button;
         qint64 prevPagePos;
         qint64 pagePos;
     };
     const Case cases[] = {
-        { "Esc, 再表示 draws the second page again", Qt::Key_Escape, "Command2", Second, Third },
-        { "right click, 最初から draws the first page", Qt::Key_unknown, "Command1", 1, Second },
-        { "Esc, ｷｬﾝｾﾙ draws nothing", Qt::Key_Escape, "Command4", Second, Third },
+        { "Esc, 再表示 draws the second page again", Qt::Key_Escape, MenuRole::DrawAgain, Second, Third },
+        { "right click, 最初から draws the first page", Qt::Key_unknown, MenuRole::StartAgain, 1, Second },
+        { "Esc, ｷｬﾝｾﾙ draws nothing", Qt::Key_Escape, MenuRole::Cancel, Second, Third },
     };
     for (const Case& c : cases) {
         SetUp();
@@ -96,7 +96,7 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
 
 TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
 {
-    AnswerMenu("Command3", QStringLiteral("OTHER"));
+    AnswerMenu(MenuRole::ChooseFile, QStringLiteral("OTHER"));
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
     EXPECT_EQ(m_window->session().storyPath(), m_other);
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
@@ -119,7 +119,7 @@ TEST_F(MenuInViewer, TheMenuIsMeasuredByTheWindowsScreen)
 
 TEST_F(MenuInViewer, EndClosesTheWindow)
 {
-    AnswerMenu("Command5");
+    AnswerMenu(MenuRole::End);
     QTest::mouseClick(&m_window->PageWidget(), Qt::RightButton, Qt::ControlModifier, QPoint(10, 10));
     EXPECT_FALSE(m_window->isVisible());
 }
@@ -165,7 +165,7 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
         // Esc does nothing here: there is nothing to cancel back to.
         TypeKey(menu, Qt::Key_Escape);
         EXPECT_TRUE(menu.isVisible());
-        AnswerMenu("Command3", Path("tale"));
+        AnswerMenu(MenuRole::ChooseFile, Path("tale"));
         // The queued answer runs on the menu again.
     });
     const std::unique_ptr<ViewerWindow> window = StartViewer({}, Path("myviewer")).window;
@@ -182,7 +182,7 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
 
 TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
 {
-    AnswerMenu("Command5");
+    AnswerMenu(MenuRole::End);
     EXPECT_EQ(StartViewer({}, Path("myviewer")).window, nullptr);
     WhenModal([](QWidget& menu) { menu.close(); });
     EXPECT_EQ(StartViewer({}, Path("myviewer")).window, nullptr);

@@ -39,7 +39,7 @@ TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
 
     QString message;
     ReadMessage(message);
-    Click(Button(dialog, "Command1", 0));
+    Click(Button(dialog, OptionsRole::OkButton));
     EXPECT_TRUE(message.contains(QStringLiteral("設定をファイルに保存できませんでした。"))) << message.toStdString();
     EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.ini"))));
@@ -55,7 +55,7 @@ TEST_F(SaveMessagesOfTheListEditor, TheListEditorSaysTheListLinkPointsNowhereAnd
     RunModal(editor, [gone](QWidget& window) {
         QString message;
         ReadMessage(message);
-        Click(Button(window, "Command1", 1));
+        Click(Button(window, EditorRole::Close));
         EXPECT_TRUE(message.contains(QStringLiteral("リストファイルを保存できませんでした。"))) << message.toStdString();
         EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
         EXPECT_TRUE(window.isVisible());

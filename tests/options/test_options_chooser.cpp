@@ -73,7 +73,7 @@ int ChildCount(const QModelIndex& node)
 
 QTreeView& FolderTree(QWidget& chooser)
 {
-    return Named<QTreeView>(chooser, "TreeView1");
+    return Control<QTreeView>(chooser, DirectoryChooserRole::FolderTree);
 }
 
 QModelIndex RootOf(QTreeView& tree)
@@ -121,7 +121,7 @@ TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
     auto chooser = OpenChooser();
     EXPECT_EQ(chooser->windowTitle(), "ディレクトリ選択");
     EXPECT_EQ(chooser->objectName(), "fmDirOpen");
-    EXPECT_EQ(Named<QLineEdit>(*chooser, "Text1").text(), "");
+    EXPECT_EQ(Control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).text(), "");
     QTreeView& tree = FolderTree(*chooser);
     ASSERT_EQ(tree.model()->rowCount(), 1);
     const QModelIndex root = RootOf(tree);
@@ -139,7 +139,7 @@ TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
     EXPECT_FALSE(tree.isExpanded(question));
 
     RunModal(*chooser, [](QWidget& shown) {
-        QLineEdit& text = Named<QLineEdit>(shown, "Text1");
+        QLineEdit& text = Control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
         EXPECT_EQ(shown.focusWidget(), &text);
         QTest::keyClicks(&text, "/typed");
         QTest::keyClick(&text, Qt::Key_Return);
@@ -172,13 +172,13 @@ TEST_F(DirectoryChooserTest, ClickingPutsTheKeyIntoTheTextAndOkHandsItOver)
     auto chooser = OpenChooser();
     RunModal(*chooser, [this](QWidget& shown) {
         QTreeView& tree = FolderTree(shown);
-        const QLineEdit& text = Named<QLineEdit>(shown, "Text1");
+        const QLineEdit& text = Control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
         const QModelIndex root = RootOf(tree);
         ClickItem(tree, root);
         EXPECT_EQ(text.text(), driveA);
         ClickItem(tree, ChildNamed(root, "???"));
         EXPECT_EQ(text.text(), driveA + "/???");
-        QTest::mouseClick(&Named<QPushButton>(shown, "Command2(0)"), Qt::LeftButton);
+        QTest::mouseClick(&Control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
     });
     EXPECT_TRUE(chooser->isHidden());
     EXPECT_EQ(chooser->Choice(), driveA + "/???");
@@ -191,8 +191,8 @@ TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlighted
     RunModal(*chooser, [&followed](QWidget& shown) {
         shown.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
-        const QLineEdit& text = Named<QLineEdit>(shown, "Text1");
-        QTest::keyClicks(&Named<QLineEdit>(shown, "Text1"), "/typed");
+        const QLineEdit& text = Control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
+        QTest::keyClicks(&Control<QLineEdit>(shown, DirectoryChooserRole::FolderText), "/typed");
         QTreeView& tree = FolderTree(shown);
         tree.setFocus(Qt::TabFocusReason);
         // Passing through the tree highlights nothing and keeps the text.
@@ -213,15 +213,15 @@ TEST_F(DirectoryChooserTest, AnotherDriveGivesACollapsedRootAndKeepsTheText)
 {
     auto chooser = OpenChooser();
     QTreeView& tree = FolderTree(*chooser);
-    Named<QLineEdit>(*chooser, "Text1").setText("/typed");
-    Named<QComboBox>(*chooser, "Drive1").setCurrentIndex(1);
+    Control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).setText("/typed");
+    Control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(1);
     ASSERT_EQ(tree.model()->rowCount(), 1);
     const QModelIndex root = RootOf(tree);
     EXPECT_EQ(root.data().toString(), driveB);
     EXPECT_FALSE(tree.isExpanded(root));
     EXPECT_EQ(ChildCount(root), 1); // the button, nothing read yet
     EXPECT_FALSE(disk.listings.contains(driveB));
-    EXPECT_EQ(Named<QLineEdit>(*chooser, "Text1").text(), "/typed");
+    EXPECT_EQ(Control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).text(), "/typed");
     tree.expand(root);
     EXPECT_EQ(ChildTexts(root), QStringList { "b1" });
 }
@@ -233,22 +233,33 @@ TEST_F(DirectoryChooserTest, AnUnreadableRootKeepsItsButtonUntilExpanded)
     QTreeView& tree = FolderTree(*chooser);
     EXPECT_EQ(RootOf(tree).data().toString(), driveB);
     EXPECT_EQ(ChildCount(RootOf(tree)), 0);
-    Named<QComboBox>(*chooser, "Drive1").setCurrentIndex(0);
-    Named<QComboBox>(*chooser, "Drive1").setCurrentIndex(1);
+    Control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(0);
+    Control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(1);
     EXPECT_EQ(ChildCount(RootOf(tree)), 1);
 }
 
 TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
 {
-    for (const auto& way : WaysToCancel("Command2(1)")) {
+    for (const auto& way : WaysToCancel(DirectoryChooserRole::CancelButton)) {
         auto chooser = OpenChooser();
         RunModal(*chooser, [&way](QWidget& shown) {
-            Named<QLineEdit>(shown, "Text1").setText("/ignored");
+            Control<QLineEdit>(shown, DirectoryChooserRole::FolderText).setText("/ignored");
             way(shown);
         });
         EXPECT_TRUE(chooser->isHidden());
         EXPECT_EQ(chooser->Choice(), std::nullopt);
     }
+}
+
+// A chooser that was never shown was never confirmed, whatever its text box
+// holds.
+TEST_F(DirectoryChooserTest, AChooserNeverShownChoosesNothing)
+{
+    auto chooser = OpenChooser();
+    chooser->control<QLineEdit>(DirectoryChooserRole::FolderText).setText("/typed");
+    EXPECT_EQ(chooser->Choice(), std::nullopt);
+    chooser->reject();
+    EXPECT_EQ(chooser->Choice(), std::nullopt);
 }
 
 // Folders unpacked from a Windows archive keep their code page 932 names:
@@ -269,7 +280,7 @@ TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
         tree.expand(book);
         EXPECT_EQ(ChildTexts(book), QStringList { "表紙" });
         ClickItem(tree, book);
-        QTest::mouseClick(&Named<QPushButton>(shown, "Command2(0)"), Qt::LeftButton);
+        QTest::mouseClick(&Control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
     });
     const std::optional<QString> chosen = chooser->Choice();
     ASSERT_TRUE(chosen.has_value());

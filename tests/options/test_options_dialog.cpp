@@ -45,9 +45,9 @@ QStringList SectionKeys(const QByteArray& bytes)
     return keys;
 }
 
-void Press(QWidget& dialog, const char* button)
+void Press(QWidget& dialog, ControlRole button)
 {
-    QTest::mouseClick(&Named<QPushButton>(dialog, button), Qt::LeftButton);
+    QTest::mouseClick(&Control<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 class OptionsDialogTest : public ::testing::Test {
@@ -135,31 +135,31 @@ TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
     auto dialog = OpenDialog();
 
     EXPECT_EQ(dialog->windowTitle(), "環境設定");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), "/old/data/");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text2").text(), "select");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text5").text(), "10.5");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text3").text(), "800");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text4").text(), "600");
-    EXPECT_TRUE(Named<QCheckBox>(*dialog, "Check1").isChecked());
-    EXPECT_FALSE(Named<QCheckBox>(*dialog, "Check2").isChecked());
-    EXPECT_TRUE(Named<QCheckBox>(*dialog, "Check4").isChecked());
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), "/old/data/");
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "select");
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::FontSizeText).text(), "10.5");
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).text(), "800");
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::FrameHeightText).text(), "600");
+    EXPECT_TRUE(Control<QCheckBox>(*dialog, OptionsRole::CenterCheck).isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(*dialog, OptionsRole::Color256Check).isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(*dialog, OptionsRole::PageSoundCheck).isChecked());
 
-    const auto& combo = Named<QComboBox>(*dialog, "Combo1");
+    const auto& combo = Control<QComboBox>(*dialog, OptionsRole::FontList);
     EXPECT_EQ(combo.count(), fonts.size());
     EXPECT_EQ(combo.currentText(), fonts.last());
     for (int i = 1; i < combo.count(); ++i)
         EXPECT_LE(combo.itemText(i - 1).compare(combo.itemText(i), Qt::CaseInsensitive), 0);
 
-    auto& check3 = Named<QCheckBox>(*dialog, "Check3");
+    auto& check3 = Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck);
     EXPECT_TRUE(check3.isChecked());
     const auto startFileControlsEnabled = [&] {
-        return std::array { Named<QLabel>(*dialog, "Label2(3)").isEnabled(), Named<QLineEdit>(*dialog, "Text2").isEnabled(),
-            Named<QPushButton>(*dialog, "Command3").isEnabled() };
+        return std::array { Control<QLabel>(*dialog, OptionsRole::StartFileLabel).isEnabled(), Control<QLineEdit>(*dialog, OptionsRole::StartFileText).isEnabled(),
+            Control<QPushButton>(*dialog, OptionsRole::StartFileBrowse).isEnabled() };
     };
     EXPECT_EQ(startFileControlsEnabled(), (std::array { false, false, false }));
 
     WhenModal([](QWidget& shown) {
-        EXPECT_EQ(shown.focusWidget(), &Named<QLineEdit>(shown, "Text1"));
+        EXPECT_EQ(shown.focusWidget(), &Control<QLineEdit>(shown, OptionsRole::DataDirectoryText));
         shown.close();
     });
     OpenDialog()->exec();
@@ -174,12 +174,12 @@ TEST_F(OptionsDialogTest, AStartFileOtherThanSelectLeavesTheBoxEditable)
     state.startFile = "Select";
     state.fontName = "no such font family";
     auto dialog = OpenDialog();
-    EXPECT_FALSE(Named<QCheckBox>(*dialog, "Check3").isChecked());
-    EXPECT_TRUE(Named<QLineEdit>(*dialog, "Text2").isEnabled());
-    EXPECT_EQ(Named<QComboBox>(*dialog, "Combo1").currentIndex(), -1);
+    EXPECT_FALSE(Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
+    EXPECT_TRUE(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).isEnabled());
+    EXPECT_EQ(Control<QComboBox>(*dialog, OptionsRole::FontList).currentIndex(), -1);
 
     state.fontName.clear();
-    EXPECT_EQ(Named<QComboBox>(*OpenDialog(), "Combo1").currentIndex(), -1);
+    EXPECT_EQ(Control<QComboBox>(*OpenDialog(), OptionsRole::FontList).currentIndex(), -1);
 }
 
 TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
@@ -201,9 +201,9 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
         state.fontSize = 16;
         state.frame.setWidth(500);
         auto dialog = OpenDialog();
-        Named<QLineEdit>(*dialog, "Text5").setText(c.size);
-        Named<QLineEdit>(*dialog, "Text3").setText(c.width);
-        Press(*dialog, "Command1(0)");
+        Control<QLineEdit>(*dialog, OptionsRole::FontSizeText).setText(c.size);
+        Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText(c.width);
+        Press(*dialog, OptionsRole::OkButton);
         TakeConfirmed(*dialog);
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(state.fontSize, c.fontSize) << c.size.toStdString();
@@ -215,7 +215,7 @@ TEST_F(OptionsDialogTest, EnterInATextBoxPressesOk)
 {
     auto dialog = OpenDialog();
     WhenModal([](QWidget& shown) {
-        QLineEdit* width = &Named<QLineEdit>(shown, "Text3");
+        QLineEdit* width = &Control<QLineEdit>(shown, OptionsRole::FrameWidthText);
         width->setFocus();
         width->setText("800");
         QTest::keyClick(width, Qt::Key_Return);
@@ -229,23 +229,23 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
 {
     state.fontName = fonts.first();
     auto dialog = OpenDialog();
-    Named<QLineEdit>(*dialog, "Text1").setText("/typed/by/hand");
-    Named<QLineEdit>(*dialog, "Text2").setText("other.tlv");
-    Named<QCheckBox>(*dialog, "Check3").setChecked(true);
-    Named<QCheckBox>(*dialog, "Check2").setChecked(true);
-    Named<QComboBox>(*dialog, "Combo1").setCurrentIndex(Named<QComboBox>(*dialog, "Combo1").count() - 1);
-    Press(*dialog, "Command1(0)");
+    Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/typed/by/hand");
+    Control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("other.tlv");
+    Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(true);
+    Control<QCheckBox>(*dialog, OptionsRole::Color256Check).setChecked(true);
+    Control<QComboBox>(*dialog, OptionsRole::FontList).setCurrentIndex(Control<QComboBox>(*dialog, OptionsRole::FontList).count() - 1);
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     EXPECT_EQ(state.dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.startFile, "select");
     EXPECT_TRUE(state.colour256);
-    EXPECT_EQ(state.fontName, Named<QComboBox>(*dialog, "Combo1").currentText());
+    EXPECT_EQ(state.fontName, Control<QComboBox>(*dialog, OptionsRole::FontList).currentText());
 
     dialog = OpenDialog();
-    EXPECT_TRUE(Named<QCheckBox>(*dialog, "Check3").isChecked());
-    Named<QCheckBox>(*dialog, "Check3").setChecked(false);
-    Named<QLineEdit>(*dialog, "Text2").setText("");
-    Press(*dialog, "Command1(0)");
+    EXPECT_TRUE(Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
+    Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(false);
+    Control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("");
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     EXPECT_EQ(state.startFile, "");
 }
@@ -253,15 +253,15 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
 TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 {
     auto dialog = OpenDialog();
-    Press(*dialog, "Command1(0)");
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     EXPECT_EQ(SectionKeys(ReadBytes(iniPath)),
         (QStringList { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE", "TOLVEFILE" }));
 
     ASSERT_TRUE(WriteBytes(iniPath, "[Other]\r\nkeep=1\r\n" + ReadBytes(iniPath) + "[After]\r\nalso=2\r\n"));
     dialog = OpenDialog();
-    Named<QLineEdit>(*dialog, "Text3").setText("1024");
-    Press(*dialog, "Command1(0)");
+    Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     const QByteArray bytes = ReadBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nkeep=1\r\n[TOLVE]\r\nFRAMEX=1024\r\n")) << bytes.toStdString();
@@ -276,11 +276,11 @@ TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
     ASSERT_TRUE(WriteBytes(iniPath, "[Other]\r\nx=\xEA\r\n[TOLVE]\r\nTOLVEFILE=caf\xEA.tlv\r\n"));
     state = loadSettings(iniPath, screen, "tolve");
     auto dialog = OpenDialog();
-    auto& startFile = Named<QLineEdit>(*dialog, "Text2");
+    auto& startFile = Control<QLineEdit>(*dialog, OptionsRole::StartFileText);
     startFile.setFocus();
     QTest::keyClick(&startFile, Qt::Key_End);
     QTest::keyClicks(&startFile, "x");
-    Press(*dialog, "Command1(0)");
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     const QByteArray bytes = ReadBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nx=\xEA\r\n[TOLVE]\r\n")) << bytes.toStdString();
@@ -291,11 +291,11 @@ TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
     ASSERT_TRUE(WriteBytes(iniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
     const Settings before = state;
-    for (const auto& way : WaysToCancel("Command1(1)")) {
+    for (const auto& way : WaysToCancel(OptionsRole::CancelButton)) {
         auto dialog = OpenDialog();
-        Named<QLineEdit>(*dialog, "Text1").setText("/changed/");
-        Named<QLineEdit>(*dialog, "Text3").setText("800");
-        Named<QCheckBox>(*dialog, "Check1").setChecked(true);
+        Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/changed/");
+        Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("800");
+        Control<QCheckBox>(*dialog, OptionsRole::CenterCheck).setChecked(true);
         WhenModal(way);
         EXPECT_FALSE(TakeEdited(*dialog));
         EXPECT_TRUE(dialog->isHidden());
@@ -311,7 +311,7 @@ TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
     ASSERT_TRUE(WriteBytes(temp.filePath("file.txt"), "not a folder"));
     iniPath = temp.filePath("file.txt/x.ini");
     auto dialog = OpenDialog();
-    Named<QLineEdit>(*dialog, "Text3").setText("1024");
+    Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
     QString caption;
     QString message;
     WhenModal([&](QWidget& modal) {
@@ -321,7 +321,7 @@ TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
         message = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    Press(*dialog, "Command1(0)");
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     EXPECT_EQ(caption, "TOLVE");
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(iniPath))) << message.toStdString();
@@ -334,7 +334,7 @@ TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
 struct BrowsedDirectory {
     const char* testName;
     const char* chosen;
-    const char* button; // nullptr: the close box
+    ControlRole button; // none: the close box
     const char* expected;
 };
 
@@ -346,22 +346,22 @@ TEST_P(DirectoryBrowse, AppendsOneSeparatorAfterOkAndKeepsTheBoxOtherwise)
     auto dialog = OpenDialog();
     WhenModal([c](QWidget& chooser) {
         ASSERT_EQ(chooser.objectName(), "fmDirOpen");
-        Named<QLineEdit>(chooser, "Text1").setText(QString::fromUtf8(c.chosen));
-        if (c.button)
+        Control<QLineEdit>(chooser, DirectoryChooserRole::FolderText).setText(QString::fromUtf8(c.chosen));
+        if (c.button.isSet())
             Press(chooser, c.button);
         else
             chooser.close();
     });
-    Press(*dialog, "Command2");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), QString::fromUtf8(c.expected));
+    Press(*dialog, OptionsRole::DataDirectoryBrowse);
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(OptionsDialog, DirectoryBrowse,
-    testing::Values(BrowsedDirectory { "WithoutSeparator", "/home/reader/stories", "Command2(0)", "/home/reader/stories/" },
-        BrowsedDirectory { "WithSeparator", "/home/reader/stories/", "Command2(0)", "/home/reader/stories/" },
-        BrowsedDirectory { "Empty", "", "Command2(0)", "/" },
-        BrowsedDirectory { "Cancelled", "/elsewhere", "Command2(1)", "/old/data/" },
-        BrowsedDirectory { "Closed", "/elsewhere", nullptr, "/old/data/" }),
+    testing::Values(BrowsedDirectory { "WithoutSeparator", "/home/reader/stories", DirectoryChooserRole::OkButton, "/home/reader/stories/" },
+        BrowsedDirectory { "WithSeparator", "/home/reader/stories/", DirectoryChooserRole::OkButton, "/home/reader/stories/" },
+        BrowsedDirectory { "Empty", "", DirectoryChooserRole::OkButton, "/" },
+        BrowsedDirectory { "Cancelled", "/elsewhere", DirectoryChooserRole::CancelButton, "/old/data/" },
+        BrowsedDirectory { "Closed", "/elsewhere", {}, "/old/data/" }),
     [](const testing::TestParamInfo<BrowsedDirectory>& param) { return std::string(param.param.testName); });
 
 TEST_F(OptionsDialogTest, ClickingTheRootGivesTheRootWithASeparator)
@@ -369,15 +369,15 @@ TEST_F(OptionsDialogTest, ClickingTheRootGivesTheRootWithASeparator)
     auto dialog = OpenDialog();
     QString rootKey;
     WhenModal([&rootKey](QWidget& chooser) {
-        auto& tree = Named<QTreeView>(chooser, "TreeView1");
+        auto& tree = Control<QTreeView>(chooser, DirectoryChooserRole::FolderTree);
         const QModelIndex root = tree.model()->index(0, 0);
         rootKey = root.data().toString();
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(root).center());
-        Press(chooser, "Command2(0)");
+        Press(chooser, DirectoryChooserRole::OkButton);
     });
-    Press(*dialog, "Command2");
+    Press(*dialog, OptionsRole::DataDirectoryBrowse);
     EXPECT_FALSE(rootKey.isEmpty());
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text1").text(), rootKey.endsWith(u'/') ? rootKey : rootKey + u'/');
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), rootKey.endsWith(u'/') ? rootKey : rootKey + u'/');
 }
 
 TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
@@ -389,14 +389,14 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
         seenDirectory = state.dataFolder;
         return answer;
     });
-    Named<QLineEdit>(*dialog, "Text1").setText("/new/data/");
-    Press(*dialog, "Command3");
+    Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/new/data/");
+    Press(*dialog, OptionsRole::StartFileBrowse);
     EXPECT_EQ(seenDirectory, "/old/data/");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text2").text(), "/stories/first.tlv");
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "/stories/first.tlv");
 
     answer.clear();
-    Press(*dialog, "Command3");
-    EXPECT_EQ(Named<QLineEdit>(*dialog, "Text2").text(), "/stories/first.tlv");
+    Press(*dialog, OptionsRole::StartFileBrowse);
+    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "/stories/first.tlv");
 }
 
 TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
@@ -407,7 +407,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     state.dataFolder = stories.path();
     state.startFile = "tolve.tlv";
     OptionsDialog dialog(owner, state, iniPath, screen);
-    Named<QLineEdit>(dialog, "Text1").setText(temp.path());
+    Control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).setText(temp.path());
     QString startedIn;
     WhenModal([&startedIn](QWidget& modal) {
         auto* files = qobject_cast<QFileDialog*>(&modal);
@@ -415,9 +415,9 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
         startedIn = files->directory().absolutePath();
         ConfirmFileName(*files, "first.tlv");
     });
-    Press(dialog, "Command3");
+    Press(dialog, OptionsRole::StartFileBrowse);
     EXPECT_EQ(startedIn, QDir(stories.path()).absolutePath());
-    EXPECT_EQ(Named<QLineEdit>(dialog, "Text2").text(), stories.filePath("first.tlv"));
+    EXPECT_EQ(Control<QLineEdit>(dialog, OptionsRole::StartFileText).text(), stories.filePath("first.tlv"));
 }
 
 TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
@@ -425,8 +425,8 @@ TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
     state.dataFolder = "/given/";
     QString shown;
     WhenModal([&shown](QWidget& dialog) {
-        shown = Named<QLineEdit>(dialog, "Text1").text();
-        Press(dialog, "Command1(1)");
+        shown = Control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).text();
+        Press(dialog, OptionsRole::CancelButton);
     });
     if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
         state = *edited;
@@ -434,8 +434,8 @@ TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
     EXPECT_FALSE(QFile::exists(iniPath));
 
     WhenModal([](QWidget& dialog) {
-        Named<QLineEdit>(dialog, "Text3").setText("1024");
-        Press(dialog, "Command1(0)");
+        Control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
+        Press(dialog, OptionsRole::OkButton);
     });
     if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
         state = *edited;
@@ -448,7 +448,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
     const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
     state.fontName = "Beta";
     OptionsDialog dialog(owner, state, iniPath, listed);
-    const auto& list = Named<QComboBox>(dialog, "Combo1");
+    const auto& list = Control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = EntriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
     EXPECT_EQ(list.currentText(), "Beta");
@@ -459,7 +459,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
     const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
     state.fontName = "Nimbus Sans";
     OptionsDialog dialog(owner, state, iniPath, listed);
-    const auto& list = Named<QComboBox>(dialog, "Combo1");
+    const auto& list = Control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = EntriesOf(list);
     EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
     EXPECT_EQ(list.currentText(), "Nimbus Sans");
@@ -473,15 +473,15 @@ TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
     const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
     state.fontName = localised;
     auto dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
-    EXPECT_EQ(Named<QComboBox>(*dialog, "Combo1").currentText(), "IPAGothic");
-    Press(*dialog, "Command1(0)");
+    EXPECT_EQ(Control<QComboBox>(*dialog, OptionsRole::FontList).currentText(), "IPAGothic");
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     EXPECT_EQ(state.fontName, localised) << "left as the settings name it";
 
     dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
-    auto& list = Named<QComboBox>(*dialog, "Combo1");
+    auto& list = Control<QComboBox>(*dialog, OptionsRole::FontList);
     list.setCurrentIndex(list.findText("DejaVu Sans"));
-    Press(*dialog, "Command1(0)");
+    Press(*dialog, OptionsRole::OkButton);
     TakeConfirmed(*dialog);
     EXPECT_EQ(state.fontName, "DejaVu Sans");
 }

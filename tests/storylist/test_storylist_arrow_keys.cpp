@@ -51,9 +51,9 @@ TEST_P(ArrowKeysSelect, TheFirstKeySelectsARowAndEnablesItsButtons)
     else
         dialog = std::make_unique<StoryListEditor>(m_owner, m_listPath, QString(), m_screen);
     // "OK" chooses the selected story; "編集(&E)..." edits the selected entry.
-    QPushButton& actsOnSelection = c.dialog == Dialog::Chooser ? Button(*dialog, "Command1", 0) : Button(*dialog, "Command2");
+    QPushButton& actsOnSelection = c.dialog == Dialog::Chooser ? Button(*dialog, ChooserRole::Ok) : Button(*dialog, EditorRole::Edit);
     RunModal(*dialog, [&](QWidget& window) {
-        QListWidget& names = List(window, "List1");
+        QListWidget& names = List(window);
         // The chooser opens on "ｷｬﾝｾﾙ"; Tab passes the disabled "OK" by.
         if (window.focusWidget() != &names)
             TypeKey(window, Qt::Key_Tab);

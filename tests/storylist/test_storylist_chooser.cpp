@@ -19,9 +19,9 @@ TEST_F(StoryChooserTest, OkIsDisabledUntilAnEntryIsSelected)
         EXPECT_EQ(window.windowTitle(), QStringLiteral("トルヴェファイルリスト"));
         EXPECT_EQ(Shown(window),
             QStringList({ "Same=/s/a.tlv", "Same=/s/b.tlv", "/s/no-space.tlv=/s/no-space.tlv" }));
-        QPushButton& ok = Button(window, "Command1", 0);
+        QPushButton& ok = Button(window, ChooserRole::Ok);
         EXPECT_FALSE(ok.isEnabled());
-        EXPECT_EQ(window.focusWidget(), &Button(window, "Command1", 1));
+        EXPECT_EQ(window.focusWidget(), &Button(window, ChooserRole::Cancel));
         ClickRow(window, 2);
         EXPECT_TRUE(ok.isEnabled());
         QTest::mouseClick(&ok, Qt::LeftButton);
@@ -36,7 +36,7 @@ TEST_F(StoryChooserTest, OkGivesThePathOnTheSelectedRowWhenNamesRepeat)
     StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
     RunModal(dialog, [](QWidget& window) {
         ClickRow(window, 1);
-        Click(Button(window, "Command1", 0));
+        Click(Button(window, ChooserRole::Ok));
     });
     EXPECT_EQ(dialog.ChosenPath(), std::optional<QString>(QStringLiteral("/s/b.tlv")));
 }
@@ -66,7 +66,7 @@ TEST_F(StoryChooserTest, CancelAndTheCloseBoxReturnNothing)
     WriteList(TwoEntries);
     WhenModal([](QWidget& window) {
         ClickRow(window, 0);
-        QTest::mouseClick(&Button(window, "Command1", 1), Qt::LeftButton);
+        QTest::mouseClick(&Button(window, ChooserRole::Cancel), Qt::LeftButton);
     });
     EXPECT_EQ(ChooseStoryFromList(m_owner, m_listPath, m_screen), std::nullopt);
 
@@ -89,7 +89,7 @@ TEST_F(StoryChooserTest, AMissingListOffersNothingToChoose)
     StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
     RunModal(dialog, [](QWidget& window) {
         EXPECT_EQ(Shown(window), QStringList());
-        QTest::mouseClick(&Button(window, "Command1", 0), Qt::LeftButton);
+        QTest::mouseClick(&Button(window, ChooserRole::Ok), Qt::LeftButton);
         EXPECT_TRUE(window.isVisible());
         window.close();
     });
@@ -108,7 +108,7 @@ TEST_P(StoryChooserUnreadable, SaysSoAndOffersNothingToChoose)
         WhenModal([](QWidget& window) {
             ASSERT_EQ(window.objectName(), QStringLiteral("fmList"));
             EXPECT_EQ(Shown(window), QStringList());
-            EXPECT_FALSE(Button(window, "Command1", 0).isEnabled());
+            EXPECT_FALSE(Button(window, ChooserRole::Ok).isEnabled());
             window.close();
         });
         message = AnswerMessageWithOk(box);

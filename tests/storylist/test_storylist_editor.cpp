@@ -17,9 +17,9 @@ constexpr char ThreeEntries[] = "/s/a.tlv A\r\n/s/b.tlv B\r\n/s/c.tlv C\r\n";
 
 const QStringList Abc { "A=/s/a.tlv", "B=/s/b.tlv", "C=/s/c.tlv" };
 
-QLineEdit& Field(QWidget& dialog, const char* name)
+QLineEdit& Field(QWidget& dialog, EntryRole role)
 {
-    return Named<QLineEdit>(dialog, QString::fromLatin1(name));
+    return Control<QLineEdit>(dialog, role);
 }
 
 // Answers the message box that the next step opens and returns its text.
@@ -36,14 +36,14 @@ void AnswerMessageBox(QMessageBox::StandardButton answer, QString& text)
 
 bool SelectionButtonsEnabled(QWidget& window)
 {
-    return Button(window, "Command2").isEnabled() && Button(window, "Command3").isEnabled()
-        && Button(window, "Command5", 0).isEnabled() && Button(window, "Command5", 1).isEnabled();
+    return Button(window, EditorRole::Edit).isEnabled() && Button(window, EditorRole::Delete).isEnabled()
+        && Button(window, EditorRole::Up).isEnabled() && Button(window, EditorRole::Down).isEnabled();
 }
 
 bool SelectionButtonsDisabled(QWidget& window)
 {
-    return !Button(window, "Command2").isEnabled() && !Button(window, "Command3").isEnabled()
-        && !Button(window, "Command5", 0).isEnabled() && !Button(window, "Command5", 1).isEnabled();
+    return !Button(window, EditorRole::Edit).isEnabled() && !Button(window, EditorRole::Delete).isEnabled()
+        && !Button(window, EditorRole::Up).isEnabled() && !Button(window, EditorRole::Down).isEnabled();
 }
 
 TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
@@ -53,7 +53,7 @@ TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
     RunModal(editor, [](QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("トルヴェファイルリスト編集"));
         EXPECT_EQ(Shown(window), Abc);
-        EXPECT_EQ(window.focusWidget(), &List(window, "List1"));
+        EXPECT_EQ(window.focusWidget(), &List(window));
         EXPECT_TRUE(SelectionButtonsDisabled(window));
         ClickRow(window, 1);
         EXPECT_TRUE(SelectionButtonsEnabled(window));
@@ -83,8 +83,8 @@ TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
         EXPECT_EQ(DefaultButtons(window), QStringList());
         // Nor once the focus has been on a button and is back in the list.
         ClickRow(window, 1);
-        Button(window, "Command4").setFocus(Qt::TabFocusReason);
-        List(window, "List1").setFocus(Qt::BacktabFocusReason);
+        Button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);
+        List(window).setFocus(Qt::BacktabFocusReason);
         EXPECT_EQ(DefaultButtons(window), QStringList());
         TypeKey(window, Qt::Key_Return);
         EXPECT_TRUE(window.isVisible());
@@ -96,7 +96,7 @@ TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
             entryOpened = entry.objectName() == QStringLiteral("fmListReg");
             entry.close();
         });
-        Button(window, "Command4").setFocus(Qt::TabFocusReason);
+        Button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);
         TypeKey(window, Qt::Key_Return);
         EXPECT_TRUE(entryOpened);
         window.close();
@@ -106,7 +106,7 @@ TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
 struct MoveCase final {
     const char* testName;
     int row;
-    int button;
+    EditorRole button;
     QStringList order;
     int selected;
 };
@@ -120,18 +120,18 @@ TEST_P(ListEditorMove, MovesTheSelectedEntryWithItsPath)
     RunModal(editor, [](QWidget& window) {
         const MoveCase& move = GetParam();
         ClickRow(window, move.row);
-        Click(Button(window, "Command5", move.button));
+        Click(Button(window, move.button));
         EXPECT_EQ(Shown(window), move.order);
-        EXPECT_EQ(SelectedRow(List(window, "List1")), move.selected);
-        Click(Button(window, "Command1", 1));
+        EXPECT_EQ(SelectedRow(List(window)), move.selected);
+        Click(Button(window, EditorRole::Close));
     });
     EXPECT_EQ(Saved(), GetParam().order);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorMove,
-    testing::Values(MoveCase { "FirstUp", 0, 0, Abc, 0 }, MoveCase { "LastDown", 2, 1, Abc, 2 },
-        MoveCase { "MiddleUp", 1, 0, { "B=/s/b.tlv", "A=/s/a.tlv", "C=/s/c.tlv" }, 0 },
-        MoveCase { "MiddleDown", 1, 1, { "A=/s/a.tlv", "C=/s/c.tlv", "B=/s/b.tlv" }, 2 }),
+    testing::Values(MoveCase { "FirstUp", 0, EditorRole::Up, Abc, 0 }, MoveCase { "LastDown", 2, EditorRole::Down, Abc, 2 },
+        MoveCase { "MiddleUp", 1, EditorRole::Up, { "B=/s/b.tlv", "A=/s/a.tlv", "C=/s/c.tlv" }, 0 },
+        MoveCase { "MiddleDown", 1, EditorRole::Down, { "A=/s/a.tlv", "C=/s/c.tlv", "B=/s/b.tlv" }, 2 }),
     [](const testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.testName); });
 
 TEST_F(ListEditorTest, DeleteAsksAndRemovesOnlyOnYes)
@@ -142,14 +142,14 @@ TEST_F(ListEditorTest, DeleteAsksAndRemovesOnlyOnYes)
         QString question;
         ClickRow(window, 1);
         AnswerMessageBox(QMessageBox::No, question);
-        Click(Button(window, "Command3"));
+        Click(Button(window, EditorRole::Delete));
         EXPECT_EQ(question, QStringLiteral("B を削除します"));
         EXPECT_EQ(Shown(window), Abc);
 
         AnswerMessageBox(QMessageBox::Yes, question);
-        Click(Button(window, "Command3"));
+        Click(Button(window, EditorRole::Delete));
         EXPECT_EQ(Shown(window), QStringList({ "A=/s/a.tlv", "C=/s/c.tlv" }));
-        EXPECT_EQ(SelectedRow(List(window, "List1")), -1);
+        EXPECT_EQ(SelectedRow(List(window)), -1);
         EXPECT_TRUE(SelectionButtonsDisabled(window));
         window.close();
     });
@@ -168,7 +168,7 @@ TEST_F(ListEditorTest, TheDeleteQuestionIsAYesNoQuestionWithYesFirst)
             EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
             Click(*box.button(QMessageBox::No));
         });
-        Click(Button(window, "Command3"));
+        Click(Button(window, EditorRole::Delete));
         window.close();
     });
 }
@@ -180,10 +180,10 @@ void LeaveEntryDialog(QWidget& entry, Leave leave)
 {
     switch (leave) {
     case Leave::Ok:
-        Click(Button(entry, "Command1", 0));
+        Click(Button(entry, EntryRole::Ok));
         break;
     case Leave::Cancel:
-        Click(Button(entry, "Command1", 1));
+        Click(Button(entry, EntryRole::Cancel));
         break;
     case Leave::Esc:
         TypeKey(entry, Qt::Key_Escape);
@@ -206,33 +206,33 @@ TEST_P(ListEditorEntry, AddAppendsAndEditReplacesOnlyOnOk)
 
         WhenModal([](QWidget& entry) {
             EXPECT_EQ(entry.windowTitle(), QStringLiteral("リスト登録"));
-            EXPECT_EQ(entry.focusWidget(), &Field(entry, "Text2"));
-            EXPECT_EQ(Field(entry, "Text2").text(), QString());
-            EXPECT_EQ(Field(entry, "Text1").text(), QString());
-            QTest::keyClicks(&Field(entry, "Text2"), QStringLiteral("New story"));
-            Field(entry, "Text1").setText(QStringLiteral("/my stories/new.tlv"));
+            EXPECT_EQ(entry.focusWidget(), &Field(entry, EntryRole::Name));
+            EXPECT_EQ(Field(entry, EntryRole::Name).text(), QString());
+            EXPECT_EQ(Field(entry, EntryRole::Path).text(), QString());
+            QTest::keyClicks(&Field(entry, EntryRole::Name), QStringLiteral("New story"));
+            Field(entry, EntryRole::Path).setText(QStringLiteral("/my stories/new.tlv"));
             LeaveEntryDialog(entry, GetParam());
         });
-        Click(Button(window, "Command4"));
+        Click(Button(window, EditorRole::Add));
         QStringList expected = Abc;
         if (confirmed)
             expected << QStringLiteral("New story=/my stories/new.tlv");
         EXPECT_EQ(Shown(window), expected);
-        EXPECT_EQ(SelectedRow(List(window, "List1")), 0);
+        EXPECT_EQ(SelectedRow(List(window)), 0);
 
         ClickRow(window, 1);
         WhenModal([](QWidget& entry) {
-            EXPECT_EQ(Field(entry, "Text2").text(), QStringLiteral("B"));
-            EXPECT_EQ(Field(entry, "Text1").text(), QStringLiteral("/s/b.tlv"));
-            Field(entry, "Text2").setText(QStringLiteral("Bee"));
-            Field(entry, "Text1").setText(QStringLiteral("/s/bee.tlv"));
+            EXPECT_EQ(Field(entry, EntryRole::Name).text(), QStringLiteral("B"));
+            EXPECT_EQ(Field(entry, EntryRole::Path).text(), QStringLiteral("/s/b.tlv"));
+            Field(entry, EntryRole::Name).setText(QStringLiteral("Bee"));
+            Field(entry, EntryRole::Path).setText(QStringLiteral("/s/bee.tlv"));
             LeaveEntryDialog(entry, GetParam());
         });
-        Click(Button(window, "Command2"));
+        Click(Button(window, EditorRole::Edit));
         if (confirmed)
             expected[1] = QStringLiteral("Bee=/s/bee.tlv");
         EXPECT_EQ(Shown(window), expected);
-        EXPECT_EQ(SelectedRow(List(window, "List1")), 1);
+        EXPECT_EQ(SelectedRow(List(window)), 1);
         window.close();
     });
 }
@@ -260,7 +260,7 @@ TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
     WriteList(ThreeEntries);
     WhenModal([](QWidget& window) {
         ClickRow(window, 2);
-        Click(Button(window, "Command5", 0));
+        Click(Button(window, EditorRole::Up));
         window.close();
     });
     EditStoryList(m_owner, m_listPath, {}, m_screen);
@@ -268,8 +268,8 @@ TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
 
     WhenModal([](QWidget& window) {
         ClickRow(window, 2);
-        Click(Button(window, "Command5", 0));
-        Click(Button(window, "Command1", 1));
+        Click(Button(window, EditorRole::Up));
+        Click(Button(window, EditorRole::Close));
     });
     EditStoryList(m_owner, m_listPath, {}, m_screen);
     EXPECT_EQ(ReadList(), QByteArray("/s/a.tlv A\r\n/s/c.tlv C\r\n/s/b.tlv B\r\n"));
@@ -280,7 +280,7 @@ TEST_F(ListEditorTest, ADoubleClickSavesAndClosesWithoutOpeningTheEntryDialog)
     WriteList(ThreeEntries);
     WhenModal([](QWidget& window) {
         ClickRow(window, 0);
-        Click(Button(window, "Command5", 1));
+        Click(Button(window, EditorRole::Down));
         DoubleClickRow(window, 2);
     });
     EditStoryList(m_owner, m_listPath, {}, m_screen);
@@ -290,10 +290,10 @@ TEST_F(ListEditorTest, ADoubleClickSavesAndClosesWithoutOpeningTheEntryDialog)
 TEST_F(ListEditorTest, AnEmptyEntryInAMissingListIsSavedAsASingleSpace)
 {
     WhenModal([](QWidget& window) {
-        EXPECT_EQ(List(window, "List1").count(), 0);
-        WhenModal([](QWidget& entry) { Click(Button(entry, "Command1", 0)); });
-        Click(Button(window, "Command4"));
-        Click(Button(window, "Command1", 1));
+        EXPECT_EQ(List(window).count(), 0);
+        WhenModal([](QWidget& entry) { Click(Button(entry, EntryRole::Ok)); });
+        Click(Button(window, EditorRole::Add));
+        Click(Button(window, EditorRole::Close));
     });
     EditStoryList(m_owner, m_listPath, {}, m_screen);
     EXPECT_EQ(ReadList(), QByteArray(" \r\n"));
@@ -310,14 +310,14 @@ TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
     StoryListEditor editor(m_owner, listPath, {}, m_screen);
     RunModal(editor, [&blocker](QWidget& window) {
         WhenModal([](QWidget& entry) {
-            Field(entry, "Text2").setText(QStringLiteral("Kept"));
-            Click(Button(entry, "Command1", 0));
+            Field(entry, EntryRole::Name).setText(QStringLiteral("Kept"));
+            Click(Button(entry, EntryRole::Ok));
         });
-        Click(Button(window, "Command4"));
+        Click(Button(window, EditorRole::Add));
 
         QString message;
         AnswerMessageBox(QMessageBox::Ok, message);
-        Click(Button(window, "Command1", 1));
+        Click(Button(window, EditorRole::Close));
         EXPECT_TRUE(message.contains(QStringLiteral("保存できませんでした")));
         EXPECT_TRUE(message.contains(QStringLiteral("file.txt/x.lst")));
         EXPECT_TRUE(window.isVisible());
@@ -326,7 +326,7 @@ TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
         // Once it can be written, the same list goes out.
         ASSERT_TRUE(QFile::remove(blocker));
         ASSERT_TRUE(QDir().mkdir(blocker));
-        Click(Button(window, "Command1", 1));
+        Click(Button(window, EditorRole::Close));
         EXPECT_FALSE(window.isVisible());
     });
     EXPECT_EQ(editor.Answer(), EditorAnswer::Saved);
@@ -365,13 +365,13 @@ TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
         WhenModal([&](QWidget& window) {
             ASSERT_EQ(window.objectName(), QStringLiteral("fmListEdit"));
             WhenModal([](QWidget& entry) {
-                Field(entry, "Text2").setText(QStringLiteral("Kept"));
-                Click(Button(entry, "Command1", 0));
+                Field(entry, EntryRole::Name).setText(QStringLiteral("Kept"));
+                Click(Button(entry, EntryRole::Ok));
             });
-            Click(Button(window, "Command4"));
+            Click(Button(window, EditorRole::Add));
 
             WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
-            Click(Button(window, "Command1", 1));
+            Click(Button(window, EditorRole::Close));
             EXPECT_TRUE(window.isVisible());
             WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
             DoubleClickRow(window, 0);
@@ -405,14 +405,14 @@ TEST_F(ListEditorTest, AVeryLongEntryConfirmedUnchangedIsSavedUnchanged)
         ClickRow(window, 1);
         WhenModal([&](QWidget& entry) {
             // Compared whole but reported by size: the texts are too long to print.
-            EXPECT_EQ(Field(entry, "Text2").text().size(), longName.size());
-            EXPECT_TRUE(Field(entry, "Text2").text() == QString::fromLatin1(longName));
-            EXPECT_EQ(Field(entry, "Text1").text().size(), longPath.size());
-            EXPECT_TRUE(Field(entry, "Text1").text() == QString::fromLatin1(longPath));
-            Click(Button(entry, "Command1", 0));
+            EXPECT_EQ(Field(entry, EntryRole::Name).text().size(), longName.size());
+            EXPECT_TRUE(Field(entry, EntryRole::Name).text() == QString::fromLatin1(longName));
+            EXPECT_EQ(Field(entry, EntryRole::Path).text().size(), longPath.size());
+            EXPECT_TRUE(Field(entry, EntryRole::Path).text() == QString::fromLatin1(longPath));
+            Click(Button(entry, EntryRole::Ok));
         });
-        Click(Button(window, "Command2"));
-        Click(Button(window, "Command1", 1));
+        Click(Button(window, EditorRole::Edit));
+        Click(Button(window, EditorRole::Close));
     });
     EXPECT_EQ(ReadList().size(), list.size());
     EXPECT_TRUE(ReadList() == list);
@@ -422,11 +422,11 @@ TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
 {
     StoryEntryDialog entry(m_owner, {}, {}, m_screen);
     RunModal(entry, [](QWidget& window) {
-        EXPECT_EQ(window.focusWidget(), &Field(window, "Text2"));
+        EXPECT_EQ(window.focusWidget(), &Field(window, EntryRole::Name));
         PressAccessKey(window, Qt::Key_F);
-        EXPECT_EQ(window.focusWidget(), &Field(window, "Text1"));
+        EXPECT_EQ(window.focusWidget(), &Field(window, EntryRole::Path));
         PressAccessKey(window, Qt::Key_N);
-        EXPECT_EQ(window.focusWidget(), &Field(window, "Text2"));
+        EXPECT_EQ(window.focusWidget(), &Field(window, EntryRole::Name));
         TypeKey(window, Qt::Key_Escape);
     });
     EXPECT_EQ(entry.ConfirmedEntry(), std::nullopt);
@@ -442,8 +442,8 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
     StoryEntryDialog entry(m_owner, { QStringLiteral("Name"), QStringLiteral("old.tlv") }, m_dir.path(), m_screen);
     RunModal(entry, [story](QWidget& window) {
         WhenModal([](QWidget& dialog) { static_cast<QFileDialog&>(dialog).reject(); });
-        Click(Button(window, "Command2"));
-        EXPECT_EQ(Field(window, "Text1").text(), QStringLiteral("old.tlv"));
+        Click(Button(window, EntryRole::Browse));
+        EXPECT_EQ(Field(window, EntryRole::Path).text(), QStringLiteral("old.tlv"));
 
         WhenModal([story](QWidget& dialog) {
             auto& fileDialog = static_cast<QFileDialog&>(dialog);
@@ -452,10 +452,10 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
             if (fileDialog.isVisible())
                 fileDialog.reject();
         });
-        Click(Button(window, "Command2"));
-        EXPECT_EQ(Field(window, "Text1").text(), story);
-        EXPECT_EQ(Field(window, "Text2").text(), QStringLiteral("Name"));
-        Field(window, "Text2").setFocus();
+        Click(Button(window, EntryRole::Browse));
+        EXPECT_EQ(Field(window, EntryRole::Path).text(), story);
+        EXPECT_EQ(Field(window, EntryRole::Name).text(), QStringLiteral("Name"));
+        Field(window, EntryRole::Name).setFocus();
         TypeKey(window, Qt::Key_Return);
     });
     EXPECT_EQ(entry.ConfirmedEntry(), std::optional<StoryEntry>({ QStringLiteral("Name"), story }));

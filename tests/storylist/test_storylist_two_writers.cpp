@@ -17,10 +17,10 @@ using ListEditorTwoWriters = StoryListDialogTest;
 void AddEntry(QWidget& editor, const QString& name = QStringLiteral("Mine"))
 {
     WhenModal([name](QWidget& entry) {
-        Named<QLineEdit>(entry, "Text2").setText(name);
-        Click(Button(entry, "Command1", 0));
+        Control<QLineEdit>(entry, EntryRole::Name).setText(name);
+        Click(Button(entry, EntryRole::Ok));
     });
-    Click(Button(editor, "Command4"));
+    Click(Button(editor, EditorRole::Add));
 }
 
 // Presses "閉じる(&C)"; a question about a changed file is answered with
@@ -40,7 +40,7 @@ void PressClose(QWidget& editor, QMessageBox::StandardButton answer, QStringList
         questions << box->text();
         Click(*box->button(answer));
     });
-    Click(Button(editor, "Command1", 1));
+    Click(Button(editor, EditorRole::Close));
     // Without a question no modal loop ran the look; it runs here instead.
     if (!looked)
         QCoreApplication::processEvents();
@@ -138,7 +138,7 @@ TEST_F(ListEditorTwoWriters, TheSecondEditorToCloseAsksAboutTheFirstOnesSave)
         AddEntry(window);
         WhenModal([](QWidget& early) {
             AddEntry(early, QStringLiteral("Early"));
-            Click(Button(early, "Command1", 1));
+            Click(Button(early, EditorRole::Close));
         });
         StoryListEditor early(m_owner, m_listPath, {}, m_screen);
         early.exec();

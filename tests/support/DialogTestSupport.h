@@ -57,23 +57,18 @@ inline void PressAccessKey(QWidget& window, Qt::Key letter)
     TypeKeyWith(window, letter, Qt::AltModifier);
 }
 
-// The control of a dialog whose object name is objectName ("Text1",
-// "Command1(0)"), found as a test acting like a user would; a missing control,
-// or one of another kind, stops the test program, as the test cannot go on.
+// The control of a dialog (a FormDialog) that the row of role makes, reached
+// as the dialog's own members are; a missing control, or one of another
+// kind, stops the test program, as the test cannot go on.
 template<class Widget>
-Widget& Named(QWidget& dialog, const QString& objectName)
+Widget& Control(QWidget& dialog, const ControlRole& role)
 {
-    auto* widget = dialog.findChild<Widget*>(objectName, Qt::FindDirectChildrenOnly);
+    auto* form = qobject_cast<FormDialog*>(&dialog);
+    auto* widget = form ? qobject_cast<Widget*>(form->widgetFor(role)) : nullptr;
     if (!widget)
-        qFatal("%s has no control %s of the kind the test expects", qPrintable(dialog.objectName()),
-            qPrintable(objectName));
+        qFatal("%s has no control of role %s %lld of the kind the test expects", qPrintable(dialog.objectName()),
+            role.formName(), role.value());
     return *widget;
-}
-
-template<class Widget>
-Widget& Named(QWidget& dialog, const char* objectName)
-{
-    return Named<Widget>(dialog, QString::fromLatin1(objectName));
 }
 
 // The file dialog's "Open" button.

@@ -25,11 +25,11 @@ inline Settings SampleOptionsSettings()
 }
 
 // The three ways of leaving a shown dialog without OK: its cancel button
-// (named cancelButton), Esc, and the close box.
-inline std::vector<std::function<void(QWidget&)>> WaysToCancel(const char* cancelButton)
+// (of the role cancelButton), Esc, and the close box.
+inline std::vector<std::function<void(QWidget&)>> WaysToCancel(ControlRole cancelButton)
 {
     return {
-        [cancelButton](QWidget& shown) { QTest::mouseClick(&Named<QPushButton>(shown, cancelButton), Qt::LeftButton); },
+        [cancelButton](QWidget& shown) { QTest::mouseClick(&Control<QPushButton>(shown, cancelButton), Qt::LeftButton); },
         [](QWidget& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
         [](QWidget& shown) { shown.close(); },
     };

@@ -3,6 +3,7 @@
 #include "DialogTestSupport.h"
 #include "drawing/DesktopScreen.h"
 #include "storylist/StoryChooserDialog.h"
+#include "storylist/StoryEntryDialog.h"
 #include "storylist/StoryListEditor.h"
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListView.h"
@@ -26,14 +27,17 @@ inline QByteArray ReadListAt(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
-inline QListWidget& List(QWidget& dialog, const char* name)
+// The list box of the names, in a chooser or an editor.
+inline QListWidget& List(QWidget& dialog)
 {
-    return Named<QListWidget>(dialog, QString::fromLatin1(name));
+    if (qobject_cast<StoryChooserDialog*>(&dialog))
+        return Control<QListWidget>(dialog, ChooserRole::Names);
+    return Control<QListWidget>(dialog, EditorRole::Names);
 }
 
-inline QPushButton& Button(QWidget& dialog, const char* name, int index = -1)
+inline QPushButton& Button(QWidget& dialog, ControlRole role)
 {
-    return Named<QPushButton>(dialog, ControlObjectName(QString::fromLatin1(name), index));
+    return Control<QPushButton>(dialog, role);
 }
 
 inline void Click(QAbstractButton& button)
@@ -57,7 +61,7 @@ inline QStringList Entries(const StoryList& list)
 
 inline QStringList ShownNames(QWidget& dialog)
 {
-    const QListWidget& view = List(dialog, "List1");
+    const QListWidget& view = List(dialog);
     QStringList names;
     for (int row = 0; row < view.count(); ++row)
         names << view.item(row)->text();
@@ -83,13 +87,13 @@ inline QStringList Shown(QWidget& dialog)
 
 inline void ClickRow(QWidget& dialog, int row)
 {
-    QListWidget& list = List(dialog, "List1");
+    QListWidget& list = List(dialog);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
 }
 
 inline void DoubleClickRow(QWidget& dialog, int row)
 {
-    QListWidget& list = List(dialog, "List1");
+    QListWidget& list = List(dialog);
     const QPoint centre = list.visualItemRect(list.item(row)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);

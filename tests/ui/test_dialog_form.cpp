@@ -17,6 +17,8 @@
 
 namespace {
 
+enum class SampleRole { Cancel, NameLabel, Name, Ok, Sound, Hidden };
+
 FormTable SampleForm(bool cancelEnabled = true)
 {
     FormTable form;
@@ -24,38 +26,40 @@ FormTable SampleForm(bool cancelEnabled = true)
     form.caption = QStringLiteral("見本");
     form.place = { 1500, 1500, 4500, 2000 };
     using enum ControlKind;
-    ControlRow cancel = MakeControl(Button, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3).Indexed(1).With(ControlFlag::Cancel);
+    ControlRow cancel = MakeControl(SampleRole::Cancel, Button, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3)
+                            .Indexed(1)
+                            .With(ControlFlag::Cancel);
     cancel.enabled = cancelEnabled;
     form.controls = {
         std::move(cancel),
-        MakeControl(Label, "Label1", "名称(&N)", { 120, 120, 975, 255 }, 0),
-        MakeControl(TextBox, "Text1", "", { 1200, 120, 2000, 285 }, 1),
-        MakeControl(Button, "Command1", "OK", { 1920, 1440, 975, 375 }, 2).Indexed(0).With(ControlFlag::Default),
-        MakeControl(CheckBox, "Check1", "音(&B)", { 120, 720, 1935, 255 }, 4),
-        MakeControl(Label, "Label2", "hidden", { 0, 0, 100, 100 }).With(ControlFlag::Hidden),
+        MakeControl(SampleRole::NameLabel, Label, "Label1", "名称(&N)", { 120, 120, 975, 255 }, 0),
+        MakeControl(SampleRole::Name, TextBox, "Text1", "", { 1200, 120, 2000, 285 }, 1),
+        MakeControl(SampleRole::Ok, Button, "Command1", "OK", { 1920, 1440, 975, 375 }, 2)
+            .Indexed(0)
+            .With(ControlFlag::Default),
+        MakeControl(SampleRole::Sound, CheckBox, "Check1", "音(&B)", { 120, 720, 1935, 255 }, 4),
+        MakeControl(SampleRole::Hidden, Label, "Label2", "hidden", { 0, 0, 100, 100 }).With(ControlFlag::Hidden),
     };
     return form;
 }
-
-enum class SampleRow : std::size_t { Cancel, NameLabel, Name, Ok, Sound, Hidden };
 
 const DesktopScreen TheDesktop {};
 
 class SampleDialog final : public FormDialog {
 public:
-    explicit SampleDialog(bool cancelEnabled = true, CloseGives closeGives = CloseGives::DialogCancel)
-        : FormDialog(nullptr, SampleForm(cancelEnabled), closeGives, TheDesktop)
+    explicit SampleDialog(FormTable form = SampleForm())
+        : FormDialog(nullptr, std::move(form), TheDesktop)
     {
-        OnClick(ok, [this] { done(0); });
-        OnClick(cancel, [this] { done(1); });
+        OnClick(ok, [this] { accept(); });
+        OnClick(cancel, [this] { reject(); });
     }
 
-    QPushButton& cancel = ControlAt<QPushButton>(SampleRow::Cancel);
-    QLabel& nameLabel = ControlAt<QLabel>(SampleRow::NameLabel);
-    QLineEdit& name = ControlAt<QLineEdit>(SampleRow::Name);
-    QPushButton& ok = ControlAt<QPushButton>(SampleRow::Ok);
-    QCheckBox& sound = ControlAt<QCheckBox>(SampleRow::Sound);
-    QLabel& hidden = ControlAt<QLabel>(SampleRow::Hidden);
+    QPushButton& cancel = control<QPushButton>(SampleRole::Cancel);
+    QLabel& nameLabel = control<QLabel>(SampleRole::NameLabel);
+    QLineEdit& name = control<QLineEdit>(SampleRole::Name);
+    QPushButton& ok = control<QPushButton>(SampleRole::Ok);
+    QCheckBox& sound = control<QCheckBox>(SampleRole::Sound);
+    QLabel& hidden = control<QLabel>(SampleRole::Hidden);
 };
 
 } // namespace
@@ -76,7 +80,7 @@ TEST(DialogForm, BuildsControlsFromTheTableInTwips)
 
     EXPECT_EQ(dialog.nameLabel.buddy(), &dialog.name);
     EXPECT_FALSE(dialog.hidden.isVisibleTo(&dialog));
-        EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "a dialog never shown is not confirmed";
 }
 
 TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
@@ -92,42 +96,57 @@ TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
 
 TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
 {
+    constexpr int Accepted = QDialog::Accepted;
+    constexpr int Rejected = QDialog::Rejected;
     struct Case {
         const char* what;
         bool cancelEnabled;
-        CloseGives closeGives;
         std::function<void(QWidget&)> action;
-        QString expected;
+        int expected;
     };
     const Case cases[] = {
-        { "Enter in a text box presses the default button", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { TypeKey(modal, Qt::Key_Return); }, "0" },
-        { "Esc presses the cancel button", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, "1" },
-        { "Enter on a focused button presses that one", true, CloseGives::DialogCancel,
+        { "Enter in a text box presses the default button", true,
+            [](QWidget& modal) { TypeKey(modal, Qt::Key_Return); }, Accepted },
+        { "Esc presses the cancel button", true, [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, Rejected },
+        { "Enter on a focused button presses that one", true,
             [](QWidget& modal) {
                 static_cast<SampleDialog&>(modal).cancel.setFocus();
                 TypeKey(modal, Qt::Key_Return);
             },
-            "1" },
-        { "the close box gives DialogResult 1", true, CloseGives::DialogCancel,
-            [](QWidget& modal) { modal.close(); }, "1" },
-        { "the close box gives MenuResult 0", true, CloseGives::MenuCancel, [](QWidget& modal) { modal.close(); },
-            "0" },
-        { "Esc with the cancel button disabled does nothing", false, CloseGives::DialogCancel,
+            Rejected },
+        { "the close box rejects", true, [](QWidget& modal) { modal.close(); }, Rejected },
+        { "the close box rejects with the cancel button disabled too", false, [](QWidget& modal) { modal.close(); },
+            Rejected },
+        { "Esc with the cancel button disabled does nothing", false,
             [](QWidget& modal) {
                 TypeKey(modal, Qt::Key_Escape);
                 if (modal.isVisible())
                     static_cast<FormDialog&>(modal).done(7);
             },
-            "7" },
+            7 },
     };
     for (const Case& c : cases) {
-        SampleDialog dialog(c.cancelEnabled, c.closeGives);
+        SampleDialog dialog(SampleForm(c.cancelEnabled));
         RunModal(dialog, c.action);
         EXPECT_FALSE(dialog.isVisible()) << c.what;
-        EXPECT_EQ(QString::number(dialog.result()), c.expected) << c.what;
+        EXPECT_EQ(dialog.result(), c.expected) << c.what;
     }
+}
+
+// Members follow their rows' roles, not their places: rows of one kind
+// moved within the table still reach the control they name.
+TEST(DialogForm, MembersBindByRoleWhereverTheRowStands)
+{
+    FormTable swapped = SampleForm();
+    std::swap(swapped.controls[0], swapped.controls[3]);
+    std::swap(swapped.controls[1], swapped.controls[5]);
+    SampleDialog dialog(std::move(swapped));
+    EXPECT_EQ(dialog.ok.objectName(), QStringLiteral("Command1(0)"));
+    EXPECT_TRUE(dialog.ok.isDefault());
+    EXPECT_EQ(dialog.cancel.objectName(), QStringLiteral("Command1(1)"));
+    EXPECT_EQ(dialog.nameLabel.objectName(), QStringLiteral("Label1"));
+    EXPECT_EQ(dialog.hidden.objectName(), QStringLiteral("Label2"));
+    EXPECT_EQ(dialog.widgetFor(SampleRole::Ok), &dialog.ok);
 }
 
 // A class whose members disagree with its table must not run on: it would
@@ -136,8 +155,22 @@ TEST(DialogFormDeathTest, AControlOfAnotherKindStopsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     SampleDialog dialog;
-    EXPECT_DEATH(dialog.ControlAt<QLineEdit>(SampleRow::Ok), "not the control its class expects");
-    EXPECT_DEATH(dialog.ControlAt<QLabel>(static_cast<SampleRow>(99)), "not the control its class expects");
+    EXPECT_DEATH(dialog.control<QLineEdit>(SampleRole::Ok), "not the control its class expects");
+    EXPECT_DEATH(dialog.control<QLabel>(static_cast<SampleRole>(99)), "in no row");
+    enum class OtherFormRole { Ok = 3 };
+    EXPECT_DEATH(dialog.control<QPushButton>(OtherFormRole::Ok), "in no row")
+        << "a role of another form finds nothing, even with the same value";
+}
+
+TEST(DialogFormDeathTest, RowsWithoutTheirRoleStopTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FormTable unnamed = SampleForm();
+    unnamed.controls[3].role = {};
+    EXPECT_DEATH(SampleDialog { std::move(unnamed) }, "in no row");
+    FormTable twice = SampleForm();
+    twice.controls[0].role = SampleRole::Ok;
+    EXPECT_DEATH(SampleDialog { std::move(twice) }, "named by two rows");
 }
 
 TEST(DialogForm, CheckBoxClickRunsForProgramChangesToo)
