@@ -55,8 +55,6 @@ constexpr std::array<SurfaceControl, 2> Surfaces { {
     { "Picture2", 4560, 120, 2175, 1815, false, 1 },
 } };
 
-constexpr const char16_t* SurfaceFontName = u"ＭＳ ゴシック";
-constexpr double SurfaceFontPoints = 12;
 constexpr Rgb WindowBackground = 0xFFFFFF;
 constexpr Rgb WindowText = 0x000000;
 
@@ -161,9 +159,6 @@ ViewerWindow::ViewerWindow(ViewerState& state)
     const SurfaceControl& pageControl = Surfaces[0];
     m_page.Resize(SidePixels(pageControl.width, tx), SidePixels(pageControl.height, ty));
     m_page.SetBitsPerPixel(m_screen.Depth());
-    m_page.SetFontName(QString::fromUtf16(SurfaceFontName));
-    m_page.SetFontSize(SurfaceFontPoints);
-    m_page.SetBold(true);
     m_page.SetForeColor(WindowText);
     m_page.SetBackColor(WindowBackground);
 

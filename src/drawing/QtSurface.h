@@ -1,14 +1,13 @@
 #pragma once
 
+#include "drawing/DeviceResolution.h"
+#include "drawing/PageFont.h"
+#include "drawing/PagePainter.h"
+#include "drawing/PageTextLayouts.h"
 #include "drawing/Surface.h"
-#include "drawing/TextLayoutCache.h"
+#include "drawing/UniformFill.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
-#include <memory>
-#include <optional>
 
 // The drawing surface behind the page and the headless renderer: a QImage
 // that keeps everything drawn on it. The image carries the screen's DPI so
@@ -22,10 +21,10 @@
 class QtSurface final : public Surface {
 public:
     // Each side is kept between 1 and this many pixels, whatever is asked.
-    static constexpr int MaxSide = 8192;
+    static constexpr int MaxSide = DeviceResolution::MaxSide;
 
+    // The surface starts in PageFont's default font, black on white.
     QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels);
-    ~QtSurface() override;
 
     QtSurface(const QtSurface&) = delete;
     QtSurface& operator=(const QtSurface&) = delete;
@@ -49,16 +48,16 @@ public:
     void SetBold(bool bold);
     // Lays texts out through layouts, kept by the caller beyond this
     // surface's life, instead of through a cache of the surface's own.
-    void ShareTextLayouts(TextLayoutCache& layouts);
+    void ShareTextLayouts(TextLayoutCache& layouts) { m_layouts.share(layouts); }
 
     // The picture as drawn so far, in device pixels; its devicePixelRatio()
     // tells how many make one of the story's.
     const QImage& Image();
 
     void SetFontName(const QString& name) override;
-    QString FontName() const override { return m_fontName; }
+    QString FontName() const override { return m_font.name(); }
     void SetFontSize(double points) override;
-    double FontSize() const override { return m_fontPoints; }
+    double FontSize() const override { return m_font.points(); }
 
     void SetForeColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
     Rgb ForeColor() const override { return m_foreColor; }
@@ -73,8 +72,8 @@ public:
 
     void Print(const QString& text, bool newLine) override;
     void NewLine() override;
-    double TextWidth(const QString& text) const override;
-    double LineHeight() const override;
+    double TextWidth(const QString& text) override;
+    double LineHeight() const override { return m_font.linePixels() * m_ty; }
 
     void FillBox(double x1, double y1, double x2, double y2, Rgb color) override;
 
@@ -87,29 +86,15 @@ public:
         int sourceWidth, int sourceHeight) override;
 
 private:
-    QPainter& Painter();
-    QPainter& CopyingPainter();
-    QPainter& BlendingPainter();
-    void EndPainting();
-    void FillImage();
-    void MakePendingFill();
+    // Opens the painter for drawing, after any fill still owed.
+    void beginDrawing();
+    QPainter& copyingPainter();
+    QPainter& blendingPainter();
     // A new image for this logical size at the ratio asked for, holding what
     // the old one showed.
-    void Reallocate(QSize size, double requestedRatio);
-    QRect PageRect() const { return QRect(QPoint(0, 0), m_size); }
-    void FontChanged();
-    const QFontMetricsF& Metrics() const;
-    // The width of text shown without control characters, in pixels.
-    double AdvancePixels(const QString& text) const;
-    void DrawText(QPainter& painter, QPointF baseline, const QString& text);
-    // The layouts of the current font, found when first asked for: a page
-    // sets the name, size and weight of its font one after another.
-    FontLayouts& Layouts() const;
-    // The font's size in pixels, and the height of its line and its
-    // baseline below the line's top, in pixels.
-    double EmPixels() const;
-    double LinePixels() const;
-    double BaselinePixels() const;
+    void reallocate(QSize size, double requestedRatio);
+    QRect pageRect() const { return QRect(QPoint(0, 0), m_size); }
+    void fontChanged();
 
     double m_tx;
     double m_ty;
@@ -119,22 +104,10 @@ private:
     double m_ratio = 1;
     int m_maxDeviceSide = MaxSide;
     QImage m_image;
-    std::unique_ptr<QPainter> m_painter;
-    // The one colour the whole image holds while nothing has been drawn on it
-    // since it was filled, so filling it again or growing it copies nothing.
-    std::optional<Rgb> m_uniformColor;
-    // The image is to hold m_uniformColor but has not been filled with it.
-    bool m_fillPending = false;
-    bool m_copying = false;
-    QString m_fontName;
-    double m_fontPoints = 12;
-    bool m_bold = true;
-    QFont m_font;
-    bool m_cellGrid = false;
-    mutable std::optional<QFontMetricsF> m_metrics;
-    TextLayoutCache m_ownLayouts;
-    TextLayoutCache* m_layouts = &m_ownLayouts;
-    mutable std::shared_ptr<FontLayouts> m_fontLayouts;
+    UniformFill m_fill;
+    PageFont m_font { m_image };
+    PageTextLayouts m_layouts { m_font, m_image };
+    PagePainter m_painter;
     Rgb m_foreColor = 0x000000;
     Rgb m_backColor = 0xFFFFFF;
     double m_currentX = 0;

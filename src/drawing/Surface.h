@@ -36,7 +36,9 @@ public:
     // line of the current font.
     virtual void Print(const QString& text, bool newLine) = 0;
     virtual void NewLine() = 0;
-    virtual double TextWidth(const QString& text) const = 0;
+    // Measuring keeps the text's layout for printing it later, so it is no
+    // const call.
+    virtual double TextWidth(const QString& text) = 0;
     virtual double LineHeight() const = 0;
 
     // Fills the box, edges included.

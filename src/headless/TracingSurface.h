@@ -27,7 +27,7 @@ public:
     double CurrentY() const override { return m_inner.CurrentY(); }
     void Print(const QString& text, bool newLine) override;
     void NewLine() override { m_inner.NewLine(); }
-    double TextWidth(const QString& text) const override { return m_inner.TextWidth(text); }
+    double TextWidth(const QString& text) override { return m_inner.TextWidth(text); }
     double LineHeight() const override { return m_inner.LineHeight(); }
     void FillBox(double x1, double y1, double x2, double y2, Rgb color) override;
     double ScaleWidth() const override { return m_inner.ScaleWidth(); }
