@@ -76,7 +76,7 @@ void ViewerWindowTolve(benchmark::State& state)
     for (auto _ : state) {
         viewer.PageShown = 0;
         auto window = std::make_unique<ViewerWindow>(viewer);
-        PrepareFirstPage(viewer, window->ScreenOf(), window->PageSurface().BitsPerPixel());
+        PrepareFirstPage(viewer, window->ScreenOf(), window->PageSurface().bitsPerPixel());
         const FramePlace place = StartupFramePlace(viewer, window->ScreenOf());
         window->Move(place.left, place.top, place.width, place.height);
         const FirstPaint painted(window->PageWidget());

@@ -33,14 +33,14 @@ void PageView::fitScreen()
     // On a screen of another scale the page is resampled once, and the
     // pages after it are drawn at that screen's resolution; the story is
     // not run again for it.
-    m_surface.SetDevicePixelRatio(devicePixelRatioF());
+    m_surface.setDevicePixelRatio(devicePixelRatioF());
     update();
 }
 
 void PageView::paintEvent(QPaintEvent* event)
 {
     const qreal screenRatio = devicePixelRatioF();
-    const QImage& image = m_surface.Image();
+    const QImage& image = m_surface.image();
     const qreal ratio = image.devicePixelRatio();
     const QRectF area = event->rect();
     QPainter painter(this);

@@ -111,7 +111,7 @@ ViewerStart StartViewer(ViewerState& state, const QStringList& arguments, const 
     auto window = std::make_unique<ViewerWindow>(state);
     // The base font, the bookkeeping, the depth of the page surface and the
     // 256-colour switch-off; none of it is read while the window loads.
-    PrepareFirstPage(state, screen, window->PageSurface().BitsPerPixel());
+    PrepareFirstPage(state, screen, window->PageSurface().bitsPerPixel());
     const FramePlace place = StartupFramePlace(state, screen);
     window->Move(place.left, place.top, place.width, place.height);
     window->show();

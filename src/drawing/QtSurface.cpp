@@ -93,24 +93,24 @@ QPainter& QtSurface::blendingPainter()
     return m_painter.blending();
 }
 
-const QImage& QtSurface::Image()
+const QImage& QtSurface::image()
 {
     m_painter.close();
     m_fill.settle(m_image);
     return m_image;
 }
 
-void QtSurface::Resize(int widthPixels, int heightPixels)
+void QtSurface::resize(int widthPixels, int heightPixels)
 {
     reallocate(QSize(clampSide(widthPixels), clampSide(heightPixels)), m_requestedRatio);
 }
 
-void QtSurface::SetDevicePixelRatio(double ratio)
+void QtSurface::setDevicePixelRatio(double ratio)
 {
     reallocate(m_size, ratio);
 }
 
-void QtSurface::SetMaxDeviceSide(int pixels)
+void QtSurface::setMaxDeviceSide(int pixels)
 {
     m_maxDeviceSide = clampSide(pixels);
     reallocate(m_size, m_requestedRatio);
@@ -141,19 +141,19 @@ void QtSurface::reallocate(QSize size, double requestedRatio)
     DeviceResolution::resampleInto(m_image, old);
 }
 
-void QtSurface::SetBold(bool bold)
+void QtSurface::setBold(bool bold)
 {
     if (m_font.setBold(bold))
         fontChanged();
 }
 
-void QtSurface::SetFontName(const QString& name)
+void QtSurface::setFontName(const QString& name)
 {
     if (m_font.setName(name))
         fontChanged();
 }
 
-void QtSurface::SetFontSize(double points)
+void QtSurface::setFontSize(double points)
 {
     if (m_font.setPoints(points))
         fontChanged();
@@ -165,13 +165,13 @@ void QtSurface::fontChanged()
     m_painter.setFont(m_font.font());
 }
 
-void QtSurface::SetBackColor(Rgb color)
+void QtSurface::setBackColor(Rgb color)
 {
     m_backColor = color & 0xFFFFFF;
-    Cls();
+    clearPage();
 }
 
-void QtSurface::Cls()
+void QtSurface::clearPage()
 {
     if (!m_fill.holdsOnly(m_backColor)) {
         m_painter.close();
@@ -181,7 +181,7 @@ void QtSurface::Cls()
     m_currentY = 0;
 }
 
-void QtSurface::Print(const QString& given, bool newLine)
+void QtSurface::printText(const QString& given, bool newLine)
 {
     const QString text = WithoutControlCharacters(given);
     // Measuring lays the text out as much as drawing it does, so it happens
@@ -206,19 +206,19 @@ void QtSurface::Print(const QString& given, bool newLine)
         }
     }
     if (newLine) {
-        NewLine();
+        nextLine();
         return;
     }
     m_currentX += measured();
 }
 
-void QtSurface::NewLine()
+void QtSurface::nextLine()
 {
     m_currentX = 0;
-    m_currentY += LineHeight();
+    m_currentY += lineHeight();
 }
 
-double QtSurface::TextWidth(const QString& text)
+double QtSurface::textWidth(const QString& text)
 {
     const QString shown = WithoutControlCharacters(text);
     if (shown.isEmpty())
@@ -226,7 +226,7 @@ double QtSurface::TextWidth(const QString& text)
     return m_layouts.advancePixels(shown) * m_tx;
 }
 
-void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
+void QtSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
 {
     const int left = toPixel(std::min(x1, x2), m_tx);
     const int right = toPixel(std::max(x1, x2), m_tx);
@@ -238,36 +238,36 @@ void QtSurface::FillBox(double x1, double y1, double x2, double y2, Rgb color)
     blendingPainter().fillRect(box, ToQColor(color));
 }
 
-void QtSurface::BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void QtSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
 {
-    if (width <= 0 || height <= 0 || source.IsEmpty())
+    if (width <= 0 || height <= 0 || source.isEmpty())
         return;
-    const auto copy = clipCopy(QRect(x, y, width, height), QPoint(sx, sy), m_size, source.Size());
+    const auto copy = clipCopy(QRect(x, y, width, height), QPoint(sx, sy), m_size, source.size());
     if (!copy)
         return;
     // Only a block of tiles has transparent gaps; they keep what is under
     // them, as the tiles copied one by one would.
-    QPainter& painter = source.Image().hasAlphaChannel() ? blendingPainter() : copyingPainter();
-    if (copy->source == QRect(QPoint(0, 0), source.Size()))
-        painter.drawImage(copy->target.topLeft(), source.Image());
-    else if (source.Scale() == 1)
-        painter.drawImage(copy->target.topLeft(), source.Image(), copy->source);
+    QPainter& painter = source.image().hasAlphaChannel() ? blendingPainter() : copyingPainter();
+    if (copy->source == QRect(QPoint(0, 0), source.size()))
+        painter.drawImage(copy->target.topLeft(), source.image());
+    else if (source.scale() == 1)
+        painter.drawImage(copy->target.topLeft(), source.image(), copy->source);
     else
-        painter.drawImage(QRectF(copy->target), source.Image(), inImagePixels(copy->source, source.Scale()));
+        painter.drawImage(QRectF(copy->target), source.image(), inImagePixels(copy->source, source.scale()));
 }
 
-void QtSurface::StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+void QtSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
     int sourceWidth, int sourceHeight)
 {
-    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 || source.IsEmpty())
+    if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 || source.isEmpty())
         return;
     if (width == sourceWidth && height == sourceHeight) {
-        BitBlt(x, y, width, height, source, sx, sy);
+        copyPicture(x, y, width, height, source, sx, sy);
         return;
     }
     const auto copy = clipStretch(QRect(x, y, width, height), QRect(sx, sy, sourceWidth, sourceHeight), m_size,
-        source.Size());
+        source.size());
     if (!copy)
         return;
-    copyingPainter().drawImage(copy->target, source.Image(), inImagePixels(copy->source, source.Scale()));
+    copyingPainter().drawImage(copy->target, source.image(), inImagePixels(copy->source, source.scale()));
 }

@@ -30,59 +30,59 @@ public:
     QtSurface& operator=(const QtSurface&) = delete;
 
     // Keeps what is drawn at the top left; new area gets the back colour.
-    void Resize(int widthPixels, int heightPixels);
+    void resize(int widthPixels, int heightPixels);
     // Device pixels per logical pixel. What is already drawn is resampled,
     // not drawn again; what is drawn next has the new resolution. A ratio
     // that would make the image larger than MaxSide a side is lowered to
     // fit, so the image never takes more memory than a 1x page can.
-    void SetDevicePixelRatio(double ratio);
+    void setDevicePixelRatio(double ratio);
     // Keeps the image at most this many device pixels a side, by lowering
     // the ratio as far as it takes, below 1 too: a page only ever shown
     // small (a thumbnail) then costs what it shows, however large the story
     // makes it. MaxSide unless set.
-    void SetMaxDeviceSide(int pixels);
-    double DevicePixelRatio() const { return m_ratio; }
+    void setMaxDeviceSide(int pixels);
+    double devicePixelRatio() const { return m_ratio; }
     // The size the story draws in, in logical pixels.
-    QSize SizePixels() const { return m_size; }
-    void SetBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
-    void SetBold(bool bold);
+    QSize sizePixels() const { return m_size; }
+    void setBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
+    void setBold(bool bold);
     // Lays texts out through layouts, kept by the caller beyond this
     // surface's life, instead of through a cache of the surface's own.
-    void ShareTextLayouts(TextLayoutCache& layouts) { m_layouts.share(layouts); }
+    void shareTextLayouts(TextLayoutCache& layouts) { m_layouts.share(layouts); }
 
     // The picture as drawn so far, in device pixels; its devicePixelRatio()
     // tells how many make one of the story's.
-    const QImage& Image();
+    const QImage& image();
 
-    void SetFontName(const QString& name) override;
-    QString FontName() const override { return m_font.name(); }
-    void SetFontSize(double points) override;
-    double FontSize() const override { return m_font.points(); }
+    void setFontName(const QString& name) override;
+    QString fontName() const override { return m_font.name(); }
+    void setFontSize(double points) override;
+    double fontSize() const override { return m_font.points(); }
 
-    void SetForeColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
-    Rgb ForeColor() const override { return m_foreColor; }
-    void SetBackColor(Rgb color) override;
-    Rgb BackColor() const override { return m_backColor; }
-    void Cls() override;
+    void setTextColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
+    Rgb textColor() const override { return m_foreColor; }
+    void setBackColor(Rgb color) override;
+    Rgb backColor() const override { return m_backColor; }
+    void clearPage() override;
 
-    void SetCurrentX(double x) override { m_currentX = x; }
-    void SetCurrentY(double y) override { m_currentY = y; }
-    double CurrentX() const override { return m_currentX; }
-    double CurrentY() const override { return m_currentY; }
+    void setPrintX(double x) override { m_currentX = x; }
+    void setPrintY(double y) override { m_currentY = y; }
+    double printX() const override { return m_currentX; }
+    double printY() const override { return m_currentY; }
 
-    void Print(const QString& text, bool newLine) override;
-    void NewLine() override;
-    double TextWidth(const QString& text) override;
-    double LineHeight() const override { return m_font.linePixels() * m_ty; }
+    void printText(const QString& text, bool newLine) override;
+    void nextLine() override;
+    double textWidth(const QString& text) override;
+    double lineHeight() const override { return m_font.linePixels() * m_ty; }
 
-    void FillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
 
-    double ScaleWidth() const override { return m_size.width() * m_tx; }
-    double ScaleHeight() const override { return m_size.height() * m_ty; }
-    int BitsPerPixel() const override { return m_bitsPerPixel; }
+    double pageWidth() const override { return m_size.width() * m_tx; }
+    double pageHeight() const override { return m_size.height() * m_ty; }
+    int bitsPerPixel() const override { return m_bitsPerPixel; }
 
-    void BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
 private:

@@ -107,8 +107,8 @@ PageResult RenderPage(ViewerState& state, PageHost& host)
     if (state.PageSound == 1)
         host.window.Beep();
     EraseLastPicture(state, host);
-    host.page.SetFontName(state.FontName);
-    host.page.SetFontSize(state.FontPoints);
+    host.page.setFontName(state.FontName);
+    host.page.setFontSize(state.FontPoints);
 
     PagePass pass(state, host);
     state.MorePictures = 0;

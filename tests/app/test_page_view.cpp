@@ -18,8 +18,8 @@ protected:
         m_view.setGeometry(0, 0, 80, 60);
         m_window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-        m_page.SetDevicePixelRatio(2);
-        m_page.FillBox(0, 0, 600, 600, 0x0000FF);
+        m_page.setDevicePixelRatio(2);
+        m_page.fillBox(0, 0, 600, 600, 0x0000FF);
         ASSERT_NE(m_view.devicePixelRatioF(), 2) << "the test needs a screen of another scale than the page";
     }
 
@@ -30,18 +30,18 @@ protected:
 
 TEST_F(PageViewTest, PaintingShowsThePageWithoutReallocatingIt)
 {
-    const qint64 image = m_page.Image().cacheKey();
+    const qint64 image = m_page.image().cacheKey();
     m_view.repaint();
-    EXPECT_EQ(m_page.DevicePixelRatio(), 2);
-    EXPECT_EQ(m_page.Image().cacheKey(), image);
+    EXPECT_EQ(m_page.devicePixelRatio(), 2);
+    EXPECT_EQ(m_page.image().cacheKey(), image);
 }
 
 TEST_F(PageViewTest, AScreenChangeFitsThePageToTheScreenBeforeItIsPainted)
 {
     QEvent screenChange(QEvent::ScreenChangeInternal);
     QCoreApplication::sendEvent(&m_view, &screenChange);
-    EXPECT_EQ(m_page.DevicePixelRatio(), m_view.devicePixelRatioF());
-    EXPECT_EQ(m_page.Image().pixel(10, 10), qRgb(0xFF, 0, 0)) << "what was drawn is resampled";
+    EXPECT_EQ(m_page.devicePixelRatio(), m_view.devicePixelRatioF());
+    EXPECT_EQ(m_page.image().pixel(10, 10), qRgb(0xFF, 0, 0)) << "what was drawn is resampled";
 }
 
 } // namespace

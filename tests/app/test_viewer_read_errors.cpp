@@ -52,7 +52,7 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     }
     EXPECT_EQ(state.PagePos, Second);
     EXPECT_EQ(state.PrevPagePos, Second);
-    EXPECT_TRUE(HasInk(window.PageSurface().Image()));
+    EXPECT_TRUE(HasInk(window.PageSurface().image()));
     // As after every dialog, the next key reaches the page.
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), &window.PageWidget());

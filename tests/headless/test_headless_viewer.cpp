@@ -65,7 +65,7 @@ TEST_F(HeadlessStory, TracesOnlyWhereAskedAndDrawsTheSamePageEitherWay)
     ASSERT_TRUE(plain.Turn());
     EXPECT_TRUE(trace.data().contains("\"text\":\"first\""));
     EXPECT_EQ(plain.Trace(), nullptr);
-    EXPECT_EQ(traced.Page().Image(), plain.Page().Image());
+    EXPECT_EQ(traced.Page().image(), plain.Page().image());
     EXPECT_EQ(traced.State().PagePos, plain.State().PagePos);
 }
 
@@ -117,7 +117,7 @@ TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
     HeadlessViewer shallow(m_screen, StartOn(m_story), Page(8));
     deep.Turn();
     shallow.Turn();
-    EXPECT_EQ(deep.ShownPage(), deep.Page().Image());
+    EXPECT_EQ(deep.ShownPage(), deep.Page().image());
     EXPECT_EQ(shallow.ShownPage().format(), QImage::Format_Indexed8);
     EXPECT_EQ(shallow.ShownPage().size(), QSize(320, 240));
 }
@@ -158,14 +158,14 @@ TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
         HeadlessViewer first(m_screen, StartOn("pic=p.bmp\r\n"), setup);
         EXPECT_EQ(first.Pictures(), &kept);
         first.Turn();
-        EXPECT_EQ(first.Page().Image().pixel(5, 5), qRgb(0, 0, 255));
+        EXPECT_EQ(first.Page().image().pixel(5, 5), qRgb(0, 0, 255));
     }
     EXPECT_EQ(kept.Count(), 1);
 
     WriteOldPicture(QStringLiteral("p.bmp"), qRgb(255, 0, 0), 2);
     HeadlessViewer second(m_screen, StartOn("pic=p.bmp\r\n"), setup);
     second.Turn();
-    EXPECT_EQ(second.Page().Image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(second.Page().image().pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(kept.Count(), 1);
 
     setup.keepPictures = false;
@@ -192,7 +192,7 @@ TEST_P(HalfPixelFrames, RoundToTheEvenPixel)
     ASSERT_TRUE(WriteBytes(start.StoryPath, QByteArray(GetParam().frame) + "\r\nx\r\n"));
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), std::move(start), HeadlessSetup {});
     viewer.Turn();
-    EXPECT_EQ(viewer.Page().Image().size(), GetParam().pixels);
+    EXPECT_EQ(viewer.Page().image().size(), GetParam().pixels);
     EXPECT_EQ(viewer.Window().WidthTwips(), GetParam().pixels.width() * 15);
 }
 
