@@ -39,11 +39,11 @@ qint64 Pixels(QSize size)
 
 void CheckLoaded(const LoadSurface& load, bool loaded)
 {
-    if (loaded == load.IsEmpty())
+    if (loaded == load.isEmpty())
         FuzzFailure("the loader's answer and its surface disagree");
     if (!loaded)
         return;
-    const QImage& image = load.Image();
+    const QImage& image = load.image();
     if (Pixels(image.size()) > LoadSurface::MaxPixels)
         FuzzFailure("a picture larger than a page was loaded");
     if (image.format() != QImage::Format_RGB32)
@@ -65,9 +65,9 @@ void CheckRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
     QList<int> tops;
     for (int j = 0; j < timesY; ++j)
         tops << j * cellHeight;
-    load.Repeat(lefts, tops, cellWidth, cellHeight, MaxBlockWidth, MaxBlockHeight);
+    load.repeat(lefts, tops, cellWidth, cellHeight, MaxBlockWidth, MaxBlockHeight);
     const QSize expected(std::min(timesX * cellWidth, MaxBlockWidth), std::min(timesY * cellHeight, MaxBlockHeight));
-    if (load.Image().size() != expected)
+    if (load.image().size() != expected)
         FuzzFailure("a repeated picture is not the block asked for");
 }
 

@@ -2,6 +2,7 @@
 
 #include "drawing/QtSurface.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,19 +14,39 @@ PageView::PageView(QtSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PageView::paintEvent(QPaintEvent* event)
+bool PageView::event(QEvent* event)
+{
+    // Qt tells a widget that its window went to another screen through this
+    // event, and from Qt 6.6 on that the ratio changed on the same screen.
+    const bool screenChanged = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    if (screenChanged)
+        fitScreen();
+    return QWidget::event(event);
+}
+
+void PageView::fitScreen()
 {
     // On a screen of another scale the page is resampled once, and the
     // pages after it are drawn at that screen's resolution; the story is
     // not run again for it.
+    m_surface.setDevicePixelRatio(devicePixelRatioF());
+    update();
+}
+
+void PageView::paintEvent(QPaintEvent* event)
+{
     const qreal screenRatio = devicePixelRatioF();
-    m_surface.SetDevicePixelRatio(screenRatio);
-    const QImage& image = m_surface.Image();
+    const QImage& image = m_surface.image();
     const qreal ratio = image.devicePixelRatio();
     const QRectF area = event->rect();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    // Only a page too large for its ratio is shown scaled.
+    // A page too large for its ratio, or one not yet fitted to this
+    // screen, is shown scaled.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != screenRatio);
     painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }

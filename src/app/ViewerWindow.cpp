@@ -54,8 +54,6 @@ constexpr std::array<SurfaceControl, 2> Surfaces { {
     { "Picture2", 4560, 120, 2175, 1815, false, 1 },
 } };
 
-constexpr const char16_t* SurfaceFontName = u"ＭＳ ゴシック";
-constexpr double SurfaceFontPoints = 12;
 constexpr Rgb WindowBackground = 0xFFFFFF;
 constexpr Rgb WindowText = 0x000000;
 
@@ -154,18 +152,15 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     font.setPointSizeF(MainForm.fontPoints);
     setFont(font);
     setAutoFillBackground(true);
-    SetBackColor(WindowBackground);
+    setBackColor(WindowBackground);
     const QRect design = TwipsToPixels(MainForm.left, MainForm.top, MainForm.width, MainForm.height, tx, ty);
     Place(design);
 
     const SurfaceControl& pageControl = Surfaces[0];
-    m_page.Resize(SidePixels(pageControl.width, tx), SidePixels(pageControl.height, ty));
-    m_page.SetBitsPerPixel(m_screen.Depth());
-    m_page.SetFontName(QString::fromUtf16(SurfaceFontName));
-    m_page.SetFontSize(SurfaceFontPoints);
-    m_page.SetBold(true);
-    m_page.SetForeColor(WindowText);
-    m_page.SetBackColor(WindowBackground);
+    m_page.resize(SidePixels(pageControl.width, tx), SidePixels(pageControl.height, ty));
+    m_page.setBitsPerPixel(m_screen.Depth());
+    m_page.setTextColor(WindowText);
+    m_page.setBackColor(WindowBackground);
 
     m_pageView = new PageView(m_page, this);
     m_pageView->setObjectName(QString::fromLatin1(pageControl.name));
@@ -300,7 +295,7 @@ void ViewerWindow::Place(const QRect& place)
     m_size = place.size();
 }
 
-void ViewerWindow::SetBackColor(Rgb color)
+void ViewerWindow::setBackColor(Rgb color)
 {
     // Stories set their colours on every page; a palette change walks every
     // child widget even when the colour stays.
@@ -380,9 +375,9 @@ void ViewerWindow::Resized()
 
 void ViewerWindow::FitSurfaces(QSize pixels)
 {
-    m_page.Resize(pixels.width(), pixels.height());
+    m_page.resize(pixels.width(), pixels.height());
     // By now the window has its screen, so the first page is drawn at that
     // screen's resolution.
-    m_page.SetDevicePixelRatio(devicePixelRatioF());
-    m_pageView->setGeometry(QRect(QPoint(0, 0), m_page.SizePixels()));
+    m_page.setDevicePixelRatio(devicePixelRatioF());
+    m_pageView->setGeometry(QRect(QPoint(0, 0), m_page.sizePixels()));
 }

@@ -57,7 +57,7 @@ public:
     double WidthTwips() const override;
     double HeightTwips() const override;
     void Move(double left, double top, double width, double height) override;
-    void SetBackColor(Rgb color) override;
+    void setBackColor(Rgb color) override;
     void Beep() override;
 
 protected:

@@ -79,7 +79,7 @@ bool LoadSurface::Load(const QString& path)
     return true;
 }
 
-void LoadSurface::SetImage(const QString& path, const QImage& image)
+void LoadSurface::setImage(const QString& path, const QImage& image)
 {
     m_path = path;
     m_image = image;
@@ -103,7 +103,7 @@ bool CellsCover(const QList<int>& places, int cell, int extent)
 
 } // namespace
 
-void LoadSurface::Repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
+void LoadSurface::repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
     int maxHeight)
 {
     if (m_image.isNull() || lefts.isEmpty() || tops.isEmpty() || cellWidth < 1 || cellHeight < 1)

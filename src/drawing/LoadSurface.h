@@ -19,18 +19,18 @@ public:
     // be read as a picture leaves the surface empty and returns false.
     bool Load(const QString& path);
     // Takes a picture that is already decoded (from a cache).
-    void SetImage(const QString& path, const QImage& image);
+    void setImage(const QString& path, const QImage& image);
     // Pictures loaded from now on are decoded at most maxSide pixels a side
     // (fewer of them, the picture's size kept). A page drawn at a reduced
     // resolution shows no more of them, and the decoding then costs what
     // the page can show, not what the file claims.
-    void LimitDecoding(int maxSide) { m_maxSide = maxSide; }
+    void limitDecoding(int maxSide) { m_maxSide = maxSide; }
     // Replaces the picture by a block of copies of it, each scaled to
     // cellWidth x cellHeight pixels, one at every left of lefts in every top
     // of tops (ascending), row by row, later ones over earlier ones. The
     // block is cut to at most maxWidth x maxHeight pixels, since no more of
     // it can show; where no copy lies it is transparent.
-    void Repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
+    void repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
         int maxHeight);
 
     // Pictures of more pixels than the largest page surface holds are
@@ -41,13 +41,13 @@ public:
     double WidthTwips() const { return m_size.width() * m_tx; }
     double HeightTwips() const { return m_size.height() * m_ty; }
     // The picture's size in its own pixels, whatever it was decoded at.
-    QSize Size() const { return m_size; }
-    // Pixels of Image() per pixel of the picture: 1 unless it was decoded at
+    QSize size() const { return m_size; }
+    // Pixels of image() per pixel of the picture: 1 unless it was decoded at
     // fewer, where it is also the image's devicePixelRatio().
-    double Scale() const { return m_scale; }
-    const QImage& Image() const { return m_image; }
+    double scale() const { return m_scale; }
+    const QImage& image() const { return m_image; }
     const QString& Path() const { return m_path; }
-    bool IsEmpty() const { return m_image.isNull(); }
+    bool isEmpty() const { return m_image.isNull(); }
 
 private:
     double m_tx;

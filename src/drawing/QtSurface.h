@@ -1,14 +1,13 @@
 #pragma once
 
+#include "drawing/DeviceResolution.h"
+#include "drawing/PageFont.h"
+#include "drawing/PagePainter.h"
+#include "drawing/PageTextLayouts.h"
 #include "drawing/Surface.h"
-#include "drawing/TextLayoutCache.h"
+#include "drawing/UniformFill.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
-#include <QPainter>
-#include <memory>
-#include <optional>
 
 // The drawing surface behind the page and the headless renderer: a QImage
 // that keeps everything drawn on it. The image carries the screen's DPI so
@@ -22,94 +21,80 @@
 class QtSurface final : public Surface {
 public:
     // Each side is kept between 1 and this many pixels, whatever is asked.
-    static constexpr int MaxSide = 8192;
+    static constexpr int MaxSide = DeviceResolution::MaxSide;
 
+    // The surface starts in PageFont's default font, black on white.
     QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels);
-    ~QtSurface() override;
 
     QtSurface(const QtSurface&) = delete;
     QtSurface& operator=(const QtSurface&) = delete;
 
     // Keeps what is drawn at the top left; new area gets the back colour.
-    void Resize(int widthPixels, int heightPixels);
+    void resize(int widthPixels, int heightPixels);
     // Device pixels per logical pixel. What is already drawn is resampled,
     // not drawn again; what is drawn next has the new resolution. A ratio
     // that would make the image larger than MaxSide a side is lowered to
     // fit, so the image never takes more memory than a 1x page can.
-    void SetDevicePixelRatio(double ratio);
+    void setDevicePixelRatio(double ratio);
     // Keeps the image at most this many device pixels a side, by lowering
     // the ratio as far as it takes, below 1 too: a page only ever shown
     // small (a thumbnail) then costs what it shows, however large the story
     // makes it. MaxSide unless set.
-    void SetMaxDeviceSide(int pixels);
-    double DevicePixelRatio() const { return m_ratio; }
+    void setMaxDeviceSide(int pixels);
+    double devicePixelRatio() const { return m_ratio; }
     // The size the story draws in, in logical pixels.
-    QSize SizePixels() const { return m_size; }
-    void SetBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
-    void SetBold(bool bold);
+    QSize sizePixels() const { return m_size; }
+    void setBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
+    void setBold(bool bold);
     // Lays texts out through layouts, kept by the caller beyond this
     // surface's life, instead of through a cache of the surface's own.
-    void ShareTextLayouts(TextLayoutCache& layouts);
+    void shareTextLayouts(TextLayoutCache& layouts) { m_layouts.share(layouts); }
 
     // The picture as drawn so far, in device pixels; its devicePixelRatio()
     // tells how many make one of the story's.
-    const QImage& Image();
+    const QImage& image();
 
-    void SetFontName(const QString& name) override;
-    QString FontName() const override { return m_fontName; }
-    void SetFontSize(double points) override;
-    double FontSize() const override { return m_fontPoints; }
+    void setFontName(const QString& name) override;
+    QString fontName() const override { return m_font.name(); }
+    void setFontSize(double points) override;
+    double fontSize() const override { return m_font.points(); }
 
-    void SetForeColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
-    Rgb ForeColor() const override { return m_foreColor; }
-    void SetBackColor(Rgb color) override;
-    Rgb BackColor() const override { return m_backColor; }
-    void Cls() override;
+    void setTextColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
+    Rgb textColor() const override { return m_foreColor; }
+    void setBackColor(Rgb color) override;
+    Rgb backColor() const override { return m_backColor; }
+    void clearPage() override;
 
-    void SetCurrentX(double x) override { m_currentX = x; }
-    void SetCurrentY(double y) override { m_currentY = y; }
-    double CurrentX() const override { return m_currentX; }
-    double CurrentY() const override { return m_currentY; }
+    void setPrintX(double x) override { m_currentX = x; }
+    void setPrintY(double y) override { m_currentY = y; }
+    double printX() const override { return m_currentX; }
+    double printY() const override { return m_currentY; }
 
-    void Print(const QString& text, bool newLine) override;
-    void NewLine() override;
-    double TextWidth(const QString& text) const override;
-    double LineHeight() const override;
+    void printText(const QString& text, bool newLine) override;
+    void nextLine() override;
+    double textWidth(const QString& text) override;
+    double lineHeight() const override { return m_font.linePixels() * m_ty; }
 
-    void FillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
 
-    double ScaleWidth() const override { return m_size.width() * m_tx; }
-    double ScaleHeight() const override { return m_size.height() * m_ty; }
-    int BitsPerPixel() const override { return m_bitsPerPixel; }
+    double pageWidth() const override { return m_size.width() * m_tx; }
+    double pageHeight() const override { return m_size.height() * m_ty; }
+    int bitsPerPixel() const override { return m_bitsPerPixel; }
 
-    void BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
 private:
-    QPainter& Painter();
-    QPainter& CopyingPainter();
-    QPainter& BlendingPainter();
-    void EndPainting();
-    void FillImage();
-    void MakePendingFill();
+    // Opens the painter for drawing, after any fill still owed.
+    void beginDrawing();
+    QPainter& copyingPainter();
+    QPainter& blendingPainter();
     // A new image for this logical size at the ratio asked for, holding what
     // the old one showed.
-    void Reallocate(QSize size, double requestedRatio);
-    QRect PageRect() const { return QRect(QPoint(0, 0), m_size); }
-    void FontChanged();
-    const QFontMetricsF& Metrics() const;
-    // The width of text shown without control characters, in pixels.
-    double AdvancePixels(const QString& text) const;
-    void DrawText(QPainter& painter, QPointF baseline, const QString& text);
-    // The layouts of the current font, found when first asked for: a page
-    // sets the name, size and weight of its font one after another.
-    FontLayouts& Layouts() const;
-    // The font's size in pixels, and the height of its line and its
-    // baseline below the line's top, in pixels.
-    double EmPixels() const;
-    double LinePixels() const;
-    double BaselinePixels() const;
+    void reallocate(QSize size, double requestedRatio);
+    QRect pageRect() const { return QRect(QPoint(0, 0), m_size); }
+    void fontChanged();
 
     double m_tx;
     double m_ty;
@@ -119,22 +104,10 @@ private:
     double m_ratio = 1;
     int m_maxDeviceSide = MaxSide;
     QImage m_image;
-    std::unique_ptr<QPainter> m_painter;
-    // The one colour the whole image holds while nothing has been drawn on it
-    // since it was filled, so filling it again or growing it copies nothing.
-    std::optional<Rgb> m_uniformColor;
-    // The image is to hold m_uniformColor but has not been filled with it.
-    bool m_fillPending = false;
-    bool m_copying = false;
-    QString m_fontName;
-    double m_fontPoints = 12;
-    bool m_bold = true;
-    QFont m_font;
-    bool m_cellGrid = false;
-    mutable std::optional<QFontMetricsF> m_metrics;
-    TextLayoutCache m_ownLayouts;
-    TextLayoutCache* m_layouts = &m_ownLayouts;
-    mutable std::shared_ptr<FontLayouts> m_fontLayouts;
+    UniformFill m_fill;
+    PageFont m_font { m_image };
+    PageTextLayouts m_layouts { m_font, m_image };
+    PagePainter m_painter;
     Rgb m_foreColor = 0x000000;
     Rgb m_backColor = 0xFFFFFF;
     double m_currentX = 0;

@@ -11,6 +11,6 @@ public:
     virtual double WidthTwips() const = 0;
     virtual double HeightTwips() const = 0;
     virtual void Move(double left, double top, double width, double height) = 0;
-    virtual void SetBackColor(Rgb color) = 0;
+    virtual void setBackColor(Rgb color) = 0;
     virtual void Beep() = 0;
 };

@@ -13,42 +13,48 @@ class Surface {
 public:
     virtual ~Surface() = default;
 
-    virtual void SetFontName(const QString& name) = 0;
-    virtual QString FontName() const = 0;
-    virtual void SetFontSize(double points) = 0;
-    virtual double FontSize() const = 0;
+    virtual void setFontName(const QString& name) = 0;
+    virtual QString fontName() const = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual double fontSize() const = 0;
 
-    virtual void SetForeColor(Rgb color) = 0;
-    virtual Rgb ForeColor() const = 0;
+    // The colour text is printed in.
+    virtual void setTextColor(Rgb color) = 0;
+    virtual Rgb textColor() const = 0;
     // Setting the back colour clears the surface to it.
-    virtual void SetBackColor(Rgb color) = 0;
-    virtual Rgb BackColor() const = 0;
+    virtual void setBackColor(Rgb color) = 0;
+    virtual Rgb backColor() const = 0;
     // Fills with the back colour; the print position goes to 0, 0.
-    virtual void Cls() = 0;
+    virtual void clearPage() = 0;
 
-    virtual void SetCurrentX(double x) = 0;
-    virtual void SetCurrentY(double y) = 0;
-    virtual double CurrentX() const = 0;
-    virtual double CurrentY() const = 0;
+    // Where the next text is printed, each axis set on its own.
+    virtual void setPrintX(double x) = 0;
+    virtual void setPrintY(double y) = 0;
+    virtual double printX() const = 0;
+    virtual double printY() const = 0;
 
     // Prints at the print position (its top-left corner). Without a new line
     // x grows by the text's width; with one x becomes 0 and y grows by one
     // line of the current font.
-    virtual void Print(const QString& text, bool newLine) = 0;
-    virtual void NewLine() = 0;
-    virtual double TextWidth(const QString& text) const = 0;
-    virtual double LineHeight() const = 0;
+    virtual void printText(const QString& text, bool newLine) = 0;
+    // x becomes 0 and y grows by one line of the current font.
+    virtual void nextLine() = 0;
+    // Measuring keeps the text's layout for printing it later, so it is no
+    // const call.
+    virtual double textWidth(const QString& text) = 0;
+    virtual double lineHeight() const = 0;
 
     // Fills the box, edges included.
-    virtual void FillBox(double x1, double y1, double x2, double y2, Rgb color) = 0;
+    virtual void fillBox(double x1, double y1, double x2, double y2, Rgb color) = 0;
 
-    virtual double ScaleWidth() const = 0;
-    virtual double ScaleHeight() const = 0;
-    virtual int BitsPerPixel() const = 0;
+    // The size of the page.
+    virtual double pageWidth() const = 0;
+    virtual double pageHeight() const = 0;
+    virtual int bitsPerPixel() const = 0;
 
     // Pixel copies from a picture loaded into a LoadSurface. Both are clipped
     // to the two surfaces before any pixel is touched.
-    virtual void BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) = 0;
-    virtual void StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    virtual void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) = 0;
+    virtual void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) = 0;
 };

@@ -65,12 +65,12 @@ HeadlessViewer::HeadlessViewer(
           setup.colorDepth)
     , m_tell(setup.tell ? setup.tell : TellOnStandardError)
 {
-    m_page.SetBitsPerPixel(setup.colorDepth);
-    m_page.SetMaxDeviceSide(setup.maxDeviceSide);
-    m_page.SetDevicePixelRatio(setup.devicePixelRatio);
-    m_load.LimitDecoding(setup.maxPictureSide);
+    m_page.setBitsPerPixel(setup.colorDepth);
+    m_page.setMaxDeviceSide(setup.maxDeviceSide);
+    m_page.setDevicePixelRatio(setup.devicePixelRatio);
+    m_load.limitDecoding(setup.maxPictureSide);
     if (setup.sharedTextLayouts)
-        m_page.ShareTextLayouts(*setup.sharedTextLayouts);
+        m_page.shareTextLayouts(*setup.sharedTextLayouts);
 }
 
 Surface& HeadlessViewer::DrawnOn()
@@ -93,8 +93,8 @@ bool HeadlessViewer::Turn()
 QImage HeadlessViewer::ShownPage()
 {
     if (m_colorDepth <= 8)
-        return m_page.Image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    return m_page.Image();
+        return m_page.image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    return m_page.image();
 }
 
 void HeadlessViewer::ForgetPictures()

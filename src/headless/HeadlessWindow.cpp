@@ -12,8 +12,8 @@ HeadlessWindow::HeadlessWindow(QtSurface& page, double twipsPerPixelX, double tw
     , m_tx(twipsPerPixelX)
     , m_ty(twipsPerPixelY)
     , m_trace(trace)
-    , m_width(page.ScaleWidth())
-    , m_height(page.ScaleHeight())
+    , m_width(page.pageWidth())
+    , m_height(page.pageHeight())
 {
 }
 
@@ -32,7 +32,7 @@ void HeadlessWindow::Move(double left, double top, double width, double height)
     m_top = top;
     m_width = widthPixels * m_tx;
     m_height = heightPixels * m_ty;
-    m_page.Resize(widthPixels, heightPixels);
+    m_page.resize(widthPixels, heightPixels);
 }
 
 void HeadlessWindow::Beep()

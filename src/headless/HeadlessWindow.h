@@ -14,12 +14,12 @@ public:
     double WidthTwips() const override { return m_width; }
     double HeightTwips() const override { return m_height; }
     void Move(double left, double top, double width, double height) override;
-    void SetBackColor(Rgb color) override { m_backColor = color; }
+    void setBackColor(Rgb color) override { m_backColor = color; }
     void Beep() override;
 
     double Left() const { return m_left; }
     double Top() const { return m_top; }
-    Rgb BackColor() const { return m_backColor; }
+    Rgb backColor() const { return m_backColor; }
     int Beeps() const { return m_beeps; }
 
 private:

@@ -12,29 +12,29 @@ public:
     {
     }
 
-    void SetFontName(const QString& name) override { m_inner.SetFontName(name); }
-    QString FontName() const override { return m_inner.FontName(); }
-    void SetFontSize(double points) override { m_inner.SetFontSize(points); }
-    double FontSize() const override { return m_inner.FontSize(); }
-    void SetForeColor(Rgb color) override { m_inner.SetForeColor(color); }
-    Rgb ForeColor() const override { return m_inner.ForeColor(); }
-    void SetBackColor(Rgb color) override;
-    Rgb BackColor() const override { return m_inner.BackColor(); }
-    void Cls() override;
-    void SetCurrentX(double x) override { m_inner.SetCurrentX(x); }
-    void SetCurrentY(double y) override { m_inner.SetCurrentY(y); }
-    double CurrentX() const override { return m_inner.CurrentX(); }
-    double CurrentY() const override { return m_inner.CurrentY(); }
-    void Print(const QString& text, bool newLine) override;
-    void NewLine() override { m_inner.NewLine(); }
-    double TextWidth(const QString& text) const override { return m_inner.TextWidth(text); }
-    double LineHeight() const override { return m_inner.LineHeight(); }
-    void FillBox(double x1, double y1, double x2, double y2, Rgb color) override;
-    double ScaleWidth() const override { return m_inner.ScaleWidth(); }
-    double ScaleHeight() const override { return m_inner.ScaleHeight(); }
-    int BitsPerPixel() const override { return m_inner.BitsPerPixel(); }
-    void BitBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void StretchBlt(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void setFontName(const QString& name) override { m_inner.setFontName(name); }
+    QString fontName() const override { return m_inner.fontName(); }
+    void setFontSize(double points) override { m_inner.setFontSize(points); }
+    double fontSize() const override { return m_inner.fontSize(); }
+    void setTextColor(Rgb color) override { m_inner.setTextColor(color); }
+    Rgb textColor() const override { return m_inner.textColor(); }
+    void setBackColor(Rgb color) override;
+    Rgb backColor() const override { return m_inner.backColor(); }
+    void clearPage() override;
+    void setPrintX(double x) override { m_inner.setPrintX(x); }
+    void setPrintY(double y) override { m_inner.setPrintY(y); }
+    double printX() const override { return m_inner.printX(); }
+    double printY() const override { return m_inner.printY(); }
+    void printText(const QString& text, bool newLine) override;
+    void nextLine() override { m_inner.nextLine(); }
+    double textWidth(const QString& text) override { return m_inner.textWidth(text); }
+    double lineHeight() const override { return m_inner.lineHeight(); }
+    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+    double pageWidth() const override { return m_inner.pageWidth(); }
+    double pageHeight() const override { return m_inner.pageHeight(); }
+    int bitsPerPixel() const override { return m_inner.bitsPerPixel(); }
+    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
 private:

@@ -48,15 +48,15 @@ void SetBaseFontSize(PagePass& pass, double pixels)
         return;
     pass.session.overrides().fontSize = size;
     pass.session.setFontPoints(points);
-    pass.host.page.SetFontSize(points);
+    pass.host.page.setFontSize(points);
     pass.ComputeCells();
 }
 
 // Every line of a document starts at the same x, one below the other.
 void PrintDocumentLine(Surface& page, const QString& text, float x)
 {
-    page.SetCurrentX(x);
-    page.Print(text, true);
+    page.setPrintX(x);
+    page.printText(text, true);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void RunDefFont(PagePass& pass, const QString& line)
     Surface& page = pass.host.page;
     if (IsGiven(pass.args[0])) {
         pass.session.overrides().fontName = pass.args[0];
-        page.SetFontName(pass.session.fontName());
+        page.setFontName(pass.session.fontName());
     }
     if (IsGiven(pass.args[1]))
         SetBaseFontSize(pass, NumberOf(pass.args[1]));
@@ -105,7 +105,7 @@ void RunDefFont(PagePass& pass, const QString& line)
 
 void RunCls(PagePass& pass)
 {
-    pass.host.page.Cls();
+    pass.host.page.clearPage();
     pass.session.forgetLastPicture();
 }
 
@@ -114,11 +114,11 @@ void RunColor(PagePass& pass, const QString& line)
     SplitArgs(line, pass.args);
     if (const QString* back = ChooseColorSlot(pass, pass.args[0], pass.args[2])) {
         const Rgb color = ReadColor(*back);
-        pass.host.page.SetBackColor(color);
-        pass.host.window.SetBackColor(color);
+        pass.host.page.setBackColor(color);
+        pass.host.window.setBackColor(color);
     }
     if (const QString* fore = ChooseColorSlot(pass, pass.args[1], pass.args[3]))
-        pass.host.page.SetForeColor(ReadColor(*fore));
+        pass.host.page.setTextColor(ReadColor(*fore));
 }
 
 void RunDoc(PagePass& pass, const QString& line)
@@ -132,7 +132,7 @@ void RunDoc(PagePass& pass, const QString& line)
     Surface& page = pass.host.page;
     if (pass.host.documents) {
         if (const std::optional<QStringList> lines = pass.host.documents->Lines(document.path, document.stamp, pass.host.files)) {
-            page.SetCurrentY(y);
+            page.setPrintY(y);
             for (const QString& text : *lines)
                 PrintDocumentLine(page, text, x);
             return;
@@ -142,7 +142,7 @@ void RunDoc(PagePass& pass, const QString& line)
     if (!reader.Open(document.path))
         return;
     reader.StopAfter(MaxDocumentBytes);
-    page.SetCurrentY(y);
+    page.setPrintY(y);
     while (const std::optional<QString> text = reader.ReadLine())
         PrintDocumentLine(page, *text, x);
 }
@@ -152,11 +152,11 @@ void RunFont(PagePass& pass, const QString& line)
     SplitArgs(line, pass.args);
     Surface& page = pass.host.page;
     if (IsGiven(pass.args[0]))
-        page.SetFontName(pass.args[0]);
+        page.setFontName(pass.args[0]);
     if (IsGiven(pass.args[1])) {
         const double points = pass.session.fontPoints() + NumberOf(pass.args[1]) - 12;
         if (points > 0)
-            page.SetFontSize(points);
+            page.setFontSize(points);
     }
 }
 
@@ -173,7 +173,7 @@ void PlaceCursor(PagePass& pass, float unitX, float unitY)
 {
     const Surface& page = pass.host.page;
     if (IsGiven(pass.args[0]))
-        pass.CursorX = CursorX(pass.args[0], unitX, page.ScaleWidth());
+        pass.CursorX = CursorX(pass.args[0], unitX, page.pageWidth());
     if (IsGiven(pass.args[1]))
-        pass.CursorY = CursorY(pass.args[1], unitY, page.ScaleHeight());
+        pass.CursorY = CursorY(pass.args[1], unitY, page.pageHeight());
 }

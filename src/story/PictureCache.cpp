@@ -10,7 +10,7 @@ QImage PictureCache::Load(const QString& path, const FileStamp& stamp)
     if (!loader.Load(path))
         return {};
     // A picture larger than the whole budget is used but not kept.
-    const QImage image = loader.Image();
+    const QImage image = loader.image();
     m_pictures.Keep(path, stamp, image, image.sizeInBytes());
     return image;
 }

@@ -31,8 +31,8 @@ bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
 {
     LoadSurface& load = pass.host.load;
     if (pass.host.pictures) {
-        load.SetImage(picture.path, pass.host.pictures->Load(picture.path, picture.stamp));
-        return !load.IsEmpty();
+        load.setImage(picture.path, pass.host.pictures->Load(picture.path, picture.stamp));
+        return !load.isEmpty();
     }
     return load.Load(picture.path);
 }
@@ -92,8 +92,8 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
     }
 
     const Surface& page = pass.host.page;
-    const float x = PictureX(args[1], unitX, page.ScaleWidth(), w);
-    const float y = PictureY(args[2], unitY, page.ScaleHeight(), h);
+    const float x = PictureX(args[1], unitX, page.pageWidth(), w);
+    const float y = PictureY(args[2], unitY, page.pageHeight(), h);
     pass.session.setLastPicture(PictureRect { x, y, x + w, y + h });
 
     const int px = PixelOf(x, pass.tx);
@@ -110,9 +110,9 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
     }
     Surface& target = pass.host.page;
     if (scaled)
-        target.StretchBlt(px, py, ToPixels(sw * double(s)), ToPixels(sh * double(s)), load, sx, sy, sw, sh);
+        target.stretchPicture(px, py, ToPixels(sw * double(s)), ToPixels(sh * double(s)), load, sx, sy, sw, sh);
     else
-        target.BitBlt(px, py, sw, sh, load, sx, sy);
+        target.copyPicture(px, py, sw, sh, load, sx, sy);
 }
 
 void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
@@ -125,8 +125,8 @@ void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
     if (drawn.isEmpty())
         return;
     // The box takes its edges in: the last column and row the copy drew.
-    page.FillBox(drawn.left() * double(tx), drawn.top() * double(ty), drawn.right() * double(tx),
-        drawn.bottom() * double(ty), page.BackColor());
+    page.fillBox(drawn.left() * double(tx), drawn.top() * double(ty), drawn.right() * double(tx),
+        drawn.bottom() * double(ty), page.backColor());
 }
 
 namespace {
@@ -186,8 +186,8 @@ qsizetype PerBlock(qsizetype tiles)
 void TileInBlocks(PagePass& pass, const TileGrid& grid)
 {
     Surface& page = pass.host.page;
-    const int pageWidth = ToPixels(page.ScaleWidth() / pass.tx);
-    const int pageHeight = ToPixels(page.ScaleHeight() / pass.ty);
+    const int pageWidth = ToPixels(page.pageWidth() / pass.tx);
+    const int pageHeight = ToPixels(page.pageHeight() / pass.ty);
     const QList<int> lefts = TilePlaces(grid.stepX, grid.columns, pageWidth);
     const QList<int> tops = TilePlaces(grid.stepY, grid.rows, pageHeight);
     if (lefts.isEmpty() || tops.isEmpty())
@@ -197,18 +197,18 @@ void TileInBlocks(PagePass& pass, const TileGrid& grid)
     const qsizetype down = PerBlock(tops.size());
 
     LoadSurface band = pass.host.load;
-    band.Repeat(PlacesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
-    const int bandWidth = band.Size().width();
-    const int bandHeight = band.Size().height();
+    band.repeat(PlacesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
+    const int bandWidth = band.size().width();
+    const int bandHeight = band.size().height();
     LoadSurface block = band;
     for (qsizetype first = 0; first < tops.size(); first += down) {
         if (first == 0 || !wholeStepY) {
             block = band;
-            block.Repeat({ 0 }, PlacesFrom(tops, first, down), bandWidth, bandHeight, pageWidth,
+            block.repeat({ 0 }, PlacesFrom(tops, first, down), bandWidth, bandHeight, pageWidth,
                 pageHeight - tops[first]);
         }
         for (qsizetype k = 0; k < lefts.size(); k += across)
-            page.BitBlt(lefts[k], tops[first], block.Size().width(), block.Size().height(), block, 0, 0);
+            page.copyPicture(lefts[k], tops[first], block.size().width(), block.size().height(), block, 0, 0);
     }
 }
 
@@ -229,8 +229,8 @@ void TileBackground(PagePass& pass, const QString& line)
     const double tw = load.WidthTwips() * s;
     const double th = load.HeightTwips() * s;
     Surface& page = pass.host.page;
-    const double nx = std::floor(page.ScaleWidth() / tw);
-    const double ny = std::floor(page.ScaleHeight() / th);
+    const double nx = std::floor(page.pageWidth() / tw);
+    const double ny = std::floor(page.pageHeight() / th);
     const int sw = ToPixels(load.WidthTwips() / pass.tx);
     const int sh = ToPixels(load.HeightTwips() / pass.ty);
     if (!(nx >= 0 && ny >= 0) || sw <= 0 || sh <= 0)
@@ -248,10 +248,10 @@ void TileBackground(PagePass& pass, const QString& line)
     for (int j = 0; j <= int(ny); ++j) {
         for (int k = 0; k <= int(nx); ++k) {
             if (scaled) {
-                page.StretchBlt(ToPixels(sw * double(s) * k), ToPixels(sh * double(s) * j), ToPixels(sw * double(s)),
+                page.stretchPicture(ToPixels(sw * double(s) * k), ToPixels(sh * double(s) * j), ToPixels(sw * double(s)),
                     ToPixels(sh * double(s)), load, 0, 0, sw, sh);
             } else {
-                page.BitBlt(sw * k, sh * j, sw, sh, load, 0, 0);
+                page.copyPicture(sw * k, sh * j, sw, sh, load, 0, 0);
             }
         }
     }

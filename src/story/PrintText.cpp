@@ -14,8 +14,8 @@ void PrintSpaced(PagePass& pass, const QString& text)
     while (i < text.size()) {
         // A surrogate pair is one character to the reader.
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        page.Print(text.mid(i, length), false);
-        page.SetCurrentX(page.CurrentX() + spacing);
+        page.printText(text.mid(i, length), false);
+        page.setPrintX(page.printX() + spacing);
         i += length;
     }
 }
@@ -25,9 +25,9 @@ void PrintSpaced(PagePass& pass, const QString& text)
 void PrintText(PagePass& pass, const QString& text, const QString& line)
 {
     Surface& page = pass.host.page;
-    page.SetCurrentY(pass.CursorY);
+    page.setPrintY(pass.CursorY);
     if (!pass.ContinueLine)
-        page.SetCurrentX(pass.CursorX);
+        page.setPrintX(pass.CursorX);
 
     const bool spaced = pass.session.charSpacing() != 0;
     if (line.endsWith(u';')) {
@@ -35,17 +35,17 @@ void PrintText(PagePass& pass, const QString& text, const QString& line)
         if (spaced)
             PrintSpaced(pass, shown);
         else
-            page.Print(shown, false);
+            page.printText(shown, false);
         pass.ContinueLine = true;
         return;
     }
     if (spaced) {
         PrintSpaced(pass, text);
-        page.NewLine();
-        pass.CursorY = float(page.CurrentY() + pass.session.lineSpacing());
+        page.nextLine();
+        pass.CursorY = float(page.printY() + pass.session.lineSpacing());
     } else {
-        page.Print(text, true);
-        pass.CursorY = float(page.CurrentY());
+        page.printText(text, true);
+        pass.CursorY = float(page.printY());
     }
     pass.ContinueLine = false;
 }

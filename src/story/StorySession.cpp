@@ -69,8 +69,8 @@ PageTurn StorySession::turnPage()
     if (m_settings.pageSound)
         m_host.window.Beep();
     eraseLastPicture();
-    m_host.page.SetFontName(fontName());
-    m_host.page.SetFontSize(m_fontPoints);
+    m_host.page.setFontName(fontName());
+    m_host.page.setFontSize(m_fontPoints);
 
     PagePass pass(*this, m_host);
     m_previousPagePosition = m_pagePosition;

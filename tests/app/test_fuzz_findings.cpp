@@ -157,7 +157,7 @@ TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
         story.SetStory({ c.line });
         const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
         EXPECT_LE(copies.size(), 33 * 33) << c.line;
-        const QImage& page = story.page.Image();
+        const QImage& page = story.page.image();
         // Every pixel near the corners and the edges, and a sample inside.
         for (int y = 0; y < page.height(); ++y) {
             const bool edgeRow = y < 8 || y >= page.height() - 8;
@@ -229,9 +229,9 @@ TEST(FuzzFindings, AGifWhoseScreenClaimsAnotherSizeIsAsLargeAsItDecodes)
     file.close();
     LoadSurface load(15, 15);
     ASSERT_TRUE(load.Load(path));
-    EXPECT_EQ(load.Scale(), 1);
-    EXPECT_EQ(load.WidthTwips(), load.Image().width() * 15);
-    EXPECT_EQ(load.HeightTwips(), load.Image().height() * 15);
+    EXPECT_EQ(load.scale(), 1);
+    EXPECT_EQ(load.WidthTwips(), load.image().width() * 15);
+    EXPECT_EQ(load.HeightTwips(), load.image().height() * 15);
 }
 
 // A list of one unclosed quote and U+FFFD, itself valid UTF-8: code page

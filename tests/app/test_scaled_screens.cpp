@@ -93,18 +93,18 @@ TEST_F(ScaledScreen, ThePageIsDrawnAndShownAtTheScreensResolution)
 {
     QtSurface& page = m_window->PageSurface();
     EXPECT_EQ(m_window->size(), QSize(320, 200));
-    EXPECT_EQ(page.SizePixels(), QSize(320, 200));
-    EXPECT_EQ(page.DevicePixelRatio(), m_ratio);
+    EXPECT_EQ(page.sizePixels(), QSize(320, 200));
+    EXPECT_EQ(page.devicePixelRatio(), m_ratio);
     const QSize device(int(std::ceil(320 * m_ratio)), int(std::ceil(200 * m_ratio)));
-    EXPECT_EQ(page.Image().size(), device);
-    ASSERT_TRUE(HasInk(page.Image()));
+    EXPECT_EQ(page.image().size(), device);
+    ASSERT_TRUE(HasInk(page.image()));
     if (m_ratio == 2) {
-        EXPECT_GT(SplitSquares(Plain(page.Image())), 100) << "the text is drawn at 2x, not enlarged";
+        EXPECT_GT(SplitSquares(Plain(page.image())), 100) << "the text is drawn at 2x, not enlarged";
     }
 
     const QImage shown = Shown();
     ASSERT_EQ(shown.size(), device);
-    EXPECT_EQ(shown, Plain(page.Image())) << "the page goes to the screen pixel for pixel";
+    EXPECT_EQ(shown, Plain(page.image())) << "the page goes to the screen pixel for pixel";
 }
 
 namespace {
@@ -132,19 +132,19 @@ TEST_F(TwoScreens, MovingToAScreenOfAnotherScaleResamplesThePageWithoutRunningTh
     m_window->windowHandle()->setScreen(m_single);
     m_window->update();
     QTest::qWait(50);
-    ASSERT_EQ(page.DevicePixelRatio(), 1);
+    ASSERT_EQ(page.devicePixelRatio(), 1);
     m_window->PageWidget().repaint();
-    const QImage atOne = Plain(page.Image());
+    const QImage atOne = Plain(page.image());
     const qint64 pageBefore = m_window->session().pagePosition();
     const qint64 previousBefore = m_window->session().previousPagePosition();
 
     m_window->windowHandle()->setScreen(m_double);
     m_window->PageWidget().repaint();
-    EXPECT_EQ(page.DevicePixelRatio(), 2);
-    EXPECT_EQ(Plain(page.Image()), Enlarged(atOne, 2)) << "the page is resampled, not drawn again";
+    EXPECT_EQ(page.devicePixelRatio(), 2);
+    EXPECT_EQ(Plain(page.image()), Enlarged(atOne, 2)) << "the page is resampled, not drawn again";
     EXPECT_EQ(m_window->session().pagePosition(), pageBefore);
     EXPECT_EQ(m_window->session().previousPagePosition(), previousBefore);
 
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
-    EXPECT_GT(SplitSquares(Plain(page.Image())), 100) << "the next page is drawn at the new resolution";
+    EXPECT_GT(SplitSquares(Plain(page.image())), 100) << "the next page is drawn at the new resolution";
 }

@@ -51,7 +51,7 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     }
     EXPECT_EQ(window.session().pagePosition(), Second);
     EXPECT_EQ(window.session().previousPagePosition(), Second);
-    EXPECT_TRUE(HasInk(window.PageSurface().Image()));
+    EXPECT_TRUE(HasInk(window.PageSurface().image()));
     // As after every dialog, the next key reaches the page.
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), &window.PageWidget());

@@ -194,12 +194,12 @@ TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
     EXPECT_EQ(State().storyPath(), story);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_window->geometry(), QRect(0, 0, 320, 200));
-    EXPECT_EQ(m_window->PageSurface().Image().size(), QSize(320, 200));
+    EXPECT_EQ(m_window->PageSurface().image().size(), QSize(320, 200));
     // The first resize drew the first page.
     EXPECT_TRUE(m_window->pageShown());
     EXPECT_EQ(State().previousPagePosition(), 1);
     EXPECT_EQ(State().pagePosition(), 15);
-    EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
+    EXPECT_TRUE(HasInk(m_window->PageSurface().image()));
 }
 
 TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
@@ -329,7 +329,7 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(State().pagePosition(), 15);
-    EXPECT_TRUE(HasInk(m_window->PageSurface().Image()));
+    EXPECT_TRUE(HasInk(m_window->PageSurface().image()));
 }
 
 // A copy of the viewer unpacked into a folder named in code page 932 bytes,

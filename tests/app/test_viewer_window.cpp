@@ -39,8 +39,8 @@ protected:
     }
 
     QWidget& Page() { return m_window->PageWidget(); }
-    QSize SurfaceSize() { return m_window->PageSurface().Image().size(); }
-    bool PageHasInk() { return HasInk(m_window->PageSurface().Image()); }
+    QSize SurfaceSize() { return m_window->PageSurface().image().size(); }
+    bool PageHasInk() { return HasInk(m_window->PageSurface().image()); }
 
     QTemporaryDir m_dir;
     QString m_story;
@@ -58,9 +58,9 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
     EXPECT_EQ(m_window->focusWidget(), &Page());
-    EXPECT_EQ(m_window->PageSurface().FontName(), m_window->session().fontName());
-    EXPECT_EQ(m_window->PageSurface().ForeColor(), 0x000000u);
-    EXPECT_EQ(m_window->PageSurface().BackColor(), 0xFFFFFFu);
+    EXPECT_EQ(m_window->PageSurface().fontName(), m_window->session().fontName());
+    EXPECT_EQ(m_window->PageSurface().textColor(), 0x000000u);
+    EXPECT_EQ(m_window->PageSurface().backColor(), 0xFFFFFFu);
 }
 
 // The window shows the icon the desktop files install, not one of its own.
@@ -134,7 +134,7 @@ TEST_F(ViewerWindowTest, KeysAndClicksTurnRedrawOrDoNothing)
         m_window->session().setPagePosition(Second);
         Type(*m_window, Qt::Key_Return);
         ASSERT_EQ(m_window->session().pagePosition(), Third);
-        m_window->PageSurface().Cls();
+        m_window->PageSurface().clearPage();
 
         c.act(*m_window);
 

@@ -21,7 +21,7 @@ LoadSurface Checkers()
             image.setPixel(x, y, (x + y) % 2 ? qRgb(255, 40 * x, 0) : qRgb(0, 50 * y, 255));
     }
     LoadSurface picture(Twips, Twips);
-    picture.SetImage(QStringLiteral("checkers"), image);
+    picture.setImage(QStringLiteral("checkers"), image);
     return picture;
 }
 
@@ -30,11 +30,11 @@ LoadSurface Checkers()
 void DrawShapes(QtSurface& page)
 {
     const LoadSurface picture = Checkers();
-    page.SetBackColor(0x204060);
-    page.FillBox(10 * Twips, 5 * Twips, 40 * Twips, 30 * Twips, 0x00FF00);
-    page.BitBlt(3, 2, 7, 5, picture, 0, 0);
-    page.StretchBlt(50, 10, 21, 10, picture, 0, 0, 7, 5);
-    page.BitBlt(95, 45, 7, 5, picture, 0, 0);
+    page.setBackColor(0x204060);
+    page.fillBox(10 * Twips, 5 * Twips, 40 * Twips, 30 * Twips, 0x00FF00);
+    page.copyPicture(3, 2, 7, 5, picture, 0, 0);
+    page.stretchPicture(50, 10, 21, 10, picture, 0, 0, 7, 5);
+    page.copyPicture(95, 45, 7, 5, picture, 0, 0);
 }
 
 struct Ratio final {
@@ -56,23 +56,23 @@ TEST_P(DevicePixelRatio, TheImageHoldsItsPixelsAndTheStoryMeasuresAsAtOne)
     const double ratio = GetParam().ratio;
     QtSurface one(Twips, Twips, 201, 99);
     QtSurface scaled(Twips, Twips, 201, 99);
-    scaled.SetDevicePixelRatio(ratio);
+    scaled.setDevicePixelRatio(ratio);
 
-    EXPECT_EQ(scaled.DevicePixelRatio(), ratio);
-    EXPECT_EQ(scaled.Image().size(), QSize(int(std::ceil(201 * ratio)), int(std::ceil(99 * ratio))));
-    EXPECT_EQ(scaled.Image().devicePixelRatio(), ratio);
-    EXPECT_EQ(scaled.SizePixels(), QSize(201, 99));
-    EXPECT_EQ(scaled.ScaleWidth(), one.ScaleWidth());
-    EXPECT_EQ(scaled.ScaleHeight(), one.ScaleHeight());
+    EXPECT_EQ(scaled.devicePixelRatio(), ratio);
+    EXPECT_EQ(scaled.image().size(), QSize(int(std::ceil(201 * ratio)), int(std::ceil(99 * ratio))));
+    EXPECT_EQ(scaled.image().devicePixelRatio(), ratio);
+    EXPECT_EQ(scaled.sizePixels(), QSize(201, 99));
+    EXPECT_EQ(scaled.pageWidth(), one.pageWidth());
+    EXPECT_EQ(scaled.pageHeight(), one.pageHeight());
     for (const double points : { 9.0, 12.0, 16.0, 30.0 }) {
-        one.SetFontSize(points);
-        scaled.SetFontSize(points);
-        EXPECT_EQ(scaled.TextWidth(Sample), one.TextWidth(Sample)) << points;
-        EXPECT_EQ(scaled.LineHeight(), one.LineHeight()) << points;
-        one.Print(Sample, false);
-        scaled.Print(Sample, true);
-        one.NewLine();
-        EXPECT_EQ(scaled.CurrentY(), one.CurrentY()) << points;
+        one.setFontSize(points);
+        scaled.setFontSize(points);
+        EXPECT_EQ(scaled.textWidth(Sample), one.textWidth(Sample)) << points;
+        EXPECT_EQ(scaled.lineHeight(), one.lineHeight()) << points;
+        one.printText(Sample, false);
+        scaled.printText(Sample, true);
+        one.nextLine();
+        EXPECT_EQ(scaled.printY(), one.printY()) << points;
     }
 }
 
@@ -85,12 +85,12 @@ TEST(QtSurface, AtAWholeRatioBoxesAndPicturesAreTheirOneTimesPixelsEnlarged)
 {
     QtSurface one(Twips, Twips, 120, 60);
     DrawShapes(one);
-    const QImage reference = one.Image();
+    const QImage reference = one.image();
     for (const int ratio : { 2, 3 }) {
         QtSurface scaled(Twips, Twips, 120, 60);
-        scaled.SetDevicePixelRatio(ratio);
+        scaled.setDevicePixelRatio(ratio);
         DrawShapes(scaled);
-        EXPECT_EQ(Plain(scaled.Image()), Enlarged(reference, ratio)) << ratio;
+        EXPECT_EQ(Plain(scaled.image()), Enlarged(reference, ratio)) << ratio;
     }
 }
 
@@ -102,12 +102,12 @@ TEST(QtSurface, AtAFractionalRatioPicturesAreScaledSmoothly)
             stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     }
     LoadSurface picture(Twips, Twips);
-    picture.SetImage(QStringLiteral("stripes"), stripes);
+    picture.setImage(QStringLiteral("stripes"), stripes);
     QtSurface page(Twips, Twips, 20, 10);
-    page.SetDevicePixelRatio(1.5);
-    page.BitBlt(2, 2, 8, 4, picture, 0, 0);
+    page.setDevicePixelRatio(1.5);
+    page.copyPicture(2, 2, 8, 4, picture, 0, 0);
 
-    const QImage image = page.Image();
+    const QImage image = page.image();
     bool blended = false;
     for (int x = 3; x < 15; ++x) {
         const int grey = qRed(image.pixel(x, 5));
@@ -120,25 +120,25 @@ TEST(QtSurface, TextAtTwoIsRasterisedAtDeviceResolutionInTheSamePlace)
 {
     QtSurface one(Twips, Twips, 160, 40);
     QtSurface two(Twips, Twips, 160, 40);
-    two.SetDevicePixelRatio(2);
+    two.setDevicePixelRatio(2);
     for (QtSurface* page : { &one, &two }) {
-        page->SetCurrentX(5 * Twips);
-        page->SetCurrentY(5 * Twips);
-        page->Print(Sample, true);
+        page->setPrintX(5 * Twips);
+        page->setPrintY(5 * Twips);
+        page->printText(Sample, true);
     }
-    const QImage sharp = Plain(two.Image());
-    const QImage doubled = Enlarged(one.Image(), 2);
+    const QImage sharp = Plain(two.image());
+    const QImage doubled = Enlarged(one.image(), 2);
     ASSERT_EQ(sharp.size(), doubled.size());
     // A doubled 1x glyph is made of 2 x 2 squares of one colour; a glyph
     // drawn at 2x has edges inside them.
     EXPECT_GT(SplitSquares(sharp), 100);
     // Halved again, the sharp text covers about what the 1x text covers.
-    const QImage halved = sharp.scaled(one.Image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage halved = sharp.scaled(one.image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     int inkOne = 0;
     int inkBoth = 0;
     for (int y = 0; y < halved.height(); ++y) {
         for (int x = 0; x < halved.width(); ++x) {
-            const bool oneInked = qGray(one.Image().pixel(x, y)) < 128;
+            const bool oneInked = qGray(one.image().pixel(x, y)) < 128;
             inkOne += oneInked;
             inkBoth += oneInked && qGray(halved.pixel(x, y)) < 200;
         }
@@ -153,32 +153,32 @@ TEST(QtSurface, ANewRatioResamplesWhatIsDrawnAndDrawsOnAtIt)
     DrawShapes(one);
     QtSurface page(Twips, Twips, 120, 60);
     DrawShapes(page);
-    page.SetDevicePixelRatio(2);
-    EXPECT_EQ(Plain(page.Image()), Enlarged(one.Image(), 2));
+    page.setDevicePixelRatio(2);
+    EXPECT_EQ(Plain(page.image()), Enlarged(one.image(), 2));
 
     // Drawing goes on at the new resolution, and the ratio outlives resizes.
-    page.Resize(130, 70);
-    EXPECT_EQ(page.Image().size(), QSize(260, 140));
+    page.resize(130, 70);
+    EXPECT_EQ(page.image().size(), QSize(260, 140));
     // Colours are 0xBBGGRR, as stories write them.
-    page.FillBox(120 * Twips, 65 * Twips, 129 * Twips, 69 * Twips, 0x0000FF);
-    EXPECT_EQ(page.Image().pixel(240, 130), qRgb(255, 0, 0));
-    EXPECT_EQ(page.Image().pixel(239, 130), qRgb(0x60, 0x40, 0x20));
+    page.fillBox(120 * Twips, 65 * Twips, 129 * Twips, 69 * Twips, 0x0000FF);
+    EXPECT_EQ(page.image().pixel(240, 130), qRgb(255, 0, 0));
+    EXPECT_EQ(page.image().pixel(239, 130), qRgb(0x60, 0x40, 0x20));
 
-    page.SetDevicePixelRatio(1);
-    EXPECT_EQ(page.Image().size(), QSize(130, 70));
-    EXPECT_EQ(page.Image().pixel(125, 67), qRgb(255, 0, 0));
+    page.setDevicePixelRatio(1);
+    EXPECT_EQ(page.image().size(), QSize(130, 70));
+    EXPECT_EQ(page.image().pixel(125, 67), qRgb(255, 0, 0));
 }
 
 TEST(QtSurface, ARatioThatWouldPassTheLargestSideIsLoweredToFit)
 {
     QtSurface page(Twips, Twips, QtSurface::MaxSide, 100);
-    page.SetDevicePixelRatio(2);
-    EXPECT_EQ(page.DevicePixelRatio(), 1);
-    EXPECT_EQ(page.Image().width(), QtSurface::MaxSide);
+    page.setDevicePixelRatio(2);
+    EXPECT_EQ(page.devicePixelRatio(), 1);
+    EXPECT_EQ(page.image().width(), QtSurface::MaxSide);
 
-    page.Resize(2048, 100);
-    EXPECT_EQ(page.DevicePixelRatio(), 2) << "the ratio asked for comes back once the page fits";
-    page.SetDevicePixelRatio(8);
-    EXPECT_EQ(page.DevicePixelRatio(), 4);
-    EXPECT_EQ(page.Image().size(), QSize(QtSurface::MaxSide, 400));
+    page.resize(2048, 100);
+    EXPECT_EQ(page.devicePixelRatio(), 2) << "the ratio asked for comes back once the page fits";
+    page.setDevicePixelRatio(8);
+    EXPECT_EQ(page.devicePixelRatio(), 4);
+    EXPECT_EQ(page.image().size(), QSize(QtSurface::MaxSide, 400));
 }

@@ -42,50 +42,50 @@ TEST(QtSurface, TextIsDrawnWhereverAnyOfItLiesOnTheImage)
     for (const PrintPlace& c : places) {
         SCOPED_TRACE(c.name);
         QtSurface page(Twips, Twips, 200, 100);
-        page.SetCurrentX(c.xPixels * Twips);
-        page.Print(Sample, true);
-        EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF) > 0, c.visible);
+        page.setPrintX(c.xPixels * Twips);
+        page.printText(Sample, true);
+        EXPECT_EQ(PixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF) > 0, c.visible);
     }
 }
 
 TEST(QtSurface, TextWithoutANewLineMovesThePrintPositionByItsWidth)
 {
     QtSurface page(Twips, Twips, 200, 100);
-    page.Print(Sample, false);
-    EXPECT_GT(page.CurrentX(), 0);
-    EXPECT_EQ(page.CurrentX(), page.TextWidth(Sample));
-    EXPECT_EQ(page.CurrentY(), 0);
+    page.printText(Sample, false);
+    EXPECT_GT(page.printX(), 0);
+    EXPECT_EQ(page.printX(), page.textWidth(Sample));
+    EXPECT_EQ(page.printY(), 0);
 }
 
 TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColour)
 {
     QtSurface page(Twips, Twips, 200, 100);
-    page.Cls();
-    page.Print(Sample, true);
-    page.FillBox(0, 600, 900, 900, 0x0000FF);
-    ASSERT_GT(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF), 0);
-    page.Cls();
-    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF), 0);
+    page.clearPage();
+    page.printText(Sample, true);
+    page.fillBox(0, 600, 900, 900, 0x0000FF);
+    ASSERT_GT(PixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
+    page.clearPage();
+    EXPECT_EQ(PixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
 
     // The same back colour set again clears what was drawn since.
-    page.Print(Sample, true);
-    page.SetBackColor(0xFFFFFF);
-    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), 0xFFFFFF), 0);
+    page.printText(Sample, true);
+    page.setBackColor(0xFFFFFF);
+    EXPECT_EQ(PixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
 }
 
 TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColour)
 {
     QtSurface page(Twips, Twips, 100, 50);
-    page.SetBackColor(0x00FF00);
-    page.Resize(150, 80);
-    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), qRgb(0, 0xFF, 0)), 0);
+    page.setBackColor(0x00FF00);
+    page.resize(150, 80);
+    EXPECT_EQ(PixelsOtherThan(page.image(), page.image().rect(), qRgb(0, 0xFF, 0)), 0);
 
-    page.FillBox(0, 0, 20 * Twips, 20 * Twips, 0x0000FF);
-    page.Resize(300, 200);
-    ASSERT_EQ(page.Image().size(), QSize(300, 200));
-    EXPECT_EQ(page.Image().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
-    EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
-    EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
+    page.fillBox(0, 0, 20 * Twips, 20 * Twips, 0x0000FF);
+    page.resize(300, 200);
+    ASSERT_EQ(page.image().size(), QSize(300, 200));
+    EXPECT_EQ(page.image().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
+    EXPECT_EQ(PixelsOtherThan(page.image(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
+    EXPECT_EQ(PixelsOtherThan(page.image(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
 }
 
 // A page whose back colour changes many times with nothing drawn between is
@@ -97,7 +97,7 @@ TEST(QtSurface, BackColoursChangedWithoutDrawingShowAsIfEachFilledThePage)
     constexpr Rgb Green = 0x00FF00;
     constexpr Rgb Blue = 0xFF0000;
     const QRect box(0, 0, 10, 10);
-    const auto drawBox = [](QtSurface& page) { page.FillBox(0, 0, 9 * Twips, 9 * Twips, Blue); };
+    const auto drawBox = [](QtSurface& page) { page.fillBox(0, 0, 9 * Twips, 9 * Twips, Blue); };
     struct Steps final {
         const char* name;
         std::function<void(QtSurface&)> run;
@@ -105,27 +105,27 @@ TEST(QtSurface, BackColoursChangedWithoutDrawingShowAsIfEachFilledThePage)
         bool boxShown;
     };
     const Steps cases[] = {
-        { "colours, then a box", [&](QtSurface& page) { page.SetBackColor(Red); page.SetBackColor(Green); drawBox(page); },
+        { "colours, then a box", [&](QtSurface& page) { page.setBackColor(Red); page.setBackColor(Green); drawBox(page); },
             qRgb(0, 0xFF, 0), true },
-        { "a box, then a colour", [&](QtSurface& page) { drawBox(page); page.SetBackColor(Green); }, qRgb(0, 0xFF, 0), false },
-        { "a colour, a larger page, a box", [&](QtSurface& page) { page.SetBackColor(Red); page.Resize(150, 90); drawBox(page); },
+        { "a box, then a colour", [&](QtSurface& page) { drawBox(page); page.setBackColor(Green); }, qRgb(0, 0xFF, 0), false },
+        { "a colour, a larger page, a box", [&](QtSurface& page) { page.setBackColor(Red); page.resize(150, 90); drawBox(page); },
             qRgb(0xFF, 0, 0), true },
         { "a box, a larger page, a colour",
-            [&](QtSurface& page) { drawBox(page); page.Resize(150, 90); page.SetBackColor(Red); }, qRgb(0xFF, 0, 0), false },
-        { "a box, a colour, a larger page", [&](QtSurface& page) { drawBox(page); page.SetBackColor(Red); page.Resize(150, 90); },
+            [&](QtSurface& page) { drawBox(page); page.resize(150, 90); page.setBackColor(Red); }, qRgb(0xFF, 0, 0), false },
+        { "a box, a colour, a larger page", [&](QtSurface& page) { drawBox(page); page.setBackColor(Red); page.resize(150, 90); },
             qRgb(0xFF, 0, 0), false },
-        { "a colour, a box, a larger page", [&](QtSurface& page) { page.SetBackColor(Red); drawBox(page); page.Resize(150, 90); },
+        { "a colour, a box, a larger page", [&](QtSurface& page) { page.setBackColor(Red); drawBox(page); page.resize(150, 90); },
             qRgb(0xFF, 0, 0), true },
         { "a colour, another pixel ratio, a box",
-            [&](QtSurface& page) { page.SetBackColor(Green); page.SetDevicePixelRatio(2); page.SetDevicePixelRatio(1); drawBox(page); },
+            [&](QtSurface& page) { page.setBackColor(Green); page.setDevicePixelRatio(2); page.setDevicePixelRatio(1); drawBox(page); },
             qRgb(0, 0xFF, 0), true },
-        { "a colour, a clear of the same colour", [&](QtSurface& page) { page.SetBackColor(Red); page.Cls(); }, qRgb(0xFF, 0, 0), false },
+        { "a colour, a clear of the same colour", [&](QtSurface& page) { page.setBackColor(Red); page.clearPage(); }, qRgb(0xFF, 0, 0), false },
     };
     for (const Steps& steps : cases) {
         SCOPED_TRACE(steps.name);
         QtSurface page(Twips, Twips, 100, 50);
         steps.run(page);
-        const QImage& image = page.Image();
+        const QImage& image = page.image();
         const QRect rest = QRect(image.rect()).adjusted(0, box.bottom() + 1, 0, 0);
         EXPECT_EQ(PixelsOtherThan(image, rest, steps.back), 0);
         EXPECT_EQ(PixelsOtherThan(image, box, steps.boxShown ? qRgb(0, 0, 0xFF) : steps.back), 0);
@@ -137,9 +137,9 @@ TEST(QtSurface, BackColoursChangedWithoutDrawingShowAsIfEachFilledThePage)
 TEST(QtSurface, BoxEdgesOnHalfPixelsRoundToTheEvenNeighbour)
 {
     QtSurface page(Twips, Twips, 20, 20);
-    page.FillBox(2.5 * Twips, 3.5 * Twips, 6.5 * Twips, 9.5 * Twips, 0x000000);
-    EXPECT_EQ(PixelsOtherThan(page.Image(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
-    EXPECT_EQ(PixelsOtherThan(page.Image(), page.Image().rect(), qRgb(255, 255, 255)), 5 * 7);
+    page.fillBox(2.5 * Twips, 3.5 * Twips, 6.5 * Twips, 9.5 * Twips, 0x000000);
+    EXPECT_EQ(PixelsOtherThan(page.image(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(PixelsOtherThan(page.image(), page.image().rect(), qRgb(255, 255, 255)), 5 * 7);
 }
 
 namespace {
@@ -180,11 +180,11 @@ TEST_P(LegacyFace, LinesAreAsHighAsTheFontsPixelSize)
 {
     for (const double points : { 12.0, 10.0, 7.5, 36.0 }) {
         QtSurface page(Twips, Twips, 200, 100);
-        page.SetFontName(GetParam().font);
-        page.SetFontSize(points);
-        EXPECT_DOUBLE_EQ(page.LineHeight(), points / 72 * 96 * Twips) << points;
-        page.Print(Sample, true);
-        EXPECT_DOUBLE_EQ(page.CurrentY(), page.LineHeight());
+        page.setFontName(GetParam().font);
+        page.setFontSize(points);
+        EXPECT_DOUBLE_EQ(page.lineHeight(), points / 72 * 96 * Twips) << points;
+        page.printText(Sample, true);
+        EXPECT_DOUBLE_EQ(page.printY(), page.lineHeight());
     }
 }
 
@@ -195,12 +195,12 @@ TEST_P(LegacyFace, GlyphsStayInsideTheirLine)
 {
     for (const auto& [pixels, bold] : { std::pair { 16, true }, std::pair { 16, false }, std::pair { 48, false } }) {
         QtSurface page(Twips, Twips, 30 * pixels, 3 * pixels);
-        page.SetFontName(GetParam().font);
-        page.SetFontSize(pixels * 72 / 96.0);
-        page.SetBold(bold);
-        page.SetCurrentY(pixels * Twips);
-        page.Print(QStringLiteral("あいう漢字鬱ＡＢＣAgjy"), true);
-        const auto [first, last] = InkedRows(page.Image());
+        page.setFontName(GetParam().font);
+        page.setFontSize(pixels * 72 / 96.0);
+        page.setBold(bold);
+        page.setPrintY(pixels * Twips);
+        page.printText(QStringLiteral("あいう漢字鬱ＡＢＣAgjy"), true);
+        const auto [first, last] = InkedRows(page.image());
         EXPECT_GE(first, pixels) << pixels;
         EXPECT_LT(last, 2 * pixels) << pixels;
         EXPECT_GT(last, pixels * 7 / 4) << pixels; // drawn, with its baseline low in the line
@@ -226,15 +226,15 @@ INSTANTIATE_TEST_SUITE_P(QtSurface, LegacyFace,
 TEST_P(LinuxFace, KeepsItsOwnMetrics)
 {
     QtSurface page(Twips, Twips, 200, 100);
-    page.SetFontName(GetParam().font);
+    page.setFontName(GetParam().font);
     QFont font(GetParam().font);
     font.setPointSizeF(12);
     font.setBold(true);
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(3780);
     device.setDotsPerMeterY(3780);
-    EXPECT_DOUBLE_EQ(page.LineHeight(), QFontMetricsF(font, &device).height() * Twips);
-    EXPECT_NE(page.LineHeight(), 16 * Twips);
+    EXPECT_DOUBLE_EQ(page.lineHeight(), QFontMetricsF(font, &device).height() * Twips);
+    EXPECT_NE(page.lineHeight(), 16 * Twips);
 }
 
 INSTANTIATE_TEST_SUITE_P(QtSurface, LinuxFace,
@@ -248,18 +248,18 @@ INSTANTIATE_TEST_SUITE_P(QtSurface, LinuxFace,
 TEST(QtSurface, TextMeasuredAgainAfterAFontChangeHasTheNewFontsWidth)
 {
     QtSurface page(Twips, Twips, 200, 100);
-    page.SetFontSize(12);
-    const double small = page.TextWidth(Sample);
-    page.SetFontSize(24);
-    const double large = page.TextWidth(Sample);
+    page.setFontSize(12);
+    const double small = page.textWidth(Sample);
+    page.setFontSize(24);
+    const double large = page.textWidth(Sample);
     EXPECT_GT(large, small);
 
-    page.SetFontName(QStringLiteral("DejaVu Serif"));
-    page.SetBold(false);
+    page.setFontName(QStringLiteral("DejaVu Serif"));
+    page.setBold(false);
     QtSurface fresh(Twips, Twips, 200, 100);
-    fresh.SetFontSize(24);
-    fresh.SetFontName(QStringLiteral("DejaVu Serif"));
-    fresh.SetBold(false);
-    EXPECT_EQ(page.TextWidth(Sample), fresh.TextWidth(Sample));
-    EXPECT_EQ(page.TextWidth(u"a"_qs), fresh.TextWidth(u"a"_qs));
+    fresh.setFontSize(24);
+    fresh.setFontName(QStringLiteral("DejaVu Serif"));
+    fresh.setBold(false);
+    EXPECT_EQ(page.textWidth(Sample), fresh.textWidth(Sample));
+    EXPECT_EQ(page.textWidth(u"a"_qs), fresh.textWidth(u"a"_qs));
 }

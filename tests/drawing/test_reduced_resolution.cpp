@@ -27,14 +27,14 @@ TEST_P(PageAtMostSide, KeepsTheImageWithinItAndTheStorysSizes)
 {
     const PageCap& cap = GetParam();
     QtSurface page(Twips, Twips, 100, 100);
-    page.SetMaxDeviceSide(cap.maxSide);
-    page.SetDevicePixelRatio(cap.ratio);
-    page.Resize(cap.page.width(), cap.page.height());
-    page.SetBackColor(0x00FF00);
-    EXPECT_EQ(page.Image().size(), cap.image);
-    EXPECT_EQ(page.SizePixels(), cap.page);
-    EXPECT_EQ(page.ScaleWidth(), cap.page.width() * Twips);
-    EXPECT_EQ(page.Image().pixel(cap.image.width() - 1, cap.image.height() - 1), qRgb(0, 255, 0));
+    page.setMaxDeviceSide(cap.maxSide);
+    page.setDevicePixelRatio(cap.ratio);
+    page.resize(cap.page.width(), cap.page.height());
+    page.setBackColor(0x00FF00);
+    EXPECT_EQ(page.image().size(), cap.image);
+    EXPECT_EQ(page.sizePixels(), cap.page);
+    EXPECT_EQ(page.pageWidth(), cap.page.width() * Twips);
+    EXPECT_EQ(page.image().pixel(cap.image.width() - 1, cap.image.height() - 1), qRgb(0, 255, 0));
 }
 
 const PageCap Caps[] = {
@@ -50,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(Drawing, PageAtMostSide, testing::ValuesIn(Caps),
 TEST(PageAtMostSide, APageMadeSmallAgainGetsItsFullResolutionBack)
 {
     QtSurface page(Twips, Twips, 8192, 8192);
-    page.SetMaxDeviceSide(1024);
-    EXPECT_EQ(page.DevicePixelRatio(), 0.125);
-    page.Resize(640, 480);
-    EXPECT_EQ(page.DevicePixelRatio(), 1);
-    EXPECT_EQ(page.Image().size(), QSize(640, 480));
+    page.setMaxDeviceSide(1024);
+    EXPECT_EQ(page.devicePixelRatio(), 0.125);
+    page.resize(640, 480);
+    EXPECT_EQ(page.devicePixelRatio(), 1);
+    EXPECT_EQ(page.image().size(), QSize(640, 480));
 }
 
 // A picture red on its left half and blue on its right.
@@ -80,24 +80,24 @@ TEST(LimitedDecoding, DecodesFewerPixelsAndCopiesInThePicturesOwn)
     const QTemporaryDir dir;
     const QString path = WriteHalves(dir, QSize(600, 300));
     LoadSurface picture(Twips, Twips);
-    picture.LimitDecoding(300);
+    picture.limitDecoding(300);
     ASSERT_TRUE(picture.Load(path));
-    EXPECT_EQ(picture.Size(), QSize(600, 300));
-    EXPECT_EQ(picture.Image().size(), QSize(300, 150));
-    EXPECT_EQ(picture.Scale(), 0.5);
+    EXPECT_EQ(picture.size(), QSize(600, 300));
+    EXPECT_EQ(picture.image().size(), QSize(300, 150));
+    EXPECT_EQ(picture.scale(), 0.5);
     EXPECT_EQ(picture.WidthTwips(), 600 * Twips);
 
     QtSurface page(Twips, Twips, 600, 300);
-    page.SetBackColor(0xFFFFFF);
+    page.setBackColor(0xFFFFFF);
     // The right half only, at the page's left.
-    page.BitBlt(0, 0, 300, 300, picture, 300, 0);
-    EXPECT_EQ(page.Image().pixel(10, 10), qRgb(0, 0, 255));
-    EXPECT_EQ(page.Image().pixel(290, 290), qRgb(0, 0, 255));
-    EXPECT_EQ(page.Image().pixel(310, 10), qRgb(255, 255, 255));
+    page.copyPicture(0, 0, 300, 300, picture, 300, 0);
+    EXPECT_EQ(page.image().pixel(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(page.image().pixel(290, 290), qRgb(0, 0, 255));
+    EXPECT_EQ(page.image().pixel(310, 10), qRgb(255, 255, 255));
     // Stretched to the whole page, each half covers its half.
-    page.StretchBlt(0, 0, 600, 300, picture, 0, 0, 300, 300);
-    EXPECT_EQ(page.Image().pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(page.Image().pixel(590, 290), qRgb(255, 0, 0));
+    page.stretchPicture(0, 0, 600, 300, picture, 0, 0, 300, 300);
+    EXPECT_EQ(page.image().pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(page.image().pixel(590, 290), qRgb(255, 0, 0));
 }
 
 TEST(LimitedDecoding, APictureWithinTheLimitIsDecodedWhole)
@@ -105,10 +105,10 @@ TEST(LimitedDecoding, APictureWithinTheLimitIsDecodedWhole)
     const QTemporaryDir dir;
     const QString path = WriteHalves(dir, QSize(200, 100));
     LoadSurface picture(Twips, Twips);
-    picture.LimitDecoding(300);
+    picture.limitDecoding(300);
     ASSERT_TRUE(picture.Load(path));
-    EXPECT_EQ(picture.Image().size(), QSize(200, 100));
-    EXPECT_EQ(picture.Scale(), 1);
+    EXPECT_EQ(picture.image().size(), QSize(200, 100));
+    EXPECT_EQ(picture.scale(), 1);
 }
 
 } // namespace

@@ -28,15 +28,15 @@ QImage Printed(const Printing& printing, TextLayoutCache* layouts)
     const double twips = printing.twipsPerPixel;
     QtSurface page(twips, twips, Width, Height);
     if (layouts)
-        page.ShareTextLayouts(*layouts);
-    page.SetFontName(QString::fromUtf16(printing.font));
-    page.SetFontSize(printing.points);
-    page.SetBold(printing.bold);
-    page.SetForeColor(Ink);
-    page.SetCurrentX(printing.x * twips);
-    page.SetCurrentY(printing.y * twips);
-    page.Print(QString::fromUtf16(printing.text), false);
-    return page.Image();
+        page.shareTextLayouts(*layouts);
+    page.setFontName(QString::fromUtf16(printing.font));
+    page.setFontSize(printing.points);
+    page.setBold(printing.bold);
+    page.setTextColor(Ink);
+    page.setPrintX(printing.x * twips);
+    page.setPrintY(printing.y * twips);
+    page.printText(QString::fromUtf16(printing.text), false);
+    return page.image();
 }
 
 // A text drawn often enough to be kept, in fonts much like its own first,

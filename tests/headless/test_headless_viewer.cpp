@@ -64,7 +64,7 @@ TEST_F(HeadlessStory, TracesOnlyWhereAskedAndDrawsTheSamePageEitherWay)
     ASSERT_TRUE(plain.Turn());
     EXPECT_TRUE(trace.data().contains("\"text\":\"first\""));
     EXPECT_EQ(plain.Trace(), nullptr);
-    EXPECT_EQ(traced.Page().Image(), plain.Page().Image());
+    EXPECT_EQ(traced.Page().image(), plain.Page().image());
     EXPECT_EQ(traced.session().pagePosition(), plain.session().pagePosition());
 }
 
@@ -114,7 +114,7 @@ TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
     HeadlessViewer shallow(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(8));
     deep.Turn();
     shallow.Turn();
-    EXPECT_EQ(deep.ShownPage(), deep.Page().Image());
+    EXPECT_EQ(deep.ShownPage(), deep.Page().image());
     EXPECT_EQ(shallow.ShownPage().format(), QImage::Format_Indexed8);
     EXPECT_EQ(shallow.ShownPage().size(), QSize(320, 240));
 }
@@ -155,14 +155,14 @@ TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
         HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
         EXPECT_EQ(first.Pictures(), &kept);
         first.Turn();
-        EXPECT_EQ(first.Page().Image().pixel(5, 5), qRgb(0, 0, 255));
+        EXPECT_EQ(first.Page().image().pixel(5, 5), qRgb(0, 0, 255));
     }
     EXPECT_EQ(kept.Count(), 1);
 
     WriteOldPicture(QStringLiteral("p.bmp"), qRgb(255, 0, 0), 2);
     HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
     second.Turn();
-    EXPECT_EQ(second.Page().Image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(second.Page().image().pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(kept.Count(), 1);
 
     setup.keepPictures = false;
@@ -188,7 +188,7 @@ TEST_P(HalfPixelFrames, RoundToTheEvenPixel)
     ASSERT_TRUE(WriteBytes(story, QByteArray(GetParam().frame) + "\r\nx\r\n"));
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(320, 240), story, HeadlessSetup {});
     viewer.Turn();
-    EXPECT_EQ(viewer.Page().Image().size(), GetParam().pixels);
+    EXPECT_EQ(viewer.Page().image().size(), GetParam().pixels);
     EXPECT_EQ(viewer.Window().WidthTwips(), GetParam().pixels.width() * 15);
 }
 

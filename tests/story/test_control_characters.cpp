@@ -40,8 +40,8 @@ QString Between(QStringView left, char16_t control, QStringView right, int count
 QImage Printed(const QString& text, bool newLine)
 {
     QtSurface page(Twips, Twips, 240, 40);
-    page.Print(text, newLine);
-    return page.Image();
+    page.printText(text, newLine);
+    return page.image();
 }
 
 class ControlCharacter : public testing::TestWithParam<ControlCase> {};
@@ -54,8 +54,8 @@ TEST_P(ControlCharacter, DrawsAsNothingAndTakesNoRoom)
     const QString shown = QStringLiteral("aあB");
     const QString withControls = Between(u"a", control, u"あB", 3);
     QtSurface page(Twips, Twips, 240, 40);
-    EXPECT_EQ(page.TextWidth(withControls), page.TextWidth(shown));
-    EXPECT_EQ(page.TextWidth(QString(5, QChar(control))), 0);
+    EXPECT_EQ(page.textWidth(withControls), page.textWidth(shown));
+    EXPECT_EQ(page.textWidth(QString(5, QChar(control))), 0);
     EXPECT_EQ(Printed(withControls, true), Printed(shown, true));
     EXPECT_EQ(Printed(withControls, false), Printed(shown, false));
 }
@@ -64,8 +64,8 @@ TEST_P(ControlCharacter, AfterTextItLeavesThePrintPositionWhereTheTextEnds)
 {
     const char16_t control = GetParam().character;
     QtSurface page(Twips, Twips, 240, 40);
-    page.Print(Between(u"ab", control, u""), false);
-    EXPECT_EQ(page.CurrentX(), page.TextWidth(QStringLiteral("ab")));
+    page.printText(Between(u"ab", control, u""), false);
+    EXPECT_EQ(page.printX(), page.textWidth(QStringLiteral("ab")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, ControlCharacter, testing::ValuesIn(ControlCases),
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Text, ControlCharacter, testing::ValuesIn(ControlCases)
 TEST(ControlCharacters, TabStillAdvancesToItsStop)
 {
     QtSurface page(Twips, Twips, 240, 40);
-    EXPECT_GT(page.TextWidth(QStringLiteral("a\tb")), page.TextWidth(QStringLiteral("ab")));
+    EXPECT_GT(page.textWidth(QStringLiteral("a\tb")), page.textWidth(QStringLiteral("ab")));
     EXPECT_NE(Printed(QStringLiteral("a\tb"), true), Printed(QStringLiteral("ab"), true));
 }
 
@@ -88,7 +88,7 @@ TEST(ControlCharacters, TheTraceKeepsTheTextAsTheStoryGaveIt)
     story.SetStoryBytes(EncodeText(line + QStringLiteral("\r\ndoc=DOC.TXT,0,5"), TextEncoding::Cp932));
     const QList<QJsonObject> texts = StoryHarness::Ops(story.Turn(), QStringLiteral("text"));
     ASSERT_EQ(StoryHarness::Texts(texts), (QStringList { line, QStringLiteral("\x01\x02") + line }));
-    const double shownWidth = story.page.TextWidth(QStringLiteral("a[1mb"));
+    const double shownWidth = story.page.textWidth(QStringLiteral("a[1mb"));
     for (const QJsonObject& text : texts)
         EXPECT_EQ(text.value(u"w").toDouble(), shownWidth);
 }

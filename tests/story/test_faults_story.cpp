@@ -127,7 +127,7 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
         Settle(picture, 120);
         story.SetStory({ "cls", "pic=P.BMP" });
         story.Turn();
-        ASSERT_EQ(story.page.Image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+        ASSERT_EQ(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
         ASSERT_EQ(story.pictures.Count(), 1);
 
         story.Write("p.bmp", c.replacement);
@@ -135,9 +135,9 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
         const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
         EXPECT_EQ(copies.isEmpty(), !c.draws) << c.what;
         if (c.pixel)
-            EXPECT_EQ(story.page.Image().pixel(4, 4), *c.pixel) << c.what;
+            EXPECT_EQ(story.page.image().pixel(4, 4), *c.pixel) << c.what;
         else
-            EXPECT_NE(story.page.Image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+            EXPECT_NE(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
     }
 }
 

@@ -44,7 +44,7 @@ TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Na
     ASSERT_FALSE(story.session.storyPath().isEmpty());
     const QList<QJsonObject> ops = story.Turn();
     EXPECT_EQ(StoryHarness::Ops(ops, "copy").size(), 1);
-    EXPECT_EQ(story.page.Image().pixel(104, 104), qRgb(0, 0, 255));
+    EXPECT_EQ(story.page.image().pixel(104, 104), qRgb(0, 0, 255));
     // The document's own encoding is found through its bytes too.
     EXPECT_EQ(StoryHarness::Texts(ops), (QStringList { "café", "after" }));
 }
@@ -58,7 +58,7 @@ TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
     ASSERT_TRUE(image.save(story.dir.filePath("green.bmp"), "PNG"));
     story.SetStory({ "vpic=GREEN.BMP,10,10" });
     EXPECT_EQ(StoryHarness::Ops(story.Turn(), "copy").size(), 1);
-    EXPECT_EQ(story.page.Image().pixel(14, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(story.page.image().pixel(14, 14), qRgb(0, 255, 0));
 }
 
 // A folder is one folder however its path is spelt: "/x/./", "/x/././" and

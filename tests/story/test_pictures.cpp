@@ -85,7 +85,7 @@ TEST(Pictures, PixelsArriveAndLastPicRectIsRecorded)
     story.Write("p.bmp", Bitmap(40, 20, qRgb(0, 0, 255)));
     story.SetStory({ "vpic=p.bmp,100,50" });
     story.Turn();
-    const QImage& page = story.page.Image();
+    const QImage& page = story.page.image();
     EXPECT_EQ(page.pixel(100, 50), qRgb(255, 0, 0));
     EXPECT_EQ(page.pixel(139, 69), qRgb(0, 0, 255));
     EXPECT_EQ(page.pixel(140, 70), qRgb(255, 255, 255));
@@ -159,25 +159,25 @@ QImage SmallTile()
 QImage TiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
 {
     QtSurface page(15, 15, tiles.pageWidth, tiles.pageHeight);
-    page.FillBox(0, 0, page.ScaleWidth(), page.ScaleHeight(), under);
+    page.fillBox(0, 0, page.pageWidth(), page.pageHeight(), under);
     LoadSurface tile(15, 15);
     tile.Load(file);
     const float s = tiles.percent > 0 ? float(tiles.percent / 100.0) : 1.0f;
-    const int sw = tile.Image().width();
-    const int sh = tile.Image().height();
-    const int nx = int(std::floor(page.ScaleWidth() / (tile.WidthTwips() * s)));
-    const int ny = int(std::floor(page.ScaleHeight() / (tile.HeightTwips() * s)));
+    const int sw = tile.image().width();
+    const int sh = tile.image().height();
+    const int nx = int(std::floor(page.pageWidth() / (tile.WidthTwips() * s)));
+    const int ny = int(std::floor(page.pageHeight() / (tile.HeightTwips() * s)));
     for (int j = 0; j <= ny; ++j) {
         for (int k = 0; k <= nx; ++k) {
             if (tiles.percent > 0) {
-                page.StretchBlt(int(RoundHalfEven(sw * double(s) * k)), int(RoundHalfEven(sh * double(s) * j)),
+                page.stretchPicture(int(RoundHalfEven(sw * double(s) * k)), int(RoundHalfEven(sh * double(s) * j)),
                     int(RoundHalfEven(sw * double(s))), int(RoundHalfEven(sh * double(s))), tile, 0, 0, sw, sh);
             } else {
-                page.BitBlt(sw * k, sh * j, sw, sh, tile, 0, 0);
+                page.copyPicture(sw * k, sh * j, sw, sh, tile, 0, 0);
             }
         }
     }
-    return page.Image();
+    return page.image();
 }
 
 class TilesInBlocks : public testing::TestWithParam<ManyTiles> { };
@@ -195,12 +195,12 @@ TEST_P(TilesInBlocks, LeaveThePageAsTilesCopiedOneByOne)
     const QString file = story.Write("t.bmp", BitmapOf(SmallTile()));
     story.SetStory({ tiles.percent > 0 ? QStringLiteral("backpic=t.bmp,%1").arg(tiles.percent)
                                        : QStringLiteral("backpic=t.bmp") });
-    story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
+    story.page.fillBox(0, 0, story.page.pageWidth(), story.page.pageHeight(), 0x808080);
     const auto copies = Copies(story);
     ASSERT_LT(copies.size(), 65536); // in blocks
 
     const QImage expected = TiledOneByOne(file, tiles, under);
-    const QImage& page = story.page.Image();
+    const QImage& page = story.page.image();
     ASSERT_EQ(page.size(), expected.size());
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x)
@@ -291,13 +291,13 @@ TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
     story.session.overrides().colour256 = true;
     story.Write("p.bmp", Bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
     story.SetStory({ GetParam().line, "vpic=missing.bmp" });
-    story.page.FillBox(0, 0, story.page.ScaleWidth(), story.page.ScaleHeight(), 0x808080);
+    story.page.fillBox(0, 0, story.page.pageWidth(), story.page.pageHeight(), 0x808080);
 
     ASSERT_EQ(Copies(story).size(), 1);
-    const QImage expected = Erased(story.page.Image(), around, qRgb(255, 255, 255));
-    ASSERT_NE(expected, story.page.Image());
+    const QImage expected = Erased(story.page.image(), around, qRgb(255, 255, 255));
+    ASSERT_NE(expected, story.page.image());
     ASSERT_EQ(StoryHarness::Ops(story.Turn(), "box").size(), 1);
-    EXPECT_TRUE(story.page.Image() == expected);
+    EXPECT_TRUE(story.page.image() == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ErasingTheLastPicture,
@@ -346,7 +346,7 @@ TEST(Pictures, BadPicturesAndScalesDrawNothing)
     const auto ops = story.Turn();
     for (const QJsonObject& copy : StoryHarness::Ops(ops, "copy"))
         EXPECT_LE(copy.value("w").toInt(), 0) << QJsonDocument(copy).toJson().toStdString();
-    const QImage& page = story.page.Image();
+    const QImage& page = story.page.image();
     EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
 }
 
@@ -357,7 +357,7 @@ TEST(Pictures, HugeAndNegativeRequestsAreClippedToTheSurface)
     story.SetStory({ "pic=g.bmp,,,1000000", "vpic=g.bmp,-20,-20", "vpic=g.bmp,0,0,,-5,-5,99999,99999",
         "vpic=g.bmp,99999999,99999999", "vpic=g.bmp,C,C,5000000,10,10,5,5", "backpic=g.bmp,1" });
     story.Turn();
-    const QImage& page = story.page.Image();
+    const QImage& page = story.page.image();
     EXPECT_EQ(page.size(), QSize(640, 480));
     // The picture drawn at -20,-20 shows its lower right part at the corner.
     EXPECT_NE(page.pixel(5, 5), qRgb(255, 255, 255));
@@ -372,7 +372,7 @@ TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
         story.Write("f.bmp", Bitmap(12, 12, qRgb(0, 0, 0), format));
         story.SetStory({ "pic=F.BMP" });
         EXPECT_EQ(Copies(story).size(), 1) << int(format);
-        EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 0, 0)) << int(format);
+        EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 0, 0)) << int(format);
     }
     // Qt writes no GIF; a one-pixel black one written by hand.
     {
@@ -383,7 +383,7 @@ TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
                 34));
         story.SetStory({ "pic=F.GIF" });
         EXPECT_EQ(Copies(story).size(), 1);
-        EXPECT_EQ(story.page.Image().pixel(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(story.page.image().pixel(0, 0), qRgb(0, 0, 0));
     }
     for (const char* kind : { "PNG", "JPG" }) {
         StoryHarness story;
@@ -407,17 +407,17 @@ TEST(Pictures, TheCacheDecodesUnchangedFilesOnceAndNoticesChanges)
     story.Turn();
     story.Turn();
     EXPECT_EQ(story.pictures.Count(), 1);
-    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 0, 255));
 
     // A file replaced by one of another size is decoded afresh.
     story.Write("c.bmp", Bitmap(12, 12, qRgb(0, 255, 0)));
     story.Turn();
-    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 255, 0));
     // A file replaced by garbage draws nothing.
     story.Write("c.bmp", "garbage");
     story.SetStory({ "cls", "pic=c.bmp" });
     story.Turn();
-    EXPECT_EQ(story.page.Image().pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(255, 255, 255));
     Q_UNUSED(path);
 }
 

@@ -175,7 +175,7 @@ TEST(RenderPage, ThirtyLinesOfTheBaseFontFillThePageOnItsCells)
     EXPECT_EQ(Y(texts[32]), Y(texts[29]));
 
     // The last line shows in the last sixteen rows of the page.
-    const QImage bottom = story.page.Image().copy(0, 464, 640, 16);
+    const QImage bottom = story.page.image().copy(0, 464, 640, 16);
     QImage blank(bottom.size(), bottom.format());
     blank.fill(Qt::white);
     EXPECT_NE(bottom, blank);
@@ -220,7 +220,7 @@ TEST(RenderPage, FrameMovesTheWindowToTheCornerOrTheMiddle)
     auto frames = StoryHarness::Ops(story.Turn(), "frame");
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0], QJsonDocument::fromJson(R"({"op":"frame","left":0,"top":0,"width":4800,"height":3600})").object());
-    EXPECT_EQ(story.page.ScaleWidth(), 4800);
+    EXPECT_EQ(story.page.pageWidth(), 4800);
     EXPECT_EQ(story.session.centred(), false);
 
     frames = StoryHarness::Ops(story.Turn(), "frame");
@@ -240,8 +240,8 @@ TEST(RenderPage, HugeFramesAreClampedNotAllocated)
     StoryHarness story;
     story.SetStory({ "frame=99999999,-5", "x" });
     story.Turn();
-    EXPECT_EQ(story.page.Image().width(), QtSurface::MaxSide);
-    EXPECT_EQ(story.page.Image().height(), 1);
+    EXPECT_EQ(story.page.image().width(), QtSurface::MaxSide);
+    EXPECT_EQ(story.page.image().height(), 1);
 }
 
 TEST(RenderPage, DocPrintsEveryLineAtTheSameLeftAndLeavesTheCursor)

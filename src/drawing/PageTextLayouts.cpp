@@ -1,0 +1,62 @@
+#include "drawing/PageTextLayouts.h"
+
+#include "drawing/PageFont.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Where QPainter::drawText puts the first glyph of text drawn at point:
+// Qt places glyphs in 64ths of a pixel, cutting the point's fraction toward
+// zero before it adds the glyphs' offsets.
+QPointF glyphOrigin(QPointF point)
+{
+    return QPointF(std::trunc(point.x() * 64) / 64, std::trunc(point.y() * 64) / 64);
+}
+
+// A place in 64ths of a pixel must fit Qt's int; text placed farther off
+// than this is left to Qt.
+constexpr double MaxGlyphOrigin = 1.0e6;
+
+} // namespace
+
+PageTextLayouts::PageTextLayouts(const PageFont& font, const QPaintDevice& device)
+    : m_font(font)
+    , m_device(device)
+{
+}
+
+void PageTextLayouts::share(TextLayoutCache& cache)
+{
+    m_cache = &cache;
+    m_current.reset();
+}
+
+FontLayouts& PageTextLayouts::current()
+{
+    if (!m_current)
+        m_current = m_cache->LayoutsOf(m_font.font(), m_device);
+    return *m_current;
+}
+
+double PageTextLayouts::advancePixels(const QString& text)
+{
+    return current().Advance(text, m_font.metrics());
+}
+
+// The glyphs of a text laid out before are drawn as they were placed then,
+// to the same pixels as drawing the text anew. On a scaled image Qt lays
+// text out for the scale, so there, and for text whose characters come
+// from several fonts, Qt draws the text itself.
+void PageTextLayouts::draw(QPainter& painter, QPointF baseline, const QString& text, bool unscaled)
+{
+    const bool placeable = std::abs(baseline.x()) < MaxGlyphOrigin && std::abs(baseline.y()) < MaxGlyphOrigin;
+    if (unscaled && placeable) {
+        if (const QGlyphRun* run = current().SingleRun(text)) {
+            painter.drawGlyphRun(glyphOrigin(baseline), *run);
+            return;
+        }
+    }
+    painter.drawText(baseline, text);
+}

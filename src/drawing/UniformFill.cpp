@@ -1,0 +1,23 @@
+#include "drawing/UniformFill.h"
+
+#include <QImage>
+
+void UniformFill::fillLater(Rgb color)
+{
+    m_color = color;
+    m_pending = true;
+}
+
+void UniformFill::settle(QImage& image)
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    image.fill(ToQColor(*m_color));
+}
+
+void UniformFill::settleForDrawing(QImage& image)
+{
+    settle(image);
+    m_color.reset();
+}
