@@ -7,11 +7,9 @@
 #include "base/Screen.h"
 #include "drawing/StoryWindow.h"
 #include "drawing/Surface.h"
-#include "story/Commands.h"
 #include "story/PagePass.h"
 #include "story/Pictures.h"
-#include "story/PrintText.h"
-#include "story/ScriptSyntax.h"
+#include "story/RunLine.h"
 
 namespace {
 
@@ -23,71 +21,6 @@ void EraseLastPicture(ViewerState& state, PageHost& host)
     ErasePicture(host.page, state.LastPicRect, float(host.screen.TwipsPerPixelX()),
         float(host.screen.TwipsPerPixelY()));
     state.LastPicValid = 0;
-}
-
-void RunLine(PagePass& pass, const QString& line)
-{
-    switch (ClassifyLine(line)) {
-    case LineKind::Empty:
-        PrintText(pass, QString(), line);
-        return;
-    case LineKind::Comment:
-        return;
-    case LineKind::HiColor:
-        RunHiColor(pass, line);
-        return;
-    case LineKind::Frame:
-        RunFrame(pass, line);
-        return;
-    case LineKind::DefFont:
-        RunDefFont(pass, line);
-        return;
-    case LineKind::PageBreak:
-        pass.pageEnd = true;
-        return;
-    case LineKind::EndMark:
-        pass.pageEnd = true;
-        pass.restart = true;
-        return;
-    case LineKind::Cls:
-        RunCls(pass);
-        return;
-    case LineKind::Color:
-        RunColor(pass, line);
-        return;
-    case LineKind::Pic:
-        DrawPicture(pass, line, pass.CellX, pass.CellY);
-        return;
-    case LineKind::VPic:
-        DrawPicture(pass, line, pass.tx, pass.ty);
-        return;
-    case LineKind::BackPic:
-        TileBackground(pass, line);
-        return;
-    case LineKind::Doc:
-        RunDoc(pass, line);
-        return;
-    case LineKind::Loc:
-        SplitArgs(line, pass.args);
-        PlaceCursor(pass, pass.CellX, pass.CellY);
-        return;
-    case LineKind::VLoc:
-        SplitArgs(line, pass.args);
-        PlaceCursor(pass, pass.tx, pass.ty);
-        return;
-    case LineKind::ExplicitText:
-        PrintText(pass, ExplicitTextOf(line).toString(), line);
-        return;
-    case LineKind::Font:
-        RunFont(pass, line);
-        return;
-    case LineKind::Space:
-        RunSpace(pass, line);
-        return;
-    case LineKind::Text:
-        PrintText(pass, line, line);
-        return;
-    }
 }
 
 } // namespace
