@@ -77,7 +77,7 @@ constexpr CommandArgs ArgumentsByCommand[] {
     { LineKind::Space, SpaceArgs },
 };
 
-std::span<const ArgRule> ArgumentsOf(LineKind kind)
+std::span<const ArgRule> ArgRulesOf(LineKind kind)
 {
     for (const CommandArgs& command : ArgumentsByCommand) {
         if (command.kind == kind)
@@ -207,7 +207,7 @@ CommandCheck::CommandCheck(const QString& storyFolder, FileCaches* files)
 
 void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report)
 {
-    const std::span<const ArgRule> rules = ArgumentsOf(kind);
+    const std::span<const ArgRule> rules = ArgRulesOf(kind);
     if (rules.empty())
         return;
     const LineReport lineReport(kind, lineNumber, report);
