@@ -3,7 +3,6 @@
 #include "base/Paths.h"
 #include "base/ViewerState.h"
 #include "story/PageHost.h"
-#include "story/SplitArgs.h"
 
 #include <QString>
 
@@ -24,7 +23,6 @@ struct PagePass final {
     QString StoryFolder;
     float CellX = 0;
     float CellY = 0;
-    ArgSlots args;
     float CursorX = 0;
     float CursorY = 0;
     bool ContinueLine = false;

@@ -4,19 +4,19 @@
 
 namespace {
 
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     // Only blanks count as padding, as they did for the script's authors.
     return c == u' ' || c == u'\t';
 }
 
-QString ArgumentText(QStringView piece)
+QString argumentText(QStringView piece)
 {
     qsizetype start = 0;
     qsizetype end = piece.size();
-    while (start < end && IsBlank(piece[start]))
+    while (start < end && isBlank(piece[start]))
         ++start;
-    while (end > start && IsBlank(piece[end - 1]))
+    while (end > start && isBlank(piece[end - 1]))
         --end;
     return piece.sliced(start, end - start).toString().toUpper();
 }
@@ -26,7 +26,7 @@ QString ArgumentText(QStringView piece)
 class ArgumentReader final {
 public:
     ArgumentReader(LineKind kind, QStringView line)
-        : m_arguments(ReadArguments(kind, line).arguments)
+        : m_arguments(readArguments(kind, line).arguments)
     {
     }
 
@@ -87,7 +87,7 @@ private:
     qsizetype m_next = 0;
 };
 
-PictureCommand ReadPicture(CommandUnit unit, QStringView line)
+PictureCommand readPicture(CommandUnit unit, QStringView line)
 {
     ArgumentReader reader(unit == CommandUnit::Cells ? LineKind::Pic : LineKind::VPic, line);
     return PictureCommand {
@@ -100,7 +100,7 @@ PictureCommand ReadPicture(CommandUnit unit, QStringView line)
     };
 }
 
-CursorCommand ReadCursor(CommandUnit unit, QStringView line)
+CursorCommand readCursor(CommandUnit unit, QStringView line)
 {
     ArgumentReader reader(unit == CommandUnit::Cells ? LineKind::Loc : LineKind::VLoc, line);
     return CursorCommand {
@@ -112,10 +112,10 @@ CursorCommand ReadCursor(CommandUnit unit, QStringView line)
 
 } // namespace
 
-CommandArguments ReadArguments(LineKind kind, QStringView line)
+CommandArguments readArguments(LineKind kind, QStringView line)
 {
     CommandArguments read;
-    for (const ArgumentSpec& spec : ArgumentsOf(kind))
+    for (const ArgumentSpec& spec : argumentsOf(kind))
         read.arguments.append(CommandArgument { spec, QString() });
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
@@ -126,12 +126,12 @@ CommandArguments ReadArguments(LineKind kind, QStringView line)
     for (const QStringView piece : text.tokenize(u',')) {
         if (index >= read.arguments.size())
             break;
-        read.arguments[index++].text = ArgumentText(piece);
+        read.arguments[index++].text = argumentText(piece);
     }
     return read;
 }
 
-StoryCommand ParseCommand(QStringView line)
+StoryCommand parseCommand(QStringView line)
 {
     const LineKind kind = ClassifyLine(line);
     switch (kind) {
@@ -164,9 +164,9 @@ StoryCommand ParseCommand(QStringView line)
         };
     }
     case LineKind::Pic:
-        return ReadPicture(CommandUnit::Cells, line);
+        return readPicture(CommandUnit::Cells, line);
     case LineKind::VPic:
-        return ReadPicture(CommandUnit::Pixels, line);
+        return readPicture(CommandUnit::Pixels, line);
     case LineKind::BackPic: {
         ArgumentReader reader(kind, line);
         return BackgroundCommand { .file = reader.file(ArgumentKind::PictureFile),
@@ -179,9 +179,9 @@ StoryCommand ParseCommand(QStringView line)
         };
     }
     case LineKind::Loc:
-        return ReadCursor(CommandUnit::Cells, line);
+        return readCursor(CommandUnit::Cells, line);
     case LineKind::VLoc:
-        return ReadCursor(CommandUnit::Pixels, line);
+        return readCursor(CommandUnit::Pixels, line);
     case LineKind::ExplicitText:
         return TextCommand { .text = ExplicitTextOf(line).toString(), .continues = line.endsWith(u';') };
     case LineKind::Font: {

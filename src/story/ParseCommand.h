@@ -27,7 +27,7 @@ struct CommandArguments final {
 };
 
 // The arguments of a line of kind kind, as the interpreter reads them.
-CommandArguments ReadArguments(LineKind kind, QStringView line);
+CommandArguments readArguments(LineKind kind, QStringView line);
 
 // The line as a typed command.
-StoryCommand ParseCommand(QStringView line);
+StoryCommand parseCommand(QStringView line);

@@ -105,7 +105,7 @@ QStringView KeywordOf(LineKind kind)
     return {};
 }
 
-std::span<const ArgumentSpec> ArgumentsOf(LineKind kind)
+std::span<const ArgumentSpec> argumentsOf(LineKind kind)
 {
     for (const Keyword& keyword : Keywords) {
         if (keyword.kind == kind)

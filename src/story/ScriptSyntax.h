@@ -39,7 +39,7 @@ QStringView KeywordOf(LineKind kind);
 
 // The arguments a command takes, in the order a line gives them; none for
 // kinds that take none.
-std::span<const ArgumentSpec> ArgumentsOf(LineKind kind);
+std::span<const ArgumentSpec> argumentsOf(LineKind kind);
 
 // Every keyword as written in a story, in the order lines are tested.
 std::span<const QStringView> AllKeywords();

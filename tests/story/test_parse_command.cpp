@@ -7,7 +7,7 @@ namespace {
 template <class Command>
 Command Parsed(const char* line)
 {
-    const StoryCommand command = ParseCommand(QString::fromUtf8(line));
+    const StoryCommand command = parseCommand(QString::fromUtf8(line));
     EXPECT_TRUE(std::holds_alternative<Command>(command)) << line;
     return std::holds_alternative<Command>(command) ? std::get<Command>(command) : Command {};
 }
@@ -26,7 +26,7 @@ class ArgumentTexts : public testing::TestWithParam<ArgumentCase> { };
 TEST_P(ArgumentTexts, AreCutAtCommasTrimmedOfBlanksAndUpperCased)
 {
     const ArgumentCase& test = GetParam();
-    const CommandArguments read = ReadArguments(test.kind, QString::fromUtf8(test.line));
+    const CommandArguments read = readArguments(test.kind, QString::fromUtf8(test.line));
     QStringList texts;
     for (const CommandArgument& argument : read.arguments)
         texts << argument.text;
