@@ -85,6 +85,25 @@ TEST(ParseCommand, NumbersReadByTheOneRuleAndAMissingOneIsNoneOrItsDefault)
     EXPECT_EQ(document.y, 0);
 }
 
+TEST(ParseCommand, NamesAreUpperCasedAndEveryCommandReadsItsArgumentsInOrder)
+{
+    const auto base = Parsed<DefFontCommand>("deffont=ms gothic,16");
+    EXPECT_EQ(base.name, u"MS GOTHIC");
+    EXPECT_EQ(base.size, 16);
+    const auto font = Parsed<FontCommand>("font=,14");
+    EXPECT_FALSE(font.name);
+    EXPECT_EQ(font.size, 14);
+    const auto background = Parsed<BackgroundCommand>("backpic=tile.bmp,25");
+    EXPECT_EQ(background.file, u"TILE.BMP");
+    EXPECT_EQ(background.scale, 25);
+    EXPECT_EQ(Parsed<HiColorCommand>("hicolor=1").enabled, 1);
+    EXPECT_FALSE(Parsed<HiColorCommand>("hicolor=").enabled);
+    const auto cursor = Parsed<CursorCommand>("loc=c2");
+    EXPECT_EQ(cursor.unit, CommandUnit::Cells);
+    EXPECT_EQ(cursor.x, u"C2");
+    EXPECT_FALSE(cursor.y);
+}
+
 TEST(ParseCommand, ColoursKeepTheirLowTwentyFourBitsAndAMissingOneIsNone)
 {
     const auto color = Parsed<ColorCommand>("color=1ffffff,,zz,ff");
