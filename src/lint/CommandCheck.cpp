@@ -4,87 +4,13 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "drawing/LoadSurface.h"
+#include "story/ParseCommand.h"
 #include "story/Positions.h"
 #include "lint/StoryReach.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
-
-enum class ArgKind { Name, Number, Color, File, PictureFile, Position, Scale };
-
-struct ArgRule final {
-    ArgKind kind;
-    const char* meaning;
-    PositionUse position = PositionUse::CursorX;
-};
-
-constexpr ArgRule HiColorArgs[] { { ArgKind::Number, "switch" } };
-constexpr ArgRule FrameArgs[] {
-    { ArgKind::Number, "window width" },
-    { ArgKind::Number, "window height" },
-    { ArgKind::Number, "centre flag" },
-};
-constexpr ArgRule DefFontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "font size" } };
-constexpr ArgRule ColorArgs[] {
-    { ArgKind::Color, "back colour" },
-    { ArgKind::Color, "text colour" },
-    { ArgKind::Color, "back colour for 256 colours" },
-    { ArgKind::Color, "text colour for 256 colours" },
-};
-constexpr ArgRule PicArgs[] {
-    { ArgKind::PictureFile, "picture file" },
-    { ArgKind::Position, "x position", PositionUse::PictureX },
-    { ArgKind::Position, "y position", PositionUse::PictureY },
-    { ArgKind::Scale, "scale" },
-    { ArgKind::Number, "source x" },
-    { ArgKind::Number, "source y" },
-    { ArgKind::Number, "source width" },
-    { ArgKind::Number, "source height" },
-};
-constexpr ArgRule BackPicArgs[] { { ArgKind::PictureFile, "picture file" }, { ArgKind::Scale, "scale" } };
-constexpr ArgRule DocArgs[] {
-    { ArgKind::File, "text file" },
-    { ArgKind::Number, "x position" },
-    { ArgKind::Number, "y position" },
-};
-constexpr ArgRule LocArgs[] {
-    { ArgKind::Position, "x position", PositionUse::CursorX },
-    { ArgKind::Position, "y position", PositionUse::CursorY },
-};
-constexpr ArgRule FontArgs[] { { ArgKind::Name, "font name" }, { ArgKind::Number, "size" } };
-constexpr ArgRule SpaceArgs[] { { ArgKind::Number, "character spacing" }, { ArgKind::Number, "line spacing" } };
-
-struct CommandArgs final {
-    LineKind kind;
-    std::span<const ArgRule> args;
-};
-
-// The arguments each command reads, by slot; kinds not listed take none.
-constexpr CommandArgs ArgumentsByCommand[] {
-    { LineKind::HiColor, HiColorArgs },
-    { LineKind::Frame, FrameArgs },
-    { LineKind::DefFont, DefFontArgs },
-    { LineKind::Color, ColorArgs },
-    { LineKind::Pic, PicArgs },
-    { LineKind::VPic, PicArgs },
-    { LineKind::BackPic, BackPicArgs },
-    { LineKind::Doc, DocArgs },
-    { LineKind::Loc, LocArgs },
-    { LineKind::VLoc, LocArgs },
-    { LineKind::Font, FontArgs },
-    { LineKind::Space, SpaceArgs },
-};
-
-std::span<const ArgRule> ArgumentsOf(LineKind kind)
-{
-    for (const CommandArgs& command : ArgumentsByCommand) {
-        if (command.kind == kind)
-            return command.args;
-    }
-    return {};
-}
 
 QString Quoted(QStringView text)
 {
@@ -122,7 +48,7 @@ QString TextHint(const QString& value)
     return prose ? QStringLiteral("; a line meant as text must begin with \"txt=\"") : QString();
 }
 
-void CheckNumber(const ArgRule& rule, const QString& value, const LineReport& report)
+void CheckNumber(const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
     if (BeginsWithNumber(value))
         return;
@@ -136,7 +62,7 @@ bool IsWord(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
 }
 
-void CheckPosition(const ArgRule& rule, const QString& value, const LineReport& report)
+void CheckPosition(const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
     const std::optional<QStringView> numberText = PositionNumberText(value, rule.position);
     if (!numberText || BeginsWithNumber(*numberText))
@@ -158,7 +84,7 @@ void CheckPosition(const ArgRule& rule, const QString& value, const LineReport& 
             .arg(QString::fromLatin1(rule.meaning), Quoted(value), value.front(), TextHint(value)));
 }
 
-void CheckColor(const ArgRule& rule, const QString& value, const LineReport& report)
+void CheckColor(const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
     const std::optional<uint32_t> digits = ReadColorDigits(value);
     const QString meaning = QString::fromLatin1(rule.meaning);
@@ -175,7 +101,7 @@ void CheckColor(const ArgRule& rule, const QString& value, const LineReport& rep
     }
 }
 
-void CheckScale(LineKind kind, const ArgRule& rule, const QString& value, const LineReport& report)
+void CheckScale(LineKind kind, const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
     if (!BeginsWithNumber(value)) {
         CheckNumber(rule, value, report);
@@ -186,14 +112,6 @@ void CheckScale(LineKind kind, const ArgRule& rule, const QString& value, const 
     const QString what = kind == LineKind::BackPic ? QStringLiteral("no background") : QStringLiteral("no picture");
     report(FindingLevel::Warning, "scale-not-positive",
         QStringLiteral("the scale %1 is 0 or below; the line draws %2").arg(Quoted(value), what));
-}
-
-// The pieces SplitArgs cuts the argument text into, before the ten slots
-// drop the rest.
-qsizetype CountArguments(QStringView line)
-{
-    const qsizetype equals = line.indexOf(u'=');
-    return equals < 0 ? 0 : line.sliced(equals + 1).count(u',') + 1;
 }
 
 } // namespace
@@ -207,42 +125,40 @@ CommandCheck::CommandCheck(const QString& storyFolder, FileCaches* files)
 
 void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report)
 {
-    const std::span<const ArgRule> rules = ArgumentsOf(kind);
-    if (rules.empty())
+    const CommandArguments read = readArguments(kind, line);
+    if (read.arguments.isEmpty())
         return;
     const LineReport lineReport(kind, lineNumber, report);
-    SplitArgs(line, m_args);
 
-    const qsizetype count = CountArguments(line);
-    if (count > qsizetype(m_args.size())) {
+    if (read.written > qsizetype(MaxArguments)) {
         lineReport(FindingLevel::Warning, "too-many-arguments",
-            QStringLiteral("%1 arguments; those after the tenth are ignored").arg(count));
+            QStringLiteral("%1 arguments; those after the tenth are ignored").arg(read.written));
     }
     if (line.endsWith(u';')) {
         lineReport(FindingLevel::Warning, "command-ends-with-semicolon",
             QStringLiteral("the \";\" at the end belongs to the last argument; command lines do not continue text"));
     }
 
-    for (std::size_t slot = 0; slot < rules.size(); ++slot) {
-        const ArgRule& rule = rules[slot];
-        const QString& value = m_args[slot];
-        if (rule.kind == ArgKind::File || rule.kind == ArgKind::PictureFile) {
+    for (const CommandArgument& argument : read.arguments) {
+        const ArgumentSpec& rule = argument.spec;
+        const QString& value = argument.text;
+        if (rule.kind == ArgumentKind::File || rule.kind == ArgumentKind::PictureFile) {
             CheckReference(kind, value, lineNumber, report);
             continue;
         }
-        if (!IsGiven(value))
+        if (!argument.isGiven())
             continue;
         switch (rule.kind) {
-        case ArgKind::Number:
+        case ArgumentKind::Number:
             CheckNumber(rule, value, lineReport);
             break;
-        case ArgKind::Position:
+        case ArgumentKind::Position:
             CheckPosition(rule, value, lineReport);
             break;
-        case ArgKind::Color:
+        case ArgumentKind::Color:
             CheckColor(rule, value, lineReport);
             break;
-        case ArgKind::Scale:
+        case ArgumentKind::Scale:
             CheckScale(kind, rule, value, lineReport);
             break;
         default:
@@ -256,7 +172,7 @@ void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64
     const LineReport lineReport(kind, lineNumber, report);
     const bool picture = kind != LineKind::Doc;
     const QString effect = picture ? QStringLiteral("the line draws nothing") : QStringLiteral("the line prints nothing");
-    if (!IsGiven(argument)) {
+    if (argument.isEmpty()) {
         lineReport(FindingLevel::Error, "file-not-given",
             QStringLiteral("no %1 is given; %2").arg(picture ? QStringLiteral("picture file") : QStringLiteral("text file"), effect));
         return;

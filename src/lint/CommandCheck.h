@@ -2,7 +2,6 @@
 
 #include "lint/CheckFinding.h"
 #include "story/ScriptSyntax.h"
-#include "story/SplitArgs.h"
 
 #include <QHash>
 #include <QString>
@@ -45,7 +44,6 @@ private:
     QString m_storyFolder;
     QString m_realStoryFolder;
     FileCaches* m_files = nullptr;
-    ArgSlots m_args;
     QHash<QString, Reference> m_references;
     QHash<QString, bool> m_pictures;
 };

@@ -14,27 +14,18 @@
 
 namespace {
 
-double NumberOf(const QString& slot)
-{
-    return ReadNumber(slot);
-}
-
 bool IsLowColorDisplay(const PagePass& pass)
 {
     return pass.session.colorDepth() <= 8;
 }
 
-// Of a pair of colour args, the display's depth chooses when both are
-// given; the one given is used alone otherwise.
-const QString* ChooseColorSlot(const PagePass& pass, const QString& highColor, const QString& lowColor)
+// Of a pair of colours, the display's depth chooses when both are given;
+// the one given is used alone otherwise.
+std::optional<Rgb> chooseColor(const PagePass& pass, std::optional<Rgb> highColor, std::optional<Rgb> lowColor)
 {
-    if (IsGiven(highColor) && IsGiven(lowColor))
-        return IsLowColorDisplay(pass) ? &lowColor : &highColor;
-    if (IsGiven(lowColor))
-        return &lowColor;
-    if (IsGiven(highColor))
-        return &highColor;
-    return nullptr;
+    if (highColor && lowColor)
+        return IsLowColorDisplay(pass) ? lowColor : highColor;
+    return lowColor ? lowColor : highColor;
 }
 
 // A size the surface cannot draw (0 or below, or too large for the field)
@@ -61,26 +52,33 @@ void PrintDocumentLine(Surface& page, const QString& text, float x)
 
 } // namespace
 
-void RunHiColor(PagePass& pass, const QString& line)
+void runCommand(PagePass&, const CommentLine&) { }
+
+void runCommand(PagePass& pass, const PageBreakCommand& command)
 {
-    SplitArgs(line, pass.args);
-    if (!IsGiven(pass.args[0]))
-        return;
-    pass.session.overrides().colour256 = NumberOf(pass.args[0]) != 0 && IsLowColorDisplay(pass);
+    pass.pageEnd = true;
+    if (command.storyEnds)
+        pass.restart = true;
 }
 
-void RunFrame(PagePass& pass, const QString& line)
+void runCommand(PagePass& pass, const HiColorCommand& command)
 {
-    SplitArgs(line, pass.args);
+    if (!command.enabled)
+        return;
+    pass.session.overrides().colour256 = *command.enabled != 0 && IsLowColorDisplay(pass);
+}
+
+void runCommand(PagePass& pass, const FrameCommand& command)
+{
     StoryWindow& window = pass.host.window;
     double width = window.WidthTwips();
     double height = window.HeightTwips();
-    if (IsGiven(pass.args[0]))
-        width = NumberOf(pass.args[0]) * pass.tx;
-    if (IsGiven(pass.args[1]))
-        height = NumberOf(pass.args[1]) * pass.ty;
-    if (IsGiven(pass.args[2]))
-        pass.session.overrides().centred = RoundToInt16(NumberOf(pass.args[2])) != 0;
+    if (command.width)
+        width = *command.width * pass.tx;
+    if (command.height)
+        height = *command.height * pass.ty;
+    if (command.centred)
+        pass.session.overrides().centred = RoundToInt16(*command.centred) != 0;
 
     double left = 0;
     double top = 0;
@@ -91,42 +89,38 @@ void RunFrame(PagePass& pass, const QString& line)
     window.Move(left, top, width, height);
 }
 
-void RunDefFont(PagePass& pass, const QString& line)
+void runCommand(PagePass& pass, const DefFontCommand& command)
 {
-    SplitArgs(line, pass.args);
     Surface& page = pass.host.page;
-    if (IsGiven(pass.args[0])) {
-        pass.session.overrides().fontName = pass.args[0];
+    if (command.name) {
+        pass.session.overrides().fontName = *command.name;
         page.setFontName(pass.session.fontName());
     }
-    if (IsGiven(pass.args[1]))
-        SetBaseFontSize(pass, NumberOf(pass.args[1]));
+    if (command.size)
+        SetBaseFontSize(pass, *command.size);
 }
 
-void RunCls(PagePass& pass)
+void runCommand(PagePass& pass, const ClearPageCommand&)
 {
     pass.host.page.clearPage();
     pass.session.forgetLastPicture();
 }
 
-void RunColor(PagePass& pass, const QString& line)
+void runCommand(PagePass& pass, const ColorCommand& command)
 {
-    SplitArgs(line, pass.args);
-    if (const QString* back = ChooseColorSlot(pass, pass.args[0], pass.args[2])) {
-        const Rgb color = ReadColor(*back);
-        pass.host.page.setBackColor(color);
-        pass.host.window.setBackColor(color);
+    if (const std::optional<Rgb> back = chooseColor(pass, command.back, command.back256)) {
+        pass.host.page.setBackColor(*back);
+        pass.host.window.setBackColor(*back);
     }
-    if (const QString* fore = ChooseColorSlot(pass, pass.args[1], pass.args[3]))
-        pass.host.page.setTextColor(ReadColor(*fore));
+    if (const std::optional<Rgb> fore = chooseColor(pass, command.fore, command.fore256))
+        pass.host.page.setTextColor(*fore);
 }
 
-void RunDoc(PagePass& pass, const QString& line)
+void runCommand(PagePass& pass, const DocumentCommand& command)
 {
-    SplitArgs(line, pass.args);
-    const StoryReference document = pass.Locate(pass.args[0]);
-    const float x = pass.CellX * float(NumberOf(pass.args[1]));
-    const float y = pass.CellY * float(NumberOf(pass.args[2]));
+    const StoryReference document = pass.Locate(command.file);
+    const float x = pass.CellX * float(command.x);
+    const float y = pass.CellY * float(command.y);
     if (document.path.isEmpty())
         return;
     Surface& page = pass.host.page;
@@ -147,33 +141,32 @@ void RunDoc(PagePass& pass, const QString& line)
         PrintDocumentLine(page, *text, x);
 }
 
-void RunFont(PagePass& pass, const QString& line)
+void runCommand(PagePass& pass, const FontCommand& command)
 {
-    SplitArgs(line, pass.args);
     Surface& page = pass.host.page;
-    if (IsGiven(pass.args[0]))
-        page.setFontName(pass.args[0]);
-    if (IsGiven(pass.args[1])) {
-        const double points = pass.session.fontPoints() + NumberOf(pass.args[1]) - 12;
+    if (command.name)
+        page.setFontName(*command.name);
+    if (command.size) {
+        const double points = pass.session.fontPoints() + *command.size - 12;
         if (points > 0)
             page.setFontSize(points);
     }
 }
 
-void RunSpace(PagePass& pass, const QString& line)
+void runCommand(PagePass& pass, const SpaceCommand& command)
 {
-    SplitArgs(line, pass.args);
-    if (IsGiven(pass.args[0]))
-        pass.session.setCharSpacing(RoundToInt16(NumberOf(pass.args[0]) * pass.tx));
-    if (IsGiven(pass.args[1]))
-        pass.session.setLineSpacing(RoundToInt16(NumberOf(pass.args[1]) * pass.ty));
+    if (command.character)
+        pass.session.setCharSpacing(RoundToInt16(*command.character * pass.tx));
+    if (command.line)
+        pass.session.setLineSpacing(RoundToInt16(*command.line * pass.ty));
 }
 
-void PlaceCursor(PagePass& pass, float unitX, float unitY)
+void runCommand(PagePass& pass, const CursorCommand& command)
 {
+    const bool cells = command.unit == CommandUnit::Cells;
     const Surface& page = pass.host.page;
-    if (IsGiven(pass.args[0]))
-        pass.CursorX = CursorX(pass.args[0], unitX, page.pageWidth());
-    if (IsGiven(pass.args[1]))
-        pass.CursorY = CursorY(pass.args[1], unitY, page.pageHeight());
+    if (command.x)
+        pass.CursorX = CursorX(*command.x, cells ? pass.CellX : pass.tx, page.pageWidth());
+    if (command.y)
+        pass.CursorY = CursorY(*command.y, cells ? pass.CellY : pass.ty, page.pageHeight());
 }

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "story/ScriptSyntax.h"
-
-#include <QString>
+#include "story/StoryCommand.h"
 
 struct PagePass;
 
-// Carries out one command line of the kinds below; the args are split from
-// line first where the command takes arguments.
-void RunHiColor(PagePass& pass, const QString& line);
-void RunFrame(PagePass& pass, const QString& line);
-void RunDefFont(PagePass& pass, const QString& line);
-void RunCls(PagePass& pass);
-void RunColor(PagePass& pass, const QString& line);
-void RunDoc(PagePass& pass, const QString& line);
-void RunFont(PagePass& pass, const QString& line);
-void RunSpace(PagePass& pass, const QString& line);
-
-// Moves the text cursor for "loc=" (cells) and "vloc=" (pixels).
-void PlaceCursor(PagePass& pass, float unitX, float unitY);
+// Carries out one command of a page.
+void runCommand(PagePass& pass, const CommentLine& command);
+void runCommand(PagePass& pass, const PageBreakCommand& command);
+void runCommand(PagePass& pass, const ClearPageCommand& command);
+void runCommand(PagePass& pass, const HiColorCommand& command);
+void runCommand(PagePass& pass, const FrameCommand& command);
+void runCommand(PagePass& pass, const DefFontCommand& command);
+void runCommand(PagePass& pass, const ColorCommand& command);
+void runCommand(PagePass& pass, const DocumentCommand& command);
+void runCommand(PagePass& pass, const FontCommand& command);
+void runCommand(PagePass& pass, const SpaceCommand& command);
+void runCommand(PagePass& pass, const CursorCommand& command);

@@ -2,7 +2,6 @@
 
 #include "base/Paths.h"
 #include "story/PageHost.h"
-#include "story/SplitArgs.h"
 #include "story/StorySession.h"
 
 #include <QString>
@@ -24,7 +23,6 @@ struct PagePass final {
     QString StoryFolder;
     float CellX = 0;
     float CellY = 0;
-    ArgSlots args;
     float CursorX = 0;
     float CursorY = 0;
     bool ContinueLine = false;

@@ -37,12 +37,10 @@ bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
     return load.Load(picture.path);
 }
 
-// Splits the line and loads the picture its first argument names; false
-// when there is none to draw.
-bool LoadPictureOfLine(PagePass& pass, const QString& line)
+// Loads the picture a command names; false when there is none to draw.
+bool loadNamedPicture(PagePass& pass, const QString& file)
 {
-    SplitArgs(line, pass.args);
-    const StoryReference picture = pass.Locate(pass.args[0]);
+    const StoryReference picture = pass.Locate(file);
     return !picture.path.isEmpty() && LoadPictureFile(pass, picture);
 }
 
@@ -61,39 +59,32 @@ bool TakePictureTurn(PagePass& pass)
     return mine;
 }
 
-bool AllGiven(const ArgSlots& args, std::size_t first, std::size_t last)
-{
-    for (std::size_t i = first; i <= last; ++i) {
-        if (!IsGiven(args[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
-void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
+void runCommand(PagePass& pass, const PictureCommand& command)
 {
     if (!TakePictureTurn(pass))
         return;
-    if (!LoadPictureOfLine(pass, line))
+    if (!loadNamedPicture(pass, command.file))
         return;
-    const ArgSlots& args = pass.args;
+    const bool cells = command.unit == CommandUnit::Cells;
+    const float unitX = cells ? pass.CellX : pass.tx;
+    const float unitY = cells ? pass.CellY : pass.ty;
 
     const LoadSurface& load = pass.host.load;
-    const bool cut = AllGiven(args, 4, 7);
-    const bool scaled = IsGiven(args[3]);
-    float w = cut ? float(ReadNumber(args[6]) * pass.tx) : float(load.WidthTwips());
-    float h = cut ? float(ReadNumber(args[7]) * pass.ty) : float(load.HeightTwips());
-    const float s = scaled ? float(ReadNumber(args[3]) / 100) : 1.0f;
+    const std::optional<CutOut>& cut = command.cutOut;
+    const bool scaled = command.scale.has_value();
+    float w = cut ? float(cut->width * pass.tx) : float(load.WidthTwips());
+    float h = cut ? float(cut->height * pass.ty) : float(load.HeightTwips());
+    const float s = scaled ? float(*command.scale / 100) : 1.0f;
     if (scaled) {
         w *= s;
         h *= s;
     }
 
     const Surface& page = pass.host.page;
-    const float x = PictureX(args[1], unitX, page.pageWidth(), w);
-    const float y = PictureY(args[2], unitY, page.pageHeight(), h);
+    const float x = PictureX(command.x.value_or(QString()), unitX, page.pageWidth(), w);
+    const float y = PictureY(command.y.value_or(QString()), unitY, page.pageHeight(), h);
     pass.session.setLastPicture(PictureRect { x, y, x + w, y + h });
 
     const int px = PixelOf(x, pass.tx);
@@ -103,10 +94,10 @@ void DrawPicture(PagePass& pass, const QString& line, float unitX, float unitY)
     int sw = ToPixels(PixelsFromTwips(load.WidthTwips(), double(pass.tx)));
     int sh = ToPixels(PixelsFromTwips(load.HeightTwips(), double(pass.ty)));
     if (cut) {
-        sx = ToPixels(ReadNumber(args[4]));
-        sy = ToPixels(ReadNumber(args[5]));
-        sw = ToPixels(ReadNumber(args[6]));
-        sh = ToPixels(ReadNumber(args[7]));
+        sx = ToPixels(cut->x);
+        sy = ToPixels(cut->y);
+        sw = ToPixels(cut->width);
+        sh = ToPixels(cut->height);
     }
     Surface& target = pass.host.page;
     if (scaled)
@@ -214,15 +205,14 @@ void TileInBlocks(PagePass& pass, const TileGrid& grid)
 
 } // namespace
 
-void TileBackground(PagePass& pass, const QString& line)
+void runCommand(PagePass& pass, const BackgroundCommand& command)
 {
-    if (!LoadPictureOfLine(pass, line))
+    if (!loadNamedPicture(pass, command.file))
         return;
-    const ArgSlots& args = pass.args;
 
     const LoadSurface& load = pass.host.load;
-    const bool scaled = IsGiven(args[1]);
-    const float s = scaled ? float(ReadNumber(args[1]) / 100) : 1.0f;
+    const bool scaled = command.scale.has_value();
+    const float s = scaled ? float(*command.scale / 100) : 1.0f;
     // A tile of no size would need endless tiles; such a scale draws nothing.
     if (!(s > 0))
         return;

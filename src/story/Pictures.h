@@ -1,16 +1,17 @@
 #pragma once
 
+#include "story/StoryCommand.h"
+
 class Surface;
 struct PagePass;
 struct PictureRect;
 
-// "pic=" (units CellX, CellY) and "vpic=" (units tx, ty) on the current
-// line, whose text the caller passes in; in 256-colour mode only the picture
-// whose turn it is gets drawn.
-void DrawPicture(PagePass& pass, const class QString& line, float unitX, float unitY);
+// "pic=" (units CellX, CellY) and "vpic=" (units tx, ty); in 256-colour
+// mode only the picture whose turn it is gets drawn.
+void runCommand(PagePass& pass, const PictureCommand& command);
 
 // "backpic=": covers the page with tiles of a picture, in every pass.
-void TileBackground(PagePass& pass, const class QString& line);
+void runCommand(PagePass& pass, const BackgroundCommand& command);
 
 // Fills exactly the pixels the copy of a picture placed at rect covered,
 // with the page's back colour.

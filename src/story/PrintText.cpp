@@ -22,15 +22,16 @@ void PrintSpaced(PagePass& pass, const QString& text)
 
 } // namespace
 
-void PrintText(PagePass& pass, const QString& text, const QString& line)
+void runCommand(PagePass& pass, const TextCommand& command)
 {
+    const QString& text = command.text;
     Surface& page = pass.host.page;
     page.setPrintY(pass.CursorY);
     if (!pass.ContinueLine)
         page.setPrintX(pass.CursorX);
 
     const bool spaced = pass.session.charSpacing() != 0;
-    if (line.endsWith(u';')) {
+    if (command.continues) {
         const QString shown = text.left(text.size() - 1);
         if (spaced)
             PrintSpaced(pass, shown);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "story/StoryCommand.h"
 
 struct PagePass;
 
-// Prints one text at the text cursor. line is the line as read: when it ends
-// with ";" the text's last character is dropped and the next text continues
-// on the same line.
-void PrintText(PagePass& pass, const QString& text, const QString& line);
+// Prints one text at the text cursor. A text that continues drops its last
+// character (the ";") and the next text goes on on the same line.
+void runCommand(PagePass& pass, const TextCommand& command);

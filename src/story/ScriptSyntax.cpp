@@ -6,30 +6,72 @@
 
 namespace {
 
+constexpr ArgumentSpec HiColorArgs[] { { ArgumentKind::Number, "switch" } };
+constexpr ArgumentSpec FrameArgs[] {
+    { ArgumentKind::Number, "window width" },
+    { ArgumentKind::Number, "window height" },
+    { ArgumentKind::Number, "centre flag" },
+};
+constexpr ArgumentSpec DefFontArgs[] { { ArgumentKind::Name, "font name" }, { ArgumentKind::Number, "font size" } };
+constexpr ArgumentSpec ColorArgs[] {
+    { ArgumentKind::Color, "back colour" },
+    { ArgumentKind::Color, "text colour" },
+    { ArgumentKind::Color, "back colour for 256 colours" },
+    { ArgumentKind::Color, "text colour for 256 colours" },
+};
+constexpr ArgumentSpec PicArgs[] {
+    { ArgumentKind::PictureFile, "picture file" },
+    { ArgumentKind::Position, "x position", PositionUse::PictureX },
+    { ArgumentKind::Position, "y position", PositionUse::PictureY },
+    { ArgumentKind::Scale, "scale" },
+    { ArgumentKind::Number, "source x" },
+    { ArgumentKind::Number, "source y" },
+    { ArgumentKind::Number, "source width" },
+    { ArgumentKind::Number, "source height" },
+};
+constexpr ArgumentSpec BackPicArgs[] { { ArgumentKind::PictureFile, "picture file" }, { ArgumentKind::Scale, "scale" } };
+// A document without a place starts at the page's corner.
+constexpr ArgumentSpec DocArgs[] {
+    { ArgumentKind::File, "text file" },
+    { .kind = ArgumentKind::Number, .meaning = "x position", .absent = 0.0 },
+    { .kind = ArgumentKind::Number, .meaning = "y position", .absent = 0.0 },
+};
+constexpr ArgumentSpec LocArgs[] {
+    { ArgumentKind::Position, "x position", PositionUse::CursorX },
+    { ArgumentKind::Position, "y position", PositionUse::CursorY },
+};
+constexpr ArgumentSpec FontArgs[] { { ArgumentKind::Name, "font name" }, { ArgumentKind::Number, "size" } };
+constexpr ArgumentSpec SpaceArgs[] {
+    { ArgumentKind::Number, "character spacing" },
+    { ArgumentKind::Number, "line spacing" },
+};
+
 struct Keyword final {
     LineKind kind;
     QStringView text;
     bool wholeLine;
+    // In the order a line gives them.
+    std::span<const ArgumentSpec> arguments = {};
 };
 
 // In the order the interpreter tests them; no line can match two.
 constexpr std::array Keywords {
-    Keyword { LineKind::HiColor, u"hicolor=", false },
-    Keyword { LineKind::Frame, u"frame=", false },
-    Keyword { LineKind::DefFont, u"deffont=", false },
+    Keyword { LineKind::HiColor, u"hicolor=", false, HiColorArgs },
+    Keyword { LineKind::Frame, u"frame=", false, FrameArgs },
+    Keyword { LineKind::DefFont, u"deffont=", false, DefFontArgs },
     Keyword { LineKind::PageBreak, u"//", true },
     Keyword { LineKind::EndMark, u"///", true },
     Keyword { LineKind::Cls, u"cls", true },
-    Keyword { LineKind::Color, u"color=", false },
-    Keyword { LineKind::Pic, u"pic=", false },
-    Keyword { LineKind::VPic, u"vpic=", false },
-    Keyword { LineKind::BackPic, u"backpic=", false },
-    Keyword { LineKind::Doc, u"doc=", false },
-    Keyword { LineKind::Loc, u"loc=", false },
-    Keyword { LineKind::VLoc, u"vloc=", false },
+    Keyword { LineKind::Color, u"color=", false, ColorArgs },
+    Keyword { LineKind::Pic, u"pic=", false, PicArgs },
+    Keyword { LineKind::VPic, u"vpic=", false, PicArgs },
+    Keyword { LineKind::BackPic, u"backpic=", false, BackPicArgs },
+    Keyword { LineKind::Doc, u"doc=", false, DocArgs },
+    Keyword { LineKind::Loc, u"loc=", false, LocArgs },
+    Keyword { LineKind::VLoc, u"vloc=", false, LocArgs },
     Keyword { LineKind::ExplicitText, u"txt=", false },
-    Keyword { LineKind::Font, u"font=", false },
-    Keyword { LineKind::Space, u"space=", false },
+    Keyword { LineKind::Font, u"font=", false, FontArgs },
+    Keyword { LineKind::Space, u"space=", false, SpaceArgs },
 };
 
 constexpr auto KeywordTexts = [] {
@@ -59,6 +101,15 @@ QStringView KeywordOf(LineKind kind)
     for (const Keyword& keyword : Keywords) {
         if (keyword.kind == kind)
             return keyword.text;
+    }
+    return {};
+}
+
+std::span<const ArgumentSpec> argumentsOf(LineKind kind)
+{
+    for (const Keyword& keyword : Keywords) {
+        if (keyword.kind == kind)
+            return keyword.arguments;
     }
     return {};
 }

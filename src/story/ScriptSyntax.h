@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Color.h"
+#include "story/CommandSchema.h"
 
 #include <QStringView>
 #include <optional>
@@ -35,6 +36,10 @@ LineKind ClassifyLine(QStringView line);
 // The keyword of a command kind as written in a story ("pic=", "cls", ...),
 // or an empty view for kinds that have none.
 QStringView KeywordOf(LineKind kind);
+
+// The arguments a command takes, in the order a line gives them; none for
+// kinds that take none.
+std::span<const ArgumentSpec> argumentsOf(LineKind kind);
 
 // Every keyword as written in a story, in the order lines are tested.
 std::span<const QStringView> AllKeywords();

@@ -7,7 +7,7 @@
 #include "drawing/Surface.h"
 #include "story/PagePass.h"
 #include "story/Pictures.h"
-#include "story/RenderPage.h"
+#include "story/RunLine.h"
 
 #include <cstdint>
 
@@ -79,7 +79,7 @@ PageTurn StorySession::turnPage()
         const std::optional<QString> line = story.ReadLine();
         if (!line)
             break;
-        RunPageLine(pass, *line);
+        RunLine(pass, *line);
     }
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.

@@ -1,0 +1,13 @@
+#include "story/RunLine.h"
+
+#include "story/Commands.h"
+#include "story/ParseCommand.h"
+#include "story/Pictures.h"
+#include "story/PrintText.h"
+
+#include <variant>
+
+void RunLine(PagePass& pass, const QString& line)
+{
+    std::visit([&pass](const auto& command) { runCommand(pass, command); }, parseCommand(line));
+}

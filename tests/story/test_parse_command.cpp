@@ -1,0 +1,130 @@
+#include "story/ParseCommand.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class Command>
+Command Parsed(const char* line)
+{
+    const StoryCommand command = parseCommand(QString::fromUtf8(line));
+    EXPECT_TRUE(std::holds_alternative<Command>(command)) << line;
+    return std::holds_alternative<Command>(command) ? std::get<Command>(command) : Command {};
+}
+
+struct ArgumentCase final {
+    const char* line;
+    LineKind kind;
+    QStringList texts;
+    qsizetype written;
+};
+
+class ArgumentTexts : public testing::TestWithParam<ArgumentCase> { };
+
+} // namespace
+
+TEST_P(ArgumentTexts, AreCutAtCommasTrimmedOfBlanksAndUpperCased)
+{
+    const ArgumentCase& test = GetParam();
+    const CommandArguments read = readArguments(test.kind, QString::fromUtf8(test.line));
+    QStringList texts;
+    for (const CommandArgument& argument : read.arguments)
+        texts << argument.text;
+    EXPECT_EQ(texts, test.texts);
+    EXPECT_EQ(read.written, test.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ArgumentTexts,
+    testing::Values(ArgumentCase { "loc= 2 ,\t3\t", LineKind::Loc, { "2", "3" }, 2 },
+        // A line break or a full-width space is no padding.
+        ArgumentCase { "loc=\u30002,3\n", LineKind::Loc, { "\u30002", "3\n" }, 2 },
+        ArgumentCase { "font=mincho", LineKind::Font, { "MINCHO", "" }, 1 },
+        ArgumentCase { "space=", LineKind::Space, { "", "" }, 1 },
+        ArgumentCase { "space=,4", LineKind::Space, { "", "4" }, 2 },
+        // Quotes are characters like any other; a comma inside them still cuts.
+        ArgumentCase { "deffont=\"a,b\",12", LineKind::DefFont, { "\"A", "B\"" }, 3 },
+        // Only the first "=" starts the arguments.
+        ArgumentCase { "doc=a=b.txt,1", LineKind::Doc, { "A=B.TXT", "1", "" }, 2 },
+        ArgumentCase { "hicolor=1,2,3,4,5,6,7,8,9,10,11,12", LineKind::HiColor, { "1" }, 12 },
+        ArgumentCase { "loc=1;", LineKind::Loc, { "1;", "" }, 1 }));
+
+TEST(ParseCommand, APictureTakesItsCutOutOnlyWhenAllFourArgumentsAreGiven)
+{
+    const auto whole = Parsed<PictureCommand>("pic=a.bmp,r2,c,50,1,2,3");
+    EXPECT_EQ(whole.unit, CommandUnit::Cells);
+    EXPECT_EQ(whole.file, u"A.BMP");
+    EXPECT_EQ(whole.x, u"R2");
+    EXPECT_EQ(whole.y, u"C");
+    EXPECT_EQ(whole.scale, 50);
+    EXPECT_FALSE(whole.cutOut);
+
+    const auto cut = Parsed<PictureCommand>("vpic=a.bmp,,,,1,2,3,4");
+    EXPECT_EQ(cut.unit, CommandUnit::Pixels);
+    EXPECT_FALSE(cut.x);
+    EXPECT_FALSE(cut.scale);
+    ASSERT_TRUE(cut.cutOut);
+    EXPECT_EQ(cut.cutOut->x, 1);
+    EXPECT_EQ(cut.cutOut->height, 4);
+}
+
+TEST(ParseCommand, NumbersReadByTheOneRuleAndAMissingOneIsNoneOrItsDefault)
+{
+    const auto frame = Parsed<FrameCommand>("frame=&h10,12abc,x");
+    EXPECT_EQ(frame.width, 16);
+    EXPECT_EQ(frame.height, 12);
+    EXPECT_EQ(frame.centred, 0);
+
+    const auto space = Parsed<SpaceCommand>("space=,2.5");
+    EXPECT_FALSE(space.character);
+    EXPECT_EQ(space.line, 2.5);
+
+    // A document without a place starts at the corner.
+    const auto document = Parsed<DocumentCommand>("doc=a.txt");
+    EXPECT_EQ(document.file, u"A.TXT");
+    EXPECT_EQ(document.x, 0);
+    EXPECT_EQ(document.y, 0);
+}
+
+TEST(ParseCommand, NamesAreUpperCasedAndEveryCommandReadsItsArgumentsInOrder)
+{
+    const auto base = Parsed<DefFontCommand>("deffont=ms gothic,16");
+    EXPECT_EQ(base.name, u"MS GOTHIC");
+    EXPECT_EQ(base.size, 16);
+    const auto font = Parsed<FontCommand>("font=,14");
+    EXPECT_FALSE(font.name);
+    EXPECT_EQ(font.size, 14);
+    const auto background = Parsed<BackgroundCommand>("backpic=tile.bmp,25");
+    EXPECT_EQ(background.file, u"TILE.BMP");
+    EXPECT_EQ(background.scale, 25);
+    EXPECT_EQ(Parsed<HiColorCommand>("hicolor=1").enabled, 1);
+    EXPECT_FALSE(Parsed<HiColorCommand>("hicolor=").enabled);
+    const auto cursor = Parsed<CursorCommand>("loc=c2");
+    EXPECT_EQ(cursor.unit, CommandUnit::Cells);
+    EXPECT_EQ(cursor.x, u"C2");
+    EXPECT_FALSE(cursor.y);
+}
+
+TEST(ParseCommand, ColoursKeepTheirLowTwentyFourBitsAndAMissingOneIsNone)
+{
+    const auto color = Parsed<ColorCommand>("color=1ffffff,,zz,ff");
+    EXPECT_EQ(color.back, Rgb(0xFFFFFF));
+    EXPECT_FALSE(color.fore);
+    EXPECT_EQ(color.back256, Rgb(0));
+    EXPECT_EQ(color.fore256, Rgb(0xFF));
+}
+
+TEST(ParseCommand, TextLinesContinueAfterASemicolonAndCommandsDoNot)
+{
+    const auto text = Parsed<TextCommand>("ab;");
+    EXPECT_EQ(text.text, u"ab;");
+    EXPECT_TRUE(text.continues);
+    const auto explicitText = Parsed<TextCommand>("txt=loc=1");
+    EXPECT_EQ(explicitText.text, u"loc=1");
+    EXPECT_FALSE(explicitText.continues);
+    EXPECT_FALSE(Parsed<TextCommand>("").continues);
+    EXPECT_TRUE(Parsed<PageBreakCommand>("///").storyEnds);
+    EXPECT_FALSE(Parsed<PageBreakCommand>("//").storyEnds);
+    Parsed<CommentLine>(";pic=a.bmp");
+    Parsed<ClearPageCommand>("cls");
+    EXPECT_EQ(Parsed<CursorCommand>("vloc=,b").y, u"B");
+}
