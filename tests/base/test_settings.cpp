@@ -4,7 +4,7 @@
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
 #include "base/ViewerState.h"
-#include "drawing/FixedScreen.h"
+#include "SizedScreen.h"
 
 #include "FileBytes.h"
 #include "RawNames.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-ViewerState Loaded(const QString& iniPath, const Screen& screen = FixedScreen(1024, 768, 96))
+ViewerState Loaded(const QString& iniPath, const Screen& screen = SizedScreen(1024, 768, 96))
 {
     ViewerState state;
     state.IniPath = iniPath;
@@ -39,7 +39,7 @@ TEST(Settings, DefaultsWithoutAFile)
     EXPECT_EQ(state.FontSize, 16);
     EXPECT_EQ(state.StartFile, u"tolve.tlv");
 
-    const ViewerState small = Loaded(dir.filePath("tolve.ini"), FixedScreen(320, 200, 96));
+    const ViewerState small = Loaded(dir.filePath("tolve.ini"), SizedScreen(320, 200, 96));
     EXPECT_EQ(small.FrameX, 320);
     EXPECT_EQ(small.FrameY, 200);
 }

@@ -1,5 +1,5 @@
-// Compiled as if it were a source of the layer its target links: the header
-// it names is found only where that layer declares the layer holding it.
+// Compiled as if it were a source of the library its target links: the header
+// it names is found only where that library declares the layer holding it.
 #include TOLVE_PROBE_HEADER
 
 int tolveLayerProbe()
