@@ -6,6 +6,7 @@
 #include "base/ViewerState.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <memory>
 
