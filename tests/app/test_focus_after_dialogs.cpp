@@ -7,6 +7,7 @@
 #include "base/Settings.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
-#include "drawing/FixedScreen.h"
+#include "SizedScreen.h"
 
 #include "FileBytes.h"
 #include "RawNames.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-Settings Loaded(const QString& iniPath, const Screen& screen = FixedScreen(1024, 768, 96))
+Settings Loaded(const QString& iniPath, const Screen& screen = SizedScreen(1024, 768, 96))
 {
     return loadSettings(iniPath, screen, "tolve");
 }
@@ -35,7 +35,7 @@ TEST(Settings, DefaultsWithoutAFile)
     EXPECT_EQ(state.fontSize, 16);
     EXPECT_EQ(state.startFile, u"tolve.tlv");
 
-    const Settings small = Loaded(dir.filePath("tolve.ini"), FixedScreen(320, 200, 96));
+    const Settings small = Loaded(dir.filePath("tolve.ini"), SizedScreen(320, 200, 96));
     EXPECT_EQ(small.frame.width(), 320);
     EXPECT_EQ(small.frame.height(), 200);
 }

@@ -1,4 +1,4 @@
-#include "ViewerHarness.h"
+#include "PageInk.h"
 #include "drawing/QtSurface.h"
 #include "drawing/TextLayoutCache.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "FileBytes.h"
+#include "PageInk.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
-class QImage;
 
 // Closes every modal window that comes up while it lives, as a reader
 // would with the close box, and keeps what the message boxes said.
@@ -31,6 +30,3 @@ private:
     QStringList m_captions;
     int m_closed = 0;
 };
-
-// Whether anything but white shows on the picture.
-bool HasInk(const QImage& image);

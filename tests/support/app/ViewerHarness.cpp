@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QImage>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -28,15 +27,4 @@ void ModalCloser::CloseActive()
         m_messages.append(box->text());
     ++m_closed;
     modal->close();
-}
-
-bool HasInk(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                return true;
-        }
-    }
-    return false;
 }

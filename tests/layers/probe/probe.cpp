@@ -1,0 +1,8 @@
+// Compiled as if it were a source of the library its target links: the header
+// it names is found only where that library declares the layer holding it.
+#include TOLVE_PROBE_HEADER
+
+int tolveLayerProbe()
+{
+    return 0;
+}

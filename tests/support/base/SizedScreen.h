@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/Screen.h"
+
+// Screen metrics given by numbers and no fonts: all the base layer asks of
+// a screen, without the font database of the drawing layer.
+class SizedScreen final : public Screen {
+public:
+    SizedScreen(int widthPixels, int heightPixels, int dpi)
+        : m_twipsPerPixel(1440.0 / dpi)
+        , m_widthTwips(widthPixels * m_twipsPerPixel)
+        , m_heightTwips(heightPixels * m_twipsPerPixel)
+    {
+    }
+    double TwipsPerPixelX() const override { return m_twipsPerPixel; }
+    double TwipsPerPixelY() const override { return m_twipsPerPixel; }
+    double WidthTwips() const override { return m_widthTwips; }
+    double HeightTwips() const override { return m_heightTwips; }
+    QStringList FontNames() const override { return {}; }
+
+private:
+    double m_twipsPerPixel;
+    double m_widthTwips;
+    double m_heightTwips;
+};
