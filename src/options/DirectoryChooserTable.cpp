@@ -3,8 +3,7 @@
 FormTable DirectoryChooserTable()
 {
     using enum ControlKind;
-    // Dir1 is never shown: it stands for the directory listing the tree reads
-    // through. The folder images belong to the tree, not to the layout.
+    // The folder images belong to the tree, not to the layout.
     // Label1(0) is 180 twips wider than it was on Windows, up to the text
     // box: Linux's Japanese fonts draw its caption wider.
     return { "fmDirOpen", "ディレクトリ選択", { 0, 0, 7455, 3270 }, {
@@ -15,6 +14,5 @@ FormTable DirectoryChooserTable()
         MakeControl(DirectoryChooserRole::DriveLabel, Label, "Label1", "ドライブ(&I)", { 120, 120, 1335, 255 }, 4).Indexed(1),
         MakeControl(DirectoryChooserRole::DriveList, DriveList, "Drive1", "", { 1680, 120, 3375, 300 }, 5),
         MakeControl(DirectoryChooserRole::FolderTree, TreeView, "TreeView1", "", { 120, 480, 7215, 1815 }, 6),
-        MakeControl(DirectoryChooserRole::FolderListing, DirList, "Dir1", "", { 5160, 120, 615, 240 }, 7).With(ControlFlag::Hidden),
     } };
 }
