@@ -18,7 +18,7 @@ FormTable MenuForm()
     const FontChoice labelFont { QStringLiteral("System"), 9.75, true };
     const auto button = [](MenuRole role, const char* name, const char* caption, int32_t left, int32_t top, int tab) {
         return MakeControl(
-            role, Button, QString::fromUtf8(name), QString::fromUtf8(caption), { left, top, 1335, 375 }, tab);
+            role, PushButton, QString::fromUtf8(name), QString::fromUtf8(caption), { left, top, 1335, 375 }, tab);
     };
     return { QStringLiteral("fmButton"), QStringLiteral("トルヴェ"), { 1305, 1485, 6375, 2295 },
         {

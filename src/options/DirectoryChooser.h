@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTreeView>
 #include <optional>
@@ -45,8 +44,6 @@ private:
     QLabel& m_driveLabel = control<QLabel>(DirectoryChooserRole::DriveLabel);
     QComboBox& m_driveList = control<QComboBox>(DirectoryChooserRole::DriveList);
     QTreeView& m_folderTree = control<QTreeView>(DirectoryChooserRole::FolderTree);
-    // Never shown: the tree reads through the lister instead.
-    QListWidget& m_folderListing = control<QListWidget>(DirectoryChooserRole::FolderListing);
 
     DiskDirectoryLister m_disk;
     const DirectoryLister& m_lister;

@@ -11,7 +11,6 @@ enum class DirectoryChooserRole {
     DriveLabel,
     DriveList,
     FolderTree,
-    FolderListing,
 };
 
 // The directory chooser (form fmDirOpen) as laid out, in twips.

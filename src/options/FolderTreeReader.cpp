@@ -2,7 +2,6 @@
 
 #include "options/DirectoryLister.h"
 #include "options/FolderTreeModel.h"
-#include "options/LastOccurrence.h"
 #include "ui/WaitCursor.h"
 
 namespace {
@@ -27,8 +26,7 @@ QString FolderTreeReader::NodeTextOf(const QString& fullPath)
 {
     // The listing separates with "/" alone; a backslash is part of a Linux
     // directory's name.
-    const int16_t last = LastOccurrence(fullPath, u"/");
-    const QString part = fullPath.mid(last);
+    const QString part = fullPath.mid(fullPath.lastIndexOf(u'/') + 1);
     return part.isEmpty() ? fullPath : part;
 }
 

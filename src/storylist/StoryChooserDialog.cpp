@@ -14,11 +14,11 @@ FormTable StoryChooserForm()
     using enum ControlKind;
     return { QStringLiteral("fmList"), QStringLiteral("トルヴェファイルリスト"), { 0, 0, 4920, 3705 },
         {
-            MakeControl(ChooserRole::Names, ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
-            MakeControl(ChooserRole::Ok, Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
+            MakeControl(ChooserRole::Names, ListWidget, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
+            MakeControl(ChooserRole::Ok, PushButton, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
                 .Indexed(0)
                 .With(ControlFlag::Default),
-            MakeControl(ChooserRole::Cancel, Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
+            MakeControl(ChooserRole::Cancel, PushButton, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
                 .Indexed(1),
         } };
 }

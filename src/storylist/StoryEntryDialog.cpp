@@ -14,14 +14,14 @@ FormTable EntryForm()
     return { QStringLiteral("fmListReg"), QStringLiteral("リスト登録"), { 0, 0, 5745, 1905 },
         {
             MakeControl(EntryRole::NameLabel, Label, QStringLiteral("Label2"), QStringLiteral("名称(&N)"), { 240, 240, 975, 255 }, 0),
-            MakeControl(EntryRole::Name, TextBox, QStringLiteral("Text2"), {}, { 1320, 240, 3255, 285 }, 1),
+            MakeControl(EntryRole::Name, LineEdit, QStringLiteral("Text2"), {}, { 1320, 240, 3255, 285 }, 1),
             MakeControl(EntryRole::PathLabel, Label, QStringLiteral("Label1"), QStringLiteral("ﾌｧｲﾙ名(&F)"), { 240, 720, 975, 255 }, 2),
-            MakeControl(EntryRole::Path, TextBox, QStringLiteral("Text1"), {}, { 1320, 720, 3255, 285 }, 3),
-            MakeControl(EntryRole::Browse, Button, QStringLiteral("Command2"), QStringLiteral("参照(&B)"), { 4680, 720, 855, 375 }, 6),
-            MakeControl(EntryRole::Ok, Button, QStringLiteral("Command1"), QStringLiteral("OK"), { 3480, 1320, 975, 375 }, 4)
+            MakeControl(EntryRole::Path, LineEdit, QStringLiteral("Text1"), {}, { 1320, 720, 3255, 285 }, 3),
+            MakeControl(EntryRole::Browse, PushButton, QStringLiteral("Command2"), QStringLiteral("参照(&B)"), { 4680, 720, 855, 375 }, 6),
+            MakeControl(EntryRole::Ok, PushButton, QStringLiteral("Command1"), QStringLiteral("OK"), { 3480, 1320, 975, 375 }, 4)
                 .Indexed(0)
                 .With(ControlFlag::Default),
-            MakeControl(EntryRole::Cancel, Button, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 4560, 1320, 975, 375 }, 5)
+            MakeControl(EntryRole::Cancel, PushButton, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 4560, 1320, 975, 375 }, 5)
                 .Indexed(1)
                 .With(ControlFlag::Cancel),
         } };

@@ -17,15 +17,15 @@ FormTable ListEditorForm()
     using enum ControlKind;
     return { QStringLiteral("fmListEdit"), QStringLiteral("トルヴェファイルリスト編集"), { 0, 0, 4905, 4200 },
         {
-            MakeControl(EditorRole::Names, ListBox, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 0),
-            MakeControl(EditorRole::Up, Button, QStringLiteral("Command5"), QStringLiteral("上へ(&W)"), { 480, 3120, 975, 375 }, 6)
+            MakeControl(EditorRole::Names, ListWidget, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 0),
+            MakeControl(EditorRole::Up, PushButton, QStringLiteral("Command5"), QStringLiteral("上へ(&W)"), { 480, 3120, 975, 375 }, 6)
                 .Indexed(0),
-            MakeControl(EditorRole::Down, Button, QStringLiteral("Command5"), QStringLiteral("下へ(&X)"), { 480, 3600, 975, 375 }, 7)
+            MakeControl(EditorRole::Down, PushButton, QStringLiteral("Command5"), QStringLiteral("下へ(&X)"), { 480, 3600, 975, 375 }, 7)
                 .Indexed(1),
-            MakeControl(EditorRole::Edit, Button, QStringLiteral("Command2"), QStringLiteral("編集(&E)..."), { 1920, 3120, 975, 375 }, 1),
-            MakeControl(EditorRole::Delete, Button, QStringLiteral("Command3"), QStringLiteral("削除(&D)"), { 1920, 3600, 975, 375 }, 4),
-            MakeControl(EditorRole::Add, Button, QStringLiteral("Command4"), QStringLiteral("追加(&A)..."), { 3360, 3120, 975, 375 }, 5),
-            MakeControl(EditorRole::Close, Button, QStringLiteral("Command1"), QStringLiteral("閉じる(&C)"), { 3360, 3600, 975, 375 }, 2)
+            MakeControl(EditorRole::Edit, PushButton, QStringLiteral("Command2"), QStringLiteral("編集(&E)..."), { 1920, 3120, 975, 375 }, 1),
+            MakeControl(EditorRole::Delete, PushButton, QStringLiteral("Command3"), QStringLiteral("削除(&D)"), { 1920, 3600, 975, 375 }, 4),
+            MakeControl(EditorRole::Add, PushButton, QStringLiteral("Command4"), QStringLiteral("追加(&A)..."), { 3360, 3120, 975, 375 }, 5),
+            MakeControl(EditorRole::Close, PushButton, QStringLiteral("Command1"), QStringLiteral("閉じる(&C)"), { 3360, 3600, 975, 375 }, 2)
                 .Indexed(1),
         } };
 }

@@ -16,17 +16,16 @@
 // not on pixels that were already rounded once.
 
 enum class ControlKind {
-    Button, // QPushButton
+    PushButton, // QPushButton
     Label, // QLabel; its "&" key moves the focus to the next control in tab order
-    TextBox, // QLineEdit
+    LineEdit, // QLineEdit
     CheckBox, // QCheckBox, value 0 or 1
-    ListBox, // QListWidget, single selection, not sorted
-    SortedDropDown, // QComboBox without free text that keeps its entries sorted
+    ListWidget, // QListWidget, single selection, not sorted
+    SortedComboBox, // SortedComboBox: a QComboBox without free text that keeps its entries sorted
     Picture, // QLabel showing a pixmap, a picture box
     Image, // QLabel showing a pixmap, an image control
-    Frame, // QGroupBox, the caption as its title
-    DriveList, // QComboBox of the mounted file systems
-    DirList, // QListWidget of a folder's subfolders
+    GroupBox, // QGroupBox, the caption as its title
+    ComboBox, // QComboBox without free text, filled by its dialog (the mounted file systems)
     TreeView, // QTreeView, showing the model its dialog sets
 };
 
@@ -103,7 +102,7 @@ struct ControlRow final {
     std::optional<FontChoice> font;
 
     // Modifiers for writing a table as a list of rows:
-    //     MakeControl(ChooserRole::Ok, ControlKind::Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+    //     MakeControl(ChooserRole::Ok, ControlKind::PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
     //         .Indexed(0).With(ControlFlag::Default)
     ControlRow Indexed(int value) &&
     {

@@ -18,7 +18,7 @@ namespace {
 QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
 {
     switch (entry.kind) {
-    case ControlKind::Button: {
+    case ControlKind::PushButton: {
         auto* button = new QPushButton(entry.caption, &parent);
         button->setDefault(entry.isDefault);
         return button;
@@ -31,7 +31,7 @@ QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
         label->setAlignment((entry.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
-    case ControlKind::TextBox: {
+    case ControlKind::LineEdit: {
         auto* edit = new QLineEdit(&parent);
         // Text boxes show stored text (paths, names, fonts), which must come
         // back as it went in; Qt would cut it at 32,767 characters.
@@ -41,15 +41,14 @@ QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
     }
     case ControlKind::CheckBox:
         return new QCheckBox(entry.caption, &parent);
-    case ControlKind::ListBox:
-    case ControlKind::DirList: {
+    case ControlKind::ListWidget: {
         auto* list = new QListWidget(&parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         return list;
     }
-    case ControlKind::SortedDropDown:
+    case ControlKind::SortedComboBox:
         return new SortedComboBox(&parent);
-    case ControlKind::DriveList:
+    case ControlKind::ComboBox:
         return new QComboBox(&parent);
     case ControlKind::Picture:
     case ControlKind::Image: {
@@ -59,7 +58,7 @@ QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return picture;
     }
-    case ControlKind::Frame:
+    case ControlKind::GroupBox:
         return new QGroupBox(entry.caption, &parent);
     case ControlKind::TreeView: {
         auto* tree = new QTreeView(&parent);

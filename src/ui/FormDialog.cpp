@@ -22,14 +22,14 @@ namespace {
 bool TakesFocus(ControlKind kind)
 {
     return kind != ControlKind::Label && kind != ControlKind::Picture && kind != ControlKind::Image
-        && kind != ControlKind::Frame;
+        && kind != ControlKind::GroupBox;
 }
 
 // Kinds whose height follows their font rather than the table: a Qt line
 // edit or drop-down shorter than its font needs would cut its text.
 bool HeightFollowsFont(ControlKind kind)
 {
-    return kind == ControlKind::TextBox || kind == ControlKind::SortedDropDown || kind == ControlKind::DriveList;
+    return kind == ControlKind::LineEdit || kind == ControlKind::SortedComboBox || kind == ControlKind::ComboBox;
 }
 
 } // namespace
@@ -156,7 +156,7 @@ QPushButton* FormDialog::RoleButton(bool cancel) const
 {
     for (std::size_t row = 0; row < m_widgets.size(); ++row) {
         const ControlRow& entry = m_form.controls[row];
-        if (entry.kind == ControlKind::Button && (cancel ? entry.isCancel : entry.isDefault))
+        if (entry.kind == ControlKind::PushButton && (cancel ? entry.isCancel : entry.isDefault))
             return static_cast<QPushButton*>(m_widgets[row]);
     }
     return nullptr;

@@ -11,10 +11,10 @@
 //     {
 //         using enum ControlKind;
 //         return { "fmList", "トルヴェファイルリスト", { 0, 0, 4920, 3705 }, {
-//             MakeControl(ListRole::Stories, ListBox, "List1", "", { 120, 240, 4575, 2580 }, 3),
-//             MakeControl(ListRole::Ok, Button, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+//             MakeControl(ListRole::Stories, ListWidget, "List1", "", { 120, 240, 4575, 2580 }, 3),
+//             MakeControl(ListRole::Ok, PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
 //                 .Indexed(0).With(ControlFlag::Default),
-//             MakeControl(ListRole::Cancel, Button, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1)
+//             MakeControl(ListRole::Cancel, PushButton, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1)
 //                 .Indexed(1).With(ControlFlag::Cancel),
 //             ... } };
 //     }

@@ -9,10 +9,10 @@
 ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY)
 {
     switch (control.kind) {
-    case ControlKind::TextBox:
+    case ControlKind::LineEdit:
         return control.place.height / twipsPerPixelY <= 27 ? ScaledMeasures::LeftTopWidth : ScaledMeasures::All;
-    case ControlKind::SortedDropDown:
-    case ControlKind::DriveList:
+    case ControlKind::SortedComboBox:
+    case ControlKind::ComboBox:
         return ScaledMeasures::LeftTopWidth;
     case ControlKind::Picture:
         return control.autoSize ? ScaledMeasures::LeftTop : ScaledMeasures::All;

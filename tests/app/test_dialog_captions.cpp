@@ -37,7 +37,7 @@ void ExpectCaptionsFit(const FormDialog& dialog)
     const FormTable& form = dialog.Form();
     for (std::size_t row = 0; row < form.controls.size(); ++row) {
         const ControlRow& entry = form.controls[row];
-        if (entry.kind != ControlKind::Label && entry.kind != ControlKind::CheckBox && entry.kind != ControlKind::Button)
+        if (entry.kind != ControlKind::Label && entry.kind != ControlKind::CheckBox && entry.kind != ControlKind::PushButton)
             continue;
         const QWidget& control = *dialog.WidgetAt(row);
         for (const QString& line : WithoutAccessKeys(entry.caption).split(u'\n')) {

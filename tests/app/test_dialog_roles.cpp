@@ -127,7 +127,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
                 Expect<QLabel>(DirectoryChooserRole::DriveLabel),
                 Expect<QComboBox>(DirectoryChooserRole::DriveList),
                 Expect<QTreeView>(DirectoryChooserRole::FolderTree),
-                Expect<QListWidget>(DirectoryChooserRole::FolderListing),
             } },
         DialogRoles { "StoryChooser",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {

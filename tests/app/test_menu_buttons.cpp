@@ -31,11 +31,8 @@ protected:
         m_owner.move(100, 80);
     }
 
-    static QPushButton* Button(MenuDialog& menu, const char* name)
-    {
-        return menu.findChild<QPushButton*>(QString::fromUtf8(name));
-    }
-    static QLabel* Label(MenuDialog& menu, const char* name) { return menu.findChild<QLabel*>(QString::fromUtf8(name)); }
+    static QPushButton* Button(MenuDialog& menu, MenuRole role) { return &Control<QPushButton>(menu, role); }
+    static QLabel* Label(MenuDialog& menu, MenuRole role) { return &Control<QLabel>(menu, role); }
 
     // Answers the file dialog the menu opens: confirms typed, or cancels
     // when typed is empty.
@@ -69,11 +66,11 @@ TEST_F(MenuTest, ButtonsSetThePageAndTheResult)
     };
     const std::optional<MenuChoice> cancelled;
     const Case cases[] = {
-        { "最初から draws the first page", [](MenuDialog& menu) { Button(menu, "Command1")->click(); },
+        { "最初から draws the first page", [](MenuDialog& menu) { Button(menu, MenuRole::StartAgain)->click(); },
             ShowStoryAt { OldStory, 1 } },
-        { "再表示 draws the page drawn last", [](MenuDialog& menu) { Button(menu, "Command2")->click(); }, DrawPageAgain {} },
-        { "ｷｬﾝｾﾙ does nothing", [](MenuDialog& menu) { Button(menu, "Command4")->click(); }, cancelled },
-        { "終了 ends the viewer", [](MenuDialog& menu) { Button(menu, "Command5")->click(); }, EndViewer {} },
+        { "再表示 draws the page drawn last", [](MenuDialog& menu) { Button(menu, MenuRole::DrawAgain)->click(); }, DrawPageAgain {} },
+        { "ｷｬﾝｾﾙ does nothing", [](MenuDialog& menu) { Button(menu, MenuRole::Cancel)->click(); }, cancelled },
+        { "終了 ends the viewer", [](MenuDialog& menu) { Button(menu, MenuRole::End)->click(); }, EndViewer {} },
         { "Esc presses ｷｬﾝｾﾙ", [](MenuDialog& menu) { TypeKey(menu, Qt::Key_Escape); }, cancelled },
         { "the close box cancels", [](MenuDialog& menu) { menu.close(); }, cancelled },
         { "Alt+R presses 再表示", [](MenuDialog& menu) { PressAccessKey(menu, Qt::Key_R); }, DrawPageAgain {} },
@@ -97,7 +94,7 @@ TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
         AnswerFileDialog(QStringLiteral("tale"));
         TypeKey(menu, Qt::Key_Return);
     });
-    EXPECT_EQ(focused, Button(menu, "Command3"));
+    EXPECT_EQ(focused, Button(menu, MenuRole::ChooseFile));
     const std::optional<MenuChoice> choice = menu.outcome().choice;
     EXPECT_TRUE(choice == MenuChoice(ShowStoryAt { m_folder.filePath(QStringLiteral("Tale.TLV")), 1 }));
 }
@@ -108,7 +105,7 @@ TEST_F(MenuTest, CancelledFileDialogLeavesTheMenuOpen)
     bool stillOpen = false;
     RunModal(menu, [&](QWidget&) {
         AnswerFileDialog(QString());
-        Button(menu, "Command3")->click();
+        Button(menu, MenuRole::ChooseFile)->click();
         stillOpen = menu.isVisible();
         menu.hide();
     });
@@ -127,17 +124,17 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
             modal->close();
     });
     closer.start(0);
-    for (const char* name : { "Command7", "Command8", "Command6" }) {
+    for (const MenuRole role : { MenuRole::ChooseFromList, MenuRole::EditList, MenuRole::Options }) {
         MenuDialog menu(m_owner, m_context, m_screen);
         shown = &menu;
         bool stillOpen = false;
         RunModal(menu, [&](QWidget&) {
-            Button(menu, name)->click();
+            Button(menu, role)->click();
             stillOpen = menu.isVisible();
             menu.hide();
         });
-        EXPECT_TRUE(stillOpen) << name;
-        EXPECT_FALSE(menu.outcome().choice) << name;
+        EXPECT_TRUE(stillOpen) << int(role);
+        EXPECT_FALSE(menu.outcome().choice) << int(role);
     }
 }
 
@@ -145,10 +142,11 @@ TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
 {
     MenuDialog menu(m_owner, m_context, m_screen);
     menu.DisableForStartup();
-    for (const char* name : { "Command1", "Command2", "Command4" })
-        EXPECT_FALSE(Button(menu, name)->isEnabled()) << name;
-    for (const char* name : { "Command3", "Command7", "Command8", "Command6", "Command5" })
-        EXPECT_TRUE(Button(menu, name)->isEnabled()) << name;
+    const auto disabledButton = [](const QWidget& widget) {
+        return qobject_cast<const QPushButton*>(&widget) && !widget.isEnabled();
+    };
+    EXPECT_EQ(RolesWhere(menu, disabledButton),
+        (std::vector<ControlRole> { MenuRole::StartAgain, MenuRole::DrawAgain, MenuRole::Cancel }));
     bool openAfterEsc = false;
     RunModal(menu, [&](QWidget&) {
         TypeKey(menu, Qt::Key_Escape);
@@ -164,20 +162,23 @@ TEST_F(MenuTest, FormAsLaidOut)
     MenuDialog menu(m_owner, m_context, m_screen);
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("トルヴェ"));
     EXPECT_EQ(menu.objectName(), QStringLiteral("fmButton"));
-    EXPECT_EQ(Label(menu, "Label1")->text(), QStringLiteral("TOLVE32.EXE Version 1.35"));
-    EXPECT_FALSE(Label(menu, "Label2")->text().isEmpty());
-    EXPECT_EQ(Label(menu, "Image1")->pixmap().size(), QSize(32, 32));
-    EXPECT_TRUE(Button(menu, "Command3")->isDefault());
+    EXPECT_EQ(Label(menu, MenuRole::Version)->text(), QStringLiteral("TOLVE32.EXE Version 1.35"));
+    EXPECT_FALSE(Label(menu, MenuRole::Platform)->text().isEmpty());
+    EXPECT_EQ(Label(menu, MenuRole::Picture)->pixmap().size(), QSize(32, 32));
+    EXPECT_TRUE(Button(menu, MenuRole::ChooseFile)->isDefault());
 
-    QStringList tabOrder;
-    QWidget* widget = Button(menu, "Command3");
+    std::vector<QWidget*> tabOrder;
+    QWidget* widget = Button(menu, MenuRole::ChooseFile);
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
-            tabOrder << widget->objectName();
+            tabOrder.push_back(widget);
         widget = widget->nextInFocusChain();
-    } while (widget != Button(menu, "Command3"));
-    EXPECT_EQ(tabOrder,
-        (QStringList { "Command3", "Command7", "Command8", "Command6", "Command1", "Command2", "Command4", "Command5" }));
+    } while (widget != Button(menu, MenuRole::ChooseFile));
+    std::vector<QWidget*> buttons;
+    for (const MenuRole role : { MenuRole::ChooseFile, MenuRole::ChooseFromList, MenuRole::EditList, MenuRole::Options,
+             MenuRole::StartAgain, MenuRole::DrawAgain, MenuRole::Cancel, MenuRole::End })
+        buttons.push_back(Button(menu, role));
+    EXPECT_EQ(tabOrder, buttons);
 
     const PlacementMetrics metrics = PlacementMetricsOf(menu);
     EXPECT_EQ(menu.Form().place.left, qRound(100 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
@@ -192,7 +193,7 @@ TEST_F(MenuTest, IsMeasuredByTheScreenItIsGiven)
     MenuDialog menu(m_owner, m_context, sharp);
     EXPECT_EQ(&menu.Metrics(), &sharp);
     const TwipsRect designed = menu.Form().controls.front().place;
-    const QRect shown = Button(menu, "Command3")->geometry();
+    const QRect shown = Button(menu, MenuRole::ChooseFile)->geometry();
     EXPECT_NEAR(shown.width(), designed.width / sharp.TwipsPerPixelX(), 1);
     EXPECT_NEAR(shown.left(), designed.left / sharp.TwipsPerPixelX(), 1);
 }

@@ -150,18 +150,16 @@ protected:
 
 TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
 {
-    QStringList disabled;
+    std::vector<ControlRole> disabled;
     TwipsRect menuPlace;
     PlacementMetrics metrics;
     WhenModal([&](QWidget& modal) {
         auto& menu = static_cast<MenuDialog&>(modal);
         menuPlace = menu.Form().place;
         metrics = PlacementMetricsOf(menu);
-        for (QPushButton* button : menu.findChildren<QPushButton*>()) {
-            if (!button->isEnabled())
-                disabled << button->objectName();
-        }
-        disabled.sort();
+        disabled = RolesWhere(menu, [](const QWidget& widget) {
+            return qobject_cast<const QPushButton*>(&widget) && !widget.isEnabled();
+        });
         // Esc does nothing here: there is nothing to cancel back to.
         TypeKey(menu, Qt::Key_Escape);
         EXPECT_TRUE(menu.isVisible());
@@ -171,7 +169,7 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
     const std::unique_ptr<ViewerWindow> window = StartViewer({}, Path("myviewer")).window;
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(disabled, (QStringList { "Command1", "Command2", "Command4" }));
+    EXPECT_EQ(disabled, (std::vector<ControlRole> { MenuRole::StartAgain, MenuRole::DrawAgain, MenuRole::Cancel }));
     // Next to the hidden owner at the screen's top-left corner.
     EXPECT_EQ(menuPlace.left, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelX));
     EXPECT_EQ(menuPlace.top, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelY));

@@ -147,6 +147,14 @@ TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
     EXPECT_EQ(chooser->Choice(), "/typed");
 }
 
+// The tree reads the folders itself, so the chooser keeps no control out
+// of sight that stands for a listing.
+TEST_F(DirectoryChooserTest, EveryControlIsShown)
+{
+    auto chooser = OpenChooser();
+    EXPECT_EQ(RolesWhere(*chooser, [](const QWidget& widget) { return widget.isHidden(); }), std::vector<ControlRole>());
+}
+
 TEST_F(DirectoryChooserTest, ExpandingReadsTheDiskOnlyTheFirstTime)
 {
     auto chooser = OpenChooser();

@@ -2,7 +2,6 @@
 #include "options/DriveList.h"
 #include "options/FolderTreeModel.h"
 #include "options/FolderTreeReader.h"
-#include "options/LastOccurrence.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,25 +57,6 @@ QStringList TextsOf(const FolderTreeModel& tree, const QStringList& keys)
 }
 
 } // namespace
-
-TEST(OptionsLastOccurrence, FindsTheLastOccurrence)
-{
-    struct Case {
-        QString s;
-        QString sp;
-        int expected;
-    };
-    const Case cases[] = {
-        { "/home/user/stories", "/", 11 },
-        { "stories", "/", 0 },
-        { "aaaa", "aa", 3 }, // the search resumes one past each find
-        { "ABC", "b", 0 },
-        { "abc", "", 0 },
-        { "", "/", 0 },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LastOccurrence(c.s, c.sp), c.expected) << c.s.toStdString() << " / " << c.sp.toStdString();
-}
 
 TEST(OptionsFolderReader, NodeTextIsTheLastPartOfThePath)
 {

@@ -65,14 +65,12 @@ TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
     });
 }
 
-QStringList DefaultButtons(QWidget& window)
+std::vector<ControlRole> DefaultButtons(QWidget& window)
 {
-    QStringList defaults;
-    for (QPushButton* button : window.findChildren<QPushButton*>()) {
-        if (button->isDefault())
-            defaults << button->objectName();
-    }
-    return defaults;
+    return RolesWhere(window, [](const QWidget& widget) {
+        const auto* button = qobject_cast<const QPushButton*>(&widget);
+        return button && button->isDefault();
+    });
 }
 
 TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
@@ -80,12 +78,12 @@ TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
     WriteList(ThreeEntries);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
     RunModal(editor, [](QWidget& window) {
-        EXPECT_EQ(DefaultButtons(window), QStringList());
+        EXPECT_EQ(DefaultButtons(window), std::vector<ControlRole>());
         // Nor once the focus has been on a button and is back in the list.
         ClickRow(window, 1);
         Button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);
         List(window).setFocus(Qt::BacktabFocusReason);
-        EXPECT_EQ(DefaultButtons(window), QStringList());
+        EXPECT_EQ(DefaultButtons(window), std::vector<ControlRole>());
         TypeKey(window, Qt::Key_Return);
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(Shown(window), Abc);
@@ -93,7 +91,7 @@ TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
         // A button with the focus is still pressed by Enter.
         bool entryOpened = false;
         WhenModal([&entryOpened](QWidget& entry) {
-            entryOpened = entry.objectName() == QStringLiteral("fmListReg");
+            entryOpened = qobject_cast<StoryEntryDialog*>(&entry) != nullptr;
             entry.close();
         });
         Button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);

@@ -26,15 +26,15 @@ FormTable SampleForm(bool cancelEnabled = true)
     form.caption = QStringLiteral("見本");
     form.place = { 1500, 1500, 4500, 2000 };
     using enum ControlKind;
-    ControlRow cancel = MakeControl(SampleRole::Cancel, Button, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3)
+    ControlRow cancel = MakeControl(SampleRole::Cancel, PushButton, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3)
                             .Indexed(1)
                             .With(ControlFlag::Cancel);
     cancel.enabled = cancelEnabled;
     form.controls = {
         std::move(cancel),
         MakeControl(SampleRole::NameLabel, Label, "Label1", "名称(&N)", { 120, 120, 975, 255 }, 0),
-        MakeControl(SampleRole::Name, TextBox, "Text1", "", { 1200, 120, 2000, 285 }, 1),
-        MakeControl(SampleRole::Ok, Button, "Command1", "OK", { 1920, 1440, 975, 375 }, 2)
+        MakeControl(SampleRole::Name, LineEdit, "Text1", "", { 1200, 120, 2000, 285 }, 1),
+        MakeControl(SampleRole::Ok, PushButton, "Command1", "OK", { 1920, 1440, 975, 375 }, 2)
             .Indexed(0)
             .With(ControlFlag::Default),
         MakeControl(SampleRole::Sound, CheckBox, "Check1", "音(&B)", { 120, 720, 1935, 255 }, 4),

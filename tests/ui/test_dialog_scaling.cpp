@@ -32,7 +32,7 @@ TEST(DialogScaling, LetterHeightThatRoundsTo180ChangesNothing)
     ASSERT_TRUE(ScaleRatioFor(181));
     EXPECT_FLOAT_EQ(*ScaleRatioFor(181), 181.0f / 180.0f);
 
-    FormTable form = FormWith(Row(ControlKind::Button, { 120, 240, 1335, 375 }));
+    FormTable form = FormWith(Row(ControlKind::PushButton, { 120, 240, 1335, 375 }));
     EXPECT_FALSE(ScaleForm(form, 180.5, 15));
     EXPECT_EQ(form.place, (TwipsRect { 1305, 1485, 6375, 2295 }));
     EXPECT_EQ(form.controls[0].place, (TwipsRect { 120, 240, 1335, 375 }));
@@ -40,7 +40,7 @@ TEST(DialogScaling, LetterHeightThatRoundsTo180ChangesNothing)
 
 TEST(DialogScaling, RatioOneAndAHalfRoundsHalvesToEven)
 {
-    FormTable form = FormWith(Row(ControlKind::Button, { 120, 240, 1335, 375 }));
+    FormTable form = FormWith(Row(ControlKind::PushButton, { 120, 240, 1335, 375 }));
     ASSERT_TRUE(ScaleForm(form, 270, 15));
     EXPECT_EQ(form.controls[0].place, (TwipsRect { 180, 360, 2002, 562 }));
     // 1305 x 1.5 = 1957.5 and 1485 x 1.5 = 2227.5 go to the even neighbour.
@@ -57,13 +57,13 @@ TEST(DialogScaling, KindDecidesWhichMeasuresFollow)
     ControlRow autoSized = Row(ControlKind::Picture, { 100, 200, 480, 480 });
     autoSized.autoSize = true;
     const Case cases[] = {
-        { "text box of 27 pixels keeps its height", Row(ControlKind::TextBox, { 100, 200, 600, 405 }),
+        { "text box of 27 pixels keeps its height", Row(ControlKind::LineEdit, { 100, 200, 600, 405 }),
             { 150, 300, 900, 405 } },
-        { "text box of 28 pixels scales its height", Row(ControlKind::TextBox, { 100, 200, 600, 420 }),
+        { "text box of 28 pixels scales its height", Row(ControlKind::LineEdit, { 100, 200, 600, 420 }),
             { 150, 300, 900, 630 } },
-        { "drop-down list keeps its height", Row(ControlKind::SortedDropDown, { 100, 200, 600, 300 }),
+        { "drop-down list keeps its height", Row(ControlKind::SortedComboBox, { 100, 200, 600, 300 }),
             { 150, 300, 900, 300 } },
-        { "drive list keeps its height", Row(ControlKind::DriveList, { 100, 200, 600, 300 }), { 150, 300, 900, 300 } },
+        { "drive list keeps its height", Row(ControlKind::ComboBox, { 100, 200, 600, 300 }), { 150, 300, 900, 300 } },
         { "auto-sized picture keeps its size", autoSized, { 150, 300, 480, 480 } },
         { "picture box scales", Row(ControlKind::Picture, { 100, 200, 480, 480 }), { 150, 300, 720, 720 } },
         { "tree view scales", Row(ControlKind::TreeView, { 100, 200, 600, 300 }), { 150, 300, 900, 450 } },

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 // Modal dialogs block until they hide; tests act on them from the event
 // loop they run. WhenModal queues action for the modal widget that is on top
@@ -69,6 +71,29 @@ Widget& Control(QWidget& dialog, const ControlRole& role)
         qFatal("%s has no control of role %s %lld of the kind the test expects", qPrintable(dialog.objectName()),
             role.formName(), role.value());
     return *widget;
+}
+
+// The rows of a dialog (a FormDialog) whose widget passes test, by role in
+// the table's order: what a test compares instead of the widgets' names.
+inline std::vector<ControlRole> RolesWhere(QWidget& dialog, const std::function<bool(const QWidget&)>& test)
+{
+    std::vector<ControlRole> roles;
+    auto* form = qobject_cast<FormDialog*>(&dialog);
+    if (!form) {
+        ADD_FAILURE() << "no form dialog but " << dialog.objectName().toStdString();
+        return roles;
+    }
+    for (std::size_t row = 0; row < form->Form().controls.size(); ++row) {
+        if (test(*form->WidgetAt(row)))
+            roles.push_back(form->Form().controls[row].role);
+    }
+    return roles;
+}
+
+// A role as its enum and value, so that a failed comparison says which.
+inline void PrintTo(const ControlRole& role, std::ostream* out)
+{
+    *out << role.formName() << ' ' << role.value();
 }
 
 // The file dialog's "Open" button.
