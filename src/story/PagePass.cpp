@@ -23,7 +23,7 @@ void PagePass::ComputeCells()
 
 StoryReference PagePass::Locate(const QString& argument) const
 {
-    StoryReference found = LocateStoryReference(argument, StoryFolder, host.files);
+    StoryReference found = LocateStoryReference(argument, StoryFolder, session.files());
     if (host.confinement && !found.path.isEmpty() && !host.confinement->Allows(found.path))
         return {};
     return found;

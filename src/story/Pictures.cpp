@@ -30,8 +30,8 @@ int PixelOf(float twips, float twipsPerPixel)
 bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
 {
     LoadSurface& load = pass.host.load;
-    if (pass.host.pictures) {
-        load.setImage(picture.path, pass.host.pictures->Load(picture.path, picture.stamp));
+    if (pass.session.pictures()) {
+        load.setImage(picture.path, pass.session.pictures()->Load(picture.path, picture.stamp));
         return !load.isEmpty();
     }
     return load.Load(picture.path);
