@@ -245,8 +245,8 @@ void ViewerWindow::TakeKeyboardBack()
 
 void ViewerWindow::TurnPage()
 {
-    PageResult result = m_session.turnPage().result;
-    if (result == PageResult::NotOpened) {
+    PageTurn turn = m_session.turnPage();
+    if (turn.result == PageResult::NotOpened) {
         // A legacy path (backslashes, another letter case) opens once it is
         // resolved; a story removed since it was chosen is said so instead
         // of leaving the page silently unturned.
@@ -257,10 +257,10 @@ void ViewerWindow::TurnPage()
             return;
         }
         m_session.setStoryPath(story);
-        result = m_session.turnPage().result;
+        turn = m_session.turnPage();
     }
     m_pageView->update();
-    if (m_readFailures.IsDue(result, m_session.storyPath())) {
+    if (turn.tellReadFailure) {
         ShowMessageBox(this, ReadFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, ProgramTitle());
         TakeKeyboardBack();
     }

@@ -6,7 +6,6 @@
 #include "drawing/QtSurface.h"
 #include "drawing/DesktopScreen.h"
 #include "drawing/StoryWindow.h"
-#include "story/ReadFailureNotice.h"
 #include "story/StorySession.h"
 
 #include <QSize>
@@ -84,7 +83,6 @@ private:
     StorySession m_session;
     ProgramFiles m_programFiles;
     bool m_pageShown = false;
-    ReadFailureNotice m_readFailures;
     PageView* m_pageView = nullptr;
     QSize m_size;
 };

@@ -68,11 +68,11 @@ Surface& HeadlessViewer::DrawnOn()
 
 bool HeadlessViewer::Turn()
 {
-    const PageResult result = m_session.turnPage().result;
-    m_lastTurnReadWhole = result != PageResult::ReadFailed;
-    if (m_readFailures.IsDue(result, m_session.storyPath()))
+    const PageTurn turn = m_session.turnPage();
+    m_lastTurnReadWhole = turn.result != PageResult::ReadFailed;
+    if (turn.tellReadFailure)
         m_tell(ReadFailureLine(m_session.storyPath()));
-    return result != PageResult::NotOpened;
+    return turn.result != PageResult::NotOpened;
 }
 
 QImage HeadlessViewer::ShownPage()

@@ -9,7 +9,6 @@
 #include "headless/TraceWriter.h"
 #include "headless/TracingSurface.h"
 #include "story/PageHost.h"
-#include "story/ReadFailureNotice.h"
 #include "story/StorySession.h"
 
 #include <QImage>
@@ -100,6 +99,5 @@ private:
     std::optional<FolderConfinement> m_confinement;
     StorySession m_session;
     std::function<void(const QString&)> m_tell;
-    ReadFailureNotice m_readFailures;
     bool m_lastTurnReadWhole = true;
 };

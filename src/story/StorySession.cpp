@@ -85,6 +85,13 @@ void StorySession::eraseLastPicture()
 
 PageTurn StorySession::turnPage()
 {
+    PageTurn turn = drawPage();
+    turn.tellReadFailure = m_readFailures.IsDue(turn.result, m_storyPath);
+    return turn;
+}
+
+PageTurn StorySession::drawPage()
+{
     const FileCaches::Turn turn(m_files);
     if (m_pagePosition < 1)
         m_pagePosition = 1;

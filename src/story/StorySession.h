@@ -7,6 +7,7 @@
 #include "story/PictureCache.h"
 #include "story/PageTurn.h"
 #include "story/PictureRect.h"
+#include "story/ReadFailureNotice.h"
 #include "story/StoryOverrides.h"
 
 #include <QString>
@@ -113,6 +114,7 @@ public:
 
 private:
     void eraseLastPicture();
+    PageTurn drawPage();
 
     // Declared before what reads through them, so that they outlive it.
     std::unique_ptr<FileCaches> m_ownFiles;
@@ -136,6 +138,7 @@ private:
     // has always stayed at its last one.
     int m_pictureTurn = 0;
     std::optional<PictureRect> m_lastPicture;
+    ReadFailureNotice m_readFailures;
 };
 
 // Where the main window goes at startup, in twips.

@@ -6,6 +6,7 @@
 #include "headless/HeadlessViewer.h"
 #include "headless/HeadlessWindow.h"
 
+#include "FaultyReads.h"
 #include "FileBytes.h"
 #include "PictureBytes.h"
 
@@ -103,6 +104,30 @@ TEST_F(BareSession, ForgetsItsPicturesForAnEmptyCacheOfItsOwn)
     StorySession uncached = Session({ .keepPictures = false });
     uncached.forgetPictures();
     EXPECT_EQ(uncached.pictures(), nullptr);
+}
+
+// The turn itself says when a read failure is to be told: at the first
+// failing turn, not at those after it while the disk stays bad, and again
+// once a page of the story has been read whole.
+TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
+{
+    ASSERT_TRUE(WriteBytes(m_story, "one\r\ntwo\r\n"));
+    StorySession session = Session();
+    FaultyReads disk;
+    disk.FailFrom(m_story, 6);
+    struct Expected final {
+        PageResult result;
+        bool tell;
+    };
+    for (const Expected expected : { Expected { PageResult::ReadFailed, true }, Expected { PageResult::ReadFailed, false } }) {
+        const PageTurn turn = session.turnPage();
+        EXPECT_EQ(turn.result, expected.result);
+        EXPECT_EQ(turn.tellReadFailure, expected.tell);
+    }
+    disk.Heal();
+    EXPECT_FALSE(session.turnPage().tellReadFailure);
+    disk.FailFrom(m_story, 6);
+    EXPECT_TRUE(session.turnPage().tellReadFailure);
 }
 
 } // namespace
