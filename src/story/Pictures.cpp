@@ -53,11 +53,11 @@ bool TakePictureTurn(PagePass& pass)
     const StorySession& session = pass.session;
     if (!session.colour256())
         return true;
-    const bool mine = pass.PictureIndex == session.pictureTurn();
-    if (session.pictureTurn() < pass.PictureIndex)
+    const bool mine = pass.pictureIndex == session.pictureTurn();
+    if (session.pictureTurn() < pass.pictureIndex)
         pass.morePictures = true;
-    if (pass.PictureIndex < INT16_MAX)
-        ++pass.PictureIndex;
+    if (pass.pictureIndex < INT16_MAX)
+        ++pass.pictureIndex;
     return mine;
 }
 
