@@ -4,8 +4,8 @@
 #include "base/Settings.h"
 #include "story/DocumentCache.h"
 #include "story/PageHost.h"
-#include "story/PictureCache.h"
 #include "story/PageTurn.h"
+#include "story/PictureCache.h"
 #include "story/PictureRect.h"
 #include "story/ReadFailureNotice.h"
 #include "story/StoryOverrides.h"
@@ -43,7 +43,8 @@ public:
     // mode only where the display has colorDepth bits per pixel or fewer.
     StorySession(const Settings& settings, const QString& storyPath, PageHost host, int colorDepth,
         const SessionCaches& caches = {});
-    // The host and the caches' owners point at this session's caches.
+    // A copy would read through the caches this session made and lose them
+    // with it.
     StorySession(const StorySession&) = delete;
     StorySession& operator=(const StorySession&) = delete;
 
@@ -116,7 +117,8 @@ private:
     void eraseLastPicture();
     PageTurn drawPage();
 
-    // Declared before what reads through them, so that they outlive it.
+    // The caches this session made; the pointers are those it reads
+    // through, its own or its caller's.
     std::unique_ptr<FileCaches> m_ownFiles;
     std::unique_ptr<PictureCache> m_ownPictures;
     std::unique_ptr<DocumentCache> m_ownDocuments;
