@@ -66,7 +66,7 @@ void BenchStory::Turn()
 
 void BenchStory::ForgetPictures()
 {
-    viewer.ForgetPictures();
+    viewer.session().forgetPictures();
 }
 
 WarmStory::WarmStory(const QByteArray& story)

@@ -178,10 +178,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.height = 48;
     setup.colorDepth = flags & 1 ? 8 : 32;
     setup.trace = traced ? &buffer : nullptr;
-    setup.keepPictures = !(flags & 4);
-    setup.sharedPictures = &KeptPictures();
-    setup.keepDocuments = false;
-    setup.sharedFiles = &KeptFileCaches();
+    setup.caches.keepPictures = !(flags & 4);
+    setup.caches.sharedPictures = &KeptPictures();
+    setup.caches.keepDocuments = false;
+    setup.caches.sharedFiles = &KeptFileCaches();
     setup.sharedTextLayouts = &KeptTextLayouts();
 
     Settings start = settingsWithoutFile(64, 48);

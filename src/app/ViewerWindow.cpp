@@ -139,7 +139,7 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_page(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 1, 1)
     , m_load(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY())
-    , m_session(settings, storyPath, PageHost { m_screen, m_page, m_load, *this, &m_pictures, &m_documents, &m_fileCaches },
+    , m_session(settings, storyPath, PageHost { m_screen, m_page, m_load, *this },
           m_screen.Depth())
     , m_programFiles(files)
 {
@@ -212,7 +212,7 @@ void ViewerWindow::OpenMenu()
 {
     const MenuContext context { m_session.storyPath(), m_session.shownSettings(), m_programFiles.iniPath,
         m_programFiles.listPath };
-    const MenuOutcome outcome = showMenu(*this, context, m_screen, &m_fileCaches);
+    const MenuOutcome outcome = showMenu(*this, context, m_screen, m_session.files());
     if (outcome.settings)
         m_session.takeSettings(*outcome.settings);
     if (outcome.choice && std::holds_alternative<EndViewer>(*outcome.choice)) {
@@ -245,22 +245,22 @@ void ViewerWindow::TakeKeyboardBack()
 
 void ViewerWindow::TurnPage()
 {
-    PageResult result = m_session.turnPage().result;
-    if (result == PageResult::NotOpened) {
+    PageTurn turn = m_session.turnPage();
+    if (turn.result == PageResult::NotOpened) {
         // A legacy path (backslashes, another letter case) opens once it is
         // resolved; a story removed since it was chosen is said so instead
         // of leaving the page silently unturned.
-        const QString story = ResolveExistingFile(m_session.storyPath(), &m_fileCaches);
+        const QString story = ResolveExistingFile(m_session.storyPath(), m_session.files());
         if (story.isEmpty()) {
             ReportMissingStory(this);
             TakeKeyboardBack();
             return;
         }
         m_session.setStoryPath(story);
-        result = m_session.turnPage().result;
+        turn = m_session.turnPage();
     }
     m_pageView->update();
-    if (m_readFailures.IsDue(result, m_session.storyPath())) {
+    if (turn.tellReadFailure) {
         ShowMessageBox(this, ReadFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, ProgramTitle());
         TakeKeyboardBack();
     }

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "app/ProgramFiles.h"
-#include "base/FileCaches.h"
 #include "base/Settings.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
 #include "drawing/DesktopScreen.h"
 #include "drawing/StoryWindow.h"
-#include "story/DocumentCache.h"
-#include "story/PageHost.h"
-#include "story/PictureCache.h"
-#include "story/ReadFailureNotice.h"
 #include "story/StorySession.h"
 
 #include <QSize>
@@ -47,7 +42,7 @@ public:
     QWidget& PageWidget();
     const Screen& ScreenOf() const { return m_screen; }
     // What this window's run keeps of folder listings and encodings.
-    FileCaches& Files() { return m_fileCaches; }
+    FileCaches& Files() { return *m_session.files(); }
     StorySession& session() { return m_session; }
     // Whether the first page has been drawn, which the first show does.
     bool pageShown() const { return m_pageShown; }
@@ -85,15 +80,9 @@ private:
     DesktopScreen m_screen;
     QtSurface m_page;
     LoadSurface m_load;
-    PictureCache m_pictures;
-    // The folder listings that find legacy names and the files' encodings,
-    // kept for this window's run.
-    FileCaches m_fileCaches;
-    DocumentCache m_documents;
     StorySession m_session;
     ProgramFiles m_programFiles;
     bool m_pageShown = false;
-    ReadFailureNotice m_readFailures;
     PageView* m_pageView = nullptr;
     QSize m_size;
 };

@@ -20,18 +20,6 @@ std::optional<FolderConfinement> ConfinementOf(const HeadlessSetup& setup, const
     return FolderConfinement::AroundStory(storyPath);
 }
 
-std::unique_ptr<PictureCache> OwnPictures(const HeadlessSetup& setup)
-{
-    if (!setup.keepPictures || setup.sharedPictures)
-        return nullptr;
-    return std::make_unique<PictureCache>();
-}
-
-PictureCache* PicturesUsed(const HeadlessSetup& setup, PictureCache* own)
-{
-    return setup.keepPictures && setup.sharedPictures ? setup.sharedPictures : own;
-}
-
 void TellOnStandardError(const QString& line)
 {
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
@@ -56,13 +44,10 @@ HeadlessViewer::HeadlessViewer(
     , m_trace(TraceTo(setup.trace))
     , m_window(m_page, screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), Trace())
     , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
-    , m_pictures(OwnPictures(setup))
-    , m_documents(setup.keepDocuments ? std::make_unique<DocumentCache>() : nullptr)
     , m_confinement(ConfinementOf(setup, storyPath))
     , m_session(settings, storyPath,
-          PageHost { m_screen, DrawnOn(), m_load, m_window, PicturesUsed(setup, m_pictures.get()), m_documents.get(),
-              setup.sharedFiles ? setup.sharedFiles : &m_fileCaches, m_confinement ? &*m_confinement : nullptr },
-          setup.colorDepth)
+          PageHost { m_screen, DrawnOn(), m_load, m_window, m_confinement ? &*m_confinement : nullptr },
+          setup.colorDepth, setup.caches)
     , m_tell(setup.tell ? setup.tell : TellOnStandardError)
 {
     m_page.setBitsPerPixel(setup.colorDepth);
@@ -83,11 +68,11 @@ Surface& HeadlessViewer::DrawnOn()
 
 bool HeadlessViewer::Turn()
 {
-    const PageResult result = m_session.turnPage().result;
-    m_lastTurnReadWhole = result != PageResult::ReadFailed;
-    if (m_readFailures.IsDue(result, m_session.storyPath()))
+    const PageTurn turn = m_session.turnPage();
+    m_lastTurnReadWhole = turn.result != PageResult::ReadFailed;
+    if (turn.tellReadFailure)
         m_tell(ReadFailureLine(m_session.storyPath()));
-    return result != PageResult::NotOpened;
+    return turn.result != PageResult::NotOpened;
 }
 
 QImage HeadlessViewer::ShownPage()
@@ -95,12 +80,4 @@ QImage HeadlessViewer::ShownPage()
     if (m_colorDepth <= 8)
         return m_page.image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     return m_page.image();
-}
-
-void HeadlessViewer::ForgetPictures()
-{
-    if (!m_session.host().pictures)
-        return;
-    m_pictures = std::make_unique<PictureCache>();
-    m_session.host().pictures = m_pictures.get();
 }

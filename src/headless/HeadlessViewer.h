@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/FileCaches.h"
 #include "base/FolderConfinement.h"
 #include "base/Settings.h"
 #include "drawing/FixedScreen.h"
@@ -9,10 +8,7 @@
 #include "headless/HeadlessWindow.h"
 #include "headless/TraceWriter.h"
 #include "headless/TracingSurface.h"
-#include "story/DocumentCache.h"
 #include "story/PageHost.h"
-#include "story/PictureCache.h"
-#include "story/ReadFailureNotice.h"
 #include "story/StorySession.h"
 
 #include <QImage>
@@ -40,14 +36,8 @@ struct HeadlessSetup final {
     // Every drawing operation is written here as a JSON line; none: nothing
     // is traced, and nothing is formatted for it.
     QIODevice* trace = nullptr;
-    bool keepPictures = true;
-    // With keepPictures, a cache that outlives the run (the caller's, kept
-    // across runs) instead of one of the run's own.
-    PictureCache* sharedPictures = nullptr;
-    bool keepDocuments = true;
-    // Folder listings and encodings kept by the caller across runs instead
-    // of for this run alone.
-    FileCaches* sharedFiles = nullptr;
+    // What the session keeps, and which caches the caller keeps across runs.
+    SessionCaches caches;
     // Text layouts kept by the caller across runs instead of for this run's
     // page alone.
     TextLayoutCache* sharedTextLayouts = nullptr;
@@ -65,7 +55,7 @@ struct HeadlessSetup final {
 Settings settingsWithoutFile(int width, int height);
 
 // The viewer without a window, for one run of a story: the screen, the page
-// and load surfaces, the window as the story code sees it, the caches and
+// and load surfaces, the window as the story code sees it, the session and
 // the trace, set up as the viewer sets them up. The renderer, the tests, the
 // benchmarks and the fuzzers all turn pages through it, so they draw what
 // the viewer draws.
@@ -93,21 +83,12 @@ public:
     const Screen& Metrics() const { return m_screen; }
     QtSurface& Page() { return m_page; }
     HeadlessWindow& Window() { return m_window; }
-    PageHost& Host() { return m_session.host(); }
     // The trace being written, or null.
     TraceWriter* Trace() { return m_trace ? &*m_trace : nullptr; }
-    // Null where the setup keeps none.
-    PictureCache* Pictures() { return m_session.host().pictures; }
-    DocumentCache* Documents() { return m_documents.get(); }
-    // Starts on an empty picture cache of its own, as a first showing finds
-    // it.
-    void ForgetPictures();
 
 private:
     Surface& DrawnOn();
 
-    // First, so that everything the run reads is kept in it.
-    FileCaches m_fileCaches;
     FixedScreen m_screen;
     int m_colorDepth;
     QtSurface m_page;
@@ -115,11 +96,8 @@ private:
     HeadlessWindow m_window;
     std::optional<TracingSurface> m_traced;
     LoadSurface m_load;
-    std::unique_ptr<PictureCache> m_pictures;
-    std::unique_ptr<DocumentCache> m_documents;
     std::optional<FolderConfinement> m_confinement;
     StorySession m_session;
     std::function<void(const QString&)> m_tell;
-    ReadFailureNotice m_readFailures;
     bool m_lastTurnReadWhole = true;
 };

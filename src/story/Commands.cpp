@@ -124,15 +124,15 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
     if (document.path.isEmpty())
         return;
     Surface& page = pass.host.page;
-    if (pass.host.documents) {
-        if (const std::optional<QStringList> lines = pass.host.documents->Lines(document.path, document.stamp, pass.host.files)) {
+    if (pass.session.documents()) {
+        if (const std::optional<QStringList> lines = pass.session.documents()->Lines(document.path, document.stamp, pass.session.files())) {
             page.setPrintY(y);
             for (const QString& text : *lines)
                 PrintDocumentLine(page, text, x);
             return;
         }
     }
-    LineReader reader(pass.host.files);
+    LineReader reader(pass.session.files());
     if (!reader.Open(document.path))
         return;
     reader.StopAfter(MaxDocumentBytes);

@@ -10,7 +10,7 @@ PagePass::PagePass(StorySession& storySession, PageHost& pageHost)
     , host(pageHost)
     , tx(float(pageHost.screen.TwipsPerPixelX()))
     , ty(float(pageHost.screen.TwipsPerPixelY()))
-    , StoryFolder(StoryFolderOf(storySession.storyPath()))
+    , storyFolder(StoryFolderOf(storySession.storyPath()))
 {
     ComputeCells();
 }
@@ -23,7 +23,7 @@ void PagePass::ComputeCells()
 
 StoryReference PagePass::Locate(const QString& argument) const
 {
-    StoryReference found = LocateStoryReference(argument, StoryFolder, host.files);
+    StoryReference found = LocateStoryReference(argument, storyFolder, session.files());
     if (host.confinement && !found.path.isEmpty() && !host.confinement->Allows(found.path))
         return {};
     return found;

@@ -20,13 +20,15 @@ struct PagePass final {
     PageHost& host;
     float tx;
     float ty;
-    QString StoryFolder;
+    QString storyFolder;
     float CellX = 0;
     float CellY = 0;
     float CursorX = 0;
     float CursorY = 0;
     bool ContinueLine = false;
-    int16_t PictureIndex = 0;
+    // The picture lines met so far; held to the 16-bit range like the
+    // session's picture turn it is compared with.
+    int pictureIndex = 0;
     bool pageEnd = false;
     bool restart = false;
     // A picture of this page waits for a later turn in 256-colour mode.

@@ -17,4 +17,8 @@ struct PageTurn final {
     // In 256-colour mode a page shows one picture a turn: the same page is
     // drawn again at the next turn for the pictures still waiting.
     bool morePictures = false;
+    // A read failure to tell the reader of: the first of its story since a
+    // page of it was last read whole, so a disk that stays bad is not told
+    // again at every turn.
+    bool tellReadFailure = false;
 };

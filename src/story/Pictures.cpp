@@ -30,8 +30,8 @@ int PixelOf(float twips, float twipsPerPixel)
 bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
 {
     LoadSurface& load = pass.host.load;
-    if (pass.host.pictures) {
-        load.setImage(picture.path, pass.host.pictures->Load(picture.path, picture.stamp));
+    if (pass.session.pictures()) {
+        load.setImage(picture.path, pass.session.pictures()->Load(picture.path, picture.stamp));
         return !load.isEmpty();
     }
     return load.Load(picture.path);
@@ -51,11 +51,11 @@ bool TakePictureTurn(PagePass& pass)
     const StorySession& session = pass.session;
     if (!session.colour256())
         return true;
-    const bool mine = pass.PictureIndex == session.pictureTurn();
-    if (session.pictureTurn() < pass.PictureIndex)
+    const bool mine = pass.pictureIndex == session.pictureTurn();
+    if (session.pictureTurn() < pass.pictureIndex)
         pass.morePictures = true;
-    if (pass.PictureIndex < INT16_MAX)
-        ++pass.PictureIndex;
+    if (pass.pictureIndex < INT16_MAX)
+        ++pass.pictureIndex;
     return mine;
 }
 

@@ -11,8 +11,29 @@
 
 #include <cstdint>
 
-StorySession::StorySession(const Settings& settings, const QString& storyPath, PageHost host, int colorDepth)
-    : m_settings(settings)
+namespace {
+
+// The cache a session reads through: the caller's where given, else one of
+// the session's own; none where it is not kept.
+template <typename Cache>
+Cache* cacheToUse(bool keep, Cache* shared, std::unique_ptr<Cache>& own)
+{
+    if (!keep)
+        return nullptr;
+    if (shared)
+        return shared;
+    own = std::make_unique<Cache>();
+    return own.get();
+}
+
+} // namespace
+
+StorySession::StorySession(
+    const Settings& settings, const QString& storyPath, PageHost host, int colorDepth, const SessionCaches& caches)
+    : m_files(cacheToUse(true, caches.sharedFiles, m_ownFiles))
+    , m_pictures(cacheToUse(caches.keepPictures, caches.sharedPictures, m_ownPictures))
+    , m_documents(cacheToUse(caches.keepDocuments, caches.sharedDocuments, m_ownDocuments))
+    , m_settings(settings)
     , m_storyPath(storyPath)
     , m_host(host)
     , m_fontPoints(float(double(settings.fontSize) * host.screen.TwipsPerPixelX() / 1440 * 72))
@@ -44,6 +65,14 @@ void StorySession::takeSettings(const Settings& settings)
     m_overrides = {};
 }
 
+void StorySession::forgetPictures()
+{
+    if (!m_pictures)
+        return;
+    m_ownPictures = std::make_unique<PictureCache>();
+    m_pictures = m_ownPictures.get();
+}
+
 // Removes the picture the previous pass drew in 256-colour mode.
 void StorySession::eraseLastPicture()
 {
@@ -56,13 +85,20 @@ void StorySession::eraseLastPicture()
 
 PageTurn StorySession::turnPage()
 {
-    const FileCaches::Turn turn(m_host.files);
+    PageTurn turn = drawPage();
+    turn.tellReadFailure = m_readFailures.IsDue(turn.result, m_storyPath);
+    return turn;
+}
+
+PageTurn StorySession::drawPage()
+{
+    const FileCaches::Turn turn(m_files);
     if (m_pagePosition < 1)
         m_pagePosition = 1;
     // A story that went away since it was chosen draws nothing and keeps its
     // place, so the reader can put it back and turn the page again; the page
     // drawn last is still the one on the surface.
-    LineReader story(m_host.files);
+    LineReader story(m_files);
     if (!story.Open(m_storyPath, m_pagePosition))
         return { PageResult::NotOpened };
 

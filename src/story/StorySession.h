@@ -1,16 +1,36 @@
 #pragma once
 
+#include "base/FileCaches.h"
 #include "base/Settings.h"
+#include "story/DocumentCache.h"
 #include "story/PageHost.h"
 #include "story/PageTurn.h"
+#include "story/PictureCache.h"
 #include "story/PictureRect.h"
+#include "story/ReadFailureNotice.h"
 #include "story/StoryOverrides.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 
 class Screen;
+
+// The caches a session reads through. Each is made for the session and goes
+// with it, unless its caller hands in one of its own to keep across
+// sessions; a cache switched off keeps nothing, and every turn reads its
+// files again.
+struct SessionCaches final {
+    // Decoded pictures kept between turns.
+    bool keepPictures = true;
+    PictureCache* sharedPictures = nullptr;
+    // Documents read for "doc=" kept between lines and turns.
+    bool keepDocuments = true;
+    DocumentCache* sharedDocuments = nullptr;
+    // Folder listings and encodings, always kept.
+    FileCaches* sharedFiles = nullptr;
+};
 
 // The reading of one story: the settings it started from, what the story
 // changed of them, where it is, and what a page turn keeps for the next.
@@ -21,7 +41,12 @@ public:
     // Starts at the first page of storyPath: the base font in points from
     // the settings' size, no spacing, no picture bookkeeping, and 256-colour
     // mode only where the display has colorDepth bits per pixel or fewer.
-    StorySession(const Settings& settings, const QString& storyPath, PageHost host, int colorDepth);
+    StorySession(const Settings& settings, const QString& storyPath, PageHost host, int colorDepth,
+        const SessionCaches& caches = {});
+    // A copy would read through the caches this session made and lose them
+    // with it.
+    StorySession(const StorySession&) = delete;
+    StorySession& operator=(const StorySession&) = delete;
 
     // Draws the page that starts at the page position and moves the position
     // to where the next page starts, or keeps it while pictures wait. Reads
@@ -78,9 +103,28 @@ public:
 
     PageHost& host() { return m_host; }
 
+    // Null for a cache switched off.
+    PictureCache* pictures() { return m_pictures; }
+    DocumentCache* documents() { return m_documents; }
+    // Never null: the run's path lookups and the dialogs it opens keep what
+    // they learn here.
+    FileCaches* files() { return m_files; }
+    // Goes on with an empty picture cache of its own, as a first showing
+    // finds it; nothing where pictures are not kept.
+    void forgetPictures();
+
 private:
     void eraseLastPicture();
+    PageTurn drawPage();
 
+    // The caches this session made; the pointers are those it reads
+    // through, its own or its caller's.
+    std::unique_ptr<FileCaches> m_ownFiles;
+    std::unique_ptr<PictureCache> m_ownPictures;
+    std::unique_ptr<DocumentCache> m_ownDocuments;
+    FileCaches* m_files = nullptr;
+    PictureCache* m_pictures = nullptr;
+    DocumentCache* m_documents = nullptr;
     Settings m_settings;
     StoryOverrides m_overrides;
     QString m_storyPath;
@@ -96,6 +140,7 @@ private:
     // has always stayed at its last one.
     int m_pictureTurn = 0;
     std::optional<PictureRect> m_lastPicture;
+    ReadFailureNotice m_readFailures;
 };
 
 // Where the main window goes at startup, in twips.

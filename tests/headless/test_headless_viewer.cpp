@@ -125,10 +125,10 @@ TEST_F(HeadlessStory, WhatARunKeepsIsItsOwn)
 {
     HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
     HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
-    const FileCaches* firstCaches = first.Host().files;
+    const FileCaches* firstCaches = first.session().files();
     EXPECT_NE(firstCaches, nullptr);
-    EXPECT_NE(second.Host().files, nullptr);
-    EXPECT_NE(second.Host().files, firstCaches);
+    EXPECT_NE(second.session().files(), nullptr);
+    EXPECT_NE(second.session().files(), firstCaches);
 }
 
 // Caches a caller gives serve every run it starts.
@@ -136,11 +136,11 @@ TEST_F(HeadlessStory, FileCachesGivenServeEveryRun)
 {
     FileCaches kept;
     HeadlessSetup setup = Page(32);
-    setup.sharedFiles = &kept;
+    setup.caches.sharedFiles = &kept;
     HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), setup);
     HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), setup);
-    EXPECT_EQ(first.Host().files, &kept);
-    EXPECT_EQ(second.Host().files, &kept);
+    EXPECT_EQ(first.session().files(), &kept);
+    EXPECT_EQ(second.session().files(), &kept);
 }
 
 // A caller's picture cache serves run after run, and still sees a file
@@ -149,11 +149,11 @@ TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
 {
     PictureCache kept;
     HeadlessSetup setup = Page(32);
-    setup.sharedPictures = &kept;
+    setup.caches.sharedPictures = &kept;
     WriteOldPicture(QStringLiteral("p.bmp"), qRgb(0, 0, 255), 1);
     {
         HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
-        EXPECT_EQ(first.Pictures(), &kept);
+        EXPECT_EQ(first.session().pictures(), &kept);
         first.Turn();
         EXPECT_EQ(first.Page().image().pixel(5, 5), qRgb(0, 0, 255));
     }
@@ -165,9 +165,9 @@ TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
     EXPECT_EQ(second.Page().image().pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(kept.Count(), 1);
 
-    setup.keepPictures = false;
+    setup.caches.keepPictures = false;
     HeadlessViewer uncached(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
-    EXPECT_EQ(uncached.Pictures(), nullptr);
+    EXPECT_EQ(uncached.session().pictures(), nullptr);
 }
 
 // The window takes whole pixels by the rule every twips-to-pixel conversion

@@ -45,7 +45,7 @@ TEST(DocumentCache, ADocumentNamedOnManyLinesIsReadOnce)
     SetModified(document, AnHourAgo);
     story.SetStory(Repeated({ "doc=D.TXT" }, 3));
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), Repeated({ "一", "二" }, 3));
-    EXPECT_EQ(story.documents.Count(), 1);
+    EXPECT_EQ(story.documents->Count(), 1);
 
     // Other bytes of the same size under the same time: only a read of the
     // file would see them, and the stamp says nothing changed.
@@ -91,7 +91,7 @@ TEST(DocumentCache, AStoryThatIsItsOwnDocumentPrintsItselfOnceALine)
     SetModified(story.session.storyPath(), AnHourAgo);
     const QList<QJsonObject> texts = StoryHarness::Ops(story.Turn(), QStringLiteral("text"));
     EXPECT_EQ(StoryHarness::Texts(texts), Repeated(lines, 40));
-    EXPECT_EQ(story.documents.Count(), 1);
+    EXPECT_EQ(story.documents->Count(), 1);
 }
 
 TEST(DocumentCache, KeepsTheRecentlyUsedWithinItsBudget)
@@ -127,11 +127,10 @@ TEST(DocumentCache, KeepsTheRecentlyUsedWithinItsBudget)
 
 TEST(DocumentCache, ADocumentLargerThanTheBudgetIsNotHeldButPrintedWhole)
 {
-    StoryHarness story;
+    DocumentCache small(1000);
+    StoryHarness story(SessionCaches { .sharedDocuments = &small });
     const QStringList document = Repeated({ QString(100, u'y') }, 50);
     SetModified(story.Write(QStringLiteral("big.txt"), Lines(document)), AnHourAgo);
-    DocumentCache small(1000);
-    story.host.documents = &small;
     story.SetStory({ "doc=BIG.TXT", "doc=BIG.TXT" });
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), Repeated(document, 2));
     EXPECT_EQ(small.Count(), 0);

@@ -128,7 +128,7 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
         story.SetStory({ "cls", "pic=P.BMP" });
         story.Turn();
         ASSERT_EQ(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
-        ASSERT_EQ(story.pictures.Count(), 1);
+        ASSERT_EQ(story.pictures->Count(), 1);
 
         story.Write("p.bmp", c.replacement);
         Settle(picture);
@@ -181,7 +181,7 @@ TEST_P(StorySpecialFiles, ReadAsMissingAtOnce)
     const QList<QJsonObject> ops = story.Turn();
     EXPECT_EQ(StoryHarness::Texts(ops), QStringList { "after" });
     EXPECT_TRUE(StoryHarness::Ops(ops, "copy").isEmpty());
-    EXPECT_EQ(story.pictures.Count(), 0);
+    EXPECT_EQ(story.pictures->Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryFaults, StorySpecialFiles,

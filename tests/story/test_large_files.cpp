@@ -35,9 +35,7 @@ void WriteSparse(const QString& path, const QByteArray& start, const QList<std::
 TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
 {
     for (const bool keepDocuments : { true, false }) {
-        StoryHarness story;
-        if (!keepDocuments)
-            story.host.documents = nullptr;
+        StoryHarness story(SessionCaches { .keepDocuments = keepDocuments });
         WriteSparse(story.dir.filePath(QStringLiteral("huge.txt")), "head\r\n二行目\r\n",
             { { MaxDocumentBytes + 10, "past the limit\r\n" } });
         story.SetStory({ "doc=huge.txt" });

@@ -66,7 +66,9 @@ TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
 // grow past their bounds.
 TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
 {
-    StoryHarness story;
+    FileCaches caches(8, qint64(1) << 20);
+    const FolderListings& listings = caches.Folders();
+    StoryHarness story(SessionCaches { .sharedFiles = &caches });
     const QByteArray top = QFile::encodeName(story.dir.path());
     const QByteArray wide = top + "/WIDE";
     ASSERT_TRUE(MakeRawFolder(wide) && MakeRawFolder(wide + "/QT6"));
@@ -83,9 +85,6 @@ TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
     for (int i = 0; i < 20; ++i)
         lines << QStringLiteral("vpic=WIDE/%1QT6/../NOPE").arg(QStringLiteral("./").repeated(i));
     lines << QStringLiteral("done");
-    FileCaches caches(8, qint64(1) << 20);
-    const FolderListings& listings = caches.Folders();
-    story.host.files = &caches;
     story.SetStory(lines);
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
     // At most the current directory, "WIDE" and "WIDE/QT6".
@@ -123,7 +122,10 @@ TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
 // listing is let go of when the turn ends.
 TEST(LegacyNames, AFolderTooLargeToKeepIsListedOncePerTurn)
 {
-    StoryHarness story;
+    constexpr qint64 Budget = 16 * 1024;
+    FileCaches caches(8, Budget);
+    const FolderListings& listings = caches.Folders();
+    StoryHarness story(SessionCaches { .sharedFiles = &caches });
     const QByteArray folder = QFile::encodeName(story.dir.path());
     for (int i = 0; i < 1000; ++i)
         ASSERT_TRUE(WriteRawFile(folder + "/entry-" + QByteArray::number(i), {}));
@@ -133,10 +135,6 @@ TEST(LegacyNames, AFolderTooLargeToKeepIsListedOncePerTurn)
     lines << QStringLiteral("done");
     story.SetStory(lines);
     Settle(folder);
-    constexpr qint64 Budget = 16 * 1024;
-    FileCaches caches(8, Budget);
-    const FolderListings& listings = caches.Folders();
-    story.host.files = &caches;
 
     EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
     EXPECT_EQ(listings.Reads(), 1);

@@ -406,7 +406,7 @@ TEST(Pictures, TheCacheDecodesUnchangedFilesOnceAndNoticesChanges)
     story.SetStory({ "backpic=c.bmp", "pic=c.bmp" });
     story.Turn();
     story.Turn();
-    EXPECT_EQ(story.pictures.Count(), 1);
+    EXPECT_EQ(story.pictures->Count(), 1);
     EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 0, 255));
 
     // A file replaced by one of another size is decoded afresh.

@@ -71,7 +71,7 @@ void LimitForThumbnail(HeadlessSetup& setup, int side)
     setup.maxPictureSide = int(std::min<qint64>(std::max<qint64>(twice, MinPictureSide), QtSurface::MaxSide));
     // A cache would only keep a picture beside the next one; a single page
     // gains nothing by it.
-    setup.keepPictures = false;
+    setup.caches.keepPictures = false;
     setup.confineToStoryFolder = true;
 }
 

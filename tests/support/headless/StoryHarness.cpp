@@ -4,7 +4,8 @@
 
 namespace {
 
-HeadlessSetup TracedPage(QBuffer& buffer, QStringList& told, int colorDepth, int width, int height)
+HeadlessSetup TracedPage(
+    QBuffer& buffer, QStringList& told, int colorDepth, int width, int height, const SessionCaches& caches = {})
 {
     buffer.open(QIODevice::ReadWrite);
     HeadlessSetup setup;
@@ -13,6 +14,7 @@ HeadlessSetup TracedPage(QBuffer& buffer, QStringList& told, int colorDepth, int
     setup.colorDepth = colorDepth;
     setup.trace = &buffer;
     setup.tell = [&told](const QString& line) { told.append(line); };
+    setup.caches = caches;
     return setup;
 }
 
@@ -20,6 +22,11 @@ HeadlessSetup TracedPage(QBuffer& buffer, QStringList& told, int colorDepth, int
 
 StoryHarness::StoryHarness(int colorDepth, int width, int height)
     : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(width, height), QString(), TracedPage(buffer, told, colorDepth, width, height))
+{
+}
+
+StoryHarness::StoryHarness(const SessionCaches& caches)
+    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), TracedPage(buffer, told, 32, 640, 480, caches))
 {
 }
 

@@ -16,6 +16,8 @@
 class StoryHarness final {
 public:
     explicit StoryHarness(int colorDepth = 32, int width = 640, int height = 480);
+    // The same page, its session reading through the caches given.
+    explicit StoryHarness(const SessionCaches& caches);
 
     QString Write(const QString& name, const QByteArray& bytes)
     {
@@ -45,7 +47,7 @@ public:
     StorySession& session = viewer.session();
     QtSurface& page = viewer.Page();
     HeadlessWindow& window = viewer.Window();
-    PictureCache& pictures = *viewer.Pictures();
-    DocumentCache& documents = *viewer.Documents();
-    PageHost& host = viewer.Host();
+    // Null for a cache switched off.
+    PictureCache* pictures = session.pictures();
+    DocumentCache* documents = session.documents();
 };

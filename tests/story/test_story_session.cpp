@@ -1,0 +1,133 @@
+#include "story/StorySession.h"
+
+#include "drawing/FixedScreen.h"
+#include "drawing/LoadSurface.h"
+#include "drawing/QtSurface.h"
+#include "headless/HeadlessViewer.h"
+#include "headless/HeadlessWindow.h"
+
+#include "FaultyReads.h"
+#include "FileBytes.h"
+#include "PictureBytes.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A session on nothing but what it draws on, as the viewer window makes
+// one: a page of 320 x 240 pixels and a story of one picture, dated long ago
+// so that a cache trusts it.
+class BareSession : public testing::Test {
+protected:
+    BareSession()
+    {
+        const QString picture = m_dir.filePath(QStringLiteral("p.bmp"));
+        EXPECT_TRUE(WriteBytes(picture, Bitmap(10, 10, qRgb(0, 0, 255))));
+        QFile file(picture);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
+        EXPECT_TRUE(WriteBytes(m_story, "pic=p.bmp\r\n"));
+    }
+
+    StorySession Session(const SessionCaches& caches = {})
+    {
+        return StorySession(settingsWithoutFile(320, 240), m_story, PageHost { m_screen, m_page, m_load, m_window }, 32,
+            caches);
+    }
+
+    QTemporaryDir m_dir;
+    const QString m_story = m_dir.filePath(QStringLiteral("story.tlv"));
+    const FixedScreen m_screen { 1024, 768, 96 };
+    QtSurface m_page { m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 320, 240 };
+    LoadSurface m_load { m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY() };
+    HeadlessWindow m_window { m_page, m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY() };
+};
+
+// Made with nothing but a host, a session keeps pictures, documents and
+// folder listings of its own, apart from any other session's.
+TEST_F(BareSession, OwnsItsCaches)
+{
+    StorySession first = Session();
+    StorySession second = Session();
+    ASSERT_NE(first.pictures(), nullptr);
+    ASSERT_NE(first.documents(), nullptr);
+    ASSERT_NE(first.files(), nullptr);
+    EXPECT_NE(first.pictures(), second.pictures());
+    EXPECT_NE(first.documents(), second.documents());
+    EXPECT_NE(first.files(), second.files());
+
+    EXPECT_EQ(first.turnPage().result, PageResult::Drawn);
+    EXPECT_EQ(m_page.image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(first.pictures()->Count(), 1);
+    EXPECT_EQ(second.pictures()->Count(), 0);
+}
+
+// A cache the caller hands in is the one read through; one switched off is
+// none, and its pictures are loaded at every turn.
+TEST_F(BareSession, ReadsThroughTheCachesItIsGiven)
+{
+    PictureCache pictures;
+    DocumentCache documents;
+    FileCaches files;
+    StorySession shared = Session({ .sharedPictures = &pictures, .sharedDocuments = &documents, .sharedFiles = &files });
+    EXPECT_EQ(shared.pictures(), &pictures);
+    EXPECT_EQ(shared.documents(), &documents);
+    EXPECT_EQ(shared.files(), &files);
+    shared.turnPage();
+    EXPECT_EQ(pictures.Count(), 1);
+
+    StorySession off = Session({ .keepPictures = false, .sharedPictures = &pictures, .keepDocuments = false });
+    EXPECT_EQ(off.pictures(), nullptr);
+    EXPECT_EQ(off.documents(), nullptr);
+    EXPECT_NE(off.files(), nullptr);
+    EXPECT_EQ(off.turnPage().result, PageResult::Drawn);
+    EXPECT_EQ(m_page.image().pixel(5, 5), qRgb(0, 0, 255));
+}
+
+// Forgetting the pictures starts an empty cache of the session's own, even
+// in place of a caller's, which keeps what it held; without a picture cache
+// there is nothing to forget.
+TEST_F(BareSession, ForgetsItsPicturesForAnEmptyCacheOfItsOwn)
+{
+    PictureCache kept;
+    StorySession session = Session({ .sharedPictures = &kept });
+    session.turnPage();
+    session.forgetPictures();
+    ASSERT_NE(session.pictures(), nullptr);
+    EXPECT_NE(session.pictures(), &kept);
+    EXPECT_EQ(session.pictures()->Count(), 0);
+    EXPECT_EQ(kept.Count(), 1);
+
+    StorySession uncached = Session({ .keepPictures = false });
+    uncached.forgetPictures();
+    EXPECT_EQ(uncached.pictures(), nullptr);
+}
+
+// The turn itself says when a read failure is to be told: at the first
+// failing turn, not at those after it while the disk stays bad, and again
+// once a page of the story has been read whole.
+TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
+{
+    ASSERT_TRUE(WriteBytes(m_story, "one\r\ntwo\r\n"));
+    StorySession session = Session();
+    FaultyReads disk;
+    disk.FailFrom(m_story, 6);
+    struct Expected final {
+        PageResult result;
+        bool tell;
+    };
+    for (const Expected expected : { Expected { PageResult::ReadFailed, true }, Expected { PageResult::ReadFailed, false } }) {
+        const PageTurn turn = session.turnPage();
+        EXPECT_EQ(turn.result, expected.result);
+        EXPECT_EQ(turn.tellReadFailure, expected.tell);
+    }
+    disk.Heal();
+    EXPECT_FALSE(session.turnPage().tellReadFailure);
+    disk.FailFrom(m_story, 6);
+    EXPECT_TRUE(session.turnPage().tellReadFailure);
+}
+
+} // namespace
