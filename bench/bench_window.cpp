@@ -76,7 +76,7 @@ void ViewerWindowTolve(benchmark::State& state)
     for (auto _ : state) {
         auto window = std::make_unique<ViewerWindow>(story.settings(), story.storyPath());
         const FramePlace place = startupFramePlace(story.settings(), window->ScreenOf());
-        window->Move(place.left, place.top, place.width, place.height);
+        window->MoveAndResize(place.left, place.top, place.width, place.height);
         const FirstPaint painted(window->PageWidget());
         window->show();
         painted.Wait();

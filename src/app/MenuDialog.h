@@ -3,14 +3,14 @@
 #include "base/Settings.h"
 #include "ui/FormDialog.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <cstddef>
 #include <optional>
 #include <variant>
 
 class FileCaches;
-class QLabel;
-class QPushButton;
 class Screen;
 
 // What the menu works on: the story shown (none at startup), the settings as

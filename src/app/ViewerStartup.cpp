@@ -116,7 +116,7 @@ ViewerStart StartViewer(const QStringList& arguments, const QString& executableP
     // Legacy paths (backslashes, other letter case) are opened as found.
     auto window = std::make_unique<ViewerWindow>(settings, story, files);
     const FramePlace place = startupFramePlace(settings, screen);
-    window->Move(place.left, place.top, place.width, place.height);
+    window->MoveAndResize(place.left, place.top, place.width, place.height);
     window->show();
     return { std::move(window), 0 };
 }

@@ -276,7 +276,7 @@ double ViewerWindow::HeightTwips() const
     return m_size.height() * m_screen.TwipsPerPixelY();
 }
 
-void ViewerWindow::Move(double left, double top, double width, double height)
+void ViewerWindow::MoveAndResize(double left, double top, double width, double height)
 {
     Place(TwipsToPixels(left, top, width, height, m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY()));
     if (!isMinimized())

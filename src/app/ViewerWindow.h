@@ -51,7 +51,7 @@ public:
 
     double WidthTwips() const override;
     double HeightTwips() const override;
-    void Move(double left, double top, double width, double height) override;
+    void MoveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override;
     void Beep() override;
 

@@ -63,7 +63,7 @@ QStringView Unquoted(QStringView value)
 
 // The reader trims blanks and takes off one pair of quotes; a value that
 // either would change goes out in quotes, which the reader takes off again.
-QString Protected(const QString& value)
+QString QuotedWhereNeeded(const QString& value)
 {
     if (value.isEmpty() || (!IsBlank(value.front()) && !IsBlank(value.back()) && Unquoted(value).size() == value.size()))
         return value;
@@ -203,7 +203,7 @@ void ProfileFile::WriteString(const QString& section, const QString& key, const 
     // rather than writing it lossily.
     if (m_encoding == TextEncoding::Cp932 && (!CanEncodeCp932(value) || !CanEncodeCp932(key)))
         ConvertToUtf8();
-    const QByteArray entry = Encoded(key + u'=' + Protected(value));
+    const QByteArray entry = Encoded(key + u'=' + QuotedWhereNeeded(value));
     const QByteArray ending = m_lines.isEmpty() || m_lines.front().ending.isEmpty() ? QByteArray("\r\n")
                                                                                     : m_lines.front().ending;
 

@@ -10,7 +10,7 @@ public:
     virtual ~StoryWindow() = default;
     virtual double WidthTwips() const = 0;
     virtual double HeightTwips() const = 0;
-    virtual void Move(double left, double top, double width, double height) = 0;
+    virtual void MoveAndResize(double left, double top, double width, double height) = 0;
     virtual void setBackColor(Rgb color) = 0;
     virtual void Beep() = 0;
 };

@@ -17,7 +17,7 @@ HeadlessWindow::HeadlessWindow(QtSurface& page, double twipsPerPixelX, double tw
 {
 }
 
-void HeadlessWindow::Move(double left, double top, double width, double height)
+void HeadlessWindow::MoveAndResize(double left, double top, double width, double height)
 {
     if (m_trace)
         m_trace->Frame(left, top, width, height);

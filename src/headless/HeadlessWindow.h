@@ -13,7 +13,7 @@ public:
 
     double WidthTwips() const override { return m_width; }
     double HeightTwips() const override { return m_height; }
-    void Move(double left, double top, double width, double height) override;
+    void MoveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override { m_backColor = color; }
     void Beep() override;
 

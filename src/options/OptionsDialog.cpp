@@ -59,7 +59,7 @@ void OptionsDialog::FillFontList()
     m_fontList.clear();
     const QStringList families = FontFamilyChoices(Metrics().FontNames());
     for (const QString& family : families)
-        m_fontList.AddItem(family);
+        m_fontList.AddSorted(family);
 }
 
 void OptionsDialog::ShowFields(const OptionFields& fields)

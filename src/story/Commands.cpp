@@ -86,7 +86,7 @@ void runCommand(PagePass& pass, const FrameCommand& command)
         left = (pass.host.screen.WidthTwips() - width) / 2;
         top = (pass.host.screen.HeightTwips() - height) / 2;
     }
-    window.Move(left, top, width, height);
+    window.MoveAndResize(left, top, width, height);
 }
 
 void runCommand(PagePass& pass, const DefFontCommand& command)

@@ -3,11 +3,11 @@
 #include "storylist/StoryList.h"
 #include "ui/FormDialog.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QString>
 #include <optional>
 
-class QListWidget;
-class QPushButton;
 
 // The roles of the chooser's rows.
 enum class ChooserRole { Names, Ok, Cancel };

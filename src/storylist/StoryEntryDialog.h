@@ -3,12 +3,12 @@
 #include "storylist/StoryList.h"
 #include "ui/FormDialog.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 #include <optional>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The roles of the entry dialog's rows.
 enum class EntryRole { NameLabel, Name, PathLabel, Path, Browse, Ok, Cancel };

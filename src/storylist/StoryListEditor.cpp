@@ -47,10 +47,10 @@ StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const 
 
     connect(&m_names, &QListWidget::itemSelectionChanged, this, [this] { UpdateSelectionButtons(); });
     connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { PressClose(); });
-    OnClick(m_up, [this] { Move(&StoryList::MoveUp); });
-    OnClick(m_down, [this] { Move(&StoryList::MoveDown); });
-    OnClick(m_edit, [this] { Edit(); });
-    OnClick(m_delete, [this] { Delete(); });
+    OnClick(m_up, [this] { MoveSelected(&StoryList::MoveUp); });
+    OnClick(m_down, [this] { MoveSelected(&StoryList::MoveDown); });
+    OnClick(m_edit, [this] { EditSelected(); });
+    OnClick(m_delete, [this] { DeleteSelected(); });
     OnClick(m_add, [this] { Add(); });
     OnClick(m_close, [this] { PressClose(); });
 }
@@ -75,7 +75,7 @@ void StoryListEditor::UpdateSelectionButtons()
         button->setEnabled(selected);
 }
 
-void StoryListEditor::Move(qsizetype (StoryList::*step)(qsizetype))
+void StoryListEditor::MoveSelected(qsizetype (StoryList::*step)(qsizetype))
 {
     const int row = SelectedRow(m_names);
     if (row < 0)
@@ -84,7 +84,7 @@ void StoryListEditor::Move(qsizetype (StoryList::*step)(qsizetype))
         ShowList(int(moved));
 }
 
-void StoryListEditor::Edit()
+void StoryListEditor::EditSelected()
 {
     const int row = SelectedRow(m_names);
     if (!m_stories.Contains(row))
@@ -98,7 +98,7 @@ void StoryListEditor::Edit()
     ShowList(row);
 }
 
-void StoryListEditor::Delete()
+void StoryListEditor::DeleteSelected()
 {
     const int row = SelectedRow(m_names);
     if (!m_stories.Contains(row))

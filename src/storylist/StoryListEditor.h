@@ -4,11 +4,11 @@
 #include "storylist/StoryList.h"
 #include "ui/FormDialog.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QString>
 #include <optional>
 
-class QListWidget;
-class QPushButton;
 
 // The roles of the list editor's rows.
 enum class EditorRole { Names, Up, Down, Edit, Delete, Add, Close };
@@ -44,9 +44,9 @@ private:
     void UpdateSelectionButtons();
 
     // step is StoryList::MoveUp or MoveDown.
-    void Move(qsizetype (StoryList::*step)(qsizetype));
-    void Edit();
-    void Delete();
+    void MoveSelected(qsizetype (StoryList::*step)(qsizetype));
+    void EditSelected();
+    void DeleteSelected();
     void Add();
     void PressClose();
     void SaveAndClose();

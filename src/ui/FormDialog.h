@@ -69,12 +69,12 @@
 #include "ui/ControlRow.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 #include <type_traits>
 #include <vector>
 
-class QPushButton;
 class Screen;
 
 class FormDialog : public QDialog {

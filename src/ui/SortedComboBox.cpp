@@ -6,7 +6,7 @@ SortedComboBox::SortedComboBox(QWidget* parent)
     setEditable(false);
 }
 
-int SortedComboBox::AddItem(const QString& text)
+int SortedComboBox::AddSorted(const QString& text)
 {
     // Binary search for the first entry that sorts after text, so equal
     // entries keep the order they were added in.

@@ -9,5 +9,5 @@ class SortedComboBox final : public QComboBox {
 public:
     explicit SortedComboBox(QWidget* parent = nullptr);
     // Inserts text at its sorted place and returns that index.
-    int AddItem(const QString& text);
+    int AddSorted(const QString& text);
 };

@@ -32,7 +32,7 @@ protected:
         m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
         m_settings.fontSize = 16;
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->MoveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         ASSERT_EQ(m_window->session().pagePosition(), Second);

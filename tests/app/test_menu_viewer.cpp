@@ -50,7 +50,7 @@ protected:
         settings.fontSize = 16;
         settings.dataFolder = m_dir.path();
         m_window = std::make_unique<ViewerWindow>(settings, m_story);
-        m_window->Move(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->MoveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         // On the second page: the first was drawn by the show.
         QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);

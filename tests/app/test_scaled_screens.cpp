@@ -62,7 +62,7 @@ protected:
         m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
         m_settings.fontSize = 16;
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        m_window->Move(0, 0, 320 * m_window->ScreenOf().TwipsPerPixelX(), 200 * m_window->ScreenOf().TwipsPerPixelY());
+        m_window->MoveAndResize(0, 0, 320 * m_window->ScreenOf().TwipsPerPixelX(), 200 * m_window->ScreenOf().TwipsPerPixelY());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }

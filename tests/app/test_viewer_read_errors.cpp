@@ -31,7 +31,7 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     settings.fontName = QStringLiteral("ＭＳ ゴシック");
     settings.fontSize = 16;
     ViewerWindow window(settings, story);
-    window.Move(0, 0, 320 * window.ScreenOf().TwipsPerPixelX(), 200 * window.ScreenOf().TwipsPerPixelY());
+    window.MoveAndResize(0, 0, 320 * window.ScreenOf().TwipsPerPixelX(), 200 * window.ScreenOf().TwipsPerPixelY());
     window.show();
     QApplication::processEvents();
     ASSERT_EQ(window.session().pagePosition(), Second);

@@ -34,7 +34,7 @@ protected:
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         const double tx = m_window->ScreenOf().TwipsPerPixelX();
         const double ty = m_window->ScreenOf().TwipsPerPixelY();
-        m_window->Move(0, 0, 320 * tx, 200 * ty);
+        m_window->MoveAndResize(0, 0, 320 * tx, 200 * ty);
         m_window->show();
     }
 

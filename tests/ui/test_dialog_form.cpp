@@ -222,7 +222,7 @@ TEST(DialogForm, SortedDropDownKeepsItsOrder)
 {
     SortedComboBox combo;
     for (const char* name : { "Mincho", "gothic", "Arial", "IPAGothic" })
-        combo.AddItem(QString::fromUtf8(name));
+        combo.AddSorted(QString::fromUtf8(name));
     QStringList items;
     for (int i = 0; i < combo.count(); ++i)
         items << combo.itemText(i);
