@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace tolve {
+
 namespace {
 
 HeadlessSetup AtRatio(double devicePixelRatio)
@@ -133,3 +135,5 @@ QFont BaseFont(const BenchStory& story)
     font.setBold(true);
     return font;
 }
+
+} // namespace tolve

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+namespace tolve {
+
 // A story in a temporary folder and everything a page turn draws on, as the
 // viewer sets it up: a 640 x 480 surface at 96 DPI, drawn at the device
 // pixel ratio given, as on a screen scaled by it.
@@ -49,3 +51,5 @@ QByteArray StoryBytes(const QStringList& lines);
 // fixture's base font as QFont makes it.
 QImage BaselineImage();
 QFont BaseFont(const BenchStory& story);
+
+} // namespace tolve

@@ -5,6 +5,13 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tolve {
+
+
+} // namespace tolve
+
+using namespace tolve;
+
 int main(int argc, char** argv)
 {
     // A case runs thousands of times in one process. Left to itself the

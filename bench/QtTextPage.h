@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 // Paints the fixture's page as a program using Qt alone would: one painter
 // a turn, in the fixture's base font and black; paint draws the turn.
 template <typename Paint>
@@ -43,3 +45,5 @@ inline void DrawLinesWithQt(benchmark::State& state, const QStringList& lines)
         painter.drawText(QPointF(0, baseline), line);
     });
 }
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 std::map<std::string, double>& Targets()
@@ -75,3 +77,5 @@ void RegisterFloor(const std::string& name, BenchFunction floor, int repetitions
 {
     RegisterCase(name + "/floor", floor, repetitions);
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+namespace tolve {
+
 // Prints what the console reporter prints, then the ratio of each case's
 // median to its baseline's median. Cases come in pairs named "Case/tolve"
 // and "Case/baseline"; a target per case is printed next to its ratio. A pair
@@ -42,3 +44,5 @@ void RegisterPair(const std::string& name, BenchFunction tolve, BenchFunction ba
 
 // Registers "name/floor" for a pair registered with RegisterPair.
 void RegisterFloor(const std::string& name, BenchFunction floor, int repetitions = 9);
+
+} // namespace tolve

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int Side = 2048;
@@ -50,3 +52,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

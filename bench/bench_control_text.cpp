@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int PageLines = 30;
@@ -69,3 +71,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

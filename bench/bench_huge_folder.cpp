@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int EntriesInFolder = 200'000;
@@ -76,3 +78,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

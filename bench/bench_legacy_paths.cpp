@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int PictureLines = 20;
@@ -103,3 +105,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

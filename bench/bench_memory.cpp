@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int Repetitions = 5;
@@ -124,3 +126,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 
@@ -111,3 +113,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

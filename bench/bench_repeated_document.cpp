@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int StoryLines = 1000;
@@ -39,3 +41,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int PageLines = 20;
@@ -57,3 +59,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

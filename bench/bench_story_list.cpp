@@ -11,6 +11,8 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr qint64 LargeListBytes = qint64(32) << 20;
@@ -63,3 +65,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr qint64 LargeStoryBytes = qint64(100) << 20;
@@ -83,3 +85,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

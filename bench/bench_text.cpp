@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int PageLines = 30;
@@ -97,3 +99,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

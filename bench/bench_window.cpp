@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 // Notes the first paint of a widget. The filter sees the event before the
@@ -145,3 +147,5 @@ const bool Registered = [] {
 }();
 
 } // namespace
+
+} // namespace tolve

@@ -15,6 +15,8 @@
 #include <unistd.h>
 #include <sys/stat.h>
 
+namespace tolve {
+
 namespace {
 
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&)
@@ -138,3 +140,5 @@ void DateScratchFolder(const QString& name, int contents)
     if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0)
         FuzzFailure("cannot date a scratch folder");
 }
+
+} // namespace tolve

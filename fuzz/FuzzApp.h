@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace tolve {
+
 // Every target starts the one offscreen Qt application it needs for fonts
 // and picture readers, with Qt's warnings about bad files (every other
 // input is one) silenced; LLVMFuzzerInitialize in FuzzApp.cpp does that.
@@ -21,3 +23,5 @@ void RemoveScratchFile(const QString& name);
 // time picked by what the folder holds: the same contents, the same stamp,
 // so that the folder listings can trust it; other contents, another stamp.
 void DateScratchFolder(const QString& name, int contents);
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace tolve {
+
 uint8_t FuzzInput::Byte()
 {
     if (m_pos >= m_bytes.size())
@@ -45,3 +47,5 @@ void FuzzFailure(const char* what)
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tolve {
+
 // Takes a fuzzer's bytes apart: a few header values from the front, then
 // the rest cut into parts at a separator, so one input can carry a story
 // and the files it names.
@@ -38,3 +40,5 @@ inline constexpr char PartSeparator[] = "|@|";
 
 // Stops the run so that libFuzzer records the input, with a reason.
 [[noreturn]] void FuzzFailure(const char* what);
+
+} // namespace tolve

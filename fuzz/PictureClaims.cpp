@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+namespace tolve {
+
 qint64 ClaimedPixels(const QByteArray& file)
 {
     QBuffer buffer;
@@ -11,3 +13,5 @@ qint64 ClaimedPixels(const QByteArray& file)
     const QSize size = QImageReader(&buffer).size();
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
+
+} // namespace tolve

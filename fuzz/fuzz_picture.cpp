@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+namespace tolve {
+
 namespace {
 
 // Upper- and lower-case names, and one without a suffix: whatever the name
@@ -97,3 +99,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckRepeat(load, times, cell);
     return 0;
 }
+
+} // namespace tolve

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 const char* const Keys[] = { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE",
@@ -235,3 +237,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckOneKeyOnDisk(before, key, value, after);
     return 0;
 }
+
+} // namespace tolve

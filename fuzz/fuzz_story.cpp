@@ -26,6 +26,8 @@
 #include <QJsonParseError>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 // One input in this many is drawn through the tracing surface, and every
@@ -204,3 +206,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckReadBack(parts);
     return 0;
 }
+
+} // namespace tolve

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace tolve {
+
 namespace {
 
 // A part as a text the viewer may hold: no line breaks, and bytes that are
@@ -76,3 +78,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckRoundTrip(found, input.IsSampled(DiskSample));
     return 0;
 }
+
+} // namespace tolve

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 void CheckNumbers(const QString& line)
@@ -82,3 +84,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzFailure("valid UTF-8 does not decode and encode back");
     return 0;
 }
+
+} // namespace tolve

@@ -7,6 +7,13 @@
 #include <QPainter>
 #include <cstdio>
 
+namespace tolve {
+
+
+} // namespace tolve
+
+using namespace tolve;
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

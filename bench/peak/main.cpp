@@ -7,6 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace tolve {
+
+
+} // namespace tolve
+
+using namespace tolve;
+
 int main(int argc, char** argv)
 {
     if (argc < 2) {

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace tolve {
+
 namespace {
 
 FormTable MenuForm()
@@ -124,3 +126,5 @@ MenuOutcome showStartupMenu(QWidget& owner, const MenuContext& context, const Sc
     menu.exec();
     return menu.outcome();
 }
+
+} // namespace tolve

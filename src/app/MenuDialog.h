@@ -10,6 +10,8 @@
 #include <optional>
 #include <variant>
 
+namespace tolve {
+
 class FileCaches;
 class Screen;
 
@@ -115,3 +117,5 @@ MenuOutcome showMenu(QWidget& owner, const MenuContext& context, const Screen& s
 // and "ｷｬﾝｾﾙ" are disabled, so a story chosen or the end is all it gives.
 MenuOutcome showStartupMenu(
     QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files = nullptr);
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+namespace tolve {
+
 namespace {
 
 const QColor Paper { 255, 255, 255 };
@@ -44,3 +46,5 @@ QPixmap MenuPicture()
     painter.end();
     return QPixmap::fromImage(image);
 }
+
+} // namespace tolve

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 
+namespace tolve {
+
 void ReportMissingStory(QWidget* owner)
 {
     QApplication::beep();
     ShowMessageBox(owner, MissingStoryMessage(), { .icon = MessageIcon::Critical }, ProgramTitle());
 }
+
+} // namespace tolve

@@ -2,6 +2,10 @@
 
 class QWidget;
 
+namespace tolve {
+
 // The beep and the message box that a story file is not there; owner is
 // none while no window of the viewer is open.
 void ReportMissingStory(QWidget* owner);
+
+} // namespace tolve

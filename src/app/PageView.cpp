@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace tolve {
+
 PageView::PageView(QtSurface& surface, QWidget* parent)
     : QWidget(parent)
     , m_surface(surface)
@@ -50,3 +52,5 @@ void PageView::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != screenRatio);
     painter.drawImage(area, image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace tolve {
+
 class QtSurface;
 
 // Shows a drawing surface on screen. It only paints the surface's image, so
@@ -23,3 +25,5 @@ private:
 
     QtSurface& m_surface;
 };
+
+} // namespace tolve

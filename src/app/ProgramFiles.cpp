@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 // Qt's own file classes would lose the bytes of a name that is not UTF-8.
@@ -101,3 +103,5 @@ QString UserConfigFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // Where the viewer finds itself and the files named after it.
 struct ProgramFiles final {
     // The executable's folder, ending in a separator.
@@ -42,3 +44,5 @@ QString RunningExecutablePath();
 
 // The user's configuration folder for the viewer.
 QString UserConfigFolder();
+
+} // namespace tolve

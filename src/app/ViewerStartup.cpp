@@ -13,6 +13,8 @@
 
 #include <variant>
 
+namespace tolve {
+
 namespace {
 
 const QString MenuRequest = QStringLiteral("select");
@@ -120,3 +122,5 @@ ViewerStart StartViewer(const QStringList& arguments, const QString& executableP
     window->show();
     return { std::move(window), 0 };
 }
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+namespace tolve {
+
 struct Settings;
 class ViewerWindow;
 
@@ -45,3 +47,5 @@ struct ViewerStart final {
 // program's name), the start file or the menu give. A missing story is said
 // in a message box and, with the path tried, on standard error.
 ViewerStart StartViewer(const QStringList& arguments, const QString& executablePath);
+
+} // namespace tolve

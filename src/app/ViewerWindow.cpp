@@ -21,6 +21,8 @@
 #include <cmath>
 #include <variant>
 
+namespace tolve {
+
 namespace {
 
 // The window's own properties; places and sizes in twips.
@@ -381,3 +383,5 @@ void ViewerWindow::FitSurfaces(QSize pixels)
     m_page.setDevicePixelRatio(devicePixelRatioF());
     m_pageView->setGeometry(QRect(QPoint(0, 0), m_page.sizePixels()));
 }
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QWidget>
 
+namespace tolve {
+
 class PageView;
 
 // The viewer window: borderless, filled by the page surface the story is
@@ -86,3 +88,5 @@ private:
     PageView* m_pageView = nullptr;
     QSize m_size;
 };
+
+} // namespace tolve

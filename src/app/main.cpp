@@ -7,6 +7,13 @@
 #include <QApplication>
 #include <cstdio>
 
+namespace tolve {
+
+
+} // namespace tolve
+
+using namespace tolve;
+
 int main(int argc, char** argv)
 {
     // The whole command tail is the story's path, so a story named "-reverse"

@@ -1,5 +1,7 @@
 #include "base/CaseFold.h"
 
+namespace tolve {
+
 namespace {
 
 void AppendFolded(QString& folded, char32_t code)
@@ -36,3 +38,5 @@ QString FoldCase(QStringView text)
     }
     return folded;
 }
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace tolve {
+
 // Names compared regardless of letter case are compared by their capitals,
 // folded: story arguments are upper-cased, so a name must match the capitals
 // it turns into. A capital may be several letters ("straße" becomes
@@ -11,3 +13,5 @@
 // then folded. Qt's own folding maps each letter to one letter only and
 // leaves "ı" apart from "I".
 QString FoldCase(QStringView text);
+
+} // namespace tolve

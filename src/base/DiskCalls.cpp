@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 DiskCalls& SystemCalls()
@@ -66,3 +68,5 @@ DiskCallsOverride::~DiskCallsOverride()
 {
     g_current = m_previous;
 }
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <sys/types.h>
 
+namespace tolve {
+
 // The system calls by which a save puts its bytes on the disk, and by which
 // stories and documents are read. They are made through CurrentDiskCalls(),
 // so that a test can stand in a disk that fails where a real one rarely
@@ -39,3 +41,5 @@ public:
 private:
     DiskCalls* m_previous = nullptr;
 };
+
+} // namespace tolve

@@ -1,5 +1,7 @@
 #include "base/FileCaches.h"
 
+namespace tolve {
+
 FileCaches::FileCaches(int maxFolders, qint64 maxFolderBytes)
     : m_folders(maxFolders, maxFolderBytes)
 {
@@ -17,3 +19,5 @@ void FileCaches::KeepEncoding(const QString& path, const FileStamp& stamp, TextE
 {
     m_encodings.insert(path, new EncodingDecision { stamp, encoding });
 }
+
+} // namespace tolve

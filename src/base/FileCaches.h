@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
+
 // What looking at files keeps from one look to the next, for the run of its
 // owner (the viewer window, the headless viewer, the check tool): the folder
 // listings that find legacy names regardless of letter case, and the
@@ -61,3 +63,5 @@ private:
     // different files from growing it without end.
     QCache<QString, EncodingDecision> m_encodings { 4096 };
 };
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <sys/stat.h>
 
+namespace tolve {
+
 namespace {
 
 FileStamp StampOfInfo(const struct stat& info)
@@ -45,3 +47,5 @@ bool FileStamp::IsRecent() const
     const qint64 now = qint64(std::time(nullptr));
     return now - modifiedNs / 1000000000 < 3;
 }
+
+} // namespace tolve

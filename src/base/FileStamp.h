@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // What tells whether a file changed: its size and modification time, read
 // with one system call and no time-zone work, so caches can check it at
 // every page turn.
@@ -23,3 +25,5 @@ FileStamp StampOf(const QString& path);
 // The stamp of a file already open, which cannot have been swapped for
 // another between the look and the read.
 FileStamp StampOfOpenFile(int descriptor);
+
+} // namespace tolve

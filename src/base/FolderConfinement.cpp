@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 // Mount points of the kernel's own file systems; a file inside them is
@@ -53,3 +55,5 @@ bool FolderConfinement::Allows(const QString& path) const
     }
     return true;
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // Keeps reading inside one folder tree. A program that draws a story no
 // reader chose to open (a file manager's thumbnailer, run on every file the
 // user merely browses to) must not show what else the user can read: a
@@ -30,3 +32,5 @@ private:
 
     QString m_folder;
 };
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 // Closes the folder however the reader leaves.
@@ -79,3 +81,5 @@ std::optional<QStringList> ReadSubFolderNames(const QString& folder, qsizetype l
     }
     return names;
 }
+
+} // namespace tolve

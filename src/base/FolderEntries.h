@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace tolve {
+
 // A folder's entries read by their bytes: Qt's own listing decodes names
 // and cannot name an entry whose bytes are not UTF-8 (see NativePath.h).
 // Every name is the entry's own, with "." and ".." left out.
@@ -16,3 +18,5 @@ std::optional<QStringList> ReadFolderNames(const QString& folder);
 // hidden ones (starting with a point) left out; at most limit of them.
 // Nothing when folder cannot be read.
 std::optional<QStringList> ReadSubFolderNames(const QString& folder, qsizetype limit = -1);
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 // What one name costs in a listing: the name and its folded key, the hash
@@ -135,3 +137,5 @@ void FolderListings::Evict()
     while (!m_entries.empty() && (m_held > m_maxBytes || int(m_entries.size()) > m_maxFolders))
         Forget(std::prev(m_entries.end()));
 }
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <list>
 #include <memory>
 
+namespace tolve {
+
 // A folder's entries by their names folded for comparison regardless of
 // letter case (a name that is not UTF-8 by its code page 932 reading; one
 // that is UTF-8 by that reading too, where it has one).
@@ -72,3 +74,5 @@ private:
     QHash<QString, std::list<Entry>::iterator> m_index;
     Entry m_large;
 };
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+namespace tolve {
+
 // Where a line of text ends, as every file the viewer reads is cut into
 // lines: at CR LF, at CR or at LF alone, or at the end of the text.
 struct LineBreak final {
@@ -24,3 +26,5 @@ LineBreak FindLineBreak(View text, qsizetype from)
     const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
     return { end, end + (crlf ? 2 : 1) };
 }
+
+} // namespace tolve

@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 // Enough for a page of most stories in one read.
 constexpr qint64 ChunkSize = 1 << 14;
@@ -137,3 +139,5 @@ std::optional<QString> LineReader::ReadLine()
         bytes = bytes.sliced(3);
     return DecodeText(bytes, m_encoding);
 }
+
+} // namespace tolve

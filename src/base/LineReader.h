@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
+
 // Reads a text file line by line from a 1-based byte offset. A line ends at
 // CR (a LF right after it is skipped), at a LF alone, or at the end of the
 // file; line ends are not part of the line. Only the bytes that are read are
@@ -72,3 +74,5 @@ private:
     bool m_failed = false;
     TextEncoding m_encoding = TextEncoding::Cp932;
 };
+
+} // namespace tolve

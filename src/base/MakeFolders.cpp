@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+namespace tolve {
+
 bool MakeFolders(const QString& folder)
 {
     const QByteArray native = NativePath(folder);
@@ -17,3 +19,5 @@ bool MakeFolders(const QString& folder)
     struct stat info {};
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "base/TextEncoding.h"
 
+namespace tolve {
+
 // A byte that is not part of valid UTF-8 travels as a kept byte (see
 // TextEncoding.h), as in the values the viewer reads from its own files.
 
@@ -39,3 +41,5 @@ QString ReadablePath(const QString& path)
     }
     return names.join(u'/');
 }
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 // Linux names files by bytes, and a Windows archive unpacked here often
 // leaves Japanese names as their code page 932 bytes, which are not UTF-8.
 // Such a name must still reach the system unchanged, so a path carries every
@@ -30,3 +32,5 @@ bool HoldsForeignBytes(QStringView path);
 // decoded as code page 932. This is the form to show or write to a file;
 // path lookup finds the same file again from it.
 QString ReadablePath(const QString& path);
+
+} // namespace tolve

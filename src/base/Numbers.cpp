@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace tolve {
+
 namespace {
 
 bool IsBlank(QChar c)
@@ -206,3 +208,5 @@ QString FormatSingle(double value)
     }
     return text;
 }
+
+} // namespace tolve

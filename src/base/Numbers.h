@@ -3,6 +3,8 @@
 #include <QStringView>
 #include <cstdint>
 
+namespace tolve {
+
 // The system's one rule for reading a number from text: the number at the
 // start of the text, blanks (spaces, tabs, line breaks) anywhere skipped, an
 // optional sign, digits, an optional point and more digits, or "&h" and hex
@@ -36,3 +38,5 @@ int32_t RoundToInt32(double value);
 // Decimal text with at most seven significant digits, a point, no trailing
 // zeros and no leading blank ("16", "10.5", "-3").
 QString FormatSingle(double value);
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 bool IsSeparator(QChar c)
@@ -263,3 +265,5 @@ QString DisplayPath(const QString& path)
     normalized.replace(u'\\', u'/');
     return QDir::toNativeSeparators(normalized);
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace tolve {
+
 // The one place that maps legacy Windows paths onto the Linux file system.
 // Both "\" and "/" count as separators wherever a path is taken apart.
 // The lookups that list folders keep those listings in the caches they are
@@ -63,3 +65,5 @@ QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& na
 // The path shown to the user, with the platform's separators and names that
 // are not UTF-8 decoded as code page 932.
 QString DisplayPath(const QString& path);
+
+} // namespace tolve

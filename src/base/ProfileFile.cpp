@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
@@ -270,3 +272,5 @@ QByteArray ProfileFile::SavedBytes()
         m_hasBom = true;
     return Content();
 }
+
+} // namespace tolve

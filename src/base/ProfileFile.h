@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
+
 // An INI (profile) file, read and changed the way the settings have always
 // been kept: sections in square brackets, "key=value" lines, section and key
 // names matched regardless of letter case. Lines that are not touched keep
@@ -65,3 +67,5 @@ private:
     bool m_hasBom = false;
     bool m_whole = true;
 };
+
+} // namespace tolve

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 // -1 for a path that is not there or not a regular file; -2 for a regular
@@ -89,3 +91,5 @@ WholeFile ReadWholeFile(const QString& path, qint64 maxBytes)
     bytes.truncate(filled);
     return { WholeFile::Status::Read, std::move(bytes) };
 }
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace tolve {
+
 // Every file the viewer reads (stories, documents, pictures, the settings,
 // the story list) must be a regular file. A device, FIFO or socket named in
 // their place reads as a missing file at once: opening one the usual way
@@ -56,3 +58,5 @@ inline constexpr qint64 MaxOwnFileBytes = qint64(16) << 20;
 // Reads a whole regular file of at most maxBytes. Only what the file holds
 // is allocated, not maxBytes.
 WholeFile ReadWholeFile(const QString& path, qint64 maxBytes);
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 // The file the bytes go to: the path itself, or what a link leads to.
@@ -165,3 +167,5 @@ SaveResult ReplaceFile(const QString& path, const QByteArray& bytes)
     }
     return { SyncFolder(calls, folder) };
 }
+
+} // namespace tolve

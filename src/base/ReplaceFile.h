@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace tolve {
+
 // Replaces the file at path with bytes in one step, by way of a temporary
 // file beside it that is written, synced to the disk and closed, each step
 // checked, before it is renamed over the old one; the folder is synced
@@ -22,3 +24,5 @@ SaveResult ReplaceFile(const QString& path, const QByteArray& bytes);
 // What ReplaceFile would refuse at once for path, of the refusals above;
 // SaveFailure::None when it would try.
 SaveFailure ReplaceRefusal(const QString& path);
+
+} // namespace tolve

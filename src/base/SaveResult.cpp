@@ -1,5 +1,7 @@
 #include "base/SaveResult.h"
 
+namespace tolve {
+
 QString SaveFailureText(SaveFailure failure)
 {
     switch (failure) {
@@ -36,3 +38,5 @@ QString SaveFailureText(SaveFailure failure)
     }
     return {};
 }
+
+} // namespace tolve

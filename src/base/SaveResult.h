@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // Why a save of the settings or the story list did not go through.
 enum class SaveFailure {
     None,
@@ -33,3 +35,5 @@ struct SaveResult final {
 
 // One sentence for the user, in the interface's language.
 QString SaveFailureText(SaveFailure failure);
+
+} // namespace tolve

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr char16_t Prefix[] = u".tolve-save.";
@@ -117,3 +119,5 @@ bool NameSaveTemporary(int fd, const QString& folder, const QString& fileName, Q
         return ::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
     }) >= 0;
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // A save writes a temporary file beside the one it replaces, named
 // ".tolve-save.NAME.XXXXXX" after it. A save killed between naming it and
 // its rename leaves that file behind; the fixed form lets a later save of
@@ -25,3 +27,5 @@ int OpenSaveTemporary(const QString& folder, const QString& fileName, QString& p
 // Gives an unnamed temporary its name, once it is complete and only its
 // rename is left. False with errno set when that fails.
 bool NameSaveTemporary(int fd, const QString& folder, const QString& fileName, QString& path);
+
+} // namespace tolve

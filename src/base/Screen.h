@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace tolve {
+
 // Screen metrics the story code and the dialogs need. Measures are twips
 // (1/1440 inch); tx and ty are the twips per pixel across and down.
 class Screen {
@@ -13,3 +15,5 @@ public:
     virtual double HeightTwips() const = 0;
     virtual QStringList FontNames() const = 0;
 };
+
+} // namespace tolve

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 const QString Section = QString::fromUtf16(SettingsSection);
@@ -65,3 +67,5 @@ SaveResult saveSettings(const Settings& settings, const QString& iniPath)
     profile.WriteString(Section, QStringLiteral("TOLVEFILE"), settings.startFile);
     return profile.Save();
 }
+
+} // namespace tolve

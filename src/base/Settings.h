@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+namespace tolve {
+
 class Screen;
 
 // The one section of the settings file.
@@ -37,3 +39,5 @@ Settings loadSettings(const QString& iniPath, const Screen& screen, const QStrin
 // Writes the eight settings to iniPath in one step (see ReplaceFile). On
 // failure the reason comes back.
 SaveResult saveSettings(const Settings& settings, const QString& iniPath);
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
@@ -491,3 +493,5 @@ bool ReadsAsUtf8(QByteArrayView cp932Bytes)
 {
     return DetectEncoding(cp932Bytes) == TextEncoding::Utf8;
 }
+
+} // namespace tolve

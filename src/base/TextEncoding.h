@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+namespace tolve {
+
 class FileCaches;
 struct FileStamp;
 
@@ -68,3 +70,5 @@ bool NeedsByteOrderMark(QByteArrayView utf8Bytes);
 // happen to form valid UTF-8 ("ﾃｩ" is the UTF-8 of "é"), and such a file
 // would read back as other text.
 bool ReadsAsUtf8(QByteArrayView cp932Bytes);
+
+} // namespace tolve

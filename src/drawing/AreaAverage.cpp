@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+namespace tolve {
+
 namespace {
 
 // One row of the image as 0xAARRGGBB values, read straight from the
@@ -88,3 +90,5 @@ QImage AreaAverage(const QImage& image, QSize size)
     }
     return shrunk;
 }
+
+} // namespace tolve

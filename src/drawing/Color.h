@@ -3,6 +3,8 @@
 #include <QColor>
 #include <cstdint>
 
+namespace tolve {
+
 // A colour as stories and the toolkit write it: 24 bits, red in the lowest
 // byte, green in the next, blue in the third.
 using Rgb = uint32_t;
@@ -16,3 +18,5 @@ inline Rgb FromQColor(const QColor& color)
 {
     return Rgb(color.red()) | (Rgb(color.green()) << 8) | (Rgb(color.blue()) << 16);
 }
+
+} // namespace tolve

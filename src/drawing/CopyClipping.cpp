@@ -1,5 +1,7 @@
 #include "drawing/CopyClipping.h"
 
+namespace tolve {
+
 std::optional<ClippedCopy<QRect>> clipCopy(QRect target, QPoint sourceTopLeft, QSize page, QSize picture)
 {
     // Clip against the source first, then the target, moving both together.
@@ -28,3 +30,5 @@ std::optional<ClippedCopy<QRectF>> clipStretch(QRect target, QRect source, QSize
         available.height() / scaleY);
     return ClippedCopy<QRectF> { targetRect, available };
 }
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <optional>
 
+namespace tolve {
+
 // Which pixels a copy from a picture onto a page touches once it is clipped
 // to both, worked out before any pixel is touched, so that absurd places
 // and sizes cost no more than the pixels that show.
@@ -23,3 +25,5 @@ std::optional<ClippedCopy<QRect>> clipCopy(QRect target, QPoint sourceTopLeft, Q
 // Only the part of the target on the page is scaled, so a huge scale costs
 // no more than the visible pixels. None when nothing is left.
 std::optional<ClippedCopy<QRectF>> clipStretch(QRect target, QRect source, QSize page, QSize picture);
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace tolve {
+
 namespace {
 
 const QScreen* Primary()
@@ -52,3 +54,5 @@ int DesktopScreen::Depth() const
     const QScreen* screen = Primary();
     return screen ? screen->depth() : 32;
 }
+
+} // namespace tolve

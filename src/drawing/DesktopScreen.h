@@ -2,6 +2,8 @@
 
 #include "base/Screen.h"
 
+namespace tolve {
+
 // The primary screen of the running desktop.
 class DesktopScreen final : public Screen {
 public:
@@ -13,3 +15,5 @@ public:
     // Bits per pixel of the display.
     int Depth() const;
 };
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tolve {
+
 namespace DeviceResolution {
 
 namespace {
@@ -48,3 +50,5 @@ void resampleInto(QImage& image, const QImage& old)
 }
 
 } // namespace DeviceResolution
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 
+namespace tolve {
+
 // How many device pixels a page of some logical size gets, and how a page
 // drawn at one ratio is carried over to another.
 namespace DeviceResolution {
@@ -30,3 +32,5 @@ bool isWholeRatio(double ratio);
 void resampleInto(QImage& image, const QImage& old);
 
 } // namespace DeviceResolution
+
+} // namespace tolve

@@ -2,7 +2,11 @@
 
 #include <QFontDatabase>
 
+namespace tolve {
+
 QStringList FixedScreen::FontNames() const
 {
     return QFontDatabase::families();
 }
+
+} // namespace tolve

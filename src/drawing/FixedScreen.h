@@ -2,6 +2,8 @@
 
 #include "base/Screen.h"
 
+namespace tolve {
+
 // Metrics given by numbers: the renderer and the tests use it.
 class FixedScreen final : public Screen {
 public:
@@ -22,3 +24,5 @@ private:
     int m_height;
     double m_twipsPerPixel;
 };
+
+} // namespace tolve

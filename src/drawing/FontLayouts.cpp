@@ -2,6 +2,8 @@
 
 #include <QTextLayout>
 
+namespace tolve {
+
 namespace {
 
 // Longer texts seldom come again and would make the cache large. An entry
@@ -62,3 +64,5 @@ const QGlyphRun* FontLayouts::SingleRun(const QString& text)
     }
     return entry.run ? &*entry.run : nullptr;
 }
+
+} // namespace tolve

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
+
 // What laying texts out in one font on one device gave: their widths and
 // the glyphs they are drawn with. Shaping a text costs more than drawing
 // it, and a page draws the same characters and lines again and again (text
@@ -47,3 +49,5 @@ private:
     QFont m_font;
     QCache<QString, Entry> m_texts { 16 * 1024 };
 };
+
+} // namespace tolve

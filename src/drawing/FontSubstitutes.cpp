@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tolve {
+
 namespace {
 
 enum class Design { Gothic, Mincho };
@@ -77,3 +79,5 @@ bool KeepsCellGrid(const QString& fontName)
         return face.cellGrid && fontName.compare(face.name, Qt::CaseInsensitive) == 0;
     });
 }
+
+} // namespace tolve

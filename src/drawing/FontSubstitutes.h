@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // Old stories name the Japanese faces of Windows. Registers those names as
 // substitutes for installed Japanese families so the text keeps its look.
 // Safe to call more than once.
@@ -14,3 +16,5 @@ bool KeepsCellGrid(const QString& fontName);
 
 // 220 of the 256 units of the legacy faces' em lie above the baseline.
 inline constexpr double LegacyAscent = 220.0 / 256.0;
+
+} // namespace tolve

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 // The size a picture of size is decoded at to keep within maxSide pixels a
@@ -138,3 +140,5 @@ void LoadSurface::repeat(const QList<int>& lefts, const QList<int>& tops, int ce
     m_image = std::move(block);
     m_size = QSize(width, height);
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+namespace tolve {
+
 // The hidden surface a picture file is loaded into before it is copied. Its
 // size is the picture's: pixels times the twips per pixel. Copies are made
 // in the picture's pixels even where it was decoded at fewer of them.
@@ -58,3 +60,5 @@ private:
     QString m_path;
     int m_maxSide = 0; // 0: as the file holds it
 };
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 QFont fontOf(const QString& name, double points, bool bold)
@@ -82,3 +84,5 @@ double PageFont::baselinePixels() const
 {
     return m_cellGrid ? LegacyAscent * emPixels() : m_metrics.ascent();
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 
 class QPaintDevice;
 
+namespace tolve {
+
 // The font a page prints in, with its measures on the page's device. A
 // page starts in the legacy face its stories were laid out in, at the size
 // and weight the viewer's page had, until a story names another.
@@ -48,3 +50,5 @@ private:
     QFontMetricsF m_metrics;
     bool m_cellGrid = false;
 };
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace tolve {
+
 PagePainter::~PagePainter()
 {
     close();
@@ -49,3 +51,5 @@ void PagePainter::setFont(const QFont& font)
     if (m_painter)
         m_painter->setFont(font);
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 class QFont;
 class QImage;
 
+namespace tolve {
+
 // One painter kept open on a page image between drawing calls, since a page
 // draws many small things and opening a painter each time costs more than
 // most of them. Copies replace pixels while text and boxes blend; the mode
@@ -35,3 +37,5 @@ private:
     std::unique_ptr<QPainter> m_painter;
     bool m_copying = false;
 };
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 // Where QPainter::drawText puts the first glyph of text drawn at point:
@@ -60,3 +62,5 @@ void PageTextLayouts::draw(QPainter& painter, QPointF baseline, const QString& t
     }
     painter.drawText(baseline, text);
 }
+
+} // namespace tolve

@@ -7,9 +7,12 @@
 #include <QString>
 #include <memory>
 
-class PageFont;
 class QPaintDevice;
 class QPainter;
+
+namespace tolve {
+
+class PageFont;
 
 // The layouts of the texts a page prints, in the page's current font, from
 // a cache of every font's layouts. The current font's layouts are found
@@ -43,3 +46,5 @@ private:
     TextLayoutCache* m_cache = &m_own;
     std::shared_ptr<FontLayouts> m_current;
 };
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+namespace tolve {
+
 using DeviceResolution::clampSide;
 
 namespace {
@@ -271,3 +273,5 @@ void QtSurface::stretchPicture(int x, int y, int width, int height, const LoadSu
         return;
     copyingPainter().drawImage(copy->target, source.image(), inImagePixels(copy->source, source.scale()));
 }
+
+} // namespace tolve

@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+namespace tolve {
+
 // The drawing surface behind the page and the headless renderer: a QImage
 // that keeps everything drawn on it. The image carries the screen's DPI so
 // that point sizes turn into the same pixel sizes as on the screen.
@@ -114,3 +116,5 @@ private:
     double m_currentY = 0;
     int m_bitsPerPixel = 32;
 };
+
+} // namespace tolve

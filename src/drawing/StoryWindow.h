@@ -2,6 +2,8 @@
 
 #include "drawing/Color.h"
 
+namespace tolve {
+
 // What a page pass needs of the main window: its size, a move in one step
 // (the window's resize handling fits the surfaces), its back colour, and the
 // beep.
@@ -14,3 +16,5 @@ public:
     virtual void setBackColor(Rgb color) = 0;
     virtual void Beep() = 0;
 };
+
+} // namespace tolve

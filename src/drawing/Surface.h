@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 class LoadSurface;
 
 // A persistent drawing surface as the story code sees it. Positions and
@@ -58,3 +60,5 @@ public:
     virtual void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) = 0;
 };
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 
+namespace tolve {
+
 std::shared_ptr<FontLayouts> TextLayoutCache::LayoutsOf(const QFont& font, const QPaintDevice& device)
 {
     // A font gives the same glyphs at the same places wherever its key and
@@ -14,3 +16,5 @@ std::shared_ptr<FontLayouts> TextLayoutCache::LayoutsOf(const QFont& font, const
     m_fonts.insert(key, new Kept { layouts });
     return layouts;
 }
+
+} // namespace tolve

@@ -9,6 +9,8 @@
 
 class QPaintDevice;
 
+namespace tolve {
+
 // The layouts of texts in every font a page has used, so that one cache can
 // serve every surface and page of a run: fonts come and go with the story's
 // commands, and the same few come back. A font's layouts live on while a
@@ -28,3 +30,5 @@ private:
     };
     QCache<QString, Kept> m_fonts { 32 };
 };
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace tolve {
+
 void UniformFill::fillLater(Rgb color)
 {
     m_color = color;
@@ -21,3 +23,5 @@ void UniformFill::settleForDrawing(QImage& image)
     settle(image);
     m_color.reset();
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 
 class QImage;
 
+namespace tolve {
+
 // A story may change its back colour thousands of times on one page, each
 // change clearing a page of up to 256 MB, with nothing drawn in between: the
 // fill is made only once something draws on the page or its pixels are read.
@@ -28,3 +30,5 @@ private:
     // The page is to hold m_color but has not been filled with it.
     bool m_pending = false;
 };
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tolve {
+
 namespace {
 
 bool IsUnshownControl(QChar c)
@@ -21,3 +23,5 @@ QString WithoutControlCharacters(const QString& text)
     std::copy_if(text.cbegin(), text.cend(), std::back_inserter(shown), [](QChar c) { return !IsUnshownControl(c); });
     return shown;
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 std::optional<TraceWriter> TraceTo(QIODevice* out)
@@ -81,3 +83,5 @@ QImage HeadlessViewer::ShownPage()
         return m_page.image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     return m_page.image();
 }
+
+} // namespace tolve

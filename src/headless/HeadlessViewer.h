@@ -18,6 +18,8 @@
 
 class QIODevice;
 
+namespace tolve {
+
 // What a windowless run draws on: the page surface in pixels, the display's
 // bits per pixel, where the trace goes and what a turn keeps for the next.
 struct HeadlessSetup final {
@@ -101,3 +103,5 @@ private:
     std::function<void(const QString&)> m_tell;
     bool m_lastTurnReadWhole = true;
 };
+
+} // namespace tolve

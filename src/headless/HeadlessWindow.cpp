@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tolve {
+
 HeadlessWindow::HeadlessWindow(QtSurface& page, double twipsPerPixelX, double twipsPerPixelY, TraceWriter* trace)
     : m_page(page)
     , m_tx(twipsPerPixelX)
@@ -41,3 +43,5 @@ void HeadlessWindow::Beep()
     if (m_trace)
         m_trace->Beep();
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "drawing/StoryWindow.h"
 
+namespace tolve {
+
 class QtSurface;
 class TraceWriter;
 
@@ -34,3 +36,5 @@ private:
     Rgb m_backColor = 0xFFFFFF;
     int m_beeps = 0;
 };
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
+namespace tolve {
+
 QString TraceWriter::Number(double value)
 {
     // JSON has no infinities; such values never reach a pixel anyway.
@@ -117,3 +119,5 @@ void TraceWriter::Frame(double left, double top, double width, double height)
     Line(QStringLiteral(R"({"op":"frame","left":%1,"top":%2,"width":%3,"height":%4})")
             .arg(Number(left), Number(top), Number(width), Number(height)));
 }
+
+} // namespace tolve

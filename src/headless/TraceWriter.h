@@ -5,6 +5,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace tolve {
+
 // Writes drawing operations as one JSON object per line. Other tools read
 // this format: add fields or ops only, never change the existing ones.
 class TraceWriter final {
@@ -34,3 +36,5 @@ private:
 
     QIODevice& m_out;
 };
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "drawing/LoadSurface.h"
 
+namespace tolve {
+
 void TracingSurface::setBackColor(Rgb color)
 {
     m_inner.setBackColor(color);
@@ -39,3 +41,5 @@ void TracingSurface::stretchPicture(int x, int y, int width, int height, const L
     m_trace.Copy(source.Path(), x, y, width, height, sx, sy, sourceWidth, sourceHeight, true);
     m_inner.stretchPicture(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight);
 }
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include "drawing/Surface.h"
 #include "headless/TraceWriter.h"
 
+namespace tolve {
+
 // Passes every operation on to another surface and records the drawing ones.
 class TracingSurface final : public Surface {
 public:
@@ -41,3 +43,5 @@ private:
     Surface& m_inner;
     TraceWriter& m_trace;
 };
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <functional>
 
+namespace tolve {
+
 // What the story checker reports about one line. Notes inform; warnings and
 // errors are findings an author should look at.
 enum class FindingLevel { Note, Warning, Error };
@@ -30,3 +32,5 @@ inline QStringView LevelName(FindingLevel level)
     }
     return u"note";
 }
+
+} // namespace tolve

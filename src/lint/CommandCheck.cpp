@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace tolve {
+
 namespace {
 
 QString Quoted(QStringView text)
@@ -284,3 +286,5 @@ bool CommandCheck::IsPicture(const QString& path)
     LoadSurface load(1, 1);
     return *m_pictures.insert(path, load.Load(path));
 }
+
+} // namespace tolve

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 class FileCaches;
 
 // Checks the arguments of command lines the way the interpreter reads them:
@@ -47,3 +49,5 @@ private:
     QHash<QString, Reference> m_references;
     QHash<QString, bool> m_pictures;
 };
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tolve {
+
 namespace {
 
 constexpr QStringView PageBreak = u"//";
@@ -186,3 +188,5 @@ std::optional<Finding> FindLookAlike(QStringView line)
         return finding;
     return WordBeforeEquals(line);
 }
+
+} // namespace tolve

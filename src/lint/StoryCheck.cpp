@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tolve {
+
 namespace {
 
 class PageCount final {
@@ -95,3 +97,5 @@ QString EncodingName(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Shift-JIS (code page 932)");
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
+
 class FileCaches;
 
 // What a story amounts to when it is read as the viewer reads it.
@@ -28,3 +30,5 @@ std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSi
 
 // "Shift-JIS (code page 932)" or "UTF-8", for the summary.
 QString EncodingName(TextEncoding encoding);
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace tolve {
+
 QString RealPlaceOf(const QString& path)
 {
     return QFileInfo(path.isEmpty() ? QStringLiteral(".") : path).canonicalFilePath();
@@ -25,3 +27,5 @@ QString DescribePlace(const QString& foundPath, const QString& realPlace)
         return DisplayPath(found);
     return DisplayPath(found) + QStringLiteral(", a link to ") + DisplayPath(realPlace);
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // Where the files a story names really lie, next to its own folder. A story
 // may name any file its reader can read, by ".." or an absolute path or
 // through a link in its folder; the checker tells the reader which of them
@@ -18,3 +20,5 @@ bool LiesOutsideFolder(const QString& realFile, const QString& realFolder);
 // The file as it was found, for the reader, and where it really lies when
 // a link leads elsewhere: "/a/b" or "/a/b, a link to /c/d".
 QString DescribePlace(const QString& foundPath, const QString& realPlace);
+
+} // namespace tolve

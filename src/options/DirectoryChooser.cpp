@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStyle>
 
+namespace tolve {
+
 namespace {
 
 constexpr int ImageSide = 13;
@@ -96,3 +98,5 @@ void DirectoryChooser::FolderClicked(const QModelIndex& index)
         return;
     m_folderText.setText(key);
 }
+
+} // namespace tolve

@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <optional>
 
+namespace tolve {
+
 class Screen;
 
 // The directory chooser: one drive at a time as a tree read lazily from the
@@ -51,3 +53,5 @@ private:
     FolderTreeModel m_folders;
     FolderTreeReader m_reader { m_folders, m_lister };
 };
+
+} // namespace tolve

@@ -1,5 +1,7 @@
 #include "options/DirectoryChooserTable.h"
 
+namespace tolve {
+
 FormTable DirectoryChooserTable()
 {
     using enum ControlKind;
@@ -16,3 +18,5 @@ FormTable DirectoryChooserTable()
         MakeControl(DirectoryChooserRole::FolderTree, TreeView, "TreeView1", "", { 120, 480, 7215, 1815 }, 6),
     } };
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "ui/ControlRow.h"
 
+namespace tolve {
+
 // The roles of the directory chooser's rows.
 enum class DirectoryChooserRole {
     FolderLabel,
@@ -15,3 +17,5 @@ enum class DirectoryChooserRole {
 
 // The directory chooser (form fmDirOpen) as laid out, in twips.
 FormTable DirectoryChooserTable();
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 // The folder a tree key names: a key shows names that are not UTF-8 in their
@@ -63,3 +65,5 @@ bool DiskDirectoryLister::HasSubDirectories(const QString& path) const
     const std::optional<QStringList> first = ReadSubFolderNames(folder, 1);
     return first && !first->isEmpty();
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace tolve {
+
 class FileCaches;
 
 // What the directory chooser reads from the disk, behind an interface so that
@@ -37,3 +39,5 @@ public:
 private:
     FileCaches* m_files = nullptr;
 };
+
+} // namespace tolve

@@ -7,6 +7,8 @@
 #include <QStorageInfo>
 #include <algorithm>
 
+namespace tolve {
+
 QStringList MountedDriveRoots()
 {
     QStringList roots;
@@ -54,3 +56,5 @@ int DriveHolding(const QStringList& roots, const QString& path)
     }
     return best < 0 ? 0 : best;
 }
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 // The "drives" of a Linux desktop: the roots of the mounted file systems.
 
 // The mount roots of the running system, in drive-list order.
@@ -24,3 +26,5 @@ QStringList OrderDriveRoots(QStringList roots);
 // Index of the root that holds path (the longest root it lies under), or 0
 // when none does, so the list always has a selection.
 int DriveHolding(const QStringList& roots, const QString& path);
+
+} // namespace tolve

@@ -2,9 +2,13 @@
 
 #include "options/OptionsDialog.h"
 
+namespace tolve {
+
 std::optional<Settings> editOptions(
     QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen, FileCaches* files)
 {
     OptionsDialog dialog(owner, shown, iniPath, screen, {}, files);
     return dialog.edit();
 }
+
+} // namespace tolve

@@ -4,9 +4,12 @@
 
 #include <optional>
 
-class FileCaches;
 class QString;
 class QWidget;
+
+namespace tolve {
+
+class FileCaches;
 class Screen;
 
 // The options dialog (form fmOption), shown modally next to owner (the
@@ -16,3 +19,5 @@ class Screen;
 // owner's run, when it has them.
 std::optional<Settings> editOptions(QWidget& owner, const Settings& shown, const QString& iniPath,
     const Screen& screen, FileCaches* files = nullptr);
+
+} // namespace tolve

@@ -1,5 +1,7 @@
 #include "options/FolderTreeModel.h"
 
+namespace tolve {
+
 QStringList FolderNode::ChildKeys() const
 {
     QStringList keys;
@@ -145,3 +147,5 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
         return {};
     }
 }
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace tolve {
+
 // How far a folder of the tree has been read.
 enum class FolderState {
     Unread, // created, not yet probed
@@ -76,3 +78,5 @@ private:
     QHash<QString, FolderNode*> m_byKey;
     QIcon m_folderIcon;
 };
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include "options/FolderTreeModel.h"
 #include "ui/WaitCursor.h"
 
+namespace tolve {
+
 namespace {
 
 // No path can hold a NUL, so a placeholder never takes the key of a real
@@ -76,3 +78,5 @@ void FolderTreeReader::FolderExpanded(const QString& key)
     for (const QString& child : children)
         ProbeFolder(child, ProbeMode::ReadDisk);
 }
+
+} // namespace tolve

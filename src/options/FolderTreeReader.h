@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 class DirectoryLister;
 class FolderTreeModel;
 
@@ -51,3 +53,5 @@ private:
 };
 
 inline constexpr char16_t PlaceholderText[] = u"???";
+
+} // namespace tolve

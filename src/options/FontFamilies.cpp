@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+namespace tolve {
+
 QString InstalledFamilyOf(const QString& name)
 {
     // Unknown names would match a fallback font: only a family the
@@ -43,3 +45,5 @@ int FontEntryIndex(const QStringList& entries, const QString& fontName, const Fa
         return -1;
     return int(entries.indexOf(family));
 }
+
+} // namespace tolve

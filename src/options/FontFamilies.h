@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace tolve {
+
 // The family a font name stands for, as the installed fonts know it: a
 // family's files give it under its Latin and its localised name (IPAGothic
 // and IPAゴシック), and Qt lists it under one of them. Empty when no
@@ -19,3 +21,5 @@ QStringList FontFamilyChoices(const QStringList& families);
 // The entry a settings file's font name selects: the entry equal to it,
 // else the entry of the family it is another name of; -1 when none.
 int FontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf = InstalledFamilyOf);
+
+} // namespace tolve

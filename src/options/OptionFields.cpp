@@ -8,6 +8,8 @@
 #include <cfloat>
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 QString StartFromMenu()
@@ -64,3 +66,5 @@ QString DirectoryFromChooser(const QString& chosen)
 {
     return WithTrailingSeparator(chosen);
 }
+
+} // namespace tolve

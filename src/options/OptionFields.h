@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 struct Settings;
 
 // The start-file value that means "start from the menu".
@@ -40,3 +42,5 @@ Settings settingsFromFields(const OptionFields& fields, const Settings& shown);
 // The data directory the chooser's text gives: with a final separator added
 // unless it has one.
 QString DirectoryFromChooser(const QString& chosen);
+
+} // namespace tolve

@@ -10,6 +10,8 @@
 #include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 
+namespace tolve {
+
 OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
     StoryBrowser browseStory, FileCaches* files)
     : FormDialog(&owner, OptionsDialogTable(), screen)
@@ -141,3 +143,5 @@ void OptionsDialog::SaveOrComplain()
             .arg(DisplayPath(m_iniPath), SaveFailureText(saved.failure)),
         { .icon = MessageIcon::Exclamation }, ProgramTitle());
 }
+
+} // namespace tolve

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+namespace tolve {
+
 class FileCaches;
 class Screen;
 
@@ -76,3 +78,5 @@ private:
     QString m_fontEntryOfSettings;
     FileCaches* m_files = nullptr;
 };
+
+} // namespace tolve

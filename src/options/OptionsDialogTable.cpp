@@ -1,5 +1,7 @@
 #include "options/OptionsDialogTable.h"
 
+namespace tolve {
+
 FormTable OptionsDialogTable()
 {
     using enum ControlKind;
@@ -27,3 +29,5 @@ FormTable OptionsDialogTable()
         MakeControl(OptionsRole::PageSoundCheck, CheckBox, "Check4", "次ﾍﾟｰｼﾞ時、音を出す(&B)", { 240, 2880, 2295, 255 }, 18),
     } };
 }
+
+} // namespace tolve

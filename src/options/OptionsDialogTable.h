@@ -2,6 +2,8 @@
 
 #include "ui/ControlRow.h"
 
+namespace tolve {
+
 // The roles of the options dialog's rows.
 enum class OptionsRole {
     DataDirectoryLabel,
@@ -27,3 +29,5 @@ enum class OptionsRole {
 
 // The options dialog (form fmOption) as laid out, in twips.
 FormTable OptionsDialogTable();
+
+} // namespace tolve

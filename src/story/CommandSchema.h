@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace tolve {
+
 // What one argument of a command is read as.
 enum class ArgumentKind {
     // A word taken as written, upper-cased (a font name).
@@ -34,3 +36,5 @@ struct ArgumentSpec final {
 
 // Arguments after the tenth are dropped.
 constexpr std::size_t MaxArguments = 10;
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 bool IsLowColorDisplay(const PagePass& pass)
@@ -170,3 +172,5 @@ void runCommand(PagePass& pass, const CursorCommand& command)
     if (command.y)
         pass.CursorY = CursorY(*command.y, cells ? pass.CellY : pass.ty, page.pageHeight());
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "story/StoryCommand.h"
 
+namespace tolve {
+
 struct PagePass;
 
 // Carries out one command of a page.
@@ -16,3 +18,5 @@ void runCommand(PagePass& pass, const DocumentCommand& command);
 void runCommand(PagePass& pass, const FontCommand& command);
 void runCommand(PagePass& pass, const SpaceCommand& command);
 void runCommand(PagePass& pass, const CursorCommand& command);
+
+} // namespace tolve

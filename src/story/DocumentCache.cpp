@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tolve {
+
 namespace {
 
 // What a line costs held: its characters and the text that holds them.
@@ -40,3 +42,5 @@ std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileS
     m_documents.Keep(path, stamp, lines, bytes);
     return lines;
 }
+
+} // namespace tolve

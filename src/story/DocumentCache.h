@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace tolve {
+
 class FileCaches;
 
 // A document prints its first MaxDocumentBytes at most, up to the last line
@@ -41,3 +43,5 @@ public:
 private:
     StampedCache<QStringList> m_documents;
 };
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace tolve {
+
 QString MissingStoryMessage()
 {
     return QStringLiteral("TOLVE ファイルが見つかりません");
@@ -14,3 +16,5 @@ void PrintMissingStory(const QString& storyPath)
     std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(MissingStoryMessage()), qUtf8Printable(DisplayPath(storyPath)));
     std::fflush(stderr);
 }
+
+} // namespace tolve

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolve {
+
 class Screen;
 class Surface;
 class LoadSurface;
@@ -19,3 +21,5 @@ struct PageHost final {
     // reader can read, as a reader who opened the story chose.
     const FolderConfinement* confinement = nullptr;
 };
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include "base/Screen.h"
 #include "story/StorySession.h"
 
+namespace tolve {
+
 PagePass::PagePass(StorySession& storySession, PageHost& pageHost)
     : session(storySession)
     , host(pageHost)
@@ -28,3 +30,5 @@ StoryReference PagePass::Locate(const QString& argument) const
         return {};
     return found;
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // The state of one page turn of a session, created afresh for every turn.
 struct PagePass final {
     PagePass(StorySession& storySession, PageHost& pageHost);
@@ -34,3 +36,5 @@ struct PagePass final {
     // A picture of this page waits for a later turn in 256-colour mode.
     bool morePictures = false;
 };
+
+} // namespace tolve

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolve {
+
 enum class PageResult {
     Drawn,
     // The story file could not be opened: nothing was drawn and the page
@@ -22,3 +24,5 @@ struct PageTurn final {
     // again at every turn.
     bool tellReadFailure = false;
 };
+
+} // namespace tolve

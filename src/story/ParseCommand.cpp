@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+namespace tolve {
+
 namespace {
 
 bool isBlank(QChar c)
@@ -197,3 +199,5 @@ StoryCommand parseCommand(QStringView line)
     }
     return TextCommand { .text = line.toString(), .continues = line.endsWith(u';') };
 }
+
+} // namespace tolve

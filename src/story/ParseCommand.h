@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace tolve {
+
 // One argument of a command line beside what the schema says of it. The
 // text is the piece between commas after the line's first "=", blanks
 // (spaces and tabs only) trimmed and upper-cased; empty where it is not
@@ -31,3 +33,5 @@ CommandArguments readArguments(LineKind kind, QStringView line);
 
 // The line as a typed command.
 StoryCommand parseCommand(QStringView line);
+
+} // namespace tolve

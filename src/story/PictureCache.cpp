@@ -2,6 +2,8 @@
 
 #include "drawing/LoadSurface.h"
 
+namespace tolve {
+
 QImage PictureCache::Load(const QString& path, const FileStamp& stamp)
 {
     if (const QImage* kept = m_pictures.Find(path, stamp))
@@ -14,3 +16,5 @@ QImage PictureCache::Load(const QString& path, const FileStamp& stamp)
     m_pictures.Keep(path, stamp, image, image.sizeInBytes());
     return image;
 }
+
+} // namespace tolve

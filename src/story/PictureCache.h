@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+namespace tolve {
+
 // Decoded pictures kept between page turns, so turning to a page does not
 // decode its pictures again. An entry is used only while the file keeps its
 // size and modification time; the least recently used go first once the
@@ -27,3 +29,5 @@ public:
 private:
     StampedCache<QImage> m_pictures;
 };
+
+} // namespace tolve

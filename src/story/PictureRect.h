@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolve {
+
 // Where a picture was copied onto the page, in twips.
 struct PictureRect final {
     float x1 = 0;
@@ -7,3 +9,5 @@ struct PictureRect final {
     float x2 = 0;
     float y2 = 0;
 };
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <cmath>
 
+namespace tolve {
+
 namespace {
 
 // Pixel values are 16-bit in the copy calls; keeping them there also keeps
@@ -246,3 +248,5 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
         }
     }
 }
+
+} // namespace tolve

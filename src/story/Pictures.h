@@ -2,6 +2,8 @@
 
 #include "story/StoryCommand.h"
 
+namespace tolve {
+
 class Surface;
 struct PagePass;
 struct PictureRect;
@@ -16,3 +18,5 @@ void runCommand(PagePass& pass, const BackgroundCommand& command);
 // Fills exactly the pixels the copy of a picture placed at rect covered,
 // with the page's back colour.
 void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty);
+
+} // namespace tolve

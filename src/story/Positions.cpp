@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+namespace tolve {
+
 namespace {
 
 float CursorPosition(const QString& argument, QChar farLetter, float unit, double extent)
@@ -61,3 +63,5 @@ std::optional<QStringView> PositionNumberText(QStringView argument, PositionUse 
         return argument.sliced(1);
     return argument;
 }
+
+} // namespace tolve

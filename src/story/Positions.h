@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <optional>
 
+namespace tolve {
+
 // Where the text cursor goes for an x or y argument of "loc=" and "vloc=":
 // "C" is the middle plus n units, "R" (x) or "B" (y) the far edge plus n
 // units, anything else n units from the near edge. extent is the surface's
@@ -23,3 +25,5 @@ float PictureY(const QString& argument, float unit, double extent, double size);
 // a picture, "L" and "T").
 enum class PositionUse { CursorX, CursorY, PictureX, PictureY };
 std::optional<QStringView> PositionNumberText(QStringView argument, PositionUse use);
+
+} // namespace tolve

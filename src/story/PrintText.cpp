@@ -3,6 +3,8 @@
 #include "drawing/Surface.h"
 #include "story/PagePass.h"
 
+namespace tolve {
+
 namespace {
 
 // Every character, the last one too, is followed by the extra space.
@@ -50,3 +52,5 @@ void runCommand(PagePass& pass, const TextCommand& command)
     }
     pass.ContinueLine = false;
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "base/Paths.h"
 
+namespace tolve {
+
 namespace {
 
 QString Headline()
@@ -39,3 +41,5 @@ QString ReadFailureLine(const QString& storyPath)
 {
     return QStringLiteral("%1 %2").arg(Headline(), DisplayPath(storyPath));
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace tolve {
+
 // Tells the reader of a story that could not be read to its page's end:
 // once, when its turn fails, and not again at every turn while the disk
 // stays bad; a turn that reads its page whole, or another story, lets a new
@@ -23,3 +25,5 @@ private:
 QString ReadFailureMessage(const QString& storyPath);
 // The same on one line, for standard error.
 QString ReadFailureLine(const QString& storyPath);
+
+} // namespace tolve

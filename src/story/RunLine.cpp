@@ -7,7 +7,11 @@
 
 #include <variant>
 
+namespace tolve {
+
 void RunLine(PagePass& pass, const QString& line)
 {
     std::visit([&pass](const auto& command) { runCommand(pass, command); }, parseCommand(line));
 }
+
+} // namespace tolve

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+namespace tolve {
+
 struct PagePass;
 
 // Carries out one line of a page, whatever its kind.
 void RunLine(PagePass& pass, const QString& line);
+
+} // namespace tolve

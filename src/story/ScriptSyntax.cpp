@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace tolve {
+
 namespace {
 
 constexpr ArgumentSpec HiColorArgs[] { { ArgumentKind::Number, "switch" } };
@@ -144,3 +146,5 @@ std::optional<uint32_t> ReadColorDigits(QStringView argument)
         return std::nullopt;
     return value;
 }
+
+} // namespace tolve

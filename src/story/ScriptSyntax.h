@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+namespace tolve {
+
 // How a story line is classified. Keywords are compared exactly, at the
 // first character of the line, with their "=" included.
 enum class LineKind {
@@ -54,3 +56,5 @@ Rgb ReadColor(QStringView argument);
 // The value of a colour argument's leading hex digits before the low 24 bits
 // are kept, or nothing when it does not begin with a hex digit.
 std::optional<uint32_t> ReadColorDigits(QStringView argument);
+
+} // namespace tolve

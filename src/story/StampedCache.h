@@ -6,6 +6,8 @@
 #include <QString>
 #include <utility>
 
+namespace tolve {
+
 // What was read from files, kept by path while each file keeps the size and
 // modification time it had when it was read; the least recently used go
 // first once the bytes held pass the budget. The picture and document
@@ -55,3 +57,5 @@ private:
 
     QCache<QString, Entry> m_entries;
 };
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+namespace tolve {
+
 // A story line as a typed value, read once from the line. Arguments keep
 // what the interpreter needs of them: an optional one that is not given is
 // none, a name or position is its text trimmed and upper-cased, a number
@@ -119,3 +121,5 @@ struct SpaceCommand final {
 using StoryCommand = std::variant<TextCommand, CommentLine, PageBreakCommand, ClearPageCommand, HiColorCommand,
     FrameCommand, DefFontCommand, ColorCommand, PictureCommand, BackgroundCommand, DocumentCommand, CursorCommand,
     FontCommand, SpaceCommand>;
+
+} // namespace tolve

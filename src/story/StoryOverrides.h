@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
+
 // What a story itself changed of the settings while it is read: "deffont="
 // its base font, "frame=" the centring, "hicolor=" the 256-colour mode
 // (which a display of more than 8 bits also switches off). A value left
@@ -16,3 +18,5 @@ struct StoryOverrides final {
 
     bool operator==(const StoryOverrides&) const = default;
 };
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+namespace tolve {
+
 namespace {
 
 // The cache a session reads through: the caller's where given, else one of
@@ -145,3 +147,5 @@ FramePlace startupFramePlace(const Settings& settings, const Screen& screen)
     }
     return place;
 }
+
+} // namespace tolve

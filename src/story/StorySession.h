@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+namespace tolve {
+
 class Screen;
 
 // The caches a session reads through. Each is made for the session and goes
@@ -151,3 +153,5 @@ struct FramePlace final {
     double height = 0;
 };
 FramePlace startupFramePlace(const Settings& settings, const Screen& screen);
+
+} // namespace tolve

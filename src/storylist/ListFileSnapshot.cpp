@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+namespace tolve {
+
 ListFileSnapshot SnapshotListFile(const QString& listPath)
 {
     // Read as the list is read, so that what is there but cannot be a list
@@ -14,3 +16,5 @@ bool ListFileChangedSince(const ListFileSnapshot& snapshot, const QString& listP
 {
     return SnapshotListFile(listPath) != snapshot;
 }
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace tolve {
+
 // The list file as the editor found it, kept so that the editor can tell
 // before it writes whether someone else (a second viewer's editor, a hand
 // edit) has changed the file since.
@@ -26,3 +28,5 @@ ListFileSnapshot SnapshotListFile(const QString& listPath);
 // True when the file at listPath is no longer what snapshot saw: other
 // bytes, created, removed, or no longer readable since.
 bool ListFileChangedSince(const ListFileSnapshot& snapshot, const QString& listPath);
+
+} // namespace tolve

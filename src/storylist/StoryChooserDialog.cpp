@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace tolve {
+
 FormTable StoryChooserForm()
 {
     using enum ControlKind;
@@ -56,3 +58,5 @@ void StoryChooserDialog::Choose()
     m_chosen = row;
     accept();
 }
+
+} // namespace tolve

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
 
 // The roles of the chooser's rows.
 enum class ChooserRole { Names, Ok, Cancel };
@@ -38,3 +39,5 @@ private:
 };
 
 FormTable StoryChooserForm();
+
+} // namespace tolve

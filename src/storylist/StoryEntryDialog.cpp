@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tolve {
+
 FormTable EntryForm()
 {
     using enum ControlKind;
@@ -54,3 +56,5 @@ void StoryEntryDialog::Browse()
     if (!chosen.isEmpty())
         m_path.setText(chosen);
 }
+
+} // namespace tolve

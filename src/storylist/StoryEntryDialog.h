@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
 
 // The roles of the entry dialog's rows.
 enum class EntryRole { NameLabel, Name, PathLabel, Path, Browse, Ok, Cancel };
@@ -39,3 +40,5 @@ private:
 };
 
 FormTable EntryForm();
+
+} // namespace tolve

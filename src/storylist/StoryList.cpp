@@ -1,5 +1,7 @@
 #include "storylist/StoryList.h"
 
+namespace tolve {
+
 void StoryList::Append(const QString& name, const QString& path)
 {
     Names.append(name);
@@ -39,3 +41,5 @@ qsizetype StoryList::MoveDown(qsizetype index)
     Paths.move(index, index + 1);
     return index + 1;
 }
+
+} // namespace tolve

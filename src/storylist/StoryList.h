@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 // One registered story: the name the user sees and the story's path as the
 // list file holds it.
 struct StoryEntry final {
@@ -34,3 +36,5 @@ struct StoryList final {
 
     bool operator==(const StoryList&) const = default;
 };
+
+} // namespace tolve

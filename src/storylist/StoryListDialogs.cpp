@@ -3,6 +3,8 @@
 #include "storylist/StoryChooserDialog.h"
 #include "storylist/StoryListEditor.h"
 
+namespace tolve {
+
 std::optional<QString> ChooseStoryFromList(QWidget& owner, const QString& listPath, const Screen& screen)
 {
     StoryChooserDialog dialog(owner, listPath, screen);
@@ -15,3 +17,5 @@ void EditStoryList(QWidget& owner, const QString& listPath, const QString& dataD
     StoryListEditor dialog(owner, listPath, dataDir, screen);
     dialog.exec();
 }
+
+} // namespace tolve

@@ -4,6 +4,9 @@
 #include <optional>
 
 class QWidget;
+
+namespace tolve {
+
 class Screen;
 
 // What the menu opens of the story list. Both dialogs are shown modally next
@@ -16,3 +19,5 @@ std::optional<QString> ChooseStoryFromList(QWidget& owner, const QString& listPa
 // The list editor fmListEdit; its entry dialog looks for stories starting in
 // dataDir.
 void EditStoryList(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen);
+
+} // namespace tolve

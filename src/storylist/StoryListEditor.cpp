@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace tolve {
+
 FormTable ListEditorForm()
 {
     using enum ControlKind;
@@ -161,3 +163,5 @@ void StoryListEditor::SaveAndClose()
     }
     accept();
 }
+
+} // namespace tolve

@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+namespace tolve {
 
 // The roles of the list editor's rows.
 enum class EditorRole { Names, Up, Down, Edit, Delete, Add, Close };
@@ -72,3 +73,5 @@ private:
 };
 
 FormTable ListEditorForm();
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <optional>
 
+namespace tolve {
+
 namespace {
 
 constexpr QChar Quote = u'"';
@@ -141,3 +143,5 @@ SaveResult SaveStoryList(const QString& listPath, const StoryList& list)
         return { SaveFailure::ReadOnly };
     return ReplaceFile(listPath, FormatStoryList(list));
 }
+
+} // namespace tolve

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace tolve {
+
 // One line per entry: the path, a space, the name. A path holding a space
 // is written in double quotes (a quote inside doubled) so that it survives
 // a load, as is a first path whose bytes would begin the file as a UTF-8
@@ -35,3 +37,5 @@ StoryListLoad LoadStoryList(const QString& listPath);
 // ReplaceFile), so a failed save leaves the old list as it was. On failure
 // the reason comes back; a read-only list is refused.
 SaveResult SaveStoryList(const QString& listPath, const StoryList& list);
+
+} // namespace tolve

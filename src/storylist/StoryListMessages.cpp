@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace tolve {
+
 namespace {
 
 void ShowListMessage(QWidget* owner, const QString& text, const QString& listPath)
@@ -43,3 +45,5 @@ bool AskToOverwriteChangedList(QWidget& owner, const QString& listPath)
     return ShowMessageBox(&owner, text, { MessageButtons::YesNo, MessageIcon::Question, true }, ProgramTitle())
         == MessageAnswer::Yes;
 }
+
+} // namespace tolve

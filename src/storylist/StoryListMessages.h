@@ -2,6 +2,9 @@
 
 class QString;
 class QWidget;
+
+namespace tolve {
+
 struct StoryListLoad;
 
 // Once dialog is up, tells the user that the list file at listPath is there
@@ -18,3 +21,5 @@ void ReportListNotOverwritten(QWidget& owner, const QString& listPath);
 // has changed since the editor read it, naming the file; true for "はい".
 // "いいえ", the default, keeps the file as it is now.
 bool AskToOverwriteChangedList(QWidget& owner, const QString& listPath);
+
+} // namespace tolve

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+namespace tolve {
+
 namespace {
 
 class FirstMoveSelects final : public QObject {
@@ -64,3 +66,5 @@ void SelectRowOnFirstMove(QListWidget& view)
 {
     view.installEventFilter(new FirstMoveSelects(view));
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 
 class QListWidget;
 
+namespace tolve {
+
 // A dialog holding the story list keeps it as a StoryList; its list box is
 // the view, showing the names in the list's order, row for entry.
 
@@ -21,3 +23,5 @@ void ShowStoryNames(QListWidget& view, const StoryList& list, int selected = -1)
 // row without selecting where the key has nowhere to go (a one-entry list,
 // Home on the first row), so the entry could not be chosen from the keyboard.
 void SelectRowOnFirstMove(QListWidget& view);
+
+} // namespace tolve

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace tolve {
+
 // A form transcribed as data: the dialog's caption and place, and one row per
 // control. Places and sizes are twips (1/1440 inch); a control's place is
 // relative to the dialog's client area. FormDialog builds the widgets from
@@ -150,3 +152,5 @@ struct FormTable final {
     TwipsRect place;
     std::vector<ControlRow> controls;
 };
+
+} // namespace tolve

@@ -13,6 +13,8 @@
 #include <QTreeView>
 #include <limits>
 
+namespace tolve {
+
 namespace {
 
 QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
@@ -121,3 +123,5 @@ QString WithoutAccessKeys(const QString& caption)
     }
     return text;
 }
+
+} // namespace tolve

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace tolve {
+
 // The object name a control is found by: its name, with the index in
 // parentheses for a member of an indexed group ("Command1(0)").
 QString ControlObjectName(const QString& name, int index);
@@ -23,3 +25,5 @@ QWidget* CreateControl(QWidget& parent, const ControlRow& entry);
 // Captions mark access keys with "&" ("&&" for a plain ampersand); the text
 // without those marks, for places that show no access key.
 QString WithoutAccessKeys(const QString& caption);
+
+} // namespace tolve

@@ -17,6 +17,8 @@
 #include <iterator>
 #include <utility>
 
+namespace tolve {
+
 namespace {
 
 bool TakesFocus(ControlKind kind)
@@ -223,3 +225,5 @@ void FormDialog::showEvent(QShowEvent* event)
         }
     }
 }
+
+} // namespace tolve

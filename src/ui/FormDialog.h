@@ -75,6 +75,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace tolve {
+
 class Screen;
 
 class FormDialog : public QDialog {
@@ -137,3 +139,5 @@ private:
     // Rows in tab order, the rows outside it last.
     std::vector<std::size_t> m_tabOrder;
 };
+
+} // namespace tolve

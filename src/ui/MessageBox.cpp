@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace tolve {
+
 namespace {
 
 struct Choice final {
@@ -67,3 +69,5 @@ MessageAnswer ShowMessageBox(QWidget* owner, const QString& text, MessageStyle s
     }
     return choices.back().answer;
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace tolve {
+
 // The buttons a message box offers, in the order they stand.
 enum class MessageButtons {
     Ok,
@@ -45,3 +47,5 @@ inline QString ProgramTitle()
 {
     return QStringLiteral("TOLVE");
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 
 #include <QStyle>
 
+namespace tolve {
+
 namespace {
 
 // One axis of the rule; the far edge is tested before the near one.
@@ -60,3 +62,5 @@ void PlaceNearOwner(FormDialog& dialog, const QWidget& owner)
     dialog.Form().place.top = place.y;
     dialog.ApplyGeometry();
 }
+
+} // namespace tolve

@@ -2,8 +2,11 @@
 
 #include "ui/ControlRow.h"
 
-class FormDialog;
 class QWidget;
+
+namespace tolve {
+
+class FormDialog;
 
 // What the placement rule needs of the desktop, in twips except the caption
 // bar height, which is pixels.
@@ -35,3 +38,5 @@ PlacementMetrics PlacementMetricsOf(const FormDialog& dialog);
 // Called right after ScaleFormToFont, so the screen edges see the scaled
 // size.
 void PlaceNearOwner(FormDialog& dialog, const QWidget& owner);
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 
 #include <QFontMetrics>
 
+namespace tolve {
+
 ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY)
 {
     switch (control.kind) {
@@ -66,3 +68,5 @@ void ScaleFormToFont(FormDialog& dialog)
     if (ScaleForm(dialog.Form(), letterHeight, twipsPerPixelY))
         dialog.ApplyGeometry();
 }
+
+} // namespace tolve

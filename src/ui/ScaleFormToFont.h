@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace tolve {
+
 class FormDialog;
 struct ControlRow;
 struct FormTable;
@@ -35,3 +37,5 @@ bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
 // "M" in the dialog's font and applies the new geometry. Fonts stay as they
 // are. Called first in every dialog's load handler.
 void ScaleFormToFont(FormDialog& dialog);
+
+} // namespace tolve

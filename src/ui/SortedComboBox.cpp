@@ -1,5 +1,7 @@
 #include "ui/SortedComboBox.h"
 
+namespace tolve {
+
 SortedComboBox::SortedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -22,3 +24,5 @@ int SortedComboBox::AddSorted(const QString& text)
     insertItem(low, text);
     return low;
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+namespace tolve {
+
 // A drop-down list without free text whose entries stay sorted, letter case
 // ignored, whichever order they are added in.
 class SortedComboBox final : public QComboBox {
@@ -11,3 +13,5 @@ public:
     // Inserts text at its sorted place and returns that index.
     int AddSorted(const QString& text);
 };
+
+} // namespace tolve

@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTreeView>
 
+namespace tolve {
+
 namespace {
 
 // The file list's columns: a name of some 40 characters, the size, the type
@@ -177,3 +179,5 @@ QString StoryOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* 
         return {};
     return QFileInfo(chosen.constFirst()).absoluteFilePath();
 }
+
+} // namespace tolve

@@ -2,8 +2,11 @@
 
 #include <QString>
 
-class FileCaches;
 class QWidget;
+
+namespace tolve {
+
+class FileCaches;
 
 // The open-file dialog through which a story is picked, the same for every
 // caller: an existing file only, the filters "Tolve File" (*.tlv) and
@@ -20,3 +23,5 @@ QString StoryOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* 
 // name without extension, the name with the story extension in any letter
 // case; else the name in any letter case. Empty when none exists.
 QString FindStoryFile(const QString& typedPath, FileCaches* files = nullptr);
+
+} // namespace tolve

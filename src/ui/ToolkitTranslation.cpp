@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace tolve {
+
 bool LoadToolkitTranslation(QTranslator& translator, const QLocale& locale)
 {
     return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -18,3 +20,5 @@ void InstallToolkitTranslation()
     if (LoadToolkitTranslation(translator, QLocale::system()))
         QCoreApplication::installTranslator(&translator);
 }
+
+} // namespace tolve

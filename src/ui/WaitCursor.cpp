@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace tolve {
+
 WaitCursor::WaitCursor()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -12,3 +14,5 @@ WaitCursor::~WaitCursor()
 {
     QGuiApplication::restoreOverrideCursor();
 }
+
+} // namespace tolve

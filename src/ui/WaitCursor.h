@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolve {
+
 // The hourglass pointer for as long as the object lives.
 class WaitCursor final {
 public:
@@ -8,3 +10,5 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+} // namespace tolve

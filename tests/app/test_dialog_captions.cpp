@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 // The room a caption takes in its control at the control's font: a check
@@ -116,3 +118,5 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialog,
     [](const testing::TestParamInfo<DialogKind>& kind) { return std::string(kind.param.name); });
 
 } // namespace
+
+} // namespace tolve

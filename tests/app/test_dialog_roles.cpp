@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace tolve {
+
 namespace {
 
 // A role of a form and the widget class its row must make.
@@ -166,3 +168,5 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
     [](const testing::TestParamInfo<DialogRoles>& dialog) { return std::string(dialog.param.name); });
 
 } // namespace
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 // Keys reach the viewer only where the keyboard is: under a window manager
@@ -147,3 +149,5 @@ TEST_F(FocusAfterDialogs, TheViewerTakesTheKeyboardBackAfterEveryDialog)
         EXPECT_NE(m_window->session().pagePosition(), before) << c.what;
     }
 }
+
+} // namespace tolve

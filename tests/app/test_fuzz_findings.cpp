@@ -16,6 +16,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 QString ReadBack(const QString& path, const QString& key)
@@ -243,3 +245,5 @@ TEST(FuzzFindings, AStoryListHoldingU_FFFDReadsBack)
     const QByteArray saved = FormatStoryList(list);
     EXPECT_EQ(ParseStoryList(saved), list) << saved.toHex(' ').toStdString();
 }
+
+} // namespace tolve

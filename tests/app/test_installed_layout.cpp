@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 // Sets an environment variable while it lives.
@@ -132,3 +134,5 @@ TEST_F(InstalledLayout, ShowsTheDemoAndWritesNothingBesideTheProgram)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 const QByteArray TwoPages = "first page\r\n//\r\nsecond page\r\n";
@@ -67,3 +69,5 @@ TEST_F(LegacyStoryInViewer, AStoryThatBecameAFifoIsReportedMissingAtTheNextTurn)
     EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
     EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
+
+} // namespace tolve

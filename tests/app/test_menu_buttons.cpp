@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace tolve {
+
 namespace {
 
 const QString OldStory = QStringLiteral("/stories/old.tlv");
@@ -209,3 +211,5 @@ TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)
     EXPECT_FALSE(showStartupMenu(owner, context, screen).choice);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+} // namespace tolve

@@ -1,6 +1,8 @@
 #include "StoryListDialogFixture.h"
 #include "app/MenuDialog.h"
 
+namespace tolve {
+
 namespace {
 
 using MenuStoryListTest = StoryListDialogTest;
@@ -23,3 +25,5 @@ TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
 }
 
 } // namespace
+
+} // namespace tolve

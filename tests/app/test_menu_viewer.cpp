@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 // Presses a button of the menu once it is open; a file dialog opened by it
@@ -185,3 +187,5 @@ TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
     WhenModal([](QWidget& menu) { menu.close(); });
     EXPECT_EQ(StartViewer({}, Path("myviewer")).window, nullptr);
 }
+
+} // namespace tolve

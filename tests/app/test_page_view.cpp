@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // A page drawn for a screen of twice the scale, shown in a view on a screen
@@ -45,3 +47,5 @@ TEST_F(PageViewTest, AScreenChangeFitsThePageToTheScreenBeforeItIsPainted)
 }
 
 } // namespace
+
+} // namespace tolve

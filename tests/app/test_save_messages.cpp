@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // The text of the next message box, answered with OK.
@@ -65,3 +67,5 @@ TEST_F(SaveMessagesOfTheListEditor, TheListEditorSaysTheListLinkPointsNowhereAnd
 }
 
 } // namespace
+
+} // namespace tolve

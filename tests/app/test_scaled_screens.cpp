@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 const QByteArray TwoPages = "color=FFFFFF,000000,FFFFFF,000000\r\ncls\r\n文字の位置 ABC\r\n漢字かな\r\n//\r\n"
@@ -148,3 +150,5 @@ TEST_F(TwoScreens, MovingToAScreenOfAnotherScaleResamplesThePageWithoutRunningTh
     QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
     EXPECT_GT(SplitSquares(Plain(page.image())), 100) << "the next page is drawn at the new resolution";
 }
+
+} // namespace tolve

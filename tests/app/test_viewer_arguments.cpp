@@ -9,6 +9,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 // Whether something opened the file named name in folder while it watched;
@@ -153,3 +155,5 @@ INSTANTIATE_TEST_SUITE_P(Requests, ViewerPrintsAndEnds,
     [](const testing::TestParamInfo<PrintCase>& print) { return std::string(print.param.testName); });
 
 } // namespace
+
+} // namespace tolve

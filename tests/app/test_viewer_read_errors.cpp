@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 const QByteArray Story = "first page\r\n//\r\nsecond page\r\nmore\r\n//\r\nthird page\r\n";
@@ -64,3 +66,5 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 const QString NotFound = QStringLiteral("TOLVE ファイルが見つかりません");
@@ -402,3 +404,5 @@ TEST(ViewerProgramFiles, TheRunningExecutableIsNamedByItsBytes)
     }
     EXPECT_EQ(printed, copy);
 }
+
+} // namespace tolve

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 class ViewerWindowTest : public testing::Test {
@@ -371,3 +373,5 @@ TEST_F(StoryDrop, OfAStoryGoneIsReportedAsFromTheMenu)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace tolve {
+
 namespace {
 
 // ASCII followed by a tail whose bytes alone decide the encoding, so the
@@ -98,3 +100,5 @@ TEST(EncodingScanLimit, AFailedScanIsNotKept)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace tolve {
+
 namespace {
 
 // The same time long past at every call, as old files on disk have: caches
@@ -120,3 +122,5 @@ TEST(FileCaches, TwoOwnersAliveKeepTheirListingsApart)
     EXPECT_EQ(second.Folders().Count(), 1);
     EXPECT_EQ(first.Folders().Count(), 1);
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // A story in story/, a file beside the story's folder, and links both ways.
@@ -77,3 +79,5 @@ TEST(FolderConfinement, AMissingStoryAllowsNothing)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // Text and the lines it is cut into, each with the line end it had.
@@ -68,3 +70,5 @@ INSTANTIATE_TEST_SUITE_P(LineBreaks, LineCuts, testing::ValuesIn(LineCutCases),
     [](const testing::TestParamInfo<LineCut>& tested) { return std::string(tested.param.name); });
 
 } // namespace
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace tolve {
+
 TEST(Numbers, ReadsTheNumberAtTheStartOfText)
 {
     struct Case {
@@ -80,3 +82,5 @@ TEST(Numbers, FormatsSingleWithSevenSignificantDigits)
     EXPECT_EQ(FormatSingle(float(0.1)), u"0.1");
     EXPECT_EQ(FormatSingle(1.0 / 3), u"0.3333333");
 }
+
+} // namespace tolve

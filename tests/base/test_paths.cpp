@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 void Touch(const QString& path)
@@ -215,3 +217,5 @@ TEST(Paths, OfSeveralCaseVariantsTheFirstByNameIsFound)
     EXPECT_EQ(ResolveExistingFile(dir.filePath("AB.BmP")), dir.filePath(sorted.front()));
     EXPECT_EQ(EntriesMatchingIgnoringCase(dir.path() + u'/', "AB.BmP"), sorted);
 }
+
+} // namespace tolve

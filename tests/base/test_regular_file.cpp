@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 QString MakeFifo(const QTemporaryDir& dir)
@@ -85,3 +87,5 @@ TEST(RegularFile, ASettingsFifoReadsAsDefaults)
     const ProfileFile profile(fifo);
     EXPECT_EQ(profile.ReadInt(QStringLiteral("TOLVE"), QStringLiteral("FRAMEX"), 640), 640);
 }
+
+} // namespace tolve

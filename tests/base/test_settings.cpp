@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+namespace tolve {
+
 namespace {
 
 Settings Loaded(const QString& iniPath, const Screen& screen = SizedScreen(1024, 768, 96))
@@ -236,3 +238,5 @@ TEST(Settings, ASaveChangesOnlyItsOwnLines)
         EXPECT_EQ(ReadBytes(ini), SavedSection(defaultFont, "tolve.tlv") + others);
     }
 }
+
+} // namespace tolve

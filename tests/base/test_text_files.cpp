@@ -9,6 +9,8 @@
 #include <ostream>
 #include <string>
 
+namespace tolve {
+
 namespace {
 
 QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -258,3 +260,5 @@ INSTANTIATE_TEST_SUITE_P(TextFiles, ReaderLimit, testing::ValuesIn(LimitCases),
     [](const testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
 
 } // namespace
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 struct AverageCase final {
@@ -53,3 +55,5 @@ INSTANTIATE_TEST_SUITE_P(Drawing, AreaAverageOf, testing::ValuesIn(Formats),
     [](const testing::TestParamInfo<AverageCase>& tested) { return std::string(tested.param.name); });
 
 } // namespace
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr double Twips = 15;
@@ -182,3 +184,5 @@ TEST(QtSurface, ARatioThatWouldPassTheLargestSideIsLoweredToFit)
     EXPECT_EQ(page.devicePixelRatio(), 4);
     EXPECT_EQ(page.image().size(), QSize(QtSurface::MaxSide, 400));
 }
+
+} // namespace tolve

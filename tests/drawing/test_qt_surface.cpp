@@ -6,6 +6,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr double Twips = 15;
@@ -263,3 +265,5 @@ TEST(QtSurface, TextMeasuredAgainAfterAFontChangeHasTheNewFontsWidth)
     EXPECT_EQ(page.textWidth(Sample), fresh.textWidth(Sample));
     EXPECT_EQ(page.textWidth(u"a"_qs), fresh.textWidth(u"a"_qs));
 }
+
+} // namespace tolve

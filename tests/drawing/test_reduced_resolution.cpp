@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr double Twips = 15;
@@ -112,3 +114,5 @@ TEST(LimitedDecoding, APictureWithinTheLimitIsDecodedWhole)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int Width = 80;
@@ -87,3 +89,5 @@ INSTANTIATE_TEST_SUITE_P(Texts, KeptLayouts,
         Printing { "LargerThanAGlyphCacheHolds", u"大", u"IPAGothic", 60, true, 5.5, -10.2 },
         Printing { "FromSeveralFonts", u"A😀ß漢", u"DejaVu Serif", 13, false, 2.2, 4.4 }),
     PrintingName);
+
+} // namespace tolve

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // A story of two pages in a folder of its own.
@@ -202,3 +204,5 @@ INSTANTIATE_TEST_SUITE_P(HeadlessWindow, HalfPixelFrames, testing::ValuesIn(Half
     [](const testing::TestParamInfo<HalfPixelFrame>& tested) { return std::string(tested.param.name); });
 
 } // namespace
+
+} // namespace tolve

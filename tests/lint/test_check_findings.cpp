@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace tolve {
+
 namespace {
 
 class StoryCheckTest : public testing::Test {
@@ -292,3 +294,5 @@ TEST(StoryCheckNumbers, BeginsWithNumberAgreesWithReadNumber)
         }
     }
 }
+
+} // namespace tolve

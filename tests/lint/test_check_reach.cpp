@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace tolve {
+
 namespace {
 
 struct ReachCase final {
@@ -92,3 +94,5 @@ TEST(CheckReachNote, NamesTheFileWhereItReallyLies)
     EXPECT_EQ(findings[0].line, 2);
     EXPECT_EQ(findings[1].line, 3);
 }
+
+} // namespace tolve

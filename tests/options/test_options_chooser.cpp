@@ -20,6 +20,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // The disk, with reads counted and some folders made unreadable, which a test
@@ -320,3 +322,5 @@ TEST_F(DirectoryChooserTest, DeepTreesScrollSidewaysToShowTheirNames)
     EXPECT_GT(tree.columnWidth(0), tree.viewport()->width());
     chooser->hide();
 }
+
+} // namespace tolve

@@ -26,6 +26,8 @@
 #include <memory>
 #include <string>
 
+namespace tolve {
+
 namespace {
 
 // The key names of a settings file's TOLVE section, in file order.
@@ -493,3 +495,5 @@ TEST_F(OptionsDialogTest, ADialogNeverShownIsNotConfirmed)
     EXPECT_FALSE(dialog->confirmed());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
+
+} // namespace tolve

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tolve {
 
 TEST(OptionsFields, ShowTheStateAsTheDialogOpens)
 {
@@ -129,3 +130,5 @@ TEST(OptionsFields, AFontNameSelectsTheEntryOfTheFamilyItNames)
     EXPECT_TRUE(fields.fontSelected);
     EXPECT_EQ(fields.fontName, "IPAGothic") << "the entry shown";
 }
+
+} // namespace tolve

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // A listing held in memory that counts what the tree reads and whether the
@@ -266,3 +268,5 @@ TEST(OptionsDiskLister, AFolderWithoutAccessHasNoSubdirectories)
     EXPECT_FALSE(probed);
     EXPECT_FALSE(listed.has_value());
 }
+
+} // namespace tolve

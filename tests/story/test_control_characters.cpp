@@ -10,6 +10,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr double Twips = 15;
@@ -92,3 +94,5 @@ TEST(ControlCharacters, TheTraceKeepsTheTextAsTheStoryGaveIt)
     for (const QJsonObject& text : texts)
         EXPECT_EQ(text.value(u"w").toDouble(), shownWidth);
 }
+
+} // namespace tolve

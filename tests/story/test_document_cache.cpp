@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // An hour back: the cache does not trust a stamp of the last few seconds.
@@ -146,3 +148,5 @@ TEST(DocumentCache, NothingIsKeptForAFileThatCannotBeRead)
     EXPECT_FALSE(cache.Lines(folder.Path(QString()), StampOf(folder.Path(QString()))).has_value());
     EXPECT_EQ(cache.Count(), 0);
 }
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // Dates a file an hour back, so that the caches, which distrust stamps of
@@ -190,3 +192,5 @@ INSTANTIATE_TEST_SUITE_P(StoryFaults, StorySpecialFiles,
         SpecialFileCase { "VpicLinkToFifo", "vpic=TO-PIPE,0,0" }, SpecialFileCase { "PicDevZero", "pic=/dev/zero" },
         SpecialFileCase { "BackpicFifo", "backpic=pipe" }),
     [](const testing::TestParamInfo<SpecialFileCase>& test) { return std::string(test.param.name); });
+
+} // namespace tolve

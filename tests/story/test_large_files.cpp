@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr qint64 Sparse = qint64(1) << 30;
@@ -63,3 +65,5 @@ TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
+namespace tolve {
+
 namespace {
 
 // Dates a file or folder an hour back, so that the listing cache, which
@@ -171,3 +173,5 @@ TEST(LegacyNames, NameBytesSurviveTheirTextForm)
         EXPECT_FALSE(ReadablePath(path).isEmpty());
     }
 }
+
+} // namespace tolve

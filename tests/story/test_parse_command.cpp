@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 template <class Command>
@@ -128,3 +130,5 @@ TEST(ParseCommand, TextLinesContinueAfterASemicolonAndCommandsDoNot)
     Parsed<ClearPageCommand>("cls");
     EXPECT_EQ(Parsed<CursorCommand>("vloc=,b").y, u"B");
 }
+
+} // namespace tolve

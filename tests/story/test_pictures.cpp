@@ -6,6 +6,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 QByteArray BitmapOf(const QImage& image)
@@ -436,3 +438,5 @@ TEST(PictureCache, StaysWithinItsBudget)
     EXPECT_LE(cache.HeldBytes(), 3 * 100 * 100 * 4);
     EXPECT_EQ(cache.Count(), 3);
 }
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 const QByteArray Story = "first\r\n//\r\none\r\ntwo\r\nthree\r\n//\r\nlast\r\n";
@@ -48,3 +50,5 @@ TEST(ReadErrors, KeepThePageDrawWhatWasReadAndAreToldOnceUntilAPageReadsWhole)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 double X(const QJsonObject& op)
@@ -437,3 +439,5 @@ TEST(StorySessionSettings, ShowTheStorysOverridesUntilNewSettingsReplaceThem)
     EXPECT_EQ(story.session.fontName(), u"IPAGothic");
     EXPECT_EQ(story.session.overrides(), StoryOverrides {});
 }
+
+} // namespace tolve

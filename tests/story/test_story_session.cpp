@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // A session on nothing but what it draws on, as the viewer window makes
@@ -131,3 +133,5 @@ TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <tuple>
 
+namespace tolve {
+
 namespace {
 
 // Holds the size of any file the process writes to a few bytes while it
@@ -372,3 +374,5 @@ TEST(Faults, DevicesReadAsNothing)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -21,6 +21,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 const QString ListName = QStringLiteral("tolve.lst");
@@ -255,3 +257,5 @@ INSTANTIATE_TEST_SUITE_P(Saves, SaveLeftovers, testing::ValuesIn(Entries),
     [](const testing::TestParamInfo<FolderEntry>& param) { return std::string(param.param.what); });
 
 } // namespace
+
+} // namespace tolve

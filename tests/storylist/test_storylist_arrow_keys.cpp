@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+namespace tolve {
+
 namespace {
 
 constexpr char OneEntry[] = "/s/a.tlv A\r\n";
@@ -79,3 +81,5 @@ std::string ArrowCaseName(const testing::TestParamInfo<ArrowCase>& param)
 INSTANTIATE_TEST_SUITE_P(StoryList, ArrowKeysSelect, testing::ValuesIn(ArrowCases), ArrowCaseName);
 
 } // namespace
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace tolve {
+
 namespace {
 
 using StoryChooserTest = StoryListDialogTest;
@@ -122,3 +124,5 @@ TEST_P(StoryChooserUnreadable, SaysSoAndOffersNothingToChoose)
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryChooserUnreadable, testing::ValuesIn(UnreadableLists), UnreadableListName);
 
 } // namespace
+
+} // namespace tolve

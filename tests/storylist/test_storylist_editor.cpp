@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+namespace tolve {
+
 namespace {
 
 using ListEditorTest = StoryListDialogTest;
@@ -460,3 +462,5 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 StoryList Abc()
@@ -57,3 +59,5 @@ TEST(StoryListEdit, ReplaceAndRemoveKeepTheListsParallel)
 }
 
 } // namespace
+
+} // namespace tolve

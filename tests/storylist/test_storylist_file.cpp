@@ -13,6 +13,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace tolve {
+
 namespace {
 
 StoryList ListOf(std::initializer_list<std::pair<QString, QString>> entries)
@@ -284,3 +286,5 @@ TEST_F(StoryListFileTest, DevicesAndFifosReadAsMissing)
 }
 
 } // namespace
+
+} // namespace tolve

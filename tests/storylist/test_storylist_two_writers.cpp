@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+namespace tolve {
+
 namespace {
 
 constexpr char Listed[] = "/s/a.tlv A\r\n";
@@ -152,3 +154,5 @@ TEST_F(ListEditorTwoWriters, TheSecondEditorToCloseAsksAboutTheFirstOnesSave)
 }
 
 } // namespace
+
+} // namespace tolve

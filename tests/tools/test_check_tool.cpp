@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 #ifdef TOLVE_CHECK_EXE
 
 namespace {
@@ -137,3 +139,5 @@ TEST(CheckToolUsage, BadCommandLinesExitTwoWithTheUsage)
 }
 
 #endif
+
+} // namespace tolve

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace tolve {
+
 namespace {
 
 ProcessRun Render(const QStringList& arguments)
@@ -293,3 +295,5 @@ TEST(RendererCli, HelpShowsEveryTraceOpWithItsFields)
         (QStringList { "beep", "box", "clear", "copy", "end", "frame", "text", "turn" }));
     EXPECT_EQ(DocumentedFieldsByOp(QString::fromUtf8(Render({ "--help" }).out)), written);
 }
+
+} // namespace tolve

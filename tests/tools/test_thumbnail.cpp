@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 ProcessRun Render(const QStringList& arguments)
@@ -272,3 +274,5 @@ TEST(Thumbnail, AFolderThatCannotBeWrittenLeavesNoFile)
 }
 
 } // namespace
+
+} // namespace tolve

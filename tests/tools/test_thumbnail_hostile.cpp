@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tolve {
+
 namespace {
 
 // The sanitizers' own books take memory the cap is not meant for.
@@ -372,3 +374,5 @@ TEST(ThumbnailOfHostileStory, IsDrawnWhereNoThreadCanStart)
 }
 
 } // namespace
+
+} // namespace tolve

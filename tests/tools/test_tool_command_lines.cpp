@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // A command line a tool refuses, and the first line it says why in.
@@ -136,3 +138,5 @@ TEST(ToolCommandLines, RenderReportsMemoryAfterTheTurnsOfEveryList)
 }
 
 } // namespace
+
+} // namespace tolve

@@ -15,6 +15,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 enum class SampleRole { Cancel, NameLabel, Name, Ok, Sound, Hidden };
@@ -329,3 +331,5 @@ std::string ButtonRowName(const testing::TestParamInfo<MessageButtons>& row)
 INSTANTIATE_TEST_SUITE_P(EveryButtonRow, MessageBoxFrame,
     testing::Values(MessageButtons::Ok, MessageButtons::OkCancel, MessageButtons::YesNoCancel, MessageButtons::YesNo),
     ButtonRowName);
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 // 1024 x 768 pixels at 15 twips per pixel, caption bars of 18 pixels.
@@ -48,3 +50,5 @@ TEST(DialogPlacement, FractionalTwipsPerPixelRoundHalfToEven)
     metrics.captionPixels = 18;
     EXPECT_EQ(PlacedPosition(0, 1, 100, 100, metrics), (TwipsPoint { 675, 676 }));
 }
+
+} // namespace tolve

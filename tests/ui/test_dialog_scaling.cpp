@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 namespace {
 
 ControlRow Row(ControlKind kind, TwipsRect place)
@@ -74,3 +76,5 @@ TEST(DialogScaling, KindDecidesWhichMeasuresFollow)
         EXPECT_EQ(form.controls[0].place, c.expected) << c.what;
     }
 }
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 
+namespace tolve {
+
 namespace {
 
 class StoryOpenDialogTest : public testing::Test {
@@ -232,3 +234,5 @@ TEST(StoryFile, FindsTheFileANameMeans)
     EXPECT_TRUE(FindStoryFile(folder.filePath(QStringLiteral("other"))).isEmpty());
     EXPECT_TRUE(FindStoryFile(folder.path()).isEmpty()) << "a folder is no file";
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+namespace tolve {
+
 TEST(DialogTranslation, QtsOwnDialogsFollowTheDesktopLanguage)
 {
     QTranslator japanese;
@@ -15,3 +17,5 @@ TEST(DialogTranslation, QtsOwnDialogsFollowTheDesktopLanguage)
     QTranslator none;
     EXPECT_FALSE(LoadToolkitTranslation(none, QLocale(QLocale::C)));
 }
+
+} // namespace tolve

@@ -5,6 +5,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+namespace tolve {
+
 QString CheckUsage()
 {
     return QStringLiteral(
@@ -40,3 +42,5 @@ CheckOptions ParseCheckOptions(const QStringList& arguments)
         options.error = QStringLiteral("tolve-check: no story given");
     return options;
 }
+
+} // namespace tolve

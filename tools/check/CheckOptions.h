@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 struct CheckOptions final {
     bool json = false;
     bool help = false;
@@ -14,3 +16,5 @@ struct CheckOptions final {
 
 CheckOptions ParseCheckOptions(const QStringList& arguments);
 QString CheckUsage();
+
+} // namespace tolve

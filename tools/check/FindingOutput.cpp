@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace tolve {
+
 namespace {
 
 QString SummaryText(const StorySummary& summary)
@@ -63,3 +65,5 @@ void FindingOutput::WriteLine(const QString& text)
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_stream);
     std::fputc('\n', m_stream);
 }
+
+} // namespace tolve

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdio>
 
+namespace tolve {
+
 // Writes findings and summaries either as FILE:LINE: LEVEL: MESSAGE lines or
 // as one JSON object a line.
 class FindingOutput final {
@@ -25,3 +27,5 @@ private:
     std::FILE* m_stream;
     bool m_json;
 };
+
+} // namespace tolve

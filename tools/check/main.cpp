@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+namespace tolve {
+
 namespace {
 
 // 0 nothing found, 1 findings, 2 a story could not be read.
@@ -44,6 +46,10 @@ int CheckStories(const CheckOptions& options)
 }
 
 } // namespace
+
+} // namespace tolve
+
+using namespace tolve;
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tolve {
+
 namespace {
 
 // The name QCommandLineParser gives an argument: without its dashes and
@@ -47,3 +49,5 @@ QString ParseFailure(const QCommandLineParser& parser, const QList<QCommandLineO
     }
     return parser.errorText();
 }
+
+} // namespace tolve

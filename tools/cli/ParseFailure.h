@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 // Why parser refused arguments (the options it was given), in the words the
 // tools have always used, for the first argument at fault: "unknown option
 // ARG" with the argument as it was given, or "OPTION needs a value". A value
@@ -13,3 +15,5 @@
 // always did.
 QString ParseFailure(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
     const QStringList& arguments);
+
+} // namespace tolve

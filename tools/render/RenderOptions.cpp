@@ -5,6 +5,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+namespace tolve {
+
 namespace {
 
 bool ParseSize(const QString& text, int& width, int& height)
@@ -172,3 +174,5 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
         return fail(QStringLiteral("no story given"));
     return options;
 }
+
+} // namespace tolve

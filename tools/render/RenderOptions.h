@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace tolve {
+
 // The renderer's command line. Other tools call it: options are only ever
 // added, never changed.
 struct RenderOptions final {
@@ -33,3 +35,5 @@ struct RenderOptions final {
 
 RenderOptions ParseRenderOptions(const QStringList& arguments);
 QString RenderUsage();
+
+} // namespace tolve

@@ -17,6 +17,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 constexpr int MaxTurnsUntilFirstPage = 10000;
@@ -96,3 +98,5 @@ int RunRenderer(const RenderOptions& options)
     }
     return 0;
 }
+
+} // namespace tolve

@@ -1,6 +1,10 @@
 #pragma once
 
+namespace tolve {
+
 struct RenderOptions;
 
 // Renders the story of the options; the process's exit status.
 int RunRenderer(const RenderOptions& options);
+
+} // namespace tolve

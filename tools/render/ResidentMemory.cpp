@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace tolve {
+
 long long ResidentKilobytes()
 {
     // The second field of statm is the resident set in pages.
@@ -17,3 +19,5 @@ long long ResidentKilobytes()
         return -1;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+} // namespace tolve

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace tolve {
+
 // The process's resident memory in kilobytes, or -1 where the system does
 // not tell.
 long long ResidentKilobytes();
+
+} // namespace tolve

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace tolve {
+
 namespace {
 
 // The page's resolution is lowered below the window's only past this many
@@ -89,3 +91,5 @@ int WriteThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
     }
     return 0;
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QSize>
 
+namespace tolve {
+
 class HeadlessViewer;
 struct HeadlessSetup;
 struct RenderOptions;
@@ -21,3 +23,5 @@ int WriteThumbnail(HeadlessViewer& viewer, const RenderOptions& options);
 // as it is), pictures decoded at no more than that, and only files inside
 // the story's own folder tree read.
 void LimitForThumbnail(HeadlessSetup& setup, int side);
+
+} // namespace tolve

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 namespace {
 
 // Only async-signal-safe calls: the run ends where it is. The thumbnail is
@@ -125,3 +127,5 @@ bool ImageThreadsWork()
     // process in between keeps it from starting now.
     return started.tryAcquire(1, 2000);
 }
+
+} // namespace tolve

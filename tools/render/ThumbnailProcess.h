@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tolve {
+
 // A thumbnail is drawn by file managers, unasked, for every story a user
 // browses to, so its run is bounded whatever the story holds: a deadline of
 // CPU time and of wall time, and a cap on memory, past which the process
@@ -22,3 +24,5 @@ inline constexpr long ThumbnailMebibytes = 288;
 // application object is made; the pool is then kept to one thread that
 // lives for the run, so that no later image work needs a new thread.
 bool ImageThreadsWork();
+
+} // namespace tolve

@@ -1,5 +1,7 @@
 #include "TraceFormat.h"
 
+namespace tolve {
+
 QString TraceFormatHelp()
 {
     return QStringLiteral(
@@ -24,3 +26,5 @@ QString TraceFormatHelp()
         "Numbers are JSON numbers, whole or not (one that is not finite is written as 0);\n"
         "texts are JSON strings.\n");
 }
+
+} // namespace tolve

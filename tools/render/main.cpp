@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace tolve {
+
 namespace {
 
 // A file manager runs a thumbnailer in the desktop's environment, often in
@@ -37,6 +39,10 @@ bool AsksForThumbnail(int argc, char** argv)
 }
 
 } // namespace
+
+} // namespace tolve
+
+using namespace tolve;
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+namespace tolve {
+
 ModalCloser::ModalCloser()
 {
     m_timer.setInterval(10);
@@ -28,3 +30,5 @@ void ModalCloser::CloseActive()
     ++m_closed;
     modal->close();
 }
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
+namespace tolve {
+
 // Closes every modal window that comes up while it lives, as a reader
 // would with the close box, and keeps what the message boxes said.
 class ModalCloser final {
@@ -30,3 +32,5 @@ private:
     QStringList m_captions;
     int m_closed = 0;
 };
+
+} // namespace tolve

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tolve {
+
 // Reads as the system does and counts the bytes, but for one file, whose
 // bytes from an offset on cannot be read (EIO), as a bad sector or a
 // network file system gone away would have it. In place while it lives.
@@ -59,3 +61,5 @@ private:
     ino_t m_inode = 0;
     qint64 m_failFrom = -1;
 };
+
+} // namespace tolve

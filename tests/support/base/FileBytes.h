@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+namespace tolve {
+
 // Whole-file reads and writes for tests that look at the bytes themselves.
 inline QByteArray ReadBytes(const QString& path)
 {
@@ -18,3 +20,5 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
+
+} // namespace tolve

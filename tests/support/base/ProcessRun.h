@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace tolve {
+
 // One run of a built tool: its exit status (-1 when it crashed or hung) and
 // what it printed.
 struct ProcessRun final {
@@ -23,3 +25,5 @@ inline ProcessRun RunProcess(const QString& program, const QStringList& argument
     const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return { status, process.readAllStandardOutput(), process.readAllStandardError() };
 }
+
+} // namespace tolve

@@ -15,6 +15,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace tolve {
+
 // Files and folders named by bytes, as unpacking a Windows archive leaves
 // Japanese names: their code page 932 bytes, which are not UTF-8 and which
 // Qt's own file classes cannot name.
@@ -93,3 +95,5 @@ inline ProcessRun RunWithNativeArgument(const QString& program, const QStringLis
         program };
     return RunProcess(QStringLiteral("/bin/sh"), shell + arguments);
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "base/Screen.h"
 
+namespace tolve {
+
 // Screen metrics given by numbers and no fonts: all the base layer asks of
 // a screen, without the font database of the drawing layer.
 class SizedScreen final : public Screen {
@@ -23,3 +25,5 @@ private:
     double m_widthTwips;
     double m_heightTwips;
 };
+
+} // namespace tolve

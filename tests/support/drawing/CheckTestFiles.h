@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+namespace tolve {
+
 // A folder of stories, pictures and documents written for one test.
 class CheckTestFolder final {
 public:
@@ -35,3 +37,5 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+} // namespace tolve

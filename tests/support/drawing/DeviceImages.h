@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace tolve {
+
 // Pages drawn at a device pixel ratio, compared pixel by pixel.
 
 // The image's pixels as 32-bit RGB at a ratio of 1, so that images of any
@@ -33,3 +35,5 @@ inline int SplitSquares(const QImage& image)
     }
     return split;
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+namespace tolve {
+
 // Whether anything but white shows on the picture.
 inline bool HasInk(const QImage& image)
 {
@@ -13,3 +15,5 @@ inline bool HasInk(const QImage& image)
     }
     return false;
 }
+
+} // namespace tolve

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QImage>
 
+namespace tolve {
+
 // The bytes of a Windows bitmap of one colour, for tests that write picture
 // files themselves.
 inline QByteArray Bitmap(int width, int height, QRgb fill)
@@ -16,3 +18,5 @@ inline QByteArray Bitmap(int width, int height, QRgb fill)
     image.save(&buffer, "BMP");
     return bytes;
 }
+
+} // namespace tolve

@@ -2,6 +2,8 @@
 
 #include "base/TextEncoding.h"
 
+namespace tolve {
+
 namespace {
 
 HeadlessSetup TracedPage(
@@ -65,3 +67,5 @@ QStringList StoryHarness::Texts(const QList<QJsonObject>& ops)
         texts.append(op.value(u"text").toString());
     return texts;
 }
+
+} // namespace tolve

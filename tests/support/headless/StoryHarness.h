@@ -11,6 +11,8 @@
 #include <QList>
 #include <QTemporaryDir>
 
+namespace tolve {
+
 // Writes a story into a temporary folder and turns its pages headless on a
 // 640 x 480 surface at 15 twips per pixel, collecting the trace of each turn.
 class StoryHarness final {
@@ -51,3 +53,5 @@ public:
     PictureCache* pictures = session.pictures();
     DocumentCache* documents = session.documents();
 };
+
+} // namespace tolve

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace tolve {
+
 // Settings as a reader might have them, for the options dialog's tests.
 inline Settings SampleOptionsSettings()
 {
@@ -34,3 +36,5 @@ inline std::vector<std::function<void(QWidget&)>> WaysToCancel(ControlRole cance
         [](QWidget& shown) { shown.close(); },
     };
 }
+
+} // namespace tolve

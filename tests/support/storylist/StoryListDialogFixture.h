@@ -21,6 +21,8 @@
 #include <ostream>
 #include <string>
 
+namespace tolve {
+
 inline QByteArray ReadListAt(const QString& path)
 {
     QFile file(path);
@@ -179,3 +181,5 @@ protected:
     const DesktopScreen m_screen {};
     QWidget m_owner;
 };
+
+} // namespace tolve

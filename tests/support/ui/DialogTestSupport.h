@@ -14,6 +14,8 @@
 #include <ostream>
 #include <vector>
 
+namespace tolve {
+
 // Modal dialogs block until they hide; tests act on them from the event
 // loop they run. WhenModal queues action for the modal widget that is on top
 // once the next modal loop runs (a nested one included).
@@ -115,3 +117,5 @@ inline void ConfirmFileName(QFileDialog& files, const QString& typed)
     ASSERT_NE(open, nullptr);
     open->click();
 }
+
+} // namespace tolve
