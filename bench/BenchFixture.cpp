@@ -15,7 +15,7 @@ namespace tolve {
 
 namespace {
 
-HeadlessSetup AtRatio(double devicePixelRatio)
+HeadlessSetup atRatio(double devicePixelRatio)
 {
     HeadlessSetup setup;
     setup.devicePixelRatio = devicePixelRatio;
@@ -25,11 +25,11 @@ HeadlessSetup AtRatio(double devicePixelRatio)
 } // namespace
 
 BenchStory::BenchStory(double devicePixelRatio)
-    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), AtRatio(devicePixelRatio))
+    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), atRatio(devicePixelRatio))
 {
 }
 
-QString BenchStory::Write(const QString& name, const QByteArray& bytes)
+QString BenchStory::write(const QString& name, const QByteArray& bytes)
 {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -38,13 +38,13 @@ QString BenchStory::Write(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-void BenchStory::SetStory(const QByteArray& bytes)
+void BenchStory::setStory(const QByteArray& bytes)
 {
-    session.setStoryPath(Write(QStringLiteral("story.tlv"), bytes));
-    AgeFiles();
+    session.setStoryPath(write(QStringLiteral("story.tlv"), bytes));
+    ageFiles();
 }
 
-void BenchStory::AgeFiles()
+void BenchStory::ageFiles()
 {
     // Stories on disk are old; files written a moment ago are not trusted by
     // the viewer's caches, which would measure a case no reader meets.
@@ -61,23 +61,23 @@ void BenchStory::AgeFiles()
     ::utimensat(AT_FDCWD, native.constData(), times, 0);
 }
 
-void BenchStory::Turn()
+void BenchStory::turn()
 {
-    viewer.Turn();
+    viewer.turn();
 }
 
-void BenchStory::ForgetPictures()
+void BenchStory::forgetPictures()
 {
     viewer.session().forgetPictures();
 }
 
 WarmStory::WarmStory(const QByteArray& story)
 {
-    bench.SetStory(story);
-    bench.Turn();
+    bench.setStory(story);
+    bench.turn();
 }
 
-QByteArray MakeBitmap(int width, int height)
+QByteArray makeBitmap(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y) {
@@ -91,7 +91,7 @@ QByteArray MakeBitmap(int width, int height)
     return bytes;
 }
 
-QStringList JapaneseLines(int count, int length)
+QStringList japaneseLines(int count, int length)
 {
     static const QString pool = QStringLiteral(
         "吾輩は猫である。名前はまだ無い。どこで生れたかとんと見当がつかぬ。何でも薄暗いじめじめした所で"
@@ -107,7 +107,7 @@ QStringList JapaneseLines(int count, int length)
     return lines;
 }
 
-QByteArray StoryBytes(const QStringList& lines)
+QByteArray storyBytes(const QStringList& lines)
 {
     QStringEncoder encoder("windows-31j");
     QByteArray bytes;
@@ -118,7 +118,7 @@ QByteArray StoryBytes(const QStringList& lines)
     return bytes;
 }
 
-QImage BaselineImage()
+QImage baselineImage()
 {
     QImage image(640, 480, QImage::Format_RGB32);
     // 96 DPI, as the page surface carries, so points give the same pixels.
@@ -128,7 +128,7 @@ QImage BaselineImage()
     return image;
 }
 
-QFont BaseFont(const BenchStory& story)
+QFont baseFont(const BenchStory& story)
 {
     QFont font(story.session.fontName());
     font.setPointSizeF(story.session.fontPoints());

@@ -18,13 +18,13 @@ class BenchStory final {
 public:
     explicit BenchStory(double devicePixelRatio = 1);
 
-    QString Write(const QString& name, const QByteArray& bytes);
-    void SetStory(const QByteArray& bytes);
+    QString write(const QString& name, const QByteArray& bytes);
+    void setStory(const QByteArray& bytes);
     // Dates every file of the story's folder, and the folder, an hour back.
-    void AgeFiles();
-    void Turn();
+    void ageFiles();
+    void turn();
     // Forgets the decoded pictures, as a first showing would find them.
-    void ForgetPictures();
+    void forgetPictures();
 
     QTemporaryDir dir;
     HeadlessViewer viewer;
@@ -39,17 +39,17 @@ struct WarmStory final {
 };
 
 // A 24-bit Windows bitmap of the size, with some variety in its pixels.
-QByteArray MakeBitmap(int width, int height);
+QByteArray makeBitmap(int width, int height);
 
 // Lines of Japanese text, each of the given number of characters, no two
 // alike, so no line is drawn from a cache the next one filled.
-QStringList JapaneseLines(int count, int length);
+QStringList japaneseLines(int count, int length);
 // The lines as a story holds them: code page 932, each ended by CR LF.
-QByteArray StoryBytes(const QStringList& lines);
+QByteArray storyBytes(const QStringList& lines);
 
 // What the baselines draw with: the fixture's page as a bare QImage, and the
 // fixture's base font as QFont makes it.
-QImage BaselineImage();
-QFont BaseFont(const BenchStory& story);
+QImage baselineImage();
+QFont baseFont(const BenchStory& story);
 
 } // namespace tolve

@@ -11,11 +11,11 @@ namespace tolve {
 // Paints the fixture's page as a program using Qt alone would: one painter
 // a turn, in the fixture's base font and black; paint draws the turn.
 template <typename Paint>
-void PaintPageWithQt(benchmark::State& state, Paint paint)
+void paintPageWithQt(benchmark::State& state, Paint paint)
 {
     static const BenchStory fontSource;
-    QImage image = BaselineImage();
-    const QFont font = BaseFont(fontSource);
+    QImage image = baselineImage();
+    const QFont font = baseFont(fontSource);
     const QFontMetricsF metrics(font, &image);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -27,9 +27,9 @@ void PaintPageWithQt(benchmark::State& state, Paint paint)
 
 // The lines one line height apart, each drawn by drawLine at its baseline.
 template <typename DrawLine>
-void DrawPageWithQt(benchmark::State& state, const QStringList& lines, DrawLine drawLine)
+void drawPageWithQt(benchmark::State& state, const QStringList& lines, DrawLine drawLine)
 {
-    PaintPageWithQt(state, [&](QPainter& painter, const QFontMetricsF& metrics) {
+    paintPageWithQt(state, [&](QPainter& painter, const QFontMetricsF& metrics) {
         double y = 0;
         for (const QString& line : lines) {
             drawLine(painter, metrics, line, y + metrics.ascent());
@@ -39,9 +39,9 @@ void DrawPageWithQt(benchmark::State& state, const QStringList& lines, DrawLine 
 }
 
 // Each line drawn whole by one drawText.
-inline void DrawLinesWithQt(benchmark::State& state, const QStringList& lines)
+inline void drawLinesWithQt(benchmark::State& state, const QStringList& lines)
 {
-    DrawPageWithQt(state, lines, [](QPainter& painter, const QFontMetricsF&, const QString& line, double baseline) {
+    drawPageWithQt(state, lines, [](QPainter& painter, const QFontMetricsF&, const QString& line, double baseline) {
         painter.drawText(QPointF(0, baseline), line);
     });
 }

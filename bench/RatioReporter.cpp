@@ -7,7 +7,7 @@ namespace tolve {
 
 namespace {
 
-std::map<std::string, double>& Targets()
+std::map<std::string, double>& targets()
 {
     static std::map<std::string, double> targets;
     return targets;
@@ -15,9 +15,9 @@ std::map<std::string, double>& Targets()
 
 } // namespace
 
-void RatioReporter::SetTarget(const std::string& name, double target)
+void RatioReporter::setTarget(const std::string& name, double target)
 {
-    Targets()[name] = target;
+    targets()[name] = target;
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
@@ -32,11 +32,11 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     }
 }
 
-void RatioReporter::PrintRatios() const
+void RatioReporter::printRatios() const
 {
     std::printf("\nratios (median of the case / median of its baseline):\n");
     bool allMet = true;
-    for (const auto& [name, target] : Targets()) {
+    for (const auto& [name, target] : targets()) {
         const auto tolve = m_medians.find(name + "/tolve");
         const auto baseline = m_medians.find(name + "/baseline");
         if (tolve == m_medians.end() || baseline == m_medians.end() || baseline->second <= 0)
@@ -53,7 +53,7 @@ void RatioReporter::PrintRatios() const
     std::printf("%s\n", allMet ? "all targets met" : "some targets missed");
 }
 
-benchmark::internal::Benchmark* RegisterCase(const std::string& name, void (*function)(benchmark::State&),
+benchmark::internal::Benchmark* registerCase(const std::string& name, void (*function)(benchmark::State&),
     int repetitions)
 {
     return benchmark::RegisterBenchmark(name.c_str(), function)
@@ -62,20 +62,20 @@ benchmark::internal::Benchmark* RegisterCase(const std::string& name, void (*fun
         ->Unit(benchmark::kMicrosecond);
 }
 
-void RegisterPair(const std::string& name, BenchFunction tolve, BenchFunction baseline, double target,
+void registerPair(const std::string& name, BenchFunction tolve, BenchFunction baseline, double target,
     int repetitions, int iterations)
 {
     for (const auto& [side, function] : { std::pair { "/tolve", tolve }, std::pair { "/baseline", baseline } }) {
-        benchmark::internal::Benchmark* registered = RegisterCase(name + side, function, repetitions);
+        benchmark::internal::Benchmark* registered = registerCase(name + side, function, repetitions);
         if (iterations > 0)
             registered->Iterations(iterations)->Unit(benchmark::kMillisecond);
     }
-    RatioReporter::SetTarget(name, target);
+    RatioReporter::setTarget(name, target);
 }
 
-void RegisterFloor(const std::string& name, BenchFunction floor, int repetitions)
+void registerFloor(const std::string& name, BenchFunction floor, int repetitions)
 {
-    RegisterCase(name + "/floor", floor, repetitions);
+    registerCase(name + "/floor", floor, repetitions);
 }
 
 } // namespace tolve

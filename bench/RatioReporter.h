@@ -18,9 +18,9 @@ public:
     using ConsoleReporter::ConsoleReporter;
 
     void ReportRuns(const std::vector<Run>& runs) override;
-    void PrintRatios() const;
+    void printRatios() const;
 
-    static void SetTarget(const std::string& name, double target);
+    static void setTarget(const std::string& name, double target);
     // Cases that compare something other than time report it in this
     // counter; its median is compared instead of the time's.
     static constexpr const char* MeasureCounter = "measure";
@@ -31,7 +31,7 @@ private:
 
 // Registers one side of a pair, run the given number of times so that the
 // median sees through the machine's busy moments.
-benchmark::internal::Benchmark* RegisterCase(const std::string& name, void (*function)(benchmark::State&),
+benchmark::internal::Benchmark* registerCase(const std::string& name, void (*function)(benchmark::State&),
     int repetitions = 9);
 
 using BenchFunction = void (*)(benchmark::State&);
@@ -39,10 +39,10 @@ using BenchFunction = void (*)(benchmark::State&);
 // Registers "name/tolve" and "name/baseline" and the target of their ratio.
 // Cases that run a whole program give the number of iterations (one run
 // each); the others leave it to the library.
-void RegisterPair(const std::string& name, BenchFunction tolve, BenchFunction baseline, double target,
+void registerPair(const std::string& name, BenchFunction tolve, BenchFunction baseline, double target,
     int repetitions = 9, int iterations = 0);
 
 // Registers "name/floor" for a pair registered with RegisterPair.
-void RegisterFloor(const std::string& name, BenchFunction floor, int repetitions = 9);
+void registerFloor(const std::string& name, BenchFunction floor, int repetitions = 9);
 
 } // namespace tolve

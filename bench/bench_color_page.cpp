@@ -16,7 +16,7 @@ namespace {
 constexpr int Side = 2048;
 constexpr int Colors = 200;
 
-QStringList ColorPage()
+QStringList colorPage()
 {
     QStringList lines { QStringLiteral("frame=%1,%1").arg(Side) };
     for (int color = 0; color < Colors; ++color)
@@ -25,18 +25,18 @@ QStringList ColorPage()
     return lines;
 }
 
-void ColorPageTolve(benchmark::State& state)
+void colorPageTolve(benchmark::State& state)
 {
-    static WarmStory story(StoryBytes(ColorPage()));
+    static WarmStory story(storyBytes(colorPage()));
     for (auto _ : state)
-        story.bench.Turn();
+        story.bench.turn();
 }
 
-void OneFillBaseline(benchmark::State& state)
+void oneFillBaseline(benchmark::State& state)
 {
     static const BenchStory fontSource;
     QImage image(Side, Side, QImage::Format_RGB32);
-    const QFont font = BaseFont(fontSource);
+    const QFont font = baseFont(fontSource);
     const QFontMetricsF metrics(font, &image);
     for (auto _ : state) {
         image.fill(QColor(0xC7, 0xC7, 0xC7));
@@ -47,7 +47,7 @@ void OneFillBaseline(benchmark::State& state)
 }
 
 const bool Registered = [] {
-    RegisterPair("ColorPage", ColorPageTolve, OneFillBaseline, 1.3);
+    registerPair("ColorPage", colorPageTolve, oneFillBaseline, 1.3);
     return true;
 }();
 

@@ -18,13 +18,13 @@ constexpr int PageLines = 30;
 constexpr int LineLength = 40;
 constexpr int ControlsAfterEachCharacter = 4;
 
-const QStringList& ShownLines()
+const QStringList& shownLines()
 {
-    static const QStringList lines = JapaneseLines(PageLines, LineLength);
+    static const QStringList lines = japaneseLines(PageLines, LineLength);
     return lines;
 }
 
-QChar ControlCharacter(int index)
+QChar controlCharacter(int index)
 {
     static const QString controls = [] {
         QString all;
@@ -37,36 +37,36 @@ QChar ControlCharacter(int index)
     return controls.at(index % controls.size());
 }
 
-QStringList LinesWithControls()
+QStringList linesWithControls()
 {
     QStringList lines;
-    for (const QString& shown : ShownLines()) {
+    for (const QString& shown : shownLines()) {
         QString line;
         int controls = 0;
         for (const QChar character : shown) {
             line += character;
             for (int i = 0; i < ControlsAfterEachCharacter; ++i)
-                line += ControlCharacter(controls++);
+                line += controlCharacter(controls++);
         }
         lines.append(line);
     }
     return lines;
 }
 
-void ControlTextTolve(benchmark::State& state)
+void controlTextTolve(benchmark::State& state)
 {
-    static WarmStory story(StoryBytes(LinesWithControls()));
+    static WarmStory story(storyBytes(linesWithControls()));
     for (auto _ : state)
-        story.bench.Turn();
+        story.bench.turn();
 }
 
-void ShownTextBaseline(benchmark::State& state)
+void shownTextBaseline(benchmark::State& state)
 {
-    DrawLinesWithQt(state, ShownLines());
+    drawLinesWithQt(state, shownLines());
 }
 
 const bool Registered = [] {
-    RegisterPair("ControlCharacterPage", ControlTextTolve, ShownTextBaseline, 1.3);
+    registerPair("ControlCharacterPage", controlTextTolve, shownTextBaseline, 1.3);
     return true;
 }();
 

@@ -43,37 +43,37 @@ struct HugeFolder final {
         QStringList lines;
         for (int i = 0; i < MissingNames; ++i)
             lines << QStringLiteral("pic=HUGE\\MISSING-%1.BMP").arg(i);
-        story.SetStory(StoryBytes(lines));
+        story.setStory(storyBytes(lines));
     }
 
     BenchStory story;
 };
 
 // Made once, at the first case that needs it: the folder takes seconds.
-HugeFolder& Folder()
+HugeFolder& folder()
 {
     static HugeFolder folder;
     return folder;
 }
 
-void MissingNamesTolve(benchmark::State& state)
+void missingNamesTolve(benchmark::State& state)
 {
-    BenchStory& story = Folder().story;
+    BenchStory& story = folder().story;
     for (auto _ : state)
-        story.Turn();
+        story.turn();
 }
 
-void OneListingBaseline(benchmark::State& state)
+void oneListingBaseline(benchmark::State& state)
 {
-    const QDir huge(Folder().story.dir.filePath(QStringLiteral("HUGE")));
+    const QDir huge(folder().story.dir.filePath(QStringLiteral("HUGE")));
     for (auto _ : state)
         benchmark::DoNotOptimize(huge.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
 }
 
 const bool Registered = [] {
-    RegisterCase("MissingNamesInHugeFolder/tolve", MissingNamesTolve, 5)->Iterations(1);
-    RegisterCase("MissingNamesInHugeFolder/baseline", OneListingBaseline, 5)->Iterations(1);
-    RatioReporter::SetTarget("MissingNamesInHugeFolder", 3.0);
+    registerCase("MissingNamesInHugeFolder/tolve", missingNamesTolve, 5)->Iterations(1);
+    registerCase("MissingNamesInHugeFolder/baseline", oneListingBaseline, 5)->Iterations(1);
+    RatioReporter::setTarget("MissingNamesInHugeFolder", 3.0);
     return true;
 }();
 

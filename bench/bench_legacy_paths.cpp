@@ -31,7 +31,7 @@ constexpr int PictureLines = 20;
 constexpr int Windings = 57;
 constexpr int FilesInLibraryFolder = 100;
 
-void AgeFolder(const QString& path)
+void ageFolder(const QString& path)
 {
     const qint64 past = QDateTime::currentDateTimeUtc().addSecs(-3600).toSecsSinceEpoch();
     const struct timespec times[2] = { { past, 0 }, { past, 0 } };
@@ -44,16 +44,16 @@ struct LegacyPaths final {
         const QString library = winding.dir.filePath(QStringLiteral("usr/lib/x86_64-linux-gnu"));
         QDir().mkpath(library + QStringLiteral("/qt6"));
         for (int i = 0; i < FilesInLibraryFolder; ++i)
-            winding.Write(QStringLiteral("usr/lib/x86_64-linux-gnu/lib%1.so").arg(i), "x");
+            winding.write(QStringLiteral("usr/lib/x86_64-linux-gnu/lib%1.so").arg(i), "x");
         // Listings of folders changed a moment ago are not trusted.
         for (const QString& folder : { library + QStringLiteral("/qt6"), library, QFileInfo(library).path(),
                  winding.dir.filePath(QStringLiteral("usr")), winding.dir.path() })
-            AgeFolder(folder);
-        plain.SetStory(Page(0, false));
-        plain.Turn();
+            ageFolder(folder);
+        plain.setStory(page(0, false));
+        plain.turn();
     }
 
-    QByteArray Page(int turn, bool winds) const
+    QByteArray page(int turn, bool winds) const
     {
         const QString start = winding.dir.path() + QStringLiteral("/USR/LIB/X86_64-LINUX-GNU/");
         QStringList lines;
@@ -63,7 +63,7 @@ struct LegacyPaths final {
                 : QString();
             lines.append(QStringLiteral("vpic=") + start + detour + QStringLiteral("NOPE"));
         }
-        return StoryBytes(lines);
+        return storyBytes(lines);
     }
 
     BenchStory winding;
@@ -71,36 +71,36 @@ struct LegacyPaths final {
     int turns = 0;
 };
 
-LegacyPaths& Paths()
+LegacyPaths& legacyPaths()
 {
     static LegacyPaths paths;
     return paths;
 }
 
-void WindingPathsTolve(benchmark::State& state)
+void windingPathsTolve(benchmark::State& state)
 {
-    LegacyPaths& paths = Paths();
+    LegacyPaths& paths = legacyPaths();
     for (auto _ : state) {
         state.PauseTiming();
-        paths.winding.SetStory(paths.Page(++paths.turns, true));
+        paths.winding.setStory(paths.page(++paths.turns, true));
         state.ResumeTiming();
-        paths.winding.Turn();
+        paths.winding.turn();
     }
 }
 
-void PlainPathsBaseline(benchmark::State& state)
+void plainPathsBaseline(benchmark::State& state)
 {
-    LegacyPaths& paths = Paths();
+    LegacyPaths& paths = legacyPaths();
     for (auto _ : state)
-        paths.plain.Turn();
+        paths.plain.turn();
 }
 
 const bool Registered = [] {
     // One turn a repetition: the listings the winding page leaves behind stay
     // for the rest of the process until the cache that keeps them is bounded.
-    RegisterCase("WindingLegacyPaths/tolve", WindingPathsTolve, 5)->Iterations(1);
-    RegisterCase("WindingLegacyPaths/baseline", PlainPathsBaseline);
-    RatioReporter::SetTarget("WindingLegacyPaths", 12.0);
+    registerCase("WindingLegacyPaths/tolve", windingPathsTolve, 5)->Iterations(1);
+    registerCase("WindingLegacyPaths/baseline", plainPathsBaseline);
+    RatioReporter::setTarget("WindingLegacyPaths", 12.0);
     return true;
 }();
 

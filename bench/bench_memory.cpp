@@ -19,17 +19,17 @@ constexpr int FewTurns = 10;
 constexpr int ManyTurns = 10000;
 
 // Runs the program to its end; false unless it ended well.
-bool RunToEnd(QProcess& process, const QString& program, const QStringList& arguments)
+bool runToEnd(QProcess& process, const QString& program, const QStringList& arguments)
 {
     process.start(program, arguments);
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // Peak resident memory of the program in kilobytes; 0 when it failed.
-double PeakKilobytes(const QStringList& command)
+double peakKilobytes(const QStringList& command)
 {
     QProcess process;
-    if (!RunToEnd(process, QStringLiteral(TOLVE_PEAK_PROGRAM), command))
+    if (!runToEnd(process, QStringLiteral(TOLVE_PEAK_PROGRAM), command))
         return 0;
     return process.readAllStandardOutput().trimmed().toDouble();
 }
@@ -39,27 +39,27 @@ double PeakKilobytes(const QStringList& command)
 struct PictureStory final {
     PictureStory()
     {
-        bench.Write(QStringLiteral("tile.bmp"), MakeBitmap(64, 64));
+        bench.write(QStringLiteral("tile.bmp"), makeBitmap(64, 64));
         QStringList lines;
         for (int page = 1; page <= 5; ++page) {
             const QString name = QStringLiteral("picture%1.bmp").arg(page);
-            bench.Write(name, MakeBitmap(200 + page * 40, 150 + page * 30));
+            bench.write(name, makeBitmap(200 + page * 40, 150 + page * 30));
             lines << QStringLiteral("cls");
             if (page == 3)
                 lines << QStringLiteral("backpic=tile.bmp");
-            lines << QStringLiteral("pic=%1,2,2").arg(name) << JapaneseLines(3, 20) << QStringLiteral("//");
+            lines << QStringLiteral("pic=%1,2,2").arg(name) << japaneseLines(3, 20) << QStringLiteral("//");
         }
-        bench.SetStory(StoryBytes(lines));
+        bench.setStory(storyBytes(lines));
     }
     BenchStory bench;
 };
 
 // The renderer's resident memory in kilobytes after its last turn, as its
 // memory report tells; 0 when it failed.
-double ResidentAfterTurns(const QStringList& command, int turns)
+double residentAfterTurns(const QStringList& command, int turns)
 {
     QProcess process;
-    if (!RunToEnd(process, command.front(), command.mid(1)))
+    if (!runToEnd(process, command.front(), command.mid(1)))
         return 0;
     const QString report = QString::fromUtf8(process.readAllStandardError());
     const QRegularExpression line(QStringLiteral("turn %1 resident (\\d+) kB").arg(turns));
@@ -67,7 +67,7 @@ double ResidentAfterTurns(const QStringList& command, int turns)
     return match.hasMatch() ? match.captured(1).toDouble() : 0;
 }
 
-void Report(benchmark::State& state, double kilobytes)
+void report(benchmark::State& state, double kilobytes)
 {
     if (kilobytes <= 0) {
         state.SkipWithError("the measured program failed");
@@ -76,15 +76,15 @@ void Report(benchmark::State& state, double kilobytes)
     state.counters[RatioReporter::MeasureCounter] = kilobytes;
 }
 
-void MeasurePeak(benchmark::State& state, const QStringList& command)
+void measurePeak(benchmark::State& state, const QStringList& command)
 {
     double kilobytes = 0;
     for (auto _ : state)
-        kilobytes = PeakKilobytes(command);
-    Report(state, kilobytes);
+        kilobytes = peakKilobytes(command);
+    report(state, kilobytes);
 }
 
-void MeasureTurns(benchmark::State& state, int turns)
+void measureTurns(benchmark::State& state, int turns)
 {
     static PictureStory story;
     const QStringList command { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--turns"),
@@ -92,36 +92,36 @@ void MeasureTurns(benchmark::State& state, int turns)
         story.bench.session.storyPath() };
     double kilobytes = 0;
     for (auto _ : state)
-        kilobytes = ResidentAfterTurns(command, turns);
-    Report(state, kilobytes);
+        kilobytes = residentAfterTurns(command, turns);
+    report(state, kilobytes);
 }
 
-void DemoPeakTolve(benchmark::State& state)
+void demoPeakTolve(benchmark::State& state)
 {
     const QTemporaryDir out;
-    MeasurePeak(state, { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--out"), out.path(),
+    measurePeak(state, { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--out"), out.path(),
         QStringLiteral(TOLVE_DEMO_STORY) });
 }
 
-void DemoPeakBaseline(benchmark::State& state)
+void demoPeakBaseline(benchmark::State& state)
 {
     const QTemporaryDir out;
-    MeasurePeak(state, { QStringLiteral(TOLVE_MINIMAL_PROGRAM), out.filePath(QStringLiteral("page.png")) });
+    measurePeak(state, { QStringLiteral(TOLVE_MINIMAL_PROGRAM), out.filePath(QStringLiteral("page.png")) });
 }
 
-void ManyTurnsTolve(benchmark::State& state)
+void manyTurnsTolve(benchmark::State& state)
 {
-    MeasureTurns(state, ManyTurns);
+    measureTurns(state, ManyTurns);
 }
 
-void FewTurnsBaseline(benchmark::State& state)
+void fewTurnsBaseline(benchmark::State& state)
 {
-    MeasureTurns(state, FewTurns);
+    measureTurns(state, FewTurns);
 }
 
 const bool Registered = [] {
-    RegisterPair("PeakMemoryDemo", DemoPeakTolve, DemoPeakBaseline, 1.3, Repetitions, 1);
-    RegisterPair("MemoryAfter10000Turns", ManyTurnsTolve, FewTurnsBaseline, 1.05, Repetitions, 1);
+    registerPair("PeakMemoryDemo", demoPeakTolve, demoPeakBaseline, 1.3, Repetitions, 1);
+    registerPair("MemoryAfter10000Turns", manyTurnsTolve, fewTurnsBaseline, 1.05, Repetitions, 1);
     return true;
 }();
 

@@ -15,21 +15,21 @@ namespace {
 struct PictureFiles final {
     PictureFiles()
     {
-        story.Write("full.bmp", MakeBitmap(640, 480));
-        story.Write("tile.bmp", MakeBitmap(100, 100));
+        story.write("full.bmp", makeBitmap(640, 480));
+        story.write("tile.bmp", makeBitmap(100, 100));
     }
     BenchStory story;
 };
 
-PictureFiles& Files()
+PictureFiles& files()
 {
     static PictureFiles files;
     return files;
 }
 
-void BaselineDraw(benchmark::State& state, const char* name, bool tiled)
+void baselineDraw(benchmark::State& state, const char* name, bool tiled)
 {
-    const QString path = Files().story.dir.filePath(QString::fromLatin1(name));
+    const QString path = files().story.dir.filePath(QString::fromLatin1(name));
     QImage surface(640, 480, QImage::Format_RGB32);
     for (auto _ : state) {
         const QImage picture(path);
@@ -46,56 +46,56 @@ void BaselineDraw(benchmark::State& state, const char* name, bool tiled)
     }
 }
 
-void TolveFirstDraw(benchmark::State& state, const char* story)
+void tolveFirstDraw(benchmark::State& state, const char* story)
 {
-    BenchStory& bench = Files().story;
-    bench.SetStory(story);
+    BenchStory& bench = files().story;
+    bench.setStory(story);
     for (auto _ : state) {
-        bench.ForgetPictures();
-        bench.Turn();
+        bench.forgetPictures();
+        bench.turn();
     }
 }
 
-void TolveDrawAgain(benchmark::State& state, const char* story)
+void tolveDrawAgain(benchmark::State& state, const char* story)
 {
-    BenchStory& bench = Files().story;
-    bench.SetStory(story);
-    bench.ForgetPictures();
-    bench.Turn();
+    BenchStory& bench = files().story;
+    bench.setStory(story);
+    bench.forgetPictures();
+    bench.turn();
     for (auto _ : state)
-        bench.Turn();
+        bench.turn();
 }
 
-void FullPictureTolve(benchmark::State& state)
+void fullPictureTolve(benchmark::State& state)
 {
-    TolveFirstDraw(state, "pic=full.bmp\r\n");
+    tolveFirstDraw(state, "pic=full.bmp\r\n");
 }
-void FullPictureBaseline(benchmark::State& state)
+void fullPictureBaseline(benchmark::State& state)
 {
-    BaselineDraw(state, "full.bmp", false);
+    baselineDraw(state, "full.bmp", false);
 }
-void FullPictureAgainTolve(benchmark::State& state)
+void fullPictureAgainTolve(benchmark::State& state)
 {
-    TolveDrawAgain(state, "pic=full.bmp\r\n");
+    tolveDrawAgain(state, "pic=full.bmp\r\n");
 }
-void TiledPageTolve(benchmark::State& state)
+void tiledPageTolve(benchmark::State& state)
 {
-    TolveFirstDraw(state, "backpic=tile.bmp\r\n");
+    tolveFirstDraw(state, "backpic=tile.bmp\r\n");
 }
-void TiledPageBaseline(benchmark::State& state)
+void tiledPageBaseline(benchmark::State& state)
 {
-    BaselineDraw(state, "tile.bmp", true);
+    baselineDraw(state, "tile.bmp", true);
 }
-void TiledPageAgainTolve(benchmark::State& state)
+void tiledPageAgainTolve(benchmark::State& state)
 {
-    TolveDrawAgain(state, "backpic=tile.bmp\r\n");
+    tolveDrawAgain(state, "backpic=tile.bmp\r\n");
 }
 
 // A page drawn again has to write each of its pixels once at least; filling
 // the surface with one colour is the cheapest way to do that.
-void WritePageOnceFloor(benchmark::State& state)
+void writePageOnceFloor(benchmark::State& state)
 {
-    QImage surface = BaselineImage();
+    QImage surface = baselineImage();
     for (auto _ : state) {
         surface.fill(Qt::white);
         benchmark::DoNotOptimize(surface.constBits());
@@ -104,11 +104,11 @@ void WritePageOnceFloor(benchmark::State& state)
 
 const bool Registered = [] {
     // The first draws swing most from run to run on a shared machine.
-    RegisterPair("PictureFullSurface", FullPictureTolve, FullPictureBaseline, 1.2, 15);
-    RegisterPair("PictureFullSurfaceAgain", FullPictureAgainTolve, FullPictureBaseline, 0.3);
-    RegisterPair("PictureTiled", TiledPageTolve, TiledPageBaseline, 1.2, 15);
-    RegisterPair("PictureTiledAgain", TiledPageAgainTolve, TiledPageBaseline, 0.3);
-    RegisterFloor("PictureTiledAgain", WritePageOnceFloor);
+    registerPair("PictureFullSurface", fullPictureTolve, fullPictureBaseline, 1.2, 15);
+    registerPair("PictureFullSurfaceAgain", fullPictureAgainTolve, fullPictureBaseline, 0.3);
+    registerPair("PictureTiled", tiledPageTolve, tiledPageBaseline, 1.2, 15);
+    registerPair("PictureTiledAgain", tiledPageAgainTolve, tiledPageBaseline, 0.3);
+    registerFloor("PictureTiledAgain", writePageOnceFloor);
     return true;
 }();
 

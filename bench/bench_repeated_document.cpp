@@ -17,17 +17,17 @@ namespace {
 constexpr int StoryLines = 1000;
 const QString StoryLine = QStringLiteral("doc=STORY.TLV");
 
-void RepeatedDocumentTolve(benchmark::State& state)
+void repeatedDocumentTolve(benchmark::State& state)
 {
-    static WarmStory story(StoryBytes(QStringList(StoryLines, StoryLine)));
+    static WarmStory story(storyBytes(QStringList(StoryLines, StoryLine)));
     for (auto _ : state)
-        story.bench.Turn();
+        story.bench.turn();
 }
 
-void ShownLinesBaseline(benchmark::State& state)
+void shownLinesBaseline(benchmark::State& state)
 {
-    const double height = BaselineImage().height();
-    PaintPageWithQt(state, [height](QPainter& painter, const QFontMetricsF& metrics) {
+    const double height = baselineImage().height();
+    paintPageWithQt(state, [height](QPainter& painter, const QFontMetricsF& metrics) {
         for (int document = 0; document < StoryLines; ++document) {
             for (double y = 0; y < height; y += metrics.height())
                 painter.drawText(QPointF(0, y + metrics.ascent()), StoryLine);
@@ -36,7 +36,7 @@ void ShownLinesBaseline(benchmark::State& state)
 }
 
 const bool Registered = [] {
-    RegisterPair("StoryAsItsOwnDocument", RepeatedDocumentTolve, ShownLinesBaseline, 1.3);
+    registerPair("StoryAsItsOwnDocument", repeatedDocumentTolve, shownLinesBaseline, 1.3);
     return true;
 }();
 

@@ -13,10 +13,10 @@ namespace {
 constexpr int PageLines = 20;
 constexpr int LineLength = 40;
 
-QByteArray MixedPage()
+QByteArray mixedPage()
 {
     QByteArray story = "color=FFF8E0,000080,FFFFFF,000000\r\ncls\r\npic=photo.bmp\r\n";
-    story += StoryBytes(JapaneseLines(PageLines, LineLength));
+    story += storyBytes(japaneseLines(PageLines, LineLength));
     return story;
 }
 
@@ -26,35 +26,35 @@ struct ScaledStory final {
     explicit ScaledStory(double devicePixelRatio)
         : bench(devicePixelRatio)
     {
-        bench.Write(QStringLiteral("photo.bmp"), MakeBitmap(200, 150));
-        bench.SetStory(MixedPage());
-        bench.Turn();
+        bench.write(QStringLiteral("photo.bmp"), makeBitmap(200, 150));
+        bench.setStory(mixedPage());
+        bench.turn();
     }
     BenchStory bench;
 };
 
-void TurnAt(benchmark::State& state, double devicePixelRatio)
+void turnAt(benchmark::State& state, double devicePixelRatio)
 {
     static ScaledStory atOne(1);
     static ScaledStory atTwo(2);
     ScaledStory& story = devicePixelRatio == 1 ? atOne : atTwo;
     for (auto _ : state)
-        story.bench.Turn();
+        story.bench.turn();
 }
 
-void TurnAtTwo(benchmark::State& state)
+void turnAtTwo(benchmark::State& state)
 {
-    TurnAt(state, 2);
+    turnAt(state, 2);
 }
-void TurnAtOne(benchmark::State& state)
+void turnAtOne(benchmark::State& state)
 {
-    TurnAt(state, 1);
+    turnAt(state, 1);
 }
 
 const bool Registered = [] {
     // Four times the pixels to fill, copy and rasterise: the work can grow
     // by that much at most.
-    RegisterPair("PageTurnAt2x", TurnAtTwo, TurnAtOne, 4);
+    registerPair("PageTurnAt2x", turnAtTwo, turnAtOne, 4);
     return true;
 }();
 

@@ -18,7 +18,7 @@ namespace {
 constexpr qint64 LargeListBytes = qint64(32) << 20;
 constexpr qint64 ListBytes = qint64(1) << 20;
 
-QByteArray ListOf(qint64 bytes)
+QByteArray listOf(qint64 bytes)
 {
     QByteArray list;
     for (int i = 0; list.size() < bytes; ++i)
@@ -29,38 +29,38 @@ QByteArray ListOf(qint64 bytes)
 struct ListFiles final {
     ListFiles()
     {
-        large = files.Write(QStringLiteral("large.lst"), ListOf(LargeListBytes));
-        usual = files.Write(QStringLiteral("usual.lst"), ListOf(ListBytes));
+        large = files.write(QStringLiteral("large.lst"), listOf(LargeListBytes));
+        usual = files.write(QStringLiteral("usual.lst"), listOf(ListBytes));
     }
     BenchStory files;
     QString large;
     QString usual;
 };
 
-ListFiles& Lists()
+ListFiles& lists()
 {
     static ListFiles lists;
     return lists;
 }
 
-void LoadList(benchmark::State& state, const QString& listPath)
+void loadList(benchmark::State& state, const QString& listPath)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoadStoryList(listPath).List.Count());
+        benchmark::DoNotOptimize(loadStoryList(listPath).list.count());
 }
 
-void LargeListTolve(benchmark::State& state)
+void largeListTolve(benchmark::State& state)
 {
-    LoadList(state, Lists().large);
+    loadList(state, lists().large);
 }
 
-void UsualListBaseline(benchmark::State& state)
+void usualListBaseline(benchmark::State& state)
 {
-    LoadList(state, Lists().usual);
+    loadList(state, lists().usual);
 }
 
 const bool Registered = [] {
-    RegisterPair("StoryListOf32MiB", LargeListTolve, UsualListBaseline, 1.5);
+    registerPair("StoryListOf32MiB", largeListTolve, usualListBaseline, 1.5);
     return true;
 }();
 

@@ -18,21 +18,21 @@ namespace {
 
 constexpr qint64 LargeStoryBytes = qint64(100) << 20;
 
-QByteArray Page()
+QByteArray storyPage()
 {
-    return StoryBytes(JapaneseLines(30, 40) + QStringList { QStringLiteral("//") });
+    return storyBytes(japaneseLines(30, 40) + QStringList { QStringLiteral("//") });
 }
 
 struct SizedStories final {
     SizedStories()
     {
-        const QByteArray page = Page();
-        small.SetStory(page + page + page);
+        const QByteArray page = storyPage();
+        small.setStory(page + page + page);
 
         QByteArray block;
         while (block.size() < (qint64(1) << 20))
             block += page;
-        const QString path = large.Write(QStringLiteral("story.tlv"), {});
+        const QString path = large.write(QStringLiteral("story.tlv"), {});
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         qint64 written = 0;
@@ -40,18 +40,18 @@ struct SizedStories final {
             written += file.write(block);
         file.close();
         large.session.setStoryPath(path);
-        large.AgeFiles();
+        large.ageFiles();
         // The page before the last one, so a page follows it as in the small story.
         largeOffset = written - 2 * page.size() + 1;
 
-        TurnAt(small, 1);
-        TurnAt(large, largeOffset);
+        turnAt(small, 1);
+        turnAt(large, largeOffset);
     }
 
-    static void TurnAt(BenchStory& story, qint64 offset)
+    static void turnAt(BenchStory& story, qint64 offset)
     {
         story.session.setPagePosition(offset);
-        story.Turn();
+        story.turn();
     }
 
     BenchStory small;
@@ -59,28 +59,28 @@ struct SizedStories final {
     qint64 largeOffset = 1;
 };
 
-SizedStories& Stories()
+SizedStories& sizedStories()
 {
     static SizedStories stories;
     return stories;
 }
 
-void LargeStoryTolve(benchmark::State& state)
+void largeStoryTolve(benchmark::State& state)
 {
-    SizedStories& stories = Stories();
+    SizedStories& stories = sizedStories();
     for (auto _ : state)
-        SizedStories::TurnAt(stories.large, stories.largeOffset);
+        SizedStories::turnAt(stories.large, stories.largeOffset);
 }
 
-void SmallStoryBaseline(benchmark::State& state)
+void smallStoryBaseline(benchmark::State& state)
 {
-    SizedStories& stories = Stories();
+    SizedStories& stories = sizedStories();
     for (auto _ : state)
-        SizedStories::TurnAt(stories.small, 1);
+        SizedStories::turnAt(stories.small, 1);
 }
 
 const bool Registered = [] {
-    RegisterPair("PageNearEndOf100MB", LargeStoryTolve, SmallStoryBaseline, 1.1, 15);
+    registerPair("PageNearEndOf100MB", largeStoryTolve, smallStoryBaseline, 1.1, 15);
     return true;
 }();
 

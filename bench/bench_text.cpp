@@ -17,15 +17,15 @@ constexpr int LineLength = 40;
 // The pixels "space=2" puts after every character.
 constexpr double CharSpacingPixels = 2;
 
-const QStringList& PageText()
+const QStringList& pageText()
 {
-    static const QStringList lines = JapaneseLines(PageLines, LineLength);
+    static const QStringList lines = japaneseLines(PageLines, LineLength);
     return lines;
 }
 
-const QStringList& DocumentText()
+const QStringList& documentText()
 {
-    static const QStringList lines = JapaneseLines(DocumentLines, LineLength);
+    static const QStringList lines = japaneseLines(DocumentLines, LineLength);
     return lines;
 }
 
@@ -35,25 +35,25 @@ struct TextStory final {
     explicit TextStory(const QByteArray& story, const QByteArray& document = {})
     {
         if (!document.isEmpty())
-            bench.Write(QStringLiteral("doc.txt"), document);
-        bench.SetStory(story);
+            bench.write(QStringLiteral("doc.txt"), document);
+        bench.setStory(story);
         // The first turn finds the font and fills the glyph cache.
-        bench.Turn();
+        bench.turn();
     }
     BenchStory bench;
 };
 
-void TurnPages(benchmark::State& state, TextStory& story)
+void turnPages(benchmark::State& state, TextStory& story)
 {
     for (auto _ : state)
-        story.bench.Turn();
+        story.bench.turn();
 }
 
 // One text per character, each placed after the one before and the extra
 // space, as spaced printing does.
-void DrawCharacters(benchmark::State& state, const QStringList& lines)
+void drawCharacters(benchmark::State& state, const QStringList& lines)
 {
-    DrawPageWithQt(state, lines, [](QPainter& painter, const QFontMetricsF& metrics, const QString& line, double baseline) {
+    drawPageWithQt(state, lines, [](QPainter& painter, const QFontMetricsF& metrics, const QString& line, double baseline) {
         double x = 0;
         for (const QChar character : line) {
             const QString text(character);
@@ -63,38 +63,38 @@ void DrawCharacters(benchmark::State& state, const QStringList& lines)
     });
 }
 
-void TextPageTolve(benchmark::State& state)
+void textPageTolve(benchmark::State& state)
 {
-    static TextStory story(StoryBytes(PageText()));
-    TurnPages(state, story);
+    static TextStory story(storyBytes(pageText()));
+    turnPages(state, story);
 }
-void TextPageBaseline(benchmark::State& state)
+void textPageBaseline(benchmark::State& state)
 {
-    DrawLinesWithQt(state, PageText());
+    drawLinesWithQt(state, pageText());
 }
-void SpacedTextPageTolve(benchmark::State& state)
+void spacedTextPageTolve(benchmark::State& state)
 {
-    static TextStory story(StoryBytes(QStringList { QStringLiteral("space=2,0") } + PageText()));
-    TurnPages(state, story);
+    static TextStory story(storyBytes(QStringList { QStringLiteral("space=2,0") } + pageText()));
+    turnPages(state, story);
 }
-void SpacedTextPageBaseline(benchmark::State& state)
+void spacedTextPageBaseline(benchmark::State& state)
 {
-    DrawCharacters(state, PageText());
+    drawCharacters(state, pageText());
 }
-void DocumentPageTolve(benchmark::State& state)
+void documentPageTolve(benchmark::State& state)
 {
-    static TextStory story(StoryBytes({ QStringLiteral("doc=doc.txt") }), StoryBytes(DocumentText()));
-    TurnPages(state, story);
+    static TextStory story(storyBytes({ QStringLiteral("doc=doc.txt") }), storyBytes(documentText()));
+    turnPages(state, story);
 }
-void DocumentPageBaseline(benchmark::State& state)
+void documentPageBaseline(benchmark::State& state)
 {
-    DrawLinesWithQt(state, DocumentText());
+    drawLinesWithQt(state, documentText());
 }
 
 const bool Registered = [] {
-    RegisterPair("TextPage", TextPageTolve, TextPageBaseline, 1.3);
-    RegisterPair("SpacedTextPage", SpacedTextPageTolve, SpacedTextPageBaseline, 1.3);
-    RegisterPair("DocumentPage", DocumentPageTolve, DocumentPageBaseline, 1.3);
+    registerPair("TextPage", textPageTolve, textPageBaseline, 1.3);
+    registerPair("SpacedTextPage", spacedTextPageTolve, spacedTextPageBaseline, 1.3);
+    registerPair("DocumentPage", documentPageTolve, documentPageBaseline, 1.3);
     return true;
 }();
 

@@ -24,7 +24,7 @@ class FirstPaint final : public QObject {
 public:
     explicit FirstPaint(QWidget& widget) { widget.installEventFilter(this); }
 
-    void Wait() const
+    void wait() const
     {
         while (!m_painted)
             QCoreApplication::processEvents();
@@ -44,26 +44,26 @@ private:
 
 // A title page as stories begin: a colour, a place and a title. The cost of
 // pages full of text is what the text cases measure.
-QByteArray FirstPageStory()
+QByteArray firstPageStory()
 {
-    return StoryBytes(QStringList { QStringLiteral("color=FFFFFF,000000"), QStringLiteral("cls"),
+    return storyBytes(QStringList { QStringLiteral("color=FFFFFF,000000"), QStringLiteral("cls"),
                           QStringLiteral("loc=2,1"), QStringLiteral("トルヴェへようこそ。"), QStringLiteral("//") }
-        + JapaneseLines(30, 40));
+        + japaneseLines(30, 40));
 }
 
 struct WindowStory final {
-    WindowStory() { bench.SetStory(FirstPageStory()); }
+    WindowStory() { bench.setStory(firstPageStory()); }
     BenchStory bench;
 };
 
-WindowStory& TheWindowStory()
+WindowStory& theWindowStory()
 {
     static WindowStory story;
     return story;
 }
 
 // Drops the closed windows between two openings, off the clock.
-void Discard(benchmark::State& state, std::unique_ptr<QWidget>& window)
+void discard(benchmark::State& state, std::unique_ptr<QWidget>& window)
 {
     state.PauseTiming();
     window.reset();
@@ -72,30 +72,30 @@ void Discard(benchmark::State& state, std::unique_ptr<QWidget>& window)
 }
 
 // What the viewer's start does once it knows its story.
-void ViewerWindowTolve(benchmark::State& state)
+void viewerWindowTolve(benchmark::State& state)
 {
-    const StorySession& story = TheWindowStory().bench.session;
+    const StorySession& story = theWindowStory().bench.session;
     for (auto _ : state) {
         auto window = std::make_unique<ViewerWindow>(story.settings(), story.storyPath());
-        const FramePlace place = startupFramePlace(story.settings(), window->ScreenOf());
-        window->MoveAndResize(place.left, place.top, place.width, place.height);
-        const FirstPaint painted(window->PageWidget());
+        const FramePlace place = startupFramePlace(story.settings(), window->screenOf());
+        window->moveAndResize(place.left, place.top, place.width, place.height);
+        const FirstPaint painted(window->pageWidget());
         window->show();
-        painted.Wait();
+        painted.wait();
         std::unique_ptr<QWidget> shown = std::move(window);
-        Discard(state, shown);
+        discard(state, shown);
     }
 }
 
-void BareWindowBaseline(benchmark::State& state)
+void bareWindowBaseline(benchmark::State& state)
 {
     for (auto _ : state) {
         auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
         window->setGeometry(0, 0, 640, 480);
         const FirstPaint painted(*window);
         window->show();
-        painted.Wait();
-        Discard(state, window);
+        painted.wait();
+        discard(state, window);
     }
 }
 
@@ -125,24 +125,24 @@ protected:
     }
 
 private:
-    QImage m_page = BaselineImage();
+    QImage m_page = baselineImage();
 };
 
-void ImageWindowFloor(benchmark::State& state)
+void imageWindowFloor(benchmark::State& state)
 {
-    const QFont font = BaseFont(TheWindowStory().bench);
+    const QFont font = baseFont(theWindowStory().bench);
     for (auto _ : state) {
         std::unique_ptr<QWidget> window = std::make_unique<ImageWindow>(font);
         const FirstPaint painted(*window);
         window->show();
-        painted.Wait();
-        Discard(state, window);
+        painted.wait();
+        discard(state, window);
     }
 }
 
 const bool Registered = [] {
-    RegisterPair("ViewerWindowFirstPage", ViewerWindowTolve, BareWindowBaseline, 1.2);
-    RegisterFloor("ViewerWindowFirstPage", ImageWindowFloor);
+    registerPair("ViewerWindowFirstPage", viewerWindowTolve, bareWindowBaseline, 1.2);
+    registerFloor("ViewerWindowFirstPage", imageWindowFloor);
     return true;
 }();
 

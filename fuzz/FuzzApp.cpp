@@ -19,13 +19,13 @@ namespace tolve {
 
 namespace {
 
-void Quiet(QtMsgType, const QMessageLogContext&, const QString&)
+void quiet(QtMsgType, const QMessageLogContext&, const QString&)
 {
 }
 
 // Scratch files go to a memory file system when there is one: on a disk,
 // truncating and writing them cost more than most inputs' own work.
-QString ScratchTemplate()
+QString scratchTemplate()
 {
     const QFileInfo memory(QStringLiteral("/dev/shm"));
     if (memory.isDir() && memory.isWritable())
@@ -33,10 +33,10 @@ QString ScratchTemplate()
     return QDir::tempPath() + QStringLiteral("/tolve-fuzz-XXXXXX");
 }
 
-QString ScratchPath(const QString& name)
+QString scratchPath(const QString& name)
 {
-    static const QString folder = FuzzScratchFolder() + u'/';
-    return name.isEmpty() ? FuzzScratchFolder() : folder + name;
+    static const QString folder = fuzzScratchFolder() + u'/';
+    return name.isEmpty() ? fuzzScratchFolder() : folder + name;
 }
 
 // The files' times count up from here, 2000-01-01; the folders' lie in the
@@ -51,7 +51,7 @@ struct Written final {
     FileStamp stamp;
 };
 
-QHash<QString, Written>& WrittenFiles()
+QHash<QString, Written>& writtenFiles()
 {
     static QHash<QString, Written> files;
     return files;
@@ -59,10 +59,10 @@ QHash<QString, Written>& WrittenFiles()
 
 // Whether the file still is what the last write left: code under test may
 // have saved over it since.
-bool Unchanged(const QString& path, const QByteArray& bytes)
+bool unchanged(const QString& path, const QByteArray& bytes)
 {
-    const auto written = WrittenFiles().constFind(path);
-    return written != WrittenFiles().cend() && written->bytes == bytes && StampOf(path) == written->stamp;
+    const auto written = writtenFiles().constFind(path);
+    return written != writtenFiles().cend() && written->bytes == bytes && stampOf(path) == written->stamp;
 }
 
 } // namespace
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     if (app)
         return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(Quiet);
+    qInstallMessageHandler(quiet);
     static int argc = 1;
     static char name[] = "tolve-fuzz";
     static char* argv[] = { name, nullptr };
@@ -82,29 +82,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-QString FuzzScratchFolder()
+QString fuzzScratchFolder()
 {
-    static QTemporaryDir folder(ScratchTemplate());
+    static QTemporaryDir folder(scratchTemplate());
     return folder.path();
 }
 
-QString WriteScratchFile(const QString& name, const QByteArray& bytes)
+QString writeScratchFile(const QString& name, const QByteArray& bytes)
 {
-    const QString path = ScratchPath(name);
-    if (Unchanged(path, bytes))
+    const QString path = scratchPath(name);
+    if (unchanged(path, bytes))
         return path;
-    if (!WrittenFiles().contains(path))
+    if (!writtenFiles().contains(path))
         QDir().mkpath(QFileInfo(path).path());
     // Through the system calls: Qt's files and times cost as much again as
     // the writing itself.
     const QByteArray native = QFile::encodeName(path);
     const int file = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0)
-        FuzzFailure("cannot write a scratch file");
+        fuzzFailure("cannot write a scratch file");
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
         if (written <= 0)
-            FuzzFailure("cannot write a scratch file");
+            fuzzFailure("cannot write a scratch file");
         done += written;
     }
     // Dated in the past, as the files of a story are, so that the caches
@@ -114,31 +114,31 @@ QString WriteScratchFile(const QString& name, const QByteArray& bytes)
     const struct timespec when { FilesStart + ++writes, 0 };
     const struct timespec times[2] { when, when };
     if (::futimens(file, times) != 0)
-        FuzzFailure("cannot date a scratch file");
-    const FileStamp stamp = StampOfOpenFile(file);
-    if (stamp == WrittenFiles().value(path).stamp)
-        FuzzFailure("a scratch file kept its stamp through a write");
-    WrittenFiles().insert(path, Written { bytes, stamp });
+        fuzzFailure("cannot date a scratch file");
+    const FileStamp stamp = stampOfOpenFile(file);
+    if (stamp == writtenFiles().value(path).stamp)
+        fuzzFailure("a scratch file kept its stamp through a write");
+    writtenFiles().insert(path, Written { bytes, stamp });
     ::close(file);
     return path;
 }
 
-void RemoveScratchFile(const QString& name)
+void removeScratchFile(const QString& name)
 {
-    const QString path = ScratchPath(name);
+    const QString path = scratchPath(name);
     // Only what was written here can be there.
-    if (WrittenFiles().remove(path))
+    if (writtenFiles().remove(path))
         QFile::remove(path);
 }
 
-void DateScratchFolder(const QString& name, int contents)
+void dateScratchFolder(const QString& name, int contents)
 {
     // Before the files' times, which count up from FilesStart.
     const struct timespec when { FilesStart - 86400 + contents, 0 };
     const struct timespec times[2] { when, when };
-    const QByteArray path = QFile::encodeName(ScratchPath(name));
+    const QByteArray path = QFile::encodeName(scratchPath(name));
     if (::utimensat(AT_FDCWD, path.constData(), times, 0) != 0)
-        FuzzFailure("cannot date a scratch folder");
+        fuzzFailure("cannot date a scratch folder");
 }
 
 } // namespace tolve

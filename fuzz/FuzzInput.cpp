@@ -7,22 +7,22 @@
 
 namespace tolve {
 
-uint8_t FuzzInput::Byte()
+uint8_t FuzzInput::byte()
 {
     if (m_pos >= m_bytes.size())
         return 0;
     return uint8_t(m_bytes[m_pos++]);
 }
 
-int32_t FuzzInput::Int32()
+int32_t FuzzInput::int32()
 {
     uint32_t value = 0;
     for (int i = 0; i < 4; ++i)
-        value |= uint32_t(Byte()) << (8 * i);
+        value |= uint32_t(byte()) << (8 * i);
     return int32_t(value);
 }
 
-QList<QByteArray> FuzzInput::RestParts(QByteArrayView separator) const
+QList<QByteArray> FuzzInput::restParts(QByteArrayView separator) const
 {
     QList<QByteArray> parts;
     QByteArrayView rest = m_bytes.sliced(m_pos);
@@ -37,12 +37,12 @@ QList<QByteArray> FuzzInput::RestParts(QByteArrayView separator) const
     }
 }
 
-bool FuzzInput::IsSampled(int oneIn) const
+bool FuzzInput::isSampled(int oneIn) const
 {
     return qHash(m_bytes, 0) % size_t(oneIn) == 0;
 }
 
-void FuzzFailure(const char* what)
+void fuzzFailure(const char* what)
 {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();

@@ -19,16 +19,16 @@ public:
     }
 
     // 0 once the bytes are used up.
-    uint8_t Byte();
-    int32_t Int32();
+    uint8_t byte();
+    int32_t int32();
 
-    QByteArray Rest() const { return m_bytes.sliced(m_pos).toByteArray(); }
-    QList<QByteArray> RestParts(QByteArrayView separator) const;
+    QByteArray rest() const { return m_bytes.sliced(m_pos).toByteArray(); }
+    QList<QByteArray> restParts(QByteArrayView separator) const;
 
     // Whether this input is one of about one in oneIn that also take the
     // slow checks (files on disk, the trace's format). Decided by the bytes
     // alone, so that a finding reproduces from its input.
-    bool IsSampled(int oneIn) const;
+    bool isSampled(int oneIn) const;
 
 private:
     QByteArrayView m_bytes;
@@ -39,6 +39,6 @@ private:
 inline constexpr char PartSeparator[] = "|@|";
 
 // Stops the run so that libFuzzer records the input, with a reason.
-[[noreturn]] void FuzzFailure(const char* what);
+[[noreturn]] void fuzzFailure(const char* what);
 
 } // namespace tolve

@@ -5,7 +5,7 @@
 
 namespace tolve {
 
-qint64 ClaimedPixels(const QByteArray& file)
+qint64 claimedPixels(const QByteArray& file)
 {
     QBuffer buffer;
     buffer.setData(file);

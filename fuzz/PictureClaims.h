@@ -9,6 +9,6 @@ namespace tolve {
 // that can be read; asked of a reader of its own, which decides by the bytes
 // alone as the picture loader does. The targets leave out pictures that
 // claim many pixels and would only be slow to decode.
-qint64 ClaimedPixels(const QByteArray& file);
+qint64 claimedPixels(const QByteArray& file);
 
 } // namespace tolve

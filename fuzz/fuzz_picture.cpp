@@ -34,27 +34,27 @@ constexpr qint64 MaxFuzzedPixels = qint64(1024) * 1024;
 constexpr int MaxBlockWidth = 64;
 constexpr int MaxBlockHeight = 48;
 
-qint64 Pixels(QSize size)
+qint64 pixels(QSize size)
 {
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
 
-void CheckLoaded(const LoadSurface& load, bool loaded)
+void checkLoaded(const LoadSurface& load, bool loaded)
 {
     if (loaded == load.isEmpty())
-        FuzzFailure("the loader's answer and its surface disagree");
+        fuzzFailure("the loader's answer and its surface disagree");
     if (!loaded)
         return;
     const QImage& image = load.image();
-    if (Pixels(image.size()) > LoadSurface::MaxPixels)
-        FuzzFailure("a picture larger than a page was loaded");
+    if (pixels(image.size()) > LoadSurface::MaxPixels)
+        fuzzFailure("a picture larger than a page was loaded");
     if (image.format() != QImage::Format_RGB32)
-        FuzzFailure("a loaded picture is not in the surface's format");
-    if (load.WidthTwips() != image.width() * TwipsPerPixel || load.HeightTwips() != image.height() * TwipsPerPixel)
-        FuzzFailure("the size in twips is not the pixels' size");
+        fuzzFailure("a loaded picture is not in the surface's format");
+    if (load.widthTwips() != image.width() * TwipsPerPixel || load.heightTwips() != image.height() * TwipsPerPixel)
+        fuzzFailure("the size in twips is not the pixels' size");
 }
 
-void CheckRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
+void checkRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
 {
     const int timesX = 1 + times % 16;
     const int timesY = 1 + times / 16;
@@ -70,7 +70,7 @@ void CheckRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
     load.repeat(lefts, tops, cellWidth, cellHeight, MaxBlockWidth, MaxBlockHeight);
     const QSize expected(std::min(timesX * cellWidth, MaxBlockWidth), std::min(timesY * cellHeight, MaxBlockHeight));
     if (load.image().size() != expected)
-        FuzzFailure("a repeated picture is not the block asked for");
+        fuzzFailure("a repeated picture is not the block asked for");
 }
 
 } // namespace
@@ -78,25 +78,25 @@ void CheckRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    const QString name = QString::fromLatin1(Names[input.Byte() % std::size(Names)]);
-    const uint8_t times = input.Byte();
-    const uint8_t cell = input.Byte();
-    const QByteArray file = input.Rest();
+    const QString name = QString::fromLatin1(Names[input.byte() % std::size(Names)]);
+    const uint8_t times = input.byte();
+    const uint8_t cell = input.byte();
+    const QByteArray file = input.rest();
     // Asked of the bytes in memory: asking it of the file by its name cost
     // a sixth of the time, in opening the file and in picking a reader by
     // the suffix first.
-    const qint64 claimed = ClaimedPixels(file);
+    const qint64 claimed = claimedPixels(file);
     if (claimed > MaxFuzzedPixels && claimed <= LoadSurface::MaxPixels)
         return 0;
     const bool claimsTooMany = claimed > LoadSurface::MaxPixels;
-    const QString path = WriteScratchFile(name, file);
+    const QString path = writeScratchFile(name, file);
     LoadSurface load(TwipsPerPixel, TwipsPerPixel);
-    const bool loaded = load.Load(path);
+    const bool loaded = load.load(path);
     if (loaded && claimsTooMany)
-        FuzzFailure("a picture claiming more pixels than a page was not refused");
-    CheckLoaded(load, loaded);
+        fuzzFailure("a picture claiming more pixels than a page was not refused");
+    checkLoaded(load, loaded);
     if (loaded)
-        CheckRepeat(load, times, cell);
+        checkRepeat(load, times, cell);
     return 0;
 }
 

@@ -35,18 +35,18 @@ constexpr int DiskSample = 32;
 // this many goes through it, the others set their one key in memory.
 constexpr int SaveSettingsSample = 4;
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        FuzzFailure("the saved file cannot be read");
+        fuzzFailure("the saved file cannot be read");
     return file.readAll();
 }
 
 // The lines of a file as a reader sees them, as views into its text: a
 // string for each line was an allocation apiece, which the sanitizer makes
 // dear.
-QList<QStringView> TextLines(const QString& text)
+QList<QStringView> textLines(const QString& text)
 {
     QList<QStringView> lines;
     qsizetype start = 0;
@@ -63,15 +63,15 @@ QList<QStringView> TextLines(const QString& text)
 }
 
 // The text of a file as a reader decodes it.
-QString FileText(const QByteArray& bytes, TextEncoding encoding)
+QString fileText(const QByteArray& bytes, TextEncoding encoding)
 {
     // The byte-order mark is the file's, not part of its first line.
     const QByteArrayView content = QByteArrayView(bytes).startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
                                                                                       : QByteArrayView(bytes);
-    return DecodeKeepingBytes(content, encoding);
+    return decodeKeepingBytes(content, encoding);
 }
 
-bool IsEntryOf(QStringView line, const QString& key)
+bool isEntryOf(QStringView line, const QString& key)
 {
     const qsizetype equals = line.indexOf(u'=');
     return equals >= 0 && line.first(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
@@ -79,7 +79,7 @@ bool IsEntryOf(QStringView line, const QString& key)
 
 // Whether the new lines are the old ones with the key's entry replaced in
 // place, or added, perhaps under a new section header.
-bool OnlyEntryChanged(const QList<QStringView>& before, const QList<QStringView>& after, const QString& key)
+bool onlyEntryChanged(const QList<QStringView>& before, const QList<QStringView>& after, const QString& key)
 {
     qsizetype head = 0;
     while (head < before.size() && head < after.size() && before[head] == after[head])
@@ -92,30 +92,30 @@ bool OnlyEntryChanged(const QList<QStringView>& before, const QList<QStringView>
     const QList<QStringView> added = after.mid(head, after.size() - head - tail);
     if (removed.size() > 1 || added.size() > 2)
         return false;
-    if (removed.size() == 1 && !IsEntryOf(removed[0], key))
+    if (removed.size() == 1 && !isEntryOf(removed[0], key))
         return false;
     if (added.isEmpty())
         return removed.isEmpty(); // the same value again
-    if (!IsEntryOf(added.back(), key))
+    if (!isEntryOf(added.back(), key))
         return false;
     return added.size() == 1 || (removed.isEmpty() && added[0].compare(u'[' + Section + u']', Qt::CaseInsensitive) == 0);
 }
 
 // Bytes no character holds are kept, as in the values the viewer reads.
-QString ValueFrom(QByteArray bytes, bool cp932)
+QString valueFrom(QByteArray bytes, bool cp932)
 {
     // No text the viewer holds has a line break in it. They go before
     // decoding, which must not see the bytes around them joined.
     bytes.replace('\r', QByteArray());
     bytes.replace('\n', QByteArray());
-    return DecodeKeepingBytes(bytes, cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8);
+    return decodeKeepingBytes(bytes, cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8);
 }
 
 // Kept bytes go out as themselves; in a file turned into UTF-8 a few of them
 // in a row can spell a character, which is what then reads back.
-bool ReadsBackAsItself(const QString& value, TextEncoding encoding)
+bool readsBackAsItself(const QString& value, TextEncoding encoding)
 {
-    return !HoldsKeptBytes(value) || DecodeKeepingBytes(EncodeText(value, encoding), encoding) == value;
+    return !holdsKeptBytes(value) || decodeKeepingBytes(encodeText(value, encoding), encoding) == value;
 }
 
 // What a text of the old file reads as once the save has turned the file
@@ -123,14 +123,14 @@ bool ReadsBackAsItself(const QString& value, TextEncoding encoding)
 // line's do; where a few in a row spell a character of the new encoding,
 // the reader sees that character, and no encoding could keep both those
 // bytes and the typed text that asked for the change.
-QString AsReencoded(const QString& text, TextEncoding encoding)
+QString asReencoded(const QString& text, TextEncoding encoding)
 {
-    return ReadsBackAsItself(text, encoding) ? text : DecodeKeepingBytes(EncodeText(text, encoding), encoding);
+    return readsBackAsItself(text, encoding) ? text : decodeKeepingBytes(encodeText(text, encoding), encoding);
 }
 
 // Values are cut to a budget of bytes in the file's encoding; when a save
 // turns the file into UTF-8, a value longer than that is cut elsewhere.
-bool SameValue(const QString& before, const QString& after, bool reencoded)
+bool sameValue(const QString& before, const QString& after, bool reencoded)
 {
     if (before == after)
         return true;
@@ -138,82 +138,82 @@ bool SameValue(const QString& before, const QString& after, bool reencoded)
 }
 
 // The key set in memory; what a save would write.
-QByteArray CheckOneKey(const QByteArray& before, const QString& key, const QString& other, const QString& value)
+QByteArray checkOneKey(const QByteArray& before, const QString& key, const QString& other, const QString& value)
 {
-    const ProfileFile old = ProfileFile::FromBytes(before);
+    const ProfileFile old = ProfileFile::fromBytes(before);
     // A copy, not a second parse: parsing is most of what an input costs.
     ProfileFile profile = old;
-    profile.WriteString(Section, key, value);
-    const QByteArray after = profile.SavedBytes();
-    const TextEncoding beforeEncoding = DetectEncoding(before);
-    const TextEncoding afterEncoding = DetectEncoding(after);
-    const ProfileFile saved = ProfileFile::FromBytes(after);
-    const QString read = saved.ReadString(Section, key, QStringLiteral("\x01"));
-    if (!ReadsBackAsItself(value, afterEncoding)) {
+    profile.writeString(Section, key, value);
+    const QByteArray after = profile.savedBytes();
+    const TextEncoding beforeEncoding = detectEncoding(before);
+    const TextEncoding afterEncoding = detectEncoding(after);
+    const ProfileFile saved = ProfileFile::fromBytes(after);
+    const QString read = saved.readString(Section, key, QStringLiteral("\x01"));
+    if (!readsBackAsItself(value, afterEncoding)) {
         // What the bytes spell, checked no further.
-    } else if (EncodeText(value, afterEncoding).size() <= ProfileFile::MaxValueBytes) {
+    } else if (encodeText(value, afterEncoding).size() <= ProfileFile::MaxValueBytes) {
         if (read != value)
-            FuzzFailure("the key does not read back as written");
+            fuzzFailure("the key does not read back as written");
     } else if (!value.startsWith(read)) {
-        FuzzFailure("a long value does not read back as its start");
+        fuzzFailure("a long value does not read back as its start");
     }
     const bool reencoded = beforeEncoding != afterEncoding;
-    const auto asSaved = [&](const QString& text) { return reencoded ? AsReencoded(text, afterEncoding) : text; };
+    const auto asSaved = [&](const QString& text) { return reencoded ? asReencoded(text, afterEncoding) : text; };
     if (other.compare(key, Qt::CaseInsensitive) != 0
-        && !SameValue(asSaved(old.ReadString(Section, other, QStringLiteral("\x01"))),
-            saved.ReadString(Section, other, QStringLiteral("\x01")), reencoded))
-        FuzzFailure("another key changed");
-    const QString beforeText = asSaved(FileText(before, beforeEncoding));
-    const QString afterText = FileText(after, afterEncoding);
-    if (!OnlyEntryChanged(TextLines(beforeText), TextLines(afterText), key))
-        FuzzFailure("a line other than the key's changed");
+        && !sameValue(asSaved(old.readString(Section, other, QStringLiteral("\x01"))),
+            saved.readString(Section, other, QStringLiteral("\x01")), reencoded))
+        fuzzFailure("another key changed");
+    const QString beforeText = asSaved(fileText(before, beforeEncoding));
+    const QString afterText = fileText(after, afterEncoding);
+    if (!onlyEntryChanged(textLines(beforeText), textLines(afterText), key))
+        fuzzFailure("a line other than the key's changed");
     return after;
 }
 
 // The same change through a file on disk writes what memory said it would.
-void CheckOneKeyOnDisk(const QByteArray& before, const QString& key, const QString& value, const QByteArray& after)
+void checkOneKeyOnDisk(const QByteArray& before, const QString& key, const QString& value, const QByteArray& after)
 {
-    const QString path = WriteScratchFile(QStringLiteral("tolve.ini"), before);
+    const QString path = writeScratchFile(QStringLiteral("tolve.ini"), before);
     ProfileFile profile(path);
-    profile.WriteString(Section, key, value);
-    if (!profile.Save())
-        FuzzFailure("the settings file could not be saved");
-    if (ReadAll(path) != after)
-        FuzzFailure("the saved file differs from what a save in memory gives");
-    if (ProfileFile(path).ReadString(Section, key, {}) != ProfileFile::FromBytes(after).ReadString(Section, key, {}))
-        FuzzFailure("the saved file reads otherwise than its bytes in memory");
+    profile.writeString(Section, key, value);
+    if (!profile.save())
+        fuzzFailure("the settings file could not be saved");
+    if (readAll(path) != after)
+        fuzzFailure("the saved file differs from what a save in memory gives");
+    if (ProfileFile(path).readString(Section, key, {}) != ProfileFile::fromBytes(after).readString(Section, key, {}))
+        fuzzFailure("the saved file reads otherwise than its bytes in memory");
 }
 
-void CheckAllSettings(const QString& path, const QString& value, FuzzInput& input)
+void checkAllSettings(const QString& path, const QString& value, FuzzInput& input)
 {
     const FixedScreen screen(1024, 768, 96);
     Settings state;
-    const int width = int16_t(input.Int32());
-    const int height = int16_t(input.Int32());
+    const int width = int16_t(input.int32());
+    const int height = int16_t(input.int32());
     state.frame = QSize(width, height);
-    state.centred = (input.Byte() & 1) != 0;
-    state.colour256 = (input.Byte() & 1) != 0;
-    state.pageSound = (input.Byte() & 1) != 0;
+    state.centred = (input.byte() & 1) != 0;
+    state.colour256 = (input.byte() & 1) != 0;
+    state.pageSound = (input.byte() & 1) != 0;
     state.fontName = value;
-    const float size = float(input.Int32()) / 256;
+    const float size = float(input.int32()) / 256;
     state.fontSize = std::isfinite(size) ? size : 16;
     state.startFile = value + QStringLiteral(".tlv");
     if (!saveSettings(state, path))
-        FuzzFailure("the settings could not be saved");
+        fuzzFailure("the settings could not be saved");
 
     const Settings read = loadSettings(path, screen, QStringLiteral("tolve"));
     if (read.frame != state.frame || read.centred != state.centred || read.colour256 != state.colour256
         || read.pageSound != state.pageSound)
-        FuzzFailure("a number setting does not read back as written");
+        fuzzFailure("a number setting does not read back as written");
     if (std::abs(read.fontSize - state.fontSize) > std::abs(state.fontSize) * 1e-6f)
-        FuzzFailure("the font size does not read back as written");
+        fuzzFailure("the font size does not read back as written");
     const auto fits = [](const QString& text) { return text.toUtf8().size() <= ProfileFile::MaxValueBytes / 3; };
     // As for one key: kept bytes that spell a character of the saved file's
     // encoding read back as that character.
-    const bool keptBytesReadBack = ReadsBackAsItself(value, DetectEncoding(ReadAll(path)));
+    const bool keptBytesReadBack = readsBackAsItself(value, detectEncoding(readAll(path)));
     if (fits(state.startFile) && keptBytesReadBack
         && (read.fontName != state.fontName || read.startFile != state.startFile))
-        FuzzFailure("a text setting does not read back as written");
+        fuzzFailure("a text setting does not read back as written");
 }
 
 } // namespace
@@ -221,20 +221,20 @@ void CheckAllSettings(const QString& path, const QString& value, FuzzInput& inpu
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    const uint8_t mode = input.Byte();
-    const QList<QByteArray> parts = input.RestParts(PartSeparator);
+    const uint8_t mode = input.byte();
+    const QList<QByteArray> parts = input.restParts(PartSeparator);
     const QByteArray before = parts.value(0);
-    const QString value = ValueFrom(parts.value(1), mode & 0x40);
-    if (mode & 0x80 && input.IsSampled(SaveSettingsSample)) {
+    const QString value = valueFrom(parts.value(1), mode & 0x40);
+    if (mode & 0x80 && input.isSampled(SaveSettingsSample)) {
         FuzzInput numbers(reinterpret_cast<const uint8_t*>(parts.value(2).constData()), size_t(parts.value(2).size()));
-        CheckAllSettings(WriteScratchFile(QStringLiteral("tolve.ini"), before), value, numbers);
+        checkAllSettings(writeScratchFile(QStringLiteral("tolve.ini"), before), value, numbers);
         return 0;
     }
     const QString key = QString::fromLatin1(Keys[mode & 7]);
     const QString other = QString::fromLatin1(Keys[(mode >> 3) & 7]);
-    const QByteArray after = CheckOneKey(before, key, other, value);
-    if (input.IsSampled(DiskSample))
-        CheckOneKeyOnDisk(before, key, value, after);
+    const QByteArray after = checkOneKey(before, key, other, value);
+    if (input.isSampled(DiskSample))
+        checkOneKeyOnDisk(before, key, value, after);
     return 0;
 }
 

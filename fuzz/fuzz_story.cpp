@@ -52,24 +52,24 @@ constexpr int SubfolderFile = 4;
 // turns of an input (its viewer's run) instead of read for every file
 // reference; the subfolder always exists, so it never changes the outer
 // folder either.
-QString LayOut(const QList<QByteArray>& parts)
+QString layOut(const QList<QByteArray>& parts)
 {
-    static const bool subfolder = QDir(FuzzScratchFolder()).mkpath(QStringLiteral("sub"));
+    static const bool subfolder = QDir(fuzzScratchFolder()).mkpath(QStringLiteral("sub"));
     if (!subfolder)
-        FuzzFailure("cannot make the scratch subfolder");
-    const QString story = WriteScratchFile(QStringLiteral("story.tlv"), parts.value(0));
+        fuzzFailure("cannot make the scratch subfolder");
+    const QString story = writeScratchFile(QStringLiteral("story.tlv"), parts.value(0));
     int present = 0;
     for (int i = 0; i < int(std::size(FileNames)); ++i) {
         const QString name = QString::fromLatin1(FileNames[i]);
         if (i + 1 < parts.size()) {
-            WriteScratchFile(name, parts[i + 1]);
+            writeScratchFile(name, parts[i + 1]);
             present |= 1 << i;
         } else {
-            RemoveScratchFile(name);
+            removeScratchFile(name);
         }
     }
-    DateScratchFolder(QString(), present & ~(1 << SubfolderFile));
-    DateScratchFolder(QStringLiteral("sub"), present >> SubfolderFile);
+    dateScratchFolder(QString(), present & ~(1 << SubfolderFile));
+    dateScratchFolder(QStringLiteral("sub"), present >> SubfolderFile);
     return story;
 }
 
@@ -77,15 +77,15 @@ QString LayOut(const QList<QByteArray>& parts)
 // turn once they pass the cache's budget; an input that holds one is left
 // out so that no run times out on it. The refusal of pictures larger than
 // a page has a test of its own.
-bool ClaimsManyPixels(const QByteArray& file)
+bool claimsManyPixels(const QByteArray& file)
 {
     constexpr qint64 MaxFuzzedPixels = qint64(2048) * 2048;
-    return ClaimedPixels(file) > MaxFuzzedPixels;
+    return claimedPixels(file) > MaxFuzzedPixels;
 }
 
 // Most inputs change one file of the last; reading the headers of the
 // others again took a twentieth of the time.
-bool AnyClaimsManyPixels(const QList<QByteArray>& parts)
+bool anyClaimsManyPixels(const QList<QByteArray>& parts)
 {
     struct Claim final {
         QByteArray file;
@@ -96,14 +96,14 @@ bool AnyClaimsManyPixels(const QList<QByteArray>& parts)
     for (qsizetype i = 1; i < parts.size() && i <= qsizetype(std::size(FileNames)); ++i) {
         Claim& claim = last[i - 1];
         if (claim.file != parts[i])
-            claim = Claim { parts[i], ClaimsManyPixels(parts[i]) };
+            claim = Claim { parts[i], claimsManyPixels(parts[i]) };
         if (claim.many)
             return true;
     }
     return false;
 }
 
-void CheckTrace(const QByteArray& trace)
+void checkTrace(const QByteArray& trace)
 {
     for (const QByteArray& line : trace.split('\n')) {
         if (line.isEmpty())
@@ -111,13 +111,13 @@ void CheckTrace(const QByteArray& trace)
         QJsonParseError error {};
         const QJsonDocument document = QJsonDocument::fromJson(line, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
-            FuzzFailure("a trace line is not a JSON object");
+            fuzzFailure("a trace line is not a JSON object");
     }
 }
 
 // Decoding the same pictures again for every input took a third of the
 // time; the files keep their stamps while their bytes stay the same.
-PictureCache& KeptPictures()
+PictureCache& keptPictures()
 {
     static PictureCache pictures;
     return pictures;
@@ -125,7 +125,7 @@ PictureCache& KeptPictures()
 
 // Listing the folders again for every input took a thirtieth of the time;
 // they are dated by the files they hold.
-FileCaches& KeptFileCaches()
+FileCaches& keptFileCaches()
 {
     static FileCaches files;
     return files;
@@ -134,7 +134,7 @@ FileCaches& KeptFileCaches()
 // Laying the same lines and characters out again for every input took a
 // tenth of the time; a layout depends on the font and the text alone. Never
 // destroyed, as the application is not: its runs hold Qt's font engines.
-TextLayoutCache& KeptTextLayouts()
+TextLayoutCache& keptTextLayouts()
 {
     static auto* const layouts = new TextLayoutCache;
     return *layouts;
@@ -144,12 +144,12 @@ TextLayoutCache& KeptTextLayouts()
 // before. Each write gets a new stamp, so only a write left out could do
 // that. (Comparing pixels would not do: Qt leaves the rows a cut-off bitmap
 // lacks as it found the memory, so two decodings of one file differ.)
-void CheckReadBack(const QList<QByteArray>& parts)
+void checkReadBack(const QList<QByteArray>& parts)
 {
     for (int i = 0; i < int(std::size(FileNames)) && i + 1 < parts.size(); ++i) {
-        QFile file(QDir(FuzzScratchFolder()).filePath(QString::fromLatin1(FileNames[i])));
+        QFile file(QDir(fuzzScratchFolder()).filePath(QString::fromLatin1(FileNames[i])));
         if (!file.open(QIODevice::ReadOnly) || file.readAll() != parts[i + 1])
-            FuzzFailure("a scratch file does not hold the input's bytes");
+            fuzzFailure("a scratch file does not hold the input's bytes");
     }
 }
 
@@ -158,21 +158,21 @@ void CheckReadBack(const QList<QByteArray>& parts)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    const int32_t firstPos = input.Int32();
-    const uint8_t flags = input.Byte();
+    const int32_t firstPos = input.int32();
+    const uint8_t flags = input.byte();
     // A page may start anywhere, so two turns reach every page and the
     // hand-over from one page to the next. In equal time, runs of up to two
     // turns reached as much code as runs of up to four, which spent four
     // fifths of their time on inputs of three and four turns.
-    const int turns = 1 + input.Byte() % 2;
-    const QList<QByteArray> parts = input.RestParts(PartSeparator);
-    if (AnyClaimsManyPixels(parts))
+    const int turns = 1 + input.byte() % 2;
+    const QList<QByteArray> parts = input.restParts(PartSeparator);
+    if (anyClaimsManyPixels(parts))
         return 0;
     const qint64 storySize = parts.value(0).size();
 
     // Formatting every drawing operation as JSON and parsing it back took
     // most of the time; only a sample of the inputs is traced.
-    const bool traced = input.IsSampled(TraceSample);
+    const bool traced = input.isSampled(TraceSample);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     HeadlessSetup setup;
@@ -181,29 +181,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.colorDepth = flags & 1 ? 8 : 32;
     setup.trace = traced ? &buffer : nullptr;
     setup.caches.keepPictures = !(flags & 4);
-    setup.caches.sharedPictures = &KeptPictures();
+    setup.caches.sharedPictures = &keptPictures();
     setup.caches.keepDocuments = false;
-    setup.caches.sharedFiles = &KeptFileCaches();
-    setup.sharedTextLayouts = &KeptTextLayouts();
+    setup.caches.sharedFiles = &keptFileCaches();
+    setup.sharedTextLayouts = &keptTextLayouts();
 
     Settings start = settingsWithoutFile(64, 48);
     start.colour256 = (flags & 1) != 0;
     start.pageSound = (flags & 2) != 0;
-    HeadlessViewer viewer(FixedScreen(1024, 768, 96), start, LayOut(parts), setup);
+    HeadlessViewer viewer(FixedScreen(1024, 768, 96), start, layOut(parts), setup);
     StorySession& session = viewer.session();
     session.setPagePosition(firstPos);
 
     for (int turn = 0; turn < turns; ++turn) {
-        viewer.Turn();
+        viewer.turn();
         if (session.pagePosition() < 1 || session.pagePosition() > storySize + 1)
-            FuzzFailure("the next page starts outside the story");
+            fuzzFailure("the next page starts outside the story");
         if (session.pictureTurn() < 0)
-            FuzzFailure("a negative picture turn");
+            fuzzFailure("a negative picture turn");
     }
     if (traced)
-        CheckTrace(buffer.data());
-    if (input.IsSampled(ReadBackSample))
-        CheckReadBack(parts);
+        checkTrace(buffer.data());
+    if (input.isSampled(ReadBackSample))
+        checkReadBack(parts);
     return 0;
 }
 

@@ -23,37 +23,37 @@ namespace {
 // A part as a text the viewer may hold: no line breaks, and bytes that are
 // not UTF-8 kept, as a path from the system keeps them. The line breaks go
 // before decoding, which must not see the bytes around them joined.
-QString TextOf(QByteArray part)
+QString textOf(QByteArray part)
 {
     part.replace('\r', QByteArray());
     part.replace('\n', QByteArray());
-    return DecodeKeepingBytes(part, TextEncoding::Utf8);
+    return decodeKeepingBytes(part, TextEncoding::Utf8);
 }
 
-StoryList ListFromParts(const QList<QByteArray>& parts)
+StoryList listFromParts(const QList<QByteArray>& parts)
 {
     StoryList list;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        list.Append(TextOf(parts[i + 1]), TextOf(parts[i]));
+        list.append(textOf(parts[i + 1]), textOf(parts[i]));
     return list;
 }
 
 // One input in this many also goes through a file on disk.
 constexpr int DiskSample = 16;
 
-void CheckRoundTrip(const StoryList& list, bool onDisk)
+void checkRoundTrip(const StoryList& list, bool onDisk)
 {
-    if (ParseStoryList(FormatStoryList(list)) != list)
-        FuzzFailure("a list does not read back as formatted");
+    if (parseStoryList(formatStoryList(list)) != list)
+        fuzzFailure("a list does not read back as formatted");
     if (!onDisk)
         return;
 
-    const QString listPath = QDir(FuzzScratchFolder()).filePath(QStringLiteral("tolve.lst"));
-    if (!SaveStoryList(listPath, list))
-        FuzzFailure("the list could not be saved");
-    const StoryListLoad load = LoadStoryList(listPath);
-    if (!load.Readable || load.List != list)
-        FuzzFailure("a saved list does not load back as it was");
+    const QString listPath = QDir(fuzzScratchFolder()).filePath(QStringLiteral("tolve.lst"));
+    if (!saveStoryList(listPath, list))
+        fuzzFailure("the list could not be saved");
+    const StoryListLoad load = loadStoryList(listPath);
+    if (!load.readable || load.list != list)
+        fuzzFailure("a saved list does not load back as it was");
 }
 
 } // namespace
@@ -61,21 +61,21 @@ void CheckRoundTrip(const StoryList& list, bool onDisk)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
-    const uint8_t mode = input.Byte();
+    const uint8_t mode = input.byte();
     if (mode & 1) {
-        CheckRoundTrip(ListFromParts(input.RestParts(PartSeparator)), input.IsSampled(DiskSample));
+        checkRoundTrip(listFromParts(input.restParts(PartSeparator)), input.isSampled(DiskSample));
         return 0;
     }
-    const StoryList found = ParseStoryList(input.Rest());
-    if (found.Names.size() != found.Paths.size())
-        FuzzFailure("the name and path lists differ in length");
-    for (const QStringList* texts : { &found.Names, &found.Paths }) {
+    const StoryList found = parseStoryList(input.rest());
+    if (found.names.size() != found.paths.size())
+        fuzzFailure("the name and path lists differ in length");
+    for (const QStringList* texts : { &found.names, &found.paths }) {
         for (const QString& text : *texts) {
             if (text.contains(u'\r') || text.contains(u'\n'))
-                FuzzFailure("an entry holds a line break");
+                fuzzFailure("an entry holds a line break");
         }
     }
-    CheckRoundTrip(found, input.IsSampled(DiskSample));
+    checkRoundTrip(found, input.isSampled(DiskSample));
     return 0;
 }
 

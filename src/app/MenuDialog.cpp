@@ -14,55 +14,55 @@ namespace tolve {
 
 namespace {
 
-FormTable MenuForm()
+FormTable menuForm()
 {
     using enum ControlKind;
     const FontChoice labelFont { QStringLiteral("System"), 9.75, true };
     const auto button = [](MenuRole role, const char* name, const char* caption, int32_t left, int32_t top, int tab) {
-        return MakeControl(
+        return makeControl(
             role, PushButton, QString::fromUtf8(name), QString::fromUtf8(caption), { left, top, 1335, 375 }, tab);
     };
     return { QStringLiteral("fmButton"), QStringLiteral("トルヴェ"), { 1305, 1485, 6375, 2295 },
         {
-            button(MenuRole::ChooseFile, "Command3", "ﾌｧｲﾙ選択(&F)...", 120, 240, 0).With(ControlFlag::Default),
+            button(MenuRole::ChooseFile, "Command3", "ﾌｧｲﾙ選択(&F)...", 120, 240, 0).with(ControlFlag::Default),
             button(MenuRole::ChooseFromList, "Command7", "リスト(&L)...", 120, 720, 1),
             button(MenuRole::EditList, "Command8", "リスト登録(&A)...", 120, 1200, 2),
             button(MenuRole::Options, "Command6", "環境設定(&O)...", 120, 1680, 3),
             button(MenuRole::StartAgain, "Command1", "最初から(&S)", 4920, 240, 4),
             button(MenuRole::DrawAgain, "Command2", "再表示(&R)", 4920, 720, 5),
-            button(MenuRole::Cancel, "Command4", "ｷｬﾝｾﾙ", 4920, 1200, 6).With(ControlFlag::Cancel),
+            button(MenuRole::Cancel, "Command4", "ｷｬﾝｾﾙ", 4920, 1200, 6).with(ControlFlag::Cancel),
             button(MenuRole::End, "Command5", "終了(&X)", 4920, 1680, 7),
-            MakeControl(MenuRole::Version, Label, QStringLiteral("Label1"), QStringLiteral("TOLVE32.EXE Version 1.35"),
+            makeControl(MenuRole::Version, Label, QStringLiteral("Label1"), QStringLiteral("TOLVE32.EXE Version 1.35"),
                 { 1560, 360, 3255, 255 }, 8)
-                .With(ControlFlag::Centred)
-                .WithFont(labelFont),
-            MakeControl(MenuRole::Platform, Label, QStringLiteral("Label2"), QStringLiteral("Linux 版 (Qt 6 で動作)"),
+                .with(ControlFlag::Centred)
+                .withFont(labelFont),
+            makeControl(MenuRole::Platform, Label, QStringLiteral("Label2"), QStringLiteral("Linux 版 (Qt 6 で動作)"),
                 { 1560, 840, 3255, 255 }, 9)
-                .With(ControlFlag::Centred)
-                .WithFont(labelFont),
-            MakeControl(MenuRole::Picture, Image, QStringLiteral("Image1"), QString(), { 3000, 1440, 480, 480 }),
+                .with(ControlFlag::Centred)
+                .withFont(labelFont),
+            makeControl(MenuRole::Picture, Image, QStringLiteral("Image1"), QString(), { 3000, 1440, 480, 480 }),
         } };
 }
 
 } // namespace
 
 MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
-    : FormDialog(&owner, MenuForm(), screen)
+    : FormDialog(&owner, menuForm(), screen)
     , m_context(context)
     , m_files(files)
 {
-    ScaleFormToFont(*this);
-    PlaceNearOwner(*this, owner);
-    m_picture.setPixmap(MenuPicture());
+    scaleFormToFont(*this);
+    placeNearOwner(*this, owner);
+    m_picture.setPixmap(menuPicture());
 
-    OnClick(m_chooseFile, [this] { ChooseFile(); });
-    OnClick(m_chooseFromList, [this] { ChooseFromList(); });
-    OnClick(m_editList, [this] { EditStoryList(*this, m_context.listPath, m_context.settings.dataFolder, Metrics()); });
-    OnClick(m_options, [this] { changeOptions(); });
-    OnClick(m_startAgain, [this] { choose(ShowStoryAt { m_context.storyPath, 1 }); });
-    OnClick(m_drawAgain, [this] { choose(DrawPageAgain {}); });
-    OnClick(m_cancel, [this] { reject(); });
-    OnClick(m_end, [this] { choose(EndViewer {}); });
+    onClick(m_chooseFile, [this] { chooseFile(); });
+    onClick(m_chooseFromList, [this] { chooseFromList(); });
+    onClick(m_editList, [this] { editStoryList(*this, m_context.listPath, m_context.settings.dataFolder, metrics()); });
+    onClick(m_options, [this] { changeOptions(); });
+    onClick(m_startAgain, [this] { choose(ShowStoryAt { m_context.storyPath, 1 }); });
+    onClick(m_drawAgain, [this] { choose(DrawPageAgain {}); });
+    onClick(m_cancel, [this] { reject(); });
+    onClick(m_end, [this] { choose(EndViewer {}); });
 }
 
 MenuOutcome MenuDialog::outcome() const
@@ -74,23 +74,23 @@ MenuOutcome MenuDialog::outcome() const
     return outcome;
 }
 
-void MenuDialog::DisableForStartup()
+void MenuDialog::disableForStartup()
 {
     for (QPushButton* button : { &m_startAgain, &m_drawAgain, &m_cancel })
         button->setEnabled(false);
 }
 
-void MenuDialog::ChooseFile()
+void MenuDialog::chooseFile()
 {
-    const QString path = StoryOpenDialog(*this, m_context.settings.dataFolder, m_files);
+    const QString path = storyOpenDialog(*this, m_context.settings.dataFolder, m_files);
     if (path.isEmpty())
         return;
     choose(ShowStoryAt { path, 1 });
 }
 
-void MenuDialog::ChooseFromList()
+void MenuDialog::chooseFromList()
 {
-    const std::optional<QString> path = ChooseStoryFromList(*this, m_context.listPath, Metrics());
+    const std::optional<QString> path = chooseStoryFromList(*this, m_context.listPath, metrics());
     if (!path)
         return;
     choose(ShowStoryAt { *path, 1 });
@@ -100,7 +100,7 @@ void MenuDialog::ChooseFromList()
 // and the open dialog's folder start from them.
 void MenuDialog::changeOptions()
 {
-    if (std::optional<Settings> confirmed = editOptions(*this, m_context.settings, m_context.iniPath, Metrics(), m_files)) {
+    if (std::optional<Settings> confirmed = editOptions(*this, m_context.settings, m_context.iniPath, metrics(), m_files)) {
         m_context.settings = *confirmed;
         m_confirmedSettings = std::move(confirmed);
     }
@@ -122,7 +122,7 @@ MenuOutcome showMenu(QWidget& owner, const MenuContext& context, const Screen& s
 MenuOutcome showStartupMenu(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
 {
     MenuDialog menu(owner, context, screen, files);
-    menu.DisableForStartup();
+    menu.disableForStartup();
     menu.exec();
     return menu.outcome();
 }

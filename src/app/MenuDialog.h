@@ -84,11 +84,11 @@ public:
 
     // At startup no story is shown yet: nothing to start again, to draw
     // again or to go back to.
-    void DisableForStartup();
+    void disableForStartup();
 
 private:
-    void ChooseFile();
-    void ChooseFromList();
+    void chooseFile();
+    void chooseFromList();
     void changeOptions();
     void choose(const MenuChoice& choice);
 

@@ -17,7 +17,7 @@ const QColor Sun { 255, 0, 0 };
 
 } // namespace
 
-QPixmap MenuPicture()
+QPixmap menuPicture()
 {
     QImage image(32, 32, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

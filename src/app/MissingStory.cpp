@@ -7,10 +7,10 @@
 
 namespace tolve {
 
-void ReportMissingStory(QWidget* owner)
+void reportMissingStory(QWidget* owner)
 {
     QApplication::beep();
-    ShowMessageBox(owner, MissingStoryMessage(), { .icon = MessageIcon::Critical }, ProgramTitle());
+    showMessageBox(owner, missingStoryMessage(), { .icon = MessageIcon::Critical }, programTitle());
 }
 
 } // namespace tolve

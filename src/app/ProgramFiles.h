@@ -30,19 +30,19 @@ inline constexpr char InstalledMarkerName[] = "installed";
 // in configFolder whoever runs it: one user writing into the shared program
 // folder, root included, would change every other user's settings and leave
 // a file behind that removing the package does not remove.
-ProgramFiles LocateProgramFiles(const QString& executablePath, const QString& configFolder);
+ProgramFiles locateProgramFiles(const QString& executablePath, const QString& configFolder);
 
 // The rule for one file of a copy that is not installed, with the folder's
 // writability given.
-QString ProgramFilePath(const QString& programFolder, const QString& fileName, const QString& configFolder,
+QString programFilePath(const QString& programFolder, const QString& fileName, const QString& configFolder,
     bool programFolderWritable);
 
 // The running executable's real path as the system names it, every byte
 // kept (in the form of NativePath.h): a copy unpacked into a folder named in
 // code page 932 bytes must still find the files beside it.
-QString RunningExecutablePath();
+QString runningExecutablePath();
 
 // The user's configuration folder for the viewer.
-QString UserConfigFolder();
+QString userConfigFolder();
 
 } // namespace tolve

@@ -21,17 +21,17 @@ const QString MenuRequest = QStringLiteral("select");
 
 // The main window loaded only to be the owner the menu is placed next to;
 // it is never shown, and closed again once the reader has chosen.
-MenuOutcome ChooseStoryInMenu(const Settings& settings, const ProgramFiles& files)
+MenuOutcome chooseStoryInMenu(const Settings& settings, const ProgramFiles& files)
 {
     ViewerWindow owner(settings, QString(), files);
     owner.move(0, 0);
     const MenuOutcome outcome
-        = showStartupMenu(owner, { QString(), settings, files.iniPath, files.listPath }, owner.ScreenOf(), &owner.Files());
+        = showStartupMenu(owner, { QString(), settings, files.iniPath, files.listPath }, owner.screenOf(), &owner.files());
     owner.close();
     return outcome;
 }
 
-QString StoryOf(const MenuOutcome& outcome)
+QString storyOf(const MenuOutcome& outcome)
 {
     const ShowStoryAt* story = outcome.choice ? std::get_if<ShowStoryAt>(&*outcome.choice) : nullptr;
     return story ? story->path : QString();
@@ -39,15 +39,15 @@ QString StoryOf(const MenuOutcome& outcome)
 
 // The settings may live in a configuration folder that does not exist yet;
 // saving them must not fail for that.
-void MakeFolderOf(const QString& path)
+void makeFolderOf(const QString& path)
 {
     if (const qsizetype slash = path.lastIndexOf(u'/'); slash > 0)
-        MakeFolders(path.first(slash));
+        makeFolders(path.first(slash));
 }
 
 } // namespace
 
-ViewerRequest RequestOf(const QStringList& arguments)
+ViewerRequest requestOf(const QStringList& arguments)
 {
     if (arguments == QStringList { QStringLiteral("--help") })
         return ViewerRequest::PrintUsage;
@@ -56,7 +56,7 @@ ViewerRequest RequestOf(const QStringList& arguments)
     return ViewerRequest::ShowStory;
 }
 
-QString ViewerUsage()
+QString viewerUsage()
 {
     return QStringLiteral(
         "usage: tolve [STORY]\n"
@@ -71,7 +71,7 @@ QString ViewerUsage()
         "not be opened at start-up\n");
 }
 
-QString CommandTail(const QStringList& arguments)
+QString commandTail(const QStringList& arguments)
 {
     if (arguments.value(0) == u"--")
         return arguments.mid(1).join(u' ');
@@ -84,41 +84,41 @@ std::optional<QString> chooseStory(const Settings& settings, const QString& comm
         return commandTail;
     if (settings.startFile == MenuRequest)
         return std::nullopt;
-    return HasSeparator(settings.startFile) ? settings.startFile : startFolder + settings.startFile;
+    return hasSeparator(settings.startFile) ? settings.startFile : startFolder + settings.startFile;
 }
 
-ViewerStart StartViewer(const QStringList& arguments, const QString& executablePath)
+ViewerStart startViewer(const QStringList& arguments, const QString& executablePath)
 {
     const DesktopScreen screen;
 
-    const ProgramFiles files = LocateProgramFiles(executablePath, UserConfigFolder());
-    MakeFolderOf(files.iniPath);
-    MakeFolderOf(files.listPath);
+    const ProgramFiles files = locateProgramFiles(executablePath, userConfigFolder());
+    makeFolderOf(files.iniPath);
+    makeFolderOf(files.listPath);
     Settings settings = loadSettings(files.iniPath, screen, files.name);
 
-    std::optional<QString> chosen = chooseStory(settings, CommandTail(arguments), files.startFolder);
+    std::optional<QString> chosen = chooseStory(settings, commandTail(arguments), files.startFolder);
     if (!chosen) {
-        const MenuOutcome outcome = ChooseStoryInMenu(settings, files);
+        const MenuOutcome outcome = chooseStoryInMenu(settings, files);
         if (outcome.settings)
             settings = *outcome.settings;
-        chosen = StoryOf(outcome);
+        chosen = storyOf(outcome);
         if (chosen->isEmpty() || *chosen == MenuRequest)
             return {};
     }
 
-    const QString story = ResolveExistingFile(*chosen);
+    const QString story = resolveExistingFile(*chosen);
     if (story.isEmpty()) {
         // Started from a shell or a script, the viewer says which path it
         // tried, which the message box does not.
-        PrintMissingStory(*chosen);
-        ReportMissingStory(nullptr);
+        printMissingStory(*chosen);
+        reportMissingStory(nullptr);
         return { nullptr, 1 };
     }
 
     // Legacy paths (backslashes, other letter case) are opened as found.
     auto window = std::make_unique<ViewerWindow>(settings, story, files);
     const FramePlace place = startupFramePlace(settings, screen);
-    window->MoveAndResize(place.left, place.top, place.width, place.height);
+    window->moveAndResize(place.left, place.top, place.width, place.height);
     window->show();
     return { std::move(window), 0 };
 }

@@ -18,16 +18,16 @@ enum class ViewerRequest {
     PrintUsage,
     PrintVersion,
 };
-ViewerRequest RequestOf(const QStringList& arguments);
+ViewerRequest requestOf(const QStringList& arguments);
 
 // What "--help" prints.
-QString ViewerUsage();
+QString viewerUsage();
 
 // The whole command tail: Linux hands over the words already split, so they
 // are joined again by single spaces and "tolve my story.tlv" opens the same
 // file as tolve "my story.tlv". A leading "--" only marks the end of the
 // options, so that "tolve -- --help" opens the story named "--help".
-QString CommandTail(const QStringList& arguments);
+QString commandTail(const QStringList& arguments);
 
 // The story named by the command tail or by the settings' start file, a
 // plain start file name being looked for in startFolder. None when the start
@@ -46,6 +46,6 @@ struct ViewerStart final {
 // configuration folder, and opens the story the arguments (those after the
 // program's name), the start file or the menu give. A missing story is said
 // in a message box and, with the path tried, on standard error.
-ViewerStart StartViewer(const QStringList& arguments, const QString& executablePath);
+ViewerStart startViewer(const QStringList& arguments, const QString& executablePath);
 
 } // namespace tolve

@@ -65,7 +65,7 @@ constexpr char16_t KeyEsc = u'\x1b';
 
 // The icon the desktop files install. Without Qt's SVG plugin the drawing
 // cannot be read, and the sizes drawn from it stand in.
-QIcon ViewerIcon()
+QIcon viewerIcon()
 {
     QIcon icon(QStringLiteral(":/icons/tolve.svg"));
     for (const int side : { 16, 32, 48, 64, 128, 256 })
@@ -73,28 +73,28 @@ QIcon ViewerIcon()
     return icon;
 }
 
-int Pixels(double twips, double twipsPerPixel)
+int pixels(double twips, double twipsPerPixel)
 {
-    const double pixels = PixelsFromTwips(twips, twipsPerPixel);
+    const double pixels = pixelsFromTwips(twips, twipsPerPixel);
     return std::isfinite(pixels) ? int(std::clamp(pixels, -1.0e6, 1.0e6)) : 0;
 }
 
 // The window and its surfaces cannot be smaller than a pixel or larger than
 // a surface may be, whatever a story or the settings ask for.
-int SidePixels(double twips, double twipsPerPixel)
+int sidePixels(double twips, double twipsPerPixel)
 {
-    return std::clamp(Pixels(twips, twipsPerPixel), 1, QtSurface::MaxSide);
+    return std::clamp(pixels(twips, twipsPerPixel), 1, QtSurface::MaxSide);
 }
 
-QRect TwipsToPixels(double left, double top, double width, double height, double tx, double ty)
+QRect twipsToPixels(double left, double top, double width, double height, double tx, double ty)
 {
-    return { Pixels(left, tx), Pixels(top, ty), SidePixels(width, tx), SidePixels(height, ty) };
+    return { pixels(left, tx), pixels(top, ty), sidePixels(width, tx), sidePixels(height, ty) };
 }
 
 // The character a key press types: its text, or for the keys whose text a
 // platform may leave empty, the character they stand for. Keys that type
 // nothing give 0.
-char16_t TypedCharacter(int key, const QString& text)
+char16_t typedCharacter(int key, const QString& text)
 {
     if (!text.isEmpty())
         return text.front().unicode();
@@ -115,7 +115,7 @@ char16_t TypedCharacter(int key, const QString& text)
 // extension in any letter case, as the open dialog's filter shows it. Empty
 // for anything else, several files among them. Whether the file is there is
 // left to the page turn, which says so as it does for a story from the menu.
-QString DroppedStory(const QMimeData* data)
+QString droppedStory(const QMimeData* data)
 {
     const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
     if (urls.size() != 1 || !urls.constFirst().isLocalFile())
@@ -126,9 +126,9 @@ QString DroppedStory(const QMimeData* data)
 
 // The story is only read: a file manager offering to move it must not take
 // the drop as leave to delete the file.
-bool AcceptAsCopy(QDropEvent& event)
+bool acceptAsCopy(QDropEvent& event)
 {
-    if (DroppedStory(event.mimeData()).isEmpty() || !(event.possibleActions() & Qt::CopyAction))
+    if (droppedStory(event.mimeData()).isEmpty() || !(event.possibleActions() & Qt::CopyAction))
         return false;
     event.setDropAction(Qt::CopyAction);
     event.accept();
@@ -139,34 +139,34 @@ bool AcceptAsCopy(QDropEvent& event)
 
 ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, const ProgramFiles& files)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_page(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 1, 1)
-    , m_load(m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY())
+    , m_page(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), 1, 1)
+    , m_load(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY())
     , m_session(settings, storyPath, PageHost { m_screen, m_page, m_load, *this },
-          m_screen.Depth())
+          m_screen.depth())
     , m_programFiles(files)
 {
-    const double tx = m_screen.TwipsPerPixelX();
-    const double ty = m_screen.TwipsPerPixelY();
+    const double tx = m_screen.twipsPerPixelX();
+    const double ty = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
     setWindowTitle(QString::fromUtf16(MainForm.caption));
-    setWindowIcon(ViewerIcon());
+    setWindowIcon(viewerIcon());
     QFont font(QString::fromUtf16(MainForm.fontName));
     font.setPointSizeF(MainForm.fontPoints);
     setFont(font);
     setAutoFillBackground(true);
     setBackColor(WindowBackground);
-    const QRect design = TwipsToPixels(MainForm.left, MainForm.top, MainForm.width, MainForm.height, tx, ty);
-    Place(design);
+    const QRect design = twipsToPixels(MainForm.left, MainForm.top, MainForm.width, MainForm.height, tx, ty);
+    place(design);
 
     const SurfaceControl& pageControl = Surfaces[0];
-    m_page.resize(SidePixels(pageControl.width, tx), SidePixels(pageControl.height, ty));
-    m_page.setBitsPerPixel(m_screen.Depth());
+    m_page.resize(sidePixels(pageControl.width, tx), sidePixels(pageControl.height, ty));
+    m_page.setBitsPerPixel(m_screen.depth());
     m_page.setTextColor(WindowText);
     m_page.setBackColor(WindowBackground);
 
     m_pageView = new PageView(m_page, this);
     m_pageView->setObjectName(QString::fromLatin1(pageControl.name));
-    m_pageView->setGeometry(TwipsToPixels(pageControl.left, pageControl.top, pageControl.width, pageControl.height, tx, ty));
+    m_pageView->setGeometry(twipsToPixels(pageControl.left, pageControl.top, pageControl.width, pageControl.height, tx, ty));
     m_pageView->setVisible(pageControl.visible);
     // The page holds the focus; the window sees its keys first.
     m_pageView->setFocusPolicy(Qt::StrongFocus);
@@ -178,39 +178,39 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
 
 ViewerWindow::~ViewerWindow() = default;
 
-QWidget& ViewerWindow::PageWidget()
+QWidget& ViewerWindow::pageWidget()
 {
     return *m_pageView;
 }
 
-void ViewerWindow::HandleKey(int key, const QString& text)
+void ViewerWindow::handleKey(int key, const QString& text)
 {
-    switch (TypedCharacter(key, text)) {
+    switch (typedCharacter(key, text)) {
     case KeyEnter:
     case KeySpace:
-        TurnPage();
+        turnPage();
         return;
     case KeyEsc:
-        OpenMenu();
+        openMenu();
         return;
     default:
         return;
     }
 }
 
-void ViewerWindow::HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+void ViewerWindow::handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     if (button == Qt::LeftButton) {
         if (modifiers & Qt::ShiftModifier)
             m_session.drawAgain();
-        TurnPage();
+        turnPage();
         return;
     }
     if (button == Qt::RightButton)
-        OpenMenu();
+        openMenu();
 }
 
-void ViewerWindow::OpenMenu()
+void ViewerWindow::openMenu()
 {
     const MenuContext context { m_session.storyPath(), m_session.shownSettings(), m_programFiles.iniPath,
         m_programFiles.listPath };
@@ -221,7 +221,7 @@ void ViewerWindow::OpenMenu()
         close();
         return;
     }
-    TakeKeyboardBack();
+    takeKeyboardBack();
     if (!outcome.choice)
         return;
     if (const auto* story = std::get_if<ShowStoryAt>(&*outcome.choice)) {
@@ -230,13 +230,13 @@ void ViewerWindow::OpenMenu()
     } else {
         m_session.drawAgain();
     }
-    TurnPage();
+    turnPage();
 }
 
 // When the chooser and the menu close in one step, a window manager may
 // give the keyboard to no window at all, and the reader's next Space or
 // Enter would be lost; Qt hands it back only where the platform does.
-void ViewerWindow::TakeKeyboardBack()
+void ViewerWindow::takeKeyboardBack()
 {
     if (!isVisible())
         return;
@@ -245,17 +245,17 @@ void ViewerWindow::TakeKeyboardBack()
     m_pageView->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void ViewerWindow::TurnPage()
+void ViewerWindow::turnPage()
 {
     PageTurn turn = m_session.turnPage();
     if (turn.result == PageResult::NotOpened) {
         // A legacy path (backslashes, another letter case) opens once it is
         // resolved; a story removed since it was chosen is said so instead
         // of leaving the page silently unturned.
-        const QString story = ResolveExistingFile(m_session.storyPath(), m_session.files());
+        const QString story = resolveExistingFile(m_session.storyPath(), m_session.files());
         if (story.isEmpty()) {
-            ReportMissingStory(this);
-            TakeKeyboardBack();
+            reportMissingStory(this);
+            takeKeyboardBack();
             return;
         }
         m_session.setStoryPath(story);
@@ -263,29 +263,29 @@ void ViewerWindow::TurnPage()
     }
     m_pageView->update();
     if (turn.tellReadFailure) {
-        ShowMessageBox(this, ReadFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, ProgramTitle());
-        TakeKeyboardBack();
+        showMessageBox(this, readFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, programTitle());
+        takeKeyboardBack();
     }
 }
 
-double ViewerWindow::WidthTwips() const
+double ViewerWindow::widthTwips() const
 {
-    return m_size.width() * m_screen.TwipsPerPixelX();
+    return m_size.width() * m_screen.twipsPerPixelX();
 }
 
-double ViewerWindow::HeightTwips() const
+double ViewerWindow::heightTwips() const
 {
-    return m_size.height() * m_screen.TwipsPerPixelY();
+    return m_size.height() * m_screen.twipsPerPixelY();
 }
 
-void ViewerWindow::MoveAndResize(double left, double top, double width, double height)
+void ViewerWindow::moveAndResize(double left, double top, double width, double height)
 {
-    Place(TwipsToPixels(left, top, width, height, m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY()));
+    place(twipsToPixels(left, top, width, height, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY()));
     if (!isMinimized())
-        FitSurfaces(m_size);
+        fitSurfaces(m_size);
 }
 
-void ViewerWindow::Place(const QRect& place)
+void ViewerWindow::place(const QRect& place)
 {
     // The page has the size the settings or the story give it: a window
     // manager that offers to resize or maximise the window would only cut
@@ -301,14 +301,14 @@ void ViewerWindow::setBackColor(Rgb color)
 {
     // Stories set their colours on every page; a palette change walks every
     // child widget even when the colour stays.
-    if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == ToQColor(color))
+    if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == toQColor(color))
         return;
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(color));
+    colours.setColor(QPalette::Window, toQColor(color));
     setPalette(colours);
 }
 
-void ViewerWindow::Beep()
+void ViewerWindow::beep()
 {
     QApplication::beep();
 }
@@ -317,7 +317,7 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pageView && event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        HandleKey(key.key(), key.text());
+        handleKey(key.key(), key.text());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -325,18 +325,18 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event)
 {
-    HandleKey(event->key(), event->text());
+    handleKey(event->key(), event->text());
 }
 
 void ViewerWindow::mousePressEvent(QMouseEvent* event)
 {
-    HandleMouse(event->button(), event->modifiers());
+    handleMouse(event->button(), event->modifiers());
 }
 
 void ViewerWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Resized();
+    resized();
 }
 
 void ViewerWindow::changeEvent(QEvent* event)
@@ -344,38 +344,38 @@ void ViewerWindow::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // Coming back from the task bar fits the surfaces as a resize would.
     if (event->type() == QEvent::WindowStateChange && !isMinimized())
-        Resized();
+        resized();
 }
 
 void ViewerWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!AcceptAsCopy(*event))
+    if (!acceptAsCopy(*event))
         event->ignore();
 }
 
 void ViewerWindow::dropEvent(QDropEvent* event)
 {
-    if (!AcceptAsCopy(*event)) {
+    if (!acceptAsCopy(*event)) {
         event->ignore();
         return;
     }
-    m_session.openStory(DroppedStory(event->mimeData()));
-    TurnPage();
+    m_session.openStory(droppedStory(event->mimeData()));
+    turnPage();
 }
 
-void ViewerWindow::Resized()
+void ViewerWindow::resized()
 {
     if (isMinimized())
         return;
     m_size = size();
-    FitSurfaces(m_size);
+    fitSurfaces(m_size);
     if (m_pageShown)
         return;
     m_pageShown = true;
-    TurnPage();
+    turnPage();
 }
 
-void ViewerWindow::FitSurfaces(QSize pixels)
+void ViewerWindow::fitSurfaces(QSize pixels)
 {
     m_page.resize(pixels.width(), pixels.height());
     // By now the window has its screen, so the first page is drawn at that

@@ -33,29 +33,29 @@ public:
 
     // A typed key, as a QKeyEvent gives its key and text: Enter and Space
     // turn the page, Esc opens the menu.
-    void HandleKey(int key, const QString& text);
+    void handleKey(int key, const QString& text);
     // A pressed mouse button: the left turns the page (with Shift, draws
     // the same page again), the right opens the menu.
-    void HandleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-    QtSurface& PageSurface() { return m_page; }
-    const LoadSurface& LoadSurfaceOf() const { return m_load; }
+    QtSurface& pageSurface() { return m_page; }
+    const LoadSurface& loadSurfaceOf() const { return m_load; }
     // The widget that shows the page and holds the focus.
-    QWidget& PageWidget();
-    const Screen& ScreenOf() const { return m_screen; }
+    QWidget& pageWidget();
+    const Screen& screenOf() const { return m_screen; }
     // What this window's run keeps of folder listings and encodings.
-    FileCaches& Files() { return *m_session.files(); }
+    FileCaches& files() { return *m_session.files(); }
     StorySession& session() { return m_session; }
     // Whether the first page has been drawn, which the first show does.
     bool pageShown() const { return m_pageShown; }
     // Where the menu saves the settings and keeps the story list.
     const ProgramFiles& programFiles() const { return m_programFiles; }
 
-    double WidthTwips() const override;
-    double HeightTwips() const override;
-    void MoveAndResize(double left, double top, double width, double height) override;
+    double widthTwips() const override;
+    double heightTwips() const override;
+    void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override;
-    void Beep() override;
+    void beep() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,15 +69,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void OpenMenu();
+    void openMenu();
     // After every dialog the window opens, it is raised and active again
     // with the page holding the keyboard.
-    void TakeKeyboardBack();
+    void takeKeyboardBack();
     // Moves and sizes the window, and fixes its size for the window manager.
-    void Place(const QRect& place);
-    void Resized();
-    void FitSurfaces(QSize pixels);
-    void TurnPage();
+    void place(const QRect& place);
+    void resized();
+    void fitSurfaces(QSize pixels);
+    void turnPage();
 
     DesktopScreen m_screen;
     QtSurface m_page;

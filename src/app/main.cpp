@@ -21,12 +21,12 @@ int main(int argc, char** argv)
     // takes its own choices from the environment (QT_QPA_PLATFORM,
     // QT_STYLE_OVERRIDE). A story named by its code page 932 bytes, as a
     // shell completes such a name, must reach the story check with every byte.
-    const QStringList storyWords = NativeArguments(argc, argv).mid(1);
+    const QStringList storyWords = nativeArguments(argc, argv).mid(1);
     // The usage and the version are printed before Qt looks for a display,
     // so they need none.
-    switch (RequestOf(storyWords)) {
+    switch (requestOf(storyWords)) {
     case ViewerRequest::PrintUsage:
-        std::fputs(qUtf8Printable(ViewerUsage()), stdout);
+        std::fputs(qUtf8Printable(viewerUsage()), stdout);
         return 0;
     case ViewerRequest::PrintVersion:
         std::fputs("tolve " TOLVE_VERSION "\n", stdout);
@@ -41,8 +41,8 @@ int main(int argc, char** argv)
     // The configuration folder is named after the viewer, whatever the
     // executable is called.
     QApplication::setApplicationName(QStringLiteral("tolve"));
-    InstallToolkitTranslation();
-    const ViewerStart start = StartViewer(storyWords, RunningExecutablePath());
+    installToolkitTranslation();
+    const ViewerStart start = startViewer(storyWords, runningExecutablePath());
     if (!start.window)
         return start.exitStatus;
     return QApplication::exec();

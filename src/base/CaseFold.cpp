@@ -4,7 +4,7 @@ namespace tolve {
 
 namespace {
 
-void AppendFolded(QString& folded, char32_t code)
+void appendFolded(QString& folded, char32_t code)
 {
     // Upper-casing in full gives several letters for ß, ŉ, the ligatures ﬀ
     // to ﬆ and Greek with iota subscript; the capital of ı is I and that of
@@ -15,7 +15,7 @@ void AppendFolded(QString& folded, char32_t code)
 
 } // namespace
 
-QString FoldCase(QStringView text)
+QString foldCase(QStringView text)
 {
     QString folded;
     folded.reserve(text.size());
@@ -26,7 +26,7 @@ QString FoldCase(QStringView text)
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            AppendFolded(folded, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            appendFolded(folded, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
             ++i;
             continue;
         }
@@ -34,7 +34,7 @@ QString FoldCase(QStringView text)
             folded += QChar(c);
             continue;
         }
-        AppendFolded(folded, c);
+        appendFolded(folded, c);
     }
     return folded;
 }

@@ -12,6 +12,6 @@ namespace tolve {
 // "i" and the dotless "ı"), so each letter is upper-cased in full first and
 // then folded. Qt's own folding maps each letter to one letter only and
 // leaves "ı" apart from "I".
-QString FoldCase(QStringView text);
+QString foldCase(QStringView text);
 
 } // namespace tolve

@@ -8,7 +8,7 @@ namespace tolve {
 
 namespace {
 
-DiskCalls& SystemCalls()
+DiskCalls& systemCalls()
 {
     static DiskCalls calls;
     return calls;
@@ -18,44 +18,44 @@ DiskCalls* g_current = nullptr;
 
 } // namespace
 
-int DiskCalls::OpenUnnamed(const char* folder)
+int DiskCalls::openUnnamed(const char* folder)
 {
     return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
 }
 
-ssize_t DiskCalls::Write(int fd, const char* data, size_t size)
+ssize_t DiskCalls::write(int fd, const char* data, size_t size)
 {
     return ::write(fd, data, size);
 }
 
-int DiskCalls::SyncData(int fd)
+int DiskCalls::syncData(int fd)
 {
     return ::fdatasync(fd);
 }
 
-int DiskCalls::Close(int fd)
+int DiskCalls::close(int fd)
 {
     return ::close(fd);
 }
 
-int DiskCalls::Rename(const char* from, const char* to)
+int DiskCalls::rename(const char* from, const char* to)
 {
     return std::rename(from, to);
 }
 
-int DiskCalls::SyncFolder(int folderFd)
+int DiskCalls::syncFolder(int folderFd)
 {
     return ::fsync(folderFd);
 }
 
-ssize_t DiskCalls::Read(int fd, char* data, size_t size)
+ssize_t DiskCalls::read(int fd, char* data, size_t size)
 {
     return ::read(fd, data, size);
 }
 
-DiskCalls& CurrentDiskCalls()
+DiskCalls& currentDiskCalls()
 {
-    return g_current ? *g_current : SystemCalls();
+    return g_current ? *g_current : systemCalls();
 }
 
 DiskCallsOverride::DiskCallsOverride(DiskCalls& calls)

@@ -18,17 +18,17 @@ public:
     DiskCalls& operator=(const DiskCalls&) = delete;
 
     // A new file without a name in folder (O_TMPFILE), to write into.
-    virtual int OpenUnnamed(const char* folder);
-    virtual ssize_t Write(int fd, const char* data, size_t size);
-    virtual int SyncData(int fd);
+    virtual int openUnnamed(const char* folder);
+    virtual ssize_t write(int fd, const char* data, size_t size);
+    virtual int syncData(int fd);
     // Like close(2), the descriptor is gone afterwards even when it fails.
-    virtual int Close(int fd);
-    virtual int Rename(const char* from, const char* to);
-    virtual int SyncFolder(int folderFd);
-    virtual ssize_t Read(int fd, char* data, size_t size);
+    virtual int close(int fd);
+    virtual int rename(const char* from, const char* to);
+    virtual int syncFolder(int folderFd);
+    virtual ssize_t read(int fd, char* data, size_t size);
 };
 
-DiskCalls& CurrentDiskCalls();
+DiskCalls& currentDiskCalls();
 
 // Puts calls in the place of the system's while it lives.
 class DiskCallsOverride final {

@@ -36,7 +36,7 @@ public:
         ~Turn()
         {
             if (m_caches)
-                m_caches->Folders().LetGoOfLarge();
+                m_caches->folders().letGoOfLarge();
         }
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
@@ -45,12 +45,12 @@ public:
         FileCaches* m_caches = nullptr;
     };
 
-    FolderListings& Folders() { return m_folders; }
-    const FolderListings& Folders() const { return m_folders; }
+    FolderListings& folders() { return m_folders; }
+    const FolderListings& folders() const { return m_folders; }
 
     // The encoding found for path while stamp still describes the file.
-    std::optional<TextEncoding> KnownEncoding(const QString& path, const FileStamp& stamp) const;
-    void KeepEncoding(const QString& path, const FileStamp& stamp, TextEncoding encoding);
+    std::optional<TextEncoding> knownEncoding(const QString& path, const FileStamp& stamp) const;
+    void keepEncoding(const QString& path, const FileStamp& stamp, TextEncoding encoding);
 
 private:
     struct EncodingDecision final {

@@ -10,7 +10,7 @@ namespace tolve {
 
 namespace {
 
-FileStamp StampOfInfo(const struct stat& info)
+FileStamp stampOfInfo(const struct stat& info)
 {
     FileStamp stamp;
     stamp.exists = true;
@@ -23,24 +23,24 @@ FileStamp StampOfInfo(const struct stat& info)
 
 } // namespace
 
-FileStamp StampOf(const QString& path)
+FileStamp stampOf(const QString& path)
 {
     struct stat info {};
-    const QByteArray native = NativePath(path.isEmpty() ? QStringLiteral(".") : path);
+    const QByteArray native = nativePath(path.isEmpty() ? QStringLiteral(".") : path);
     if (::stat(native.constData(), &info) != 0)
         return {};
-    return StampOfInfo(info);
+    return stampOfInfo(info);
 }
 
-FileStamp StampOfOpenFile(int descriptor)
+FileStamp stampOfOpenFile(int descriptor)
 {
     struct stat info {};
     if (::fstat(descriptor, &info) != 0)
         return {};
-    return StampOfInfo(info);
+    return stampOfInfo(info);
 }
 
-bool FileStamp::IsRecent() const
+bool FileStamp::isRecent() const
 {
     // File systems stamp with a coarse clock (ticks of milliseconds, or two
     // seconds on some); anything younger than that may change unseen.

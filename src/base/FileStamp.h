@@ -18,12 +18,12 @@ struct FileStamp final {
 
     // True when the stamp is too recent to tell a later change in the same
     // clock tick apart; caches should not trust such a stamp.
-    bool IsRecent() const;
+    bool isRecent() const;
 };
 
-FileStamp StampOf(const QString& path);
+FileStamp stampOf(const QString& path);
 // The stamp of a file already open, which cannot have been swapped for
 // another between the look and the read.
-FileStamp StampOfOpenFile(int descriptor);
+FileStamp stampOfOpenFile(int descriptor);
 
 } // namespace tolve

@@ -14,43 +14,43 @@ namespace {
 // never a story's.
 constexpr std::array SystemTrees { u"/proc/", u"/sys/", u"/dev/" };
 
-bool LiesUnder(const QString& realPath, const QString& folder)
+bool liesUnder(const QString& realPath, const QString& folder)
 {
     return realPath.startsWith(folder);
 }
 
 // The real place of path, with every link and "." or ".." resolved, every
 // byte of its names kept; empty when it does not exist.
-QString RealPlace(const QString& path)
+QString realPlace(const QString& path)
 {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(NativePath(path).constData(), nullptr), &std::free);
-    return real ? PathFromNative(real.get()) : QString();
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(nativePath(path).constData(), nullptr), &std::free);
+    return real ? pathFromNative(real.get()) : QString();
 }
 
-QString FolderOf(const QString& realFile)
+QString folderOf(const QString& realFile)
 {
     return realFile.left(realFile.lastIndexOf(u'/') + 1);
 }
 
 } // namespace
 
-FolderConfinement FolderConfinement::AroundStory(const QString& storyPath)
+FolderConfinement FolderConfinement::aroundStory(const QString& storyPath)
 {
-    const QString story = RealPlace(storyPath);
+    const QString story = realPlace(storyPath);
     if (story.isEmpty())
         return FolderConfinement(QString());
-    return FolderConfinement(FolderOf(story));
+    return FolderConfinement(folderOf(story));
 }
 
-bool FolderConfinement::Allows(const QString& path) const
+bool FolderConfinement::allows(const QString& path) const
 {
     if (m_folder.isEmpty())
         return false;
-    const QString real = RealPlace(path);
-    if (real.isEmpty() || !LiesUnder(real, m_folder))
+    const QString real = realPlace(path);
+    if (real.isEmpty() || !liesUnder(real, m_folder))
         return false;
     for (const char16_t* tree : SystemTrees) {
-        if (LiesUnder(real, QString::fromUtf16(tree)))
+        if (liesUnder(real, QString::fromUtf16(tree)))
             return false;
     }
     return true;

@@ -13,16 +13,16 @@ class FolderConfinement final {
 public:
     // Confines to the folder tree that holds the story file. A story whose
     // folder cannot be found confines to nothing at all.
-    static FolderConfinement AroundStory(const QString& storyPath);
+    static FolderConfinement aroundStory(const QString& storyPath);
 
     // Whether the existing file at path may be read: after every link is
     // resolved it lies inside the folder tree, and not among the kernel's
     // own files (/proc, /sys, /dev), whose contents are about the running
     // system rather than the story even when the story lies among them.
-    bool Allows(const QString& path) const;
+    bool allows(const QString& path) const;
 
     // The folder tree, resolved; empty when nothing is allowed.
-    const QString& Folder() const { return m_folder; }
+    const QString& folder() const { return m_folder; }
 
 private:
     explicit FolderConfinement(QString folder)

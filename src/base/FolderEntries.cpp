@@ -16,7 +16,7 @@ namespace {
 class OpenFolder final {
 public:
     explicit OpenFolder(const QString& folder)
-        : m_native(NativePath(folder.isEmpty() ? QStringLiteral(".") : folder))
+        : m_native(nativePath(folder.isEmpty() ? QStringLiteral(".") : folder))
         , m_folder(::opendir(m_native.constData()))
     {
     }
@@ -28,9 +28,9 @@ public:
     OpenFolder(const OpenFolder&) = delete;
     OpenFolder& operator=(const OpenFolder&) = delete;
 
-    bool IsOpen() const { return m_folder != nullptr; }
+    bool isOpen() const { return m_folder != nullptr; }
     // The next entry other than "." and "..", or null at the end.
-    const dirent* Next()
+    const dirent* next()
     {
         while (const dirent* entry = ::readdir(m_folder)) {
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
@@ -38,7 +38,7 @@ public:
         }
         return nullptr;
     }
-    bool IsFolder(const dirent& entry) const
+    bool isFolder(const dirent& entry) const
     {
         if (entry.d_type == DT_DIR)
             return true;
@@ -55,29 +55,29 @@ private:
 
 } // namespace
 
-std::optional<QStringList> ReadFolderNames(const QString& folder)
+std::optional<QStringList> readFolderNames(const QString& folder)
 {
     OpenFolder open(folder);
-    if (!open.IsOpen())
+    if (!open.isOpen())
         return std::nullopt;
     QStringList names;
-    while (const dirent* entry = open.Next())
-        names << PathFromNative(entry->d_name);
+    while (const dirent* entry = open.next())
+        names << pathFromNative(entry->d_name);
     return names;
 }
 
-std::optional<QStringList> ReadSubFolderNames(const QString& folder, qsizetype limit)
+std::optional<QStringList> readSubFolderNames(const QString& folder, qsizetype limit)
 {
     OpenFolder open(folder);
-    if (!open.IsOpen())
+    if (!open.isOpen())
         return std::nullopt;
     QStringList names;
     while (limit < 0 || names.size() < limit) {
-        const dirent* entry = open.Next();
+        const dirent* entry = open.next();
         if (!entry)
             break;
-        if (entry->d_name[0] != '.' && open.IsFolder(*entry))
-            names << PathFromNative(entry->d_name);
+        if (entry->d_name[0] != '.' && open.isFolder(*entry))
+            names << pathFromNative(entry->d_name);
     }
     return names;
 }

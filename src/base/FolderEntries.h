@@ -12,11 +12,11 @@ namespace tolve {
 
 // All entries of folder (empty: the current directory), or nothing when it
 // cannot be read.
-std::optional<QStringList> ReadFolderNames(const QString& folder);
+std::optional<QStringList> readFolderNames(const QString& folder);
 
 // The names of the entries of folder that are folders or links to folders,
 // hidden ones (starting with a point) left out; at most limit of them.
 // Nothing when folder cannot be read.
-std::optional<QStringList> ReadSubFolderNames(const QString& folder, qsizetype limit = -1);
+std::optional<QStringList> readSubFolderNames(const QString& folder, qsizetype limit = -1);
 
 } // namespace tolve

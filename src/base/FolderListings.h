@@ -21,9 +21,9 @@ struct FolderListing final {
     // Roughly what the listing holds in memory.
     qint64 bytes = 0;
 
-    static std::shared_ptr<const FolderListing> Read(const QString& folder, const FileStamp& stamp);
+    static std::shared_ptr<const FolderListing> read(const QString& folder, const FileStamp& stamp);
     // The key under which name is found in byFoldedName.
-    static QString KeyOf(const QString& name);
+    static QString keyOf(const QString& name);
 };
 
 // Listings kept between lookups: legacy stories name every picture in upper
@@ -44,18 +44,18 @@ public:
 
     // The kept listing of folder (a cleaned absolute path) while stamp still
     // describes it, or null.
-    std::shared_ptr<const FolderListing> Find(const QString& folder, const FileStamp& stamp);
+    std::shared_ptr<const FolderListing> find(const QString& folder, const FileStamp& stamp);
     // Takes a listing just read for folder.
-    void Keep(const QString& folder, std::shared_ptr<const FolderListing> listing);
+    void keep(const QString& folder, std::shared_ptr<const FolderListing> listing);
     // Drops the listing held apart for being larger than the budget.
-    void LetGoOfLarge();
+    void letGoOfLarge();
 
     // The listings kept within the budget and what they hold; the large one
     // held apart counts in neither.
-    int Count() const { return int(m_entries.size()); }
-    qint64 HeldBytes() const { return m_held; }
+    int count() const { return int(m_entries.size()); }
+    qint64 heldBytes() const { return m_held; }
     // How many listings were read for these caches, all of them.
-    qint64 Reads() const { return m_reads; }
+    qint64 reads() const { return m_reads; }
 
 private:
     struct Entry final {
@@ -63,8 +63,8 @@ private:
         std::shared_ptr<const FolderListing> listing;
     };
 
-    void Forget(std::list<Entry>::iterator entry);
-    void Evict();
+    void forget(std::list<Entry>::iterator entry);
+    void evict();
 
     int m_maxFolders;
     qint64 m_maxBytes;

@@ -16,7 +16,7 @@ struct LineBreak final {
 // The break of the line that starts at from in text (a QStringView or
 // QByteArrayView, or any view of characters compared with '\r' and '\n').
 template <typename View>
-LineBreak FindLineBreak(View text, qsizetype from)
+LineBreak findLineBreak(View text, qsizetype from)
 {
     qsizetype end = from;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n')

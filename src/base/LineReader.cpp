@@ -17,17 +17,17 @@ namespace {
 constexpr qint64 ChunkSize = 1 << 14;
 }
 
-bool LineReader::Open(const QString& path, qint64 startOffset)
+bool LineReader::open(const QString& path, qint64 startOffset)
 {
-    Close();
+    close();
     if (path.isEmpty())
         return false;
     FileStamp stamp;
-    const int descriptor = OpenRegularFile(path, &stamp);
+    const int descriptor = openRegularFile(path, &stamp);
     if (descriptor < 0)
         return false;
     m_descriptor = descriptor;
-    m_encoding = DetectFileEncoding(path, stamp, m_caches);
+    m_encoding = detectFileEncoding(path, stamp, m_caches);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;
     m_readTo = std::min(m_offset - 1, stamp.size);
@@ -36,7 +36,7 @@ bool LineReader::Open(const QString& path, qint64 startOffset)
     return true;
 }
 
-void LineReader::Close()
+void LineReader::close()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
@@ -49,7 +49,7 @@ void LineReader::Close()
 
 // A failed read is not tried again by the same reader: the bytes after it
 // would not follow the ones given before.
-bool LineReader::FillBuffer()
+bool LineReader::fillBuffer()
 {
     if (m_failed)
         return false;
@@ -64,7 +64,7 @@ bool LineReader::FillBuffer()
     m_buffer.resize(kept + qsizetype(wanted));
     ssize_t got = 0;
     do
-        got = CurrentDiskCalls().Read(m_descriptor, m_buffer.data() + kept, size_t(wanted));
+        got = currentDiskCalls().read(m_descriptor, m_buffer.data() + kept, size_t(wanted));
     while (got < 0 && errno == EINTR);
     m_failed = got < 0;
     m_buffer.resize(kept + std::max<ssize_t>(got, 0));
@@ -74,34 +74,34 @@ bool LineReader::FillBuffer()
 
 // At the limit, one byte more tells a file that ends there, whose last line
 // is whole, from one that goes on.
-bool LineReader::MoreAfterLimit()
+bool LineReader::moreAfterLimit()
 {
     if (m_limit < 0 || m_readTo < m_limit || m_failed)
         return false;
     char probe = 0;
     ssize_t got = 0;
     do
-        got = CurrentDiskCalls().Read(m_descriptor, &probe, 1);
+        got = currentDiskCalls().read(m_descriptor, &probe, 1);
     while (got < 0 && errno == EINTR);
     return got != 0;
 }
 
-std::optional<QByteArray> LineReader::ReadRawLine()
+std::optional<QByteArray> LineReader::readRawLine()
 {
     if (m_descriptor < 0)
         return std::nullopt;
     QByteArray line;
     bool anything = false;
     for (;;) {
-        if (m_bufferPos >= m_buffer.size() && !FillBuffer()) {
-            if (m_failed || (anything && MoreAfterLimit()))
+        if (m_bufferPos >= m_buffer.size() && !fillBuffer()) {
+            if (m_failed || (anything && moreAfterLimit()))
                 return std::nullopt;
             break;
         }
         anything = true;
         const char* data = m_buffer.constData() + m_bufferPos;
         const qsizetype available = m_buffer.size() - m_bufferPos;
-        const qsizetype end = FindLineBreak(QByteArrayView(data, available), 0).end;
+        const qsizetype end = findLineBreak(QByteArrayView(data, available), 0).end;
         const qsizetype room = MaxLineBytes - line.size();
         line.append(data, qMin(end, qMax<qsizetype>(room, 0)));
         m_bufferPos += end;
@@ -114,7 +114,7 @@ std::optional<QByteArray> LineReader::ReadRawLine()
         ++m_offset;
         if (terminator == '\r') {
             if (m_bufferPos >= m_buffer.size())
-                FillBuffer();
+                fillBuffer();
             if (m_bufferPos < m_buffer.size() && m_buffer[m_bufferPos] == '\n') {
                 ++m_bufferPos;
                 ++m_offset;
@@ -127,17 +127,17 @@ std::optional<QByteArray> LineReader::ReadRawLine()
     return line;
 }
 
-std::optional<QString> LineReader::ReadLine()
+std::optional<QString> LineReader::readLine()
 {
     const bool first = m_atStart;
     m_atStart = false;
-    std::optional<QByteArray> raw = ReadRawLine();
+    std::optional<QByteArray> raw = readRawLine();
     if (!raw)
         return std::nullopt;
     QByteArrayView bytes(*raw);
     if (first && bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    return DecodeText(bytes, m_encoding);
+    return decodeText(bytes, m_encoding);
 }
 
 } // namespace tolve

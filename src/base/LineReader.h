@@ -21,42 +21,42 @@ public:
         : m_caches(caches)
     {
     }
-    ~LineReader() { Close(); }
+    ~LineReader() { close(); }
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
     // False when the file cannot be opened: missing, unreadable, or not a
     // regular file (a folder, a device, a FIFO or a socket).
-    bool Open(const QString& path, qint64 startOffset = 1);
-    bool IsOpen() const { return m_descriptor >= 0; }
-    void Close();
+    bool open(const QString& path, qint64 startOffset = 1);
+    bool isOpen() const { return m_descriptor >= 0; }
+    void close();
 
     // Reads no byte past the first maxBytes of the file: a line that does
     // not end within them is not given, nor anything after it, as though the
     // file ended at the last line break before the limit.
-    void StopAfter(qint64 maxBytes) { m_limit = maxBytes; }
+    void stopAfter(qint64 maxBytes) { m_limit = maxBytes; }
 
     // The next line decoded with the file's encoding, or nothing at the end.
-    std::optional<QString> ReadLine();
+    std::optional<QString> readLine();
     // The next line's raw bytes, or nothing at the end.
-    std::optional<QByteArray> ReadRawLine();
+    std::optional<QByteArray> readRawLine();
 
     // Whether reading stopped at a read error (a failing disk, a network
     // file system gone away) rather than at the end. The lines given before
     // it are whole; the line the error cut is not given.
-    bool Failed() const { return m_failed; }
+    bool failed() const { return m_failed; }
 
     // 1-based offset of the next line to be read.
-    qint64 NextOffset() const { return m_offset; }
-    TextEncoding Encoding() const { return m_encoding; }
+    qint64 nextOffset() const { return m_offset; }
+    TextEncoding encoding() const { return m_encoding; }
 
     // Lines longer than this are cut; the rest of such a line is skipped so
     // that no file can make the viewer hold unbounded text.
     static constexpr qint64 MaxLineBytes = 1 << 20;
 
 private:
-    bool FillBuffer();
-    bool MoreAfterLimit();
+    bool fillBuffer();
+    bool moreAfterLimit();
 
     // A plain descriptor: a page turn opens the story, and the one fstat that
     // rejects anything but a regular file also gives the size and the stamp

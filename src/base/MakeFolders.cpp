@@ -7,9 +7,9 @@
 
 namespace tolve {
 
-bool MakeFolders(const QString& folder)
+bool makeFolders(const QString& folder)
 {
-    const QByteArray native = NativePath(folder);
+    const QByteArray native = nativePath(folder);
     for (qsizetype end = 1; end <= native.size(); ++end) {
         if (end < native.size() && native[end] != '/')
             continue;

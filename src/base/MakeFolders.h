@@ -8,6 +8,6 @@ namespace tolve {
 // its names (NativePath.h): Qt's own file classes would write a name that is
 // not UTF-8 with U+FFFD in the place of its bytes, into a twin folder of the
 // one asked for. True when folder is a folder afterwards.
-bool MakeFolders(const QString& folder);
+bool makeFolders(const QString& folder);
 
 } // namespace tolve

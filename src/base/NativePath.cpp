@@ -7,37 +7,37 @@ namespace tolve {
 // A byte that is not part of valid UTF-8 travels as a kept byte (see
 // TextEncoding.h), as in the values the viewer reads from its own files.
 
-bool HoldsForeignBytes(QStringView path)
+bool holdsForeignBytes(QStringView path)
 {
-    return HoldsKeptBytes(path);
+    return holdsKeptBytes(path);
 }
 
-QByteArray NativePath(const QString& path)
+QByteArray nativePath(const QString& path)
 {
-    return EncodeText(path, TextEncoding::Utf8);
+    return encodeText(path, TextEncoding::Utf8);
 }
 
-QString PathFromNative(QByteArrayView bytes)
+QString pathFromNative(QByteArrayView bytes)
 {
-    return DecodeKeepingBytes(bytes, TextEncoding::Utf8);
+    return decodeKeepingBytes(bytes, TextEncoding::Utf8);
 }
 
-QStringList NativeArguments(int argc, const char* const* argv)
+QStringList nativeArguments(int argc, const char* const* argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << PathFromNative(argv[i]);
+        arguments << pathFromNative(argv[i]);
     return arguments;
 }
 
-QString ReadablePath(const QString& path)
+QString readablePath(const QString& path)
 {
-    if (!HoldsForeignBytes(path))
+    if (!holdsForeignBytes(path))
         return path;
     QStringList names = path.split(u'/');
     for (QString& name : names) {
-        if (HoldsForeignBytes(name))
-            name = DecodeText(NativePath(name), TextEncoding::Cp932);
+        if (holdsForeignBytes(name))
+            name = decodeText(nativePath(name), TextEncoding::Cp932);
     }
     return names.join(u'/');
 }

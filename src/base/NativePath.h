@@ -16,21 +16,21 @@ namespace tolve {
 // through PathFromNative.
 
 // The bytes that name path to the system.
-QByteArray NativePath(const QString& path);
+QByteArray nativePath(const QString& path);
 // A name or path as the system gave it, every byte kept.
-QString PathFromNative(QByteArrayView bytes);
+QString pathFromNative(QByteArrayView bytes);
 
 // The command line as the program was given it, every byte of a path kept:
 // Qt's own list of arguments loses the bytes that are not UTF-8. To be
 // called after the application object took its own arguments out.
-QStringList NativeArguments(int argc, const char* const* argv);
+QStringList nativeArguments(int argc, const char* const* argv);
 
 // Whether path holds bytes that are not UTF-8.
-bool HoldsForeignBytes(QStringView path);
+bool holdsForeignBytes(QStringView path);
 
 // The path as a person reads it: each name whose bytes are not UTF-8 is
 // decoded as code page 932. This is the form to show or write to a file;
 // path lookup finds the same file again from it.
-QString ReadablePath(const QString& path);
+QString readablePath(const QString& path);
 
 } // namespace tolve

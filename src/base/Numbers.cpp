@@ -8,7 +8,7 @@ namespace tolve {
 
 namespace {
 
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
@@ -20,30 +20,30 @@ public:
         : m_text(text)
     {
     }
-    QChar Peek()
+    QChar peek()
     {
-        while (m_pos < m_text.size() && IsBlank(m_text[m_pos]))
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
             ++m_pos;
         return m_pos < m_text.size() ? m_text[m_pos] : QChar();
     }
-    void Advance() { ++m_pos; }
+    void advance() { ++m_pos; }
 
 private:
     QStringView m_text;
     qsizetype m_pos = 0;
 };
 
-double ReadHex(Cursor& cursor)
+double readHex(Cursor& cursor)
 {
     double value = 0;
-    for (int digit = HexDigit(cursor.Peek()); digit >= 0; digit = HexDigit(cursor.Peek())) {
+    for (int digit = hexDigit(cursor.peek()); digit >= 0; digit = hexDigit(cursor.peek())) {
         value = value * 16 + digit;
-        cursor.Advance();
+        cursor.advance();
     }
     return value;
 }
 
-bool IsAsciiDigit(QChar c)
+bool isAsciiDigit(QChar c)
 {
     return c.isDigit() && c.unicode() < 128;
 }
@@ -51,21 +51,21 @@ bool IsAsciiDigit(QChar c)
 enum class HexPrefix { Absent, Taken, Broken };
 
 // "&h" introduces a hexadecimal number; "&" before anything else is no number.
-HexPrefix TakeHexPrefix(Cursor& cursor)
+HexPrefix takeHexPrefix(Cursor& cursor)
 {
-    if (cursor.Peek() != u'&')
+    if (cursor.peek() != u'&')
         return HexPrefix::Absent;
-    cursor.Advance();
-    const QChar marker = cursor.Peek();
+    cursor.advance();
+    const QChar marker = cursor.peek();
     if (marker != u'h' && marker != u'H')
         return HexPrefix::Broken;
-    cursor.Advance();
+    cursor.advance();
     return HexPrefix::Taken;
 }
 
 } // namespace
 
-int HexDigit(QChar c)
+int hexDigit(QChar c)
 {
     if (c >= u'0' && c <= u'9')
         return c.unicode() - u'0';
@@ -76,16 +76,16 @@ int HexDigit(QChar c)
     return -1;
 }
 
-double ReadNumber(QStringView text)
+double readNumber(QStringView text)
 {
     Cursor cursor(text);
-    switch (TakeHexPrefix(cursor)) {
+    switch (takeHexPrefix(cursor)) {
     case HexPrefix::Broken:
         return 0;
     case HexPrefix::Taken: {
         // Hundreds of digits overflow; such a number reads as 0, as a
         // decimal one that large does.
-        const double value = ReadHex(cursor);
+        const double value = readHex(cursor);
         return std::isfinite(value) ? value : 0;
     }
     case HexPrefix::Absent:
@@ -93,22 +93,22 @@ double ReadNumber(QStringView text)
     }
 
     double sign = 1;
-    if (cursor.Peek() == u'-' || cursor.Peek() == u'+') {
-        sign = cursor.Peek() == u'-' ? -1 : 1;
-        cursor.Advance();
+    if (cursor.peek() == u'-' || cursor.peek() == u'+') {
+        sign = cursor.peek() == u'-' ? -1 : 1;
+        cursor.advance();
     }
     // Digits are collected as text so the conversion rounds exactly once.
     QString digits;
-    while (IsAsciiDigit(cursor.Peek())) {
-        digits += cursor.Peek();
-        cursor.Advance();
+    while (isAsciiDigit(cursor.peek())) {
+        digits += cursor.peek();
+        cursor.advance();
     }
-    if (cursor.Peek() == u'.') {
-        cursor.Advance();
+    if (cursor.peek() == u'.') {
+        cursor.advance();
         QString fraction;
-        while (IsAsciiDigit(cursor.Peek())) {
-            fraction += cursor.Peek();
-            cursor.Advance();
+        while (isAsciiDigit(cursor.peek())) {
+            fraction += cursor.peek();
+            cursor.advance();
         }
         if (!fraction.isEmpty())
             digits += u'.' + fraction;
@@ -119,30 +119,30 @@ double ReadNumber(QStringView text)
     return std::isfinite(value) ? sign * value : 0;
 }
 
-bool BeginsWithNumber(QStringView text)
+bool beginsWithNumber(QStringView text)
 {
     Cursor cursor(text);
-    switch (TakeHexPrefix(cursor)) {
+    switch (takeHexPrefix(cursor)) {
     case HexPrefix::Broken:
         return false;
     case HexPrefix::Taken:
-        return HexDigit(cursor.Peek()) >= 0;
+        return hexDigit(cursor.peek()) >= 0;
     case HexPrefix::Absent:
         break;
     }
-    if (cursor.Peek() == u'-' || cursor.Peek() == u'+')
-        cursor.Advance();
-    if (IsAsciiDigit(cursor.Peek()))
+    if (cursor.peek() == u'-' || cursor.peek() == u'+')
+        cursor.advance();
+    if (isAsciiDigit(cursor.peek()))
         return true;
-    if (cursor.Peek() != u'.')
+    if (cursor.peek() != u'.')
         return false;
-    cursor.Advance();
-    return IsAsciiDigit(cursor.Peek());
+    cursor.advance();
+    return isAsciiDigit(cursor.peek());
 }
 
 // Pixels are rounded for every copy of every tile: switching the rounding
 // mode of the processor there and back cost more than the rounding.
-double RoundHalfEven(double value)
+double roundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return value;
@@ -154,24 +154,24 @@ double RoundHalfEven(double value)
     return 2 * std::round(value / 2);
 }
 
-double PixelsFromTwips(double twips, double twipsPerPixel)
+double pixelsFromTwips(double twips, double twipsPerPixel)
 {
-    return RoundHalfEven(twips / twipsPerPixel);
+    return roundHalfEven(twips / twipsPerPixel);
 }
 
-double PixelsFromTwips(float twips, float twipsPerPixel)
+double pixelsFromTwips(float twips, float twipsPerPixel)
 {
-    return RoundHalfEven(twips / twipsPerPixel);
+    return roundHalfEven(twips / twipsPerPixel);
 }
 
 namespace {
 
 template<typename T>
-T RoundClamped(double value)
+T roundClamped(double value)
 {
     if (std::isnan(value))
         return 0;
-    const double rounded = RoundHalfEven(value);
+    const double rounded = roundHalfEven(value);
     if (rounded <= static_cast<double>(std::numeric_limits<T>::min()))
         return std::numeric_limits<T>::min();
     if (rounded >= static_cast<double>(std::numeric_limits<T>::max()))
@@ -181,17 +181,17 @@ T RoundClamped(double value)
 
 } // namespace
 
-int16_t RoundToInt16(double value)
+int16_t roundToInt16(double value)
 {
-    return RoundClamped<int16_t>(value);
+    return roundClamped<int16_t>(value);
 }
 
-int32_t RoundToInt32(double value)
+int32_t roundToInt32(double value)
 {
-    return RoundClamped<int32_t>(value);
+    return roundClamped<int32_t>(value);
 }
 
-QString FormatSingle(double value)
+QString formatSingle(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");

@@ -10,33 +10,33 @@ namespace tolve {
 // optional sign, digits, an optional point and more digits, or "&h" and hex
 // digits. Reading stops at the first character that cannot continue the
 // number; text that does not begin with a number reads as 0.
-double ReadNumber(QStringView text);
+double readNumber(QStringView text);
 
 // The value of a hexadecimal digit in either case, or -1.
-int HexDigit(QChar c);
+int hexDigit(QChar c);
 
 // Whether ReadNumber finds a number at the start of text at all, so that a
 // reading of 0 can be told from text that only reads as 0.
-bool BeginsWithNumber(QStringView text);
+bool beginsWithNumber(QStringView text);
 
 // Nearest whole number, a half going to the even neighbour.
-double RoundHalfEven(double value);
+double roundHalfEven(double value);
 
 // Twips as whole pixels of twipsPerPixel twips each, a half to the even
 // neighbour: the one rule by which windows, dialogs, surfaces and copies
 // turn twips into pixels, so that they meet at the same pixel. Not finite
 // where the quotient is not, for the caller to bound. The float form divides
 // in single precision, as the page pass measures.
-double PixelsFromTwips(double twips, double twipsPerPixel);
-double PixelsFromTwips(float twips, float twipsPerPixel);
+double pixelsFromTwips(double twips, double twipsPerPixel);
+double pixelsFromTwips(float twips, float twipsPerPixel);
 
 // Rounded half to even, then held in a 16-bit or 32-bit signed field. Values
 // that do not fit are clamped to the field's range instead of wrapping.
-int16_t RoundToInt16(double value);
-int32_t RoundToInt32(double value);
+int16_t roundToInt16(double value);
+int32_t roundToInt32(double value);
 
 // Decimal text with at most seven significant digits, a point, no trailing
 // zeros and no leading blank ("16", "10.5", "-3").
-QString FormatSingle(double value);
+QString formatSingle(double value);
 
 } // namespace tolve

@@ -16,13 +16,13 @@ namespace tolve {
 
 namespace {
 
-bool IsSeparator(QChar c)
+bool isSeparator(QChar c)
 {
     return c == u'\\' || c == u'/';
 }
 
 // The current directory as the system names it, every byte kept.
-QString CurrentFolder()
+QString currentFolder()
 {
     QByteArray native(4096, Qt::Uninitialized);
     while (!::getcwd(native.data(), size_t(native.size()))) {
@@ -30,7 +30,7 @@ QString CurrentFolder()
             return QStringLiteral(".");
         native.resize(native.size() * 2);
     }
-    return PathFromNative(native.constData());
+    return pathFromNative(native.constData());
 }
 
 // The listings one lookup has read. Within a lookup a folder is listed once
@@ -45,43 +45,43 @@ public:
     {
     }
 
-    const FolderListing& ListingOf(const QString& folder, const FileStamp& stamp)
+    const FolderListing& listingOf(const QString& folder, const FileStamp& stamp)
     {
-        const QString key = KeyOf(folder);
+        const QString key = keyOf(folder);
         if (const auto known = m_read.constFind(key); known != m_read.cend())
             return **known;
-        return **m_read.insert(key, KeptOrRead(folder, key, stamp));
+        return **m_read.insert(key, keptOrRead(folder, key, stamp));
     }
 
     // The entry of folder that is named component, exactly or, failing
     // that, regardless of letter case. Empty when there is none.
-    QString MatchComponent(const QString& folder, const QString& component)
+    QString matchComponent(const QString& folder, const QString& component)
     {
         const QString exact = folder.isEmpty() ? component : folder + component;
-        if (StampOf(exact).exists)
+        if (stampOf(exact).exists)
             return component;
-        return ListingOf(folder, StampOf(folder)).byFoldedName.value(FolderListing::KeyOf(component)).value(0);
+        return listingOf(folder, stampOf(folder)).byFoldedName.value(FolderListing::keyOf(component)).value(0);
     }
 
 private:
-    std::shared_ptr<const FolderListing> KeptOrRead(const QString& folder, const QString& key, const FileStamp& stamp)
+    std::shared_ptr<const FolderListing> keptOrRead(const QString& folder, const QString& key, const FileStamp& stamp)
     {
         if (!m_caches)
-            return FolderListing::Read(folder, stamp);
-        if (std::shared_ptr<const FolderListing> kept = m_caches->Folders().Find(key, stamp))
+            return FolderListing::read(folder, stamp);
+        if (std::shared_ptr<const FolderListing> kept = m_caches->folders().find(key, stamp))
             return kept;
-        std::shared_ptr<const FolderListing> listing = FolderListing::Read(folder, stamp);
-        m_caches->Folders().Keep(key, listing);
+        std::shared_ptr<const FolderListing> listing = FolderListing::read(folder, stamp);
+        m_caches->folders().keep(key, listing);
         return listing;
     }
 
     // One key for every spelling of a folder: "/x/./" and "/x/y/../" are
     // "/x".
-    static QString KeyOf(const QString& folder)
+    static QString keyOf(const QString& folder)
     {
         if (folder.startsWith(u'/'))
             return QDir::cleanPath(folder);
-        return QDir::cleanPath(CurrentFolder() + u'/' + folder);
+        return QDir::cleanPath(currentFolder() + u'/' + folder);
     }
 
     FileCaches* m_caches = nullptr;
@@ -90,23 +90,23 @@ private:
 
 } // namespace
 
-bool HasSeparator(QStringView path)
+bool hasSeparator(QStringView path)
 {
-    return LastSeparator(path) >= 0;
+    return lastSeparator(path) >= 0;
 }
 
-qsizetype LastSeparator(QStringView path)
+qsizetype lastSeparator(QStringView path)
 {
     for (qsizetype i = path.size() - 1; i >= 0; --i) {
-        if (IsSeparator(path[i]))
+        if (isSeparator(path[i]))
             return i;
     }
     return -1;
 }
 
-QString WithTrailingSeparator(const QString& folder)
+QString withTrailingSeparator(const QString& folder)
 {
-    if (!folder.isEmpty() && IsSeparator(folder.back()))
+    if (!folder.isEmpty() && isSeparator(folder.back()))
         return folder;
     return folder + u'/';
 }
@@ -117,7 +117,7 @@ namespace {
 // names, as Windows takes them: ".." drops the folder reached so far, so a
 // path that wanders through them stays short and names each folder once.
 // Above the start of a relative path ".." is kept.
-QString ResolveComponents(Lookup& lookup, const QString& normalized)
+QString resolveComponents(Lookup& lookup, const QString& normalized)
 {
     const bool absolute = normalized.startsWith(u'/');
     const QStringList components = normalized.split(u'/', Qt::SkipEmptyParts);
@@ -141,7 +141,7 @@ QString ResolveComponents(Lookup& lookup, const QString& normalized)
             }
             continue;
         }
-        const QString matched = lookup.MatchComponent(folderSoFar(), component);
+        const QString matched = lookup.matchComponent(folderSoFar(), component);
         if (matched.isEmpty())
             return {};
         resolved << matched;
@@ -162,22 +162,22 @@ struct ExistingEntry final {
     FileStamp stamp;
 };
 
-ExistingEntry Existing(const QString& path)
+ExistingEntry existing(const QString& path)
 {
-    const FileStamp stamp = StampOf(path);
+    const FileStamp stamp = stampOf(path);
     if (!stamp.exists)
         return {};
     return { path, stamp };
 }
 
-ExistingEntry LocateExistingPath(const QString& path, FileCaches* caches)
+ExistingEntry locateExistingPath(const QString& path, FileCaches* caches)
 {
     if (path.isEmpty())
         return {};
     QString normalized = path;
     normalized.replace(u'\\', u'/');
     Lookup lookup(caches);
-    if (ExistingEntry exact = Existing(normalized); !exact.path.isEmpty())
+    if (ExistingEntry exact = existing(normalized); !exact.path.isEmpty())
         return exact;
 
     // Usually only the file name differs in case and its folder exists as
@@ -185,29 +185,29 @@ ExistingEntry LocateExistingPath(const QString& path, FileCaches* caches)
     const qsizetype slash = normalized.lastIndexOf(u'/');
     if (slash > 0 && slash + 1 < normalized.size()) {
         const QString folder = normalized.left(slash + 1);
-        const FileStamp folderStamp = StampOf(folder);
+        const FileStamp folderStamp = stampOf(folder);
         if (folderStamp.isFolder) {
             const QString name = normalized.sliced(slash + 1);
             if (name == u"." || name == u"..")
                 return {};
-            const FolderListing& listing = lookup.ListingOf(folder, folderStamp);
-            const QString matched = listing.byFoldedName.value(FolderListing::KeyOf(name)).value(0);
-            return matched.isEmpty() ? ExistingEntry {} : Existing(folder + matched);
+            const FolderListing& listing = lookup.listingOf(folder, folderStamp);
+            const QString matched = listing.byFoldedName.value(FolderListing::keyOf(name)).value(0);
+            return matched.isEmpty() ? ExistingEntry {} : existing(folder + matched);
         }
     }
-    const QString resolved = ResolveComponents(lookup, normalized);
-    return resolved.isEmpty() ? ExistingEntry {} : Existing(resolved);
+    const QString resolved = resolveComponents(lookup, normalized);
+    return resolved.isEmpty() ? ExistingEntry {} : existing(resolved);
 }
 
-ExistingEntry LocateExistingFile(const QString& path, FileCaches* caches)
+ExistingEntry locateExistingFile(const QString& path, FileCaches* caches)
 {
     // A device, FIFO or socket (or a link to one) reads as missing: opening
     // it could wait forever or never reach an end.
-    ExistingEntry found = LocateExistingPath(path, caches);
+    ExistingEntry found = locateExistingPath(path, caches);
     return found.stamp.isRegular ? found : ExistingEntry {};
 }
 
-StoryReference Reference(ExistingEntry found, bool onlyUnderStoryFolder)
+StoryReference reference(ExistingEntry found, bool onlyUnderStoryFolder)
 {
     if (found.path.isEmpty())
         return {};
@@ -216,52 +216,52 @@ StoryReference Reference(ExistingEntry found, bool onlyUnderStoryFolder)
 
 } // namespace
 
-QString ResolveExistingPath(const QString& path, FileCaches* caches)
+QString resolveExistingPath(const QString& path, FileCaches* caches)
 {
-    return LocateExistingPath(path, caches).path;
+    return locateExistingPath(path, caches).path;
 }
 
-QString ResolveExistingFile(const QString& path, FileCaches* caches)
+QString resolveExistingFile(const QString& path, FileCaches* caches)
 {
-    return LocateExistingFile(path, caches).path;
+    return locateExistingFile(path, caches).path;
 }
 
-QString StoryFolderOf(const QString& storyPath)
+QString storyFolderOf(const QString& storyPath)
 {
-    const qsizetype last = LastSeparator(storyPath);
+    const qsizetype last = lastSeparator(storyPath);
     if (last < 0)
         return {};
     return storyPath.left(last + 1);
 }
 
-QString ResolveStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches)
+QString resolveStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches)
 {
-    return LocateStoryReference(argument, storyFolder, caches).path;
+    return locateStoryReference(argument, storyFolder, caches).path;
 }
 
-StoryReference LocateStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches)
+StoryReference locateStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches)
 {
     if (argument.isEmpty())
         return {};
-    if (!HasSeparator(argument))
-        return Reference(LocateExistingFile(storyFolder + argument, caches), false);
-    ExistingEntry fromCurrent = LocateExistingFile(argument, caches);
+    if (!hasSeparator(argument))
+        return reference(locateExistingFile(storyFolder + argument, caches), false);
+    ExistingEntry fromCurrent = locateExistingFile(argument, caches);
     if (!fromCurrent.path.isEmpty())
-        return Reference(std::move(fromCurrent), false);
+        return reference(std::move(fromCurrent), false);
     if (argument.startsWith(u'/') || argument.startsWith(u'\\'))
         return {};
-    return Reference(LocateExistingFile(storyFolder + argument, caches), true);
+    return reference(locateExistingFile(storyFolder + argument, caches), true);
 }
 
-QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name, FileCaches* caches)
+QStringList entriesMatchingIgnoringCase(const QString& folder, const QString& name, FileCaches* caches)
 {
     Lookup lookup(caches);
-    return lookup.ListingOf(folder, StampOf(folder)).byFoldedName.value(FolderListing::KeyOf(name));
+    return lookup.listingOf(folder, stampOf(folder)).byFoldedName.value(FolderListing::keyOf(name));
 }
 
-QString DisplayPath(const QString& path)
+QString displayPath(const QString& path)
 {
-    QString normalized = ReadablePath(path);
+    QString normalized = readablePath(path);
     normalized.replace(u'\\', u'/');
     return QDir::toNativeSeparators(normalized);
 }

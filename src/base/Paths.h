@@ -15,11 +15,11 @@ namespace tolve {
 
 class FileCaches;
 
-bool HasSeparator(QStringView path);
+bool hasSeparator(QStringView path);
 // 0-based index of the last separator, or -1.
-qsizetype LastSeparator(QStringView path);
+qsizetype lastSeparator(QStringView path);
 // The path with a "/" appended unless it already ends in a separator.
-QString WithTrailingSeparator(const QString& folder);
+QString withTrailingSeparator(const QString& folder);
 
 // Finds the file or folder a legacy path means: backslashes become "/", then
 // each component is matched exactly and, when absent, against the folder's
@@ -28,22 +28,22 @@ QString WithTrailingSeparator(const QString& folder);
 // UTF-8 by the latter only). Relative paths start at the
 // current directory. Returns the path as it exists on disk, in the form of
 // NativePath.h, or an empty text.
-QString ResolveExistingPath(const QString& path, FileCaches* caches = nullptr);
+QString resolveExistingPath(const QString& path, FileCaches* caches = nullptr);
 
 // As ResolveExistingPath, but only a regular file counts: not a folder, a
 // device, a FIFO or a socket, nor a link to one.
-QString ResolveExistingFile(const QString& path, FileCaches* caches = nullptr);
+QString resolveExistingFile(const QString& path, FileCaches* caches = nullptr);
 
 // The folder for a story's file references: the story path up to and
 // including its last separator, or empty (the current directory) when the
 // path has no separator.
-QString StoryFolderOf(const QString& storyPath);
+QString storyFolderOf(const QString& storyPath);
 
 // Resolves a file argument of a story command. Without a separator it names a
 // file in the story folder. With one it is looked up from the current
 // directory first and, when nothing is found there, under the story folder.
 // Returns the existing file's path or an empty text.
-QString ResolveStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches = nullptr);
+QString resolveStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches = nullptr);
 
 // The file a story reference resolves to, as ResolveStoryReference finds it,
 // and whether it was found only by the fallback under the story folder after
@@ -55,15 +55,15 @@ struct StoryReference final {
     bool onlyUnderStoryFolder = false;
     FileStamp stamp;
 };
-StoryReference LocateStoryReference(
+StoryReference locateStoryReference(
     const QString& argument, const QString& storyFolder, FileCaches* caches = nullptr);
 
 // The entries of folder (empty: the current directory) whose names equal
 // name when letter case is ignored, as the folder names them.
-QStringList EntriesMatchingIgnoringCase(const QString& folder, const QString& name, FileCaches* caches = nullptr);
+QStringList entriesMatchingIgnoringCase(const QString& folder, const QString& name, FileCaches* caches = nullptr);
 
 // The path shown to the user, with the platform's separators and names that
 // are not UTF-8 decoded as code page 932.
-QString DisplayPath(const QString& path);
+QString displayPath(const QString& path);
 
 } // namespace tolve

@@ -22,7 +22,7 @@ public:
     explicit ProfileFile(const QString& path);
     // A file's bytes already in memory, parsed as the path constructor
     // parses what it reads; it has no path, so Save refuses it.
-    static ProfileFile FromBytes(const QByteArray& content);
+    static ProfileFile fromBytes(const QByteArray& content);
 
     // Values are cut to this many bytes in the file's encoding, never in the
     // middle of a character.
@@ -30,23 +30,23 @@ public:
 
     // The integer at the start of the value (optional minus, decimal digits),
     // or fallback when the key is missing.
-    int ReadInt(const QString& section, const QString& key, int fallback) const;
-    QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
+    int readInt(const QString& section, const QString& key, int fallback) const;
+    QString readString(const QString& section, const QString& key, const QString& fallback) const;
 
     // Sets a key in memory: replaced in its place, or added at the end of its
     // section, the section being added at the end of the file when missing.
-    void WriteString(const QString& section, const QString& key, const QString& value);
+    void writeString(const QString& section, const QString& key, const QString& value);
 
     // Replaces the file in one step (see ReplaceFile); on failure the reason
     // comes back. A file too large to have
     // been read whole is never replaced. A file whose code page 932 bytes
     // would read back as UTF-8 goes out as UTF-8; UTF-8 holding kept bytes
     // goes out with a byte-order mark.
-    SaveResult Save();
+    SaveResult save();
     // What Save writes (converted to UTF-8 first when it has to be).
-    QByteArray SavedBytes();
+    QByteArray savedBytes();
 
-    const QString& Path() const { return m_path; }
+    const QString& path() const { return m_path; }
 
 private:
     struct Line final {
@@ -54,12 +54,12 @@ private:
         QByteArray ending; // "\r\n", "\n", "\r" or empty for the last line
     };
 
-    void Parse(QByteArray content);
-    QByteArray Content() const;
-    std::optional<QString> FindValue(const QString& section, const QString& key) const;
-    QString Decoded(const Line& line) const;
-    QByteArray Encoded(const QString& text) const;
-    void ConvertToUtf8();
+    void parse(QByteArray content);
+    QByteArray content() const;
+    std::optional<QString> findValue(const QString& section, const QString& key) const;
+    QString decoded(const Line& line) const;
+    QByteArray encoded(const QString& text) const;
+    void convertToUtf8();
 
     QString m_path;
     QList<Line> m_lines;

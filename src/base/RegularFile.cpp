@@ -15,26 +15,26 @@ namespace {
 
 // -1 for a path that is not there or not a regular file; -2 for a regular
 // file that cannot be opened or read.
-int OpenChecked(const QString& path, FileStamp* stamp)
+int openChecked(const QString& path, FileStamp* stamp)
 {
     if (path.isEmpty())
         return -1;
-    const QByteArray native = NativePath(path);
+    const QByteArray native = nativePath(path);
     FileDescriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) {
+    if (file.get() < 0) {
         struct stat info {};
         const bool regular = ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
         return regular ? -2 : -1;
     }
-    const FileStamp found = StampOfOpenFile(file.Get());
+    const FileStamp found = stampOfOpenFile(file.get());
     if (!found.exists || !found.isRegular)
         return -1;
-    const int flags = ::fcntl(file.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) < 0)
+    const int flags = ::fcntl(file.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) < 0)
         return -2;
     if (stamp)
         *stamp = found;
-    return file.Release();
+    return file.release();
 }
 
 } // namespace
@@ -45,21 +45,21 @@ FileDescriptor::~FileDescriptor()
         ::close(m_descriptor);
 }
 
-int FileDescriptor::Release()
+int FileDescriptor::release()
 {
     return std::exchange(m_descriptor, -1);
 }
 
-int OpenRegularFile(const QString& path, FileStamp* stamp)
+int openRegularFile(const QString& path, FileStamp* stamp)
 {
-    const int descriptor = OpenChecked(path, stamp);
+    const int descriptor = openChecked(path, stamp);
     return descriptor < 0 ? -1 : descriptor;
 }
 
-WholeFile ReadWholeFile(const QString& path, qint64 maxBytes)
+WholeFile readWholeFile(const QString& path, qint64 maxBytes)
 {
     FileStamp stamp;
-    const int opened = OpenChecked(path, &stamp);
+    const int opened = openChecked(path, &stamp);
     if (opened == -1)
         return {};
     if (opened < 0)
@@ -77,7 +77,7 @@ WholeFile ReadWholeFile(const QString& path, qint64 maxBytes)
                 return { WholeFile::Status::TooLarge, {} };
             bytes.resize(qsizetype(std::min<qint64>(maxBytes + 1, qint64(bytes.size()) * 2)));
         }
-        const ssize_t got = ::read(file.Get(), bytes.data() + filled, size_t(bytes.size() - filled));
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

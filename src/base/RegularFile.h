@@ -17,7 +17,7 @@ namespace tolve {
 // file. It is opened without blocking, checked with fstat before anything
 // is read, and then switched back to blocking reads. The stamp, when asked
 // for, is the one fstat gave.
-int OpenRegularFile(const QString& path, FileStamp* stamp = nullptr);
+int openRegularFile(const QString& path, FileStamp* stamp = nullptr);
 
 // Closes a descriptor however its reader leaves.
 class FileDescriptor final {
@@ -30,8 +30,8 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int Get() const { return m_descriptor; }
-    int Release();
+    int get() const { return m_descriptor; }
+    int release();
 
 private:
     int m_descriptor = -1;
@@ -57,6 +57,6 @@ inline constexpr qint64 MaxOwnFileBytes = qint64(16) << 20;
 
 // Reads a whole regular file of at most maxBytes. Only what the file holds
 // is allocated, not maxBytes.
-WholeFile ReadWholeFile(const QString& path, qint64 maxBytes);
+WholeFile readWholeFile(const QString& path, qint64 maxBytes);
 
 } // namespace tolve

@@ -21,7 +21,7 @@ struct Target final {
     SaveFailure refusal = SaveFailure::None;
 };
 
-Target ResolveTarget(const QString& path)
+Target resolveTarget(const QString& path)
 {
     const QFileInfo given(path);
     if (!given.isSymLink()) {
@@ -41,7 +41,7 @@ Target ResolveTarget(const QString& path)
     return { resolved };
 }
 
-std::optional<mode_t> ExistingMode(const QByteArray& path)
+std::optional<mode_t> existingMode(const QByteArray& path)
 {
     struct stat info {};
     if (::stat(path.constData(), &info) != 0)
@@ -49,12 +49,12 @@ std::optional<mode_t> ExistingMode(const QByteArray& path)
     return info.st_mode & 07777;
 }
 
-SaveFailure Failed(SaveFailure step, int error)
+SaveFailure failed(SaveFailure step, int error)
 {
     return error == ENOSPC || error == EDQUOT ? SaveFailure::NoRoom : step;
 }
 
-SaveFailure CreateFailure(int error)
+SaveFailure createFailure(int error)
 {
     switch (error) {
     case ENOENT:
@@ -65,14 +65,14 @@ SaveFailure CreateFailure(int error)
     case EROFS:
         return SaveFailure::FolderNotWritable;
     default:
-        return Failed(SaveFailure::CreateFailed, error);
+        return failed(SaveFailure::CreateFailed, error);
     }
 }
 
-bool WriteAll(DiskCalls& calls, int fd, QByteArrayView bytes)
+bool writeAll(DiskCalls& calls, int fd, QByteArrayView bytes)
 {
     while (!bytes.isEmpty()) {
-        const ssize_t written = calls.Write(fd, bytes.data(), size_t(bytes.size()));
+        const ssize_t written = calls.write(fd, bytes.data(), size_t(bytes.size()));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -92,35 +92,35 @@ struct Temporary final {
 
 // Writes, syncs, names and closes the temporary; the descriptor is closed
 // in any case.
-SaveFailure FillTemporary(DiskCalls& calls, Temporary& temporary, const QByteArray& bytes, std::optional<mode_t> mode)
+SaveFailure fillTemporary(DiskCalls& calls, Temporary& temporary, const QByteArray& bytes, std::optional<mode_t> mode)
 {
     SaveFailure failure = SaveFailure::None;
     if (mode && ::fchmod(temporary.fd, *mode) != 0)
         failure = SaveFailure::WriteFailed;
-    else if (!WriteAll(calls, temporary.fd, bytes))
-        failure = Failed(SaveFailure::WriteFailed, errno);
-    else if (calls.SyncData(temporary.fd) != 0)
-        failure = Failed(SaveFailure::SyncFailed, errno);
+    else if (!writeAll(calls, temporary.fd, bytes))
+        failure = failed(SaveFailure::WriteFailed, errno);
+    else if (calls.syncData(temporary.fd) != 0)
+        failure = failed(SaveFailure::SyncFailed, errno);
     else if (temporary.path.isEmpty()
-        && !NameSaveTemporary(temporary.fd, temporary.folder, temporary.fileName, temporary.path))
-        failure = CreateFailure(errno);
+        && !nameSaveTemporary(temporary.fd, temporary.folder, temporary.fileName, temporary.path))
+        failure = createFailure(errno);
     // A failed close may be the first news of a write that did not reach
     // the disk (so network file systems report it); after a failure the
     // descriptor goes either way.
-    if (calls.Close(temporary.fd) != 0 && failure == SaveFailure::None)
-        failure = Failed(SaveFailure::CloseFailed, errno);
+    if (calls.close(temporary.fd) != 0 && failure == SaveFailure::None)
+        failure = failed(SaveFailure::CloseFailed, errno);
     return failure;
 }
 
 // Without this the rename may be lost in a power cut while the data stays.
-SaveFailure SyncFolder(DiskCalls& calls, const QString& folder)
+SaveFailure syncFolder(DiskCalls& calls, const QString& folder)
 {
-    const int fd = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder that may be written but not read cannot be synced; that says
     // nothing about the disk.
     if (fd < 0)
         return SaveFailure::None;
-    const int synced = calls.SyncFolder(fd);
+    const int synced = calls.syncFolder(fd);
     const int error = errno;
     ::close(fd);
     // Some file systems do not sync folders at all.
@@ -131,41 +131,41 @@ SaveFailure SyncFolder(DiskCalls& calls, const QString& folder)
 
 } // namespace
 
-SaveFailure ReplaceRefusal(const QString& path)
+SaveFailure replaceRefusal(const QString& path)
 {
-    return path.isEmpty() ? SaveFailure::NoPath : ResolveTarget(path).refusal;
+    return path.isEmpty() ? SaveFailure::NoPath : resolveTarget(path).refusal;
 }
 
-SaveResult ReplaceFile(const QString& path, const QByteArray& bytes)
+SaveResult replaceFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return { SaveFailure::NoPath };
-    const Target target = ResolveTarget(path);
+    const Target target = resolveTarget(path);
     if (target.refusal != SaveFailure::None)
         return { target.refusal };
 
     const QFileInfo info(target.path);
     const QString folder = info.absolutePath();
     const QString name = info.fileName();
-    RemoveStaleSaveTemporaries(folder, name);
+    removeStaleSaveTemporaries(folder, name);
 
     Temporary temporary { -1, folder, name, {} };
-    temporary.fd = OpenSaveTemporary(folder, name, temporary.path);
+    temporary.fd = openSaveTemporary(folder, name, temporary.path);
     if (temporary.fd < 0)
-        return { CreateFailure(errno) };
+        return { createFailure(errno) };
 
-    const QByteArray finalPath = NativePath(target.path);
-    DiskCalls& calls = CurrentDiskCalls();
-    SaveFailure failure = FillTemporary(calls, temporary, bytes, ExistingMode(finalPath));
-    const QByteArray temporaryPath = NativePath(temporary.path);
-    if (failure == SaveFailure::None && calls.Rename(temporaryPath.constData(), finalPath.constData()) != 0)
-        failure = Failed(SaveFailure::RenameFailed, errno);
+    const QByteArray finalPath = nativePath(target.path);
+    DiskCalls& calls = currentDiskCalls();
+    SaveFailure failure = fillTemporary(calls, temporary, bytes, existingMode(finalPath));
+    const QByteArray temporaryPath = nativePath(temporary.path);
+    if (failure == SaveFailure::None && calls.rename(temporaryPath.constData(), finalPath.constData()) != 0)
+        failure = failed(SaveFailure::RenameFailed, errno);
     if (failure != SaveFailure::None) {
         if (!temporary.path.isEmpty())
             ::unlink(temporaryPath.constData());
         return { failure };
     }
-    return { SyncFolder(calls, folder) };
+    return { syncFolder(calls, folder) };
 }
 
 } // namespace tolve

@@ -19,10 +19,10 @@ namespace tolve {
 // Refused without touching anything: an empty path, anything but a regular
 // file in the way (a folder, a device, a link to one), a link that points
 // nowhere.
-SaveResult ReplaceFile(const QString& path, const QByteArray& bytes);
+SaveResult replaceFile(const QString& path, const QByteArray& bytes);
 
 // What ReplaceFile would refuse at once for path, of the refusals above;
 // SaveFailure::None when it would try.
-SaveFailure ReplaceRefusal(const QString& path);
+SaveFailure replaceRefusal(const QString& path);
 
 } // namespace tolve

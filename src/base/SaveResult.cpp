@@ -2,7 +2,7 @@
 
 namespace tolve {
 
-QString SaveFailureText(SaveFailure failure)
+QString saveFailureText(SaveFailure failure)
 {
     switch (failure) {
     case SaveFailure::None:

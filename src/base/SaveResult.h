@@ -34,6 +34,6 @@ struct SaveResult final {
 };
 
 // One sentence for the user, in the interface's language.
-QString SaveFailureText(SaveFailure failure);
+QString saveFailureText(SaveFailure failure);
 
 } // namespace tolve

@@ -21,19 +21,19 @@ constexpr char16_t Prefix[] = u".tolve-save.";
 constexpr qsizetype SuffixLength = 6;
 constexpr time_t StaleSeconds = 60;
 
-QString NamePrefix(const QString& fileName)
+QString namePrefix(const QString& fileName)
 {
     return QString::fromUtf16(Prefix) + fileName + u'.';
 }
 
-bool IsSuffixCharacter(QChar c)
+bool isSuffixCharacter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
 // Drawn from the system for every name, so that processes forked from one
 // another never draw the same names in the same order.
-QString RandomSuffix()
+QString randomSuffix()
 {
     static constexpr char Characters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString suffix;
@@ -44,17 +44,17 @@ QString RandomSuffix()
 
 // Tries create with fresh names until one is free: the result of create,
 // or -1 with errno set. path receives the name tried last.
-int UnderFreshName(const QString& folder, const QString& fileName, QString& path,
+int underFreshName(const QString& folder, const QString& fileName, QString& path,
     const std::function<int(const QByteArray&)>& create)
 {
-    const QString prefix = QDir(folder).filePath(NamePrefix(fileName));
+    const QString prefix = QDir(folder).filePath(namePrefix(fileName));
     // A clash with another save's name is all but impossible; a few tries
     // are enough to get past one.
     constexpr int Attempts = 16;
     int result = -1;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        path = prefix + RandomSuffix();
-        result = create(NativePath(path));
+        path = prefix + randomSuffix();
+        result = create(nativePath(path));
         if (result >= 0 || errno != EEXIST)
             break;
     }
@@ -63,55 +63,55 @@ int UnderFreshName(const QString& folder, const QString& fileName, QString& path
     return result;
 }
 
-bool IsStalePlainFile(const QString& path)
+bool isStalePlainFile(const QString& path)
 {
     struct stat info {};
-    if (::lstat(NativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::lstat(nativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     return info.st_mtime < std::time(nullptr) - StaleSeconds;
 }
 
 } // namespace
 
-bool IsSaveTemporaryOf(const QString& entry, const QString& fileName)
+bool isSaveTemporaryOf(const QString& entry, const QString& fileName)
 {
-    const QString prefix = NamePrefix(fileName);
+    const QString prefix = namePrefix(fileName);
     if (entry.size() != prefix.size() + SuffixLength || !entry.startsWith(prefix))
         return false;
     const QStringView suffix = QStringView(entry).sliced(prefix.size());
-    return std::all_of(suffix.begin(), suffix.end(), IsSuffixCharacter);
+    return std::all_of(suffix.begin(), suffix.end(), isSuffixCharacter);
 }
 
-void RemoveStaleSaveTemporaries(const QString& folder, const QString& fileName)
+void removeStaleSaveTemporaries(const QString& folder, const QString& fileName)
 {
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& entry : entries) {
-        if (!IsSaveTemporaryOf(entry, fileName))
+        if (!isSaveTemporaryOf(entry, fileName))
             continue;
         const QString path = dir.filePath(entry);
-        if (IsStalePlainFile(path))
-            ::unlink(NativePath(path).constData());
+        if (isStalePlainFile(path))
+            ::unlink(nativePath(path).constData());
     }
 }
 
-int OpenSaveTemporary(const QString& folder, const QString& fileName, QString& path)
+int openSaveTemporary(const QString& folder, const QString& fileName, QString& path)
 {
     path.clear();
-    const int fd = CurrentDiskCalls().OpenUnnamed(NativePath(folder).constData());
+    const int fd = currentDiskCalls().openUnnamed(nativePath(folder).constData());
     if (fd >= 0)
         return fd;
     // Not every file system has unnamed files; a named one does the same
     // work, only a kill leaves it behind.
-    return UnderFreshName(folder, fileName, path, [](const QByteArray& name) {
+    return underFreshName(folder, fileName, path, [](const QByteArray& name) {
         return ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
 }
 
-bool NameSaveTemporary(int fd, const QString& folder, const QString& fileName, QString& path)
+bool nameSaveTemporary(int fd, const QString& folder, const QString& fileName, QString& path)
 {
     const QByteArray unnamed = "/proc/self/fd/" + QByteArray::number(fd);
-    return UnderFreshName(folder, fileName, path, [fd, &unnamed](const QByteArray& name) {
+    return underFreshName(folder, fileName, path, [fd, &unnamed](const QByteArray& name) {
         const int linked = ::linkat(AT_FDCWD, unnamed.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
         if (linked == 0 || errno != ENOENT)
             return linked;

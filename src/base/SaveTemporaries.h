@@ -10,22 +10,22 @@ namespace tolve {
 // the same file know it for its own and take it away.
 
 // True when entry, a name in a folder, is such a temporary of fileName.
-bool IsSaveTemporaryOf(const QString& entry, const QString& fileName);
+bool isSaveTemporaryOf(const QString& entry, const QString& fileName);
 
 // Removes the temporaries of fileName in folder that have not been written
 // to for a minute: younger ones may belong to a save still under way in
 // another process. Only plain files are touched, never what a link leads to.
-void RemoveStaleSaveTemporaries(const QString& folder, const QString& fileName);
+void removeStaleSaveTemporaries(const QString& folder, const QString& fileName);
 
 // Opens a new, empty temporary of fileName in folder for writing, with the
 // permissions of a new file. Where the file system allows, it has no name
 // yet (path is left empty), so that a save killed while writing leaves
 // nothing behind; otherwise path receives its name. The descriptor, or -1
 // with errno set.
-int OpenSaveTemporary(const QString& folder, const QString& fileName, QString& path);
+int openSaveTemporary(const QString& folder, const QString& fileName, QString& path);
 
 // Gives an unnamed temporary its name, once it is complete and only its
 // rename is left. False with errno set when that fails.
-bool NameSaveTemporary(int fd, const QString& folder, const QString& fileName, QString& path);
+bool nameSaveTemporary(int fd, const QString& folder, const QString& fileName, QString& path);
 
 } // namespace tolve

@@ -9,11 +9,11 @@ namespace tolve {
 class Screen {
 public:
     virtual ~Screen() = default;
-    virtual double TwipsPerPixelX() const = 0;
-    virtual double TwipsPerPixelY() const = 0;
-    virtual double WidthTwips() const = 0;
-    virtual double HeightTwips() const = 0;
-    virtual QStringList FontNames() const = 0;
+    virtual double twipsPerPixelX() const = 0;
+    virtual double twipsPerPixelY() const = 0;
+    virtual double widthTwips() const = 0;
+    virtual double heightTwips() const = 0;
+    virtual QStringList fontNames() const = 0;
 };
 
 } // namespace tolve

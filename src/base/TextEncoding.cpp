@@ -24,7 +24,7 @@ constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 // like them.
 class Utf8Validator final {
 public:
-    void Feed(QByteArrayView bytes)
+    void feed(QByteArrayView bytes)
     {
         for (const char ch : bytes) {
             const auto byte = static_cast<unsigned char>(ch);
@@ -41,21 +41,21 @@ public:
             if (byte < 0x80)
                 continue;
             m_sawHighByte = true;
-            if (!Start(byte)) {
+            if (!start(byte)) {
                 m_valid = false;
                 return;
             }
         }
     }
-    bool IsValid() const { return m_valid; }
-    bool IsUtf8() const { return IsValidWithHighByte() && m_pending == 0; }
+    bool isValid() const { return m_valid; }
+    bool isUtf8() const { return isValidWithHighByte() && m_pending == 0; }
     // The same, for bytes that go on past those fed.
-    bool IsValidWithHighByte() const { return m_valid && m_sawHighByte; }
+    bool isValidWithHighByte() const { return m_valid && m_sawHighByte; }
 
 private:
     // The lead byte: how many continuation bytes follow, and the range the
     // first of them must lie in.
-    bool Start(unsigned char byte)
+    bool start(unsigned char byte)
     {
         m_low = 0x80;
         m_high = 0xBF;
@@ -92,7 +92,7 @@ private:
 // still hold bytes. The size is the caller's stamp, read a moment ago; the
 // scan reads to the end or the limit however large the file has become
 // since.
-qsizetype ChunkSizeFor(qint64 fileSize)
+qsizetype chunkSizeFor(qint64 fileSize)
 {
     constexpr qint64 MaxChunk = 1 << 16;
     constexpr qint64 UnknownSizeChunk = 1 << 12;
@@ -112,43 +112,43 @@ struct Scan final {
 // Reads the file from its start until its end, the scan limit, or a byte
 // that cannot be UTF-8. A character cut by the limit counts as valid: the
 // rest of it lies beyond what is looked at.
-Scan ScanFile(int descriptor, qint64 fileSize)
+Scan scanFile(int descriptor, qint64 fileSize)
 {
-    QByteArray chunk(ChunkSizeFor(fileSize), Qt::Uninitialized);
+    QByteArray chunk(chunkSizeFor(fileSize), Qt::Uninitialized);
     Utf8Validator validator;
     qint64 scanned = 0;
-    while (validator.IsValid() && scanned < MaxEncodingScanBytes) {
+    while (validator.isValid() && scanned < MaxEncodingScanBytes) {
         const size_t wanted = size_t(std::min<qint64>(chunk.size(), MaxEncodingScanBytes - scanned));
-        const ssize_t got = CurrentDiskCalls().Read(descriptor, chunk.data(), wanted);
+        const ssize_t got = currentDiskCalls().read(descriptor, chunk.data(), wanted);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return { validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932, false };
+            return { validator.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932, false };
         if (got == 0)
             break;
         const QByteArrayView bytes(chunk.constData(), got);
         if (scanned == 0 && bytes.startsWith(QByteArrayView(Utf8Bom)))
             return { TextEncoding::Utf8 };
         scanned += got;
-        validator.Feed(bytes);
+        validator.feed(bytes);
     }
-    const bool utf8 = scanned >= MaxEncodingScanBytes ? validator.IsValidWithHighByte() : validator.IsUtf8();
+    const bool utf8 = scanned >= MaxEncodingScanBytes ? validator.isValidWithHighByte() : validator.isUtf8();
     return { utf8 ? TextEncoding::Utf8 : TextEncoding::Cp932 };
 }
 
 constexpr char16_t KeptByteBase = 0xDC00;
 
-bool IsLeadByte(unsigned char byte)
+bool isLeadByte(unsigned char byte)
 {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-bool IsTrailByte(unsigned char byte)
+bool isTrailByte(unsigned char byte)
 {
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
 
-bool IsAscii(unsigned char byte)
+bool isAscii(unsigned char byte)
 {
     return byte < 0x80;
 }
@@ -156,18 +156,18 @@ bool IsAscii(unsigned char byte)
 enum class Undecodable { Replaced, Kept };
 
 // What stands for a byte no character holds.
-QChar Undecoded(unsigned char byte, Undecodable undecodable)
+QChar undecoded(unsigned char byte, Undecodable undecodable)
 {
-    if (IsAscii(byte))
+    if (isAscii(byte))
         return QChar(byte);
-    return undecodable == Undecodable::Kept ? KeptByte(byte) : QChar(QChar::ReplacementCharacter);
+    return undecodable == Undecodable::Kept ? keptByte(byte) : QChar(QChar::ReplacementCharacter);
 }
 
 // The converter follows IBM's table, which swaps the control codes 1A, 1C
 // and 7F, and it marks bytes it cannot map with U+001A. Bytes below 0x80 are
 // therefore never given to it, and a control code it returns for the
 // others is an unmapped byte, shown as U+FFFD like every undecodable one.
-QString DecodeNonAscii(QByteArrayView run, Undecodable undecodable)
+QString decodeNonAscii(QByteArrayView run, Undecodable undecodable)
 {
     // One stateless converter serves every call: no half character is
     // carried from one line into the next.
@@ -175,7 +175,7 @@ QString DecodeNonAscii(QByteArrayView run, Undecodable undecodable)
     if (!decoder.isValid()) {
         QString text;
         for (const char byte : run)
-            text += Undecoded(static_cast<unsigned char>(byte), undecodable);
+            text += undecoded(static_cast<unsigned char>(byte), undecodable);
         return text;
     }
     const auto isUnmapped = [](QChar c) { return c.unicode() < 0x80 || c == QChar::ReplacementCharacter; };
@@ -192,14 +192,14 @@ QString DecodeNonAscii(QByteArrayView run, Undecodable undecodable)
     // In the run a lead byte is always followed by its trail byte.
     QString kept;
     for (qsizetype i = 0; i < run.size();) {
-        const qsizetype length = IsLeadByte(static_cast<unsigned char>(run[i])) ? 2 : 1;
+        const qsizetype length = isLeadByte(static_cast<unsigned char>(run[i])) ? 2 : 1;
         const QByteArrayView bytes = run.sliced(i, length);
         const QString one = decoder.decode(bytes);
         if (one.size() == 1 && !isUnmapped(one.front())) {
             kept += one;
         } else {
             for (const char byte : bytes)
-                kept += Undecoded(static_cast<unsigned char>(byte), undecodable);
+                kept += undecoded(static_cast<unsigned char>(byte), undecodable);
         }
         i += length;
     }
@@ -209,7 +209,7 @@ QString DecodeNonAscii(QByteArrayView run, Undecodable undecodable)
 // Bytes below 0x80 are ASCII, as in the code page itself. Runs of the
 // others go to the converter whole; a lead byte without its trail byte
 // cannot be decoded.
-QString DecodeCp932(QByteArrayView bytes, Undecodable undecodable)
+QString decodeCp932(QByteArrayView bytes, Undecodable undecodable)
 {
     QString text;
     text.reserve(bytes.size());
@@ -217,26 +217,26 @@ QString DecodeCp932(QByteArrayView bytes, Undecodable undecodable)
     qsizetype i = 0;
     const auto flush = [&] {
         if (i > runStart)
-            text += DecodeNonAscii(bytes.sliced(runStart, i - runStart), undecodable);
+            text += decodeNonAscii(bytes.sliced(runStart, i - runStart), undecodable);
     };
     while (i < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (IsAscii(byte)) {
+        if (isAscii(byte)) {
             flush();
             text += QChar(byte);
             runStart = ++i;
             continue;
         }
-        if (!IsLeadByte(byte)) {
+        if (!isLeadByte(byte)) {
             ++i;
             continue;
         }
-        if (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+        if (i + 1 < bytes.size() && isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
             i += 2;
             continue;
         }
         flush();
-        text += Undecoded(byte, undecodable);
+        text += undecoded(byte, undecodable);
         runStart = ++i;
     }
     flush();
@@ -245,19 +245,19 @@ QString DecodeCp932(QByteArrayView bytes, Undecodable undecodable)
 
 // The inverse: ASCII and kept bytes as they are, everything else through
 // the converter.
-QByteArray EncodeCp932(QStringView text, bool* lossless)
+QByteArray encodeCp932(QStringView text, bool* lossless)
 {
     // One converter serves every call. Its error flag is never cleared once
     // set, so it is not asked: the round trip below tells what is lost, both
     // the characters it reports and the "?" it writes for some without.
     thread_local QStringEncoder encoder("windows-31j", QStringEncoder::Flag::Stateless);
-    const auto passesAsIs = [](QChar c) { return c.unicode() < 0x80 || KeptByteOf(c) >= 0; };
+    const auto passesAsIs = [](QChar c) { return c.unicode() < 0x80 || keptByteOf(c) >= 0; };
     QByteArray bytes;
     bytes.reserve(text.size());
     qsizetype i = 0;
     while (i < text.size()) {
         if (passesAsIs(text[i])) {
-            const int kept = KeptByteOf(text[i]);
+            const int kept = keptByteOf(text[i]);
             bytes += char(kept >= 0 ? kept : text[i].unicode());
             ++i;
             continue;
@@ -269,7 +269,7 @@ QByteArray EncodeCp932(QStringView text, bool* lossless)
         const QByteArray encoded = encoder.isValid() ? QByteArray(encoder.encode(run)) : QByteArray();
         // Read back as the viewer's own files are read: U+FFFD, which the
         // converter writes as FC FC, would otherwise seem to pass.
-        if (lossless && DecodeCp932(encoded, Undecodable::Kept) != run)
+        if (lossless && decodeCp932(encoded, Undecodable::Kept) != run)
             *lossless = false;
         bytes += encoded;
         i = end;
@@ -280,21 +280,21 @@ QByteArray EncodeCp932(QStringView text, bool* lossless)
 // The decoder for UTF-8. The byte-order mark is the file's, taken off by
 // whoever reads the file's start; QString::fromUtf8 would also drop a
 // U+FEFF that belongs to the text.
-QStringDecoder& Utf8Decoder()
+QStringDecoder& utf8Decoder()
 {
     thread_local QStringDecoder decoder(
         QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder;
 }
 
-bool IsContinuation(unsigned char byte)
+bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
 
 // The length of the valid UTF-8 sequence at the start of bytes, or 0.
 // Overlong forms, surrogates and code points above U+10FFFF do not count.
-qsizetype Utf8SequenceLength(QByteArrayView bytes)
+qsizetype utf8SequenceLength(QByteArrayView bytes)
 {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     if (lead < 0x80)
@@ -321,33 +321,33 @@ qsizetype Utf8SequenceLength(QByteArrayView bytes)
     if (second < low || second > high)
         return 0;
     for (qsizetype i = 2; i < length; ++i) {
-        if (!IsContinuation(static_cast<unsigned char>(bytes[i])))
+        if (!isContinuation(static_cast<unsigned char>(bytes[i])))
             return 0;
     }
     return length;
 }
 
-QString DecodeUtf8KeepingBytes(QByteArrayView bytes)
+QString decodeUtf8KeepingBytes(QByteArrayView bytes)
 {
     QString text;
     qsizetype runStart = 0;
     qsizetype i = 0;
     while (i < bytes.size()) {
-        const qsizetype valid = Utf8SequenceLength(bytes.sliced(i));
+        const qsizetype valid = utf8SequenceLength(bytes.sliced(i));
         if (valid > 0) {
             i += valid;
             continue;
         }
-        text += Utf8Decoder().decode(bytes.sliced(runStart, i - runStart));
-        text += KeptByte(static_cast<unsigned char>(bytes[i]));
+        text += utf8Decoder().decode(bytes.sliced(runStart, i - runStart));
+        text += keptByte(static_cast<unsigned char>(bytes[i]));
         runStart = ++i;
     }
     if (runStart == 0)
-        return Utf8Decoder().decode(bytes);
-    return text + Utf8Decoder().decode(bytes.sliced(runStart));
+        return utf8Decoder().decode(bytes);
+    return text + utf8Decoder().decode(bytes.sliced(runStart));
 }
 
-void AppendUtf8(QByteArray& bytes, char32_t code)
+void appendUtf8(QByteArray& bytes, char32_t code)
 {
     if (code < 0x80) {
         bytes += char(code);
@@ -368,130 +368,130 @@ void AppendUtf8(QByteArray& bytes, char32_t code)
 
 // A surrogate that is neither half of a pair nor a kept byte goes out as
 // U+FFFD.
-QByteArray EncodeUtf8KeepingBytes(QStringView text)
+QByteArray encodeUtf8KeepingBytes(QStringView text)
 {
     QByteArray bytes;
     bytes.reserve(text.size() * 3);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (const int kept = KeptByteOf(text[i]); kept >= 0) {
+        if (const int kept = keptByteOf(text[i]); kept >= 0) {
             bytes += char(kept);
             continue;
         }
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            AppendUtf8(bytes, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
+            appendUtf8(bytes, QChar::surrogateToUcs4(c, text[i + 1].unicode()));
             ++i;
             continue;
         }
-        AppendUtf8(bytes, QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : char32_t(c));
+        appendUtf8(bytes, QChar::isSurrogate(c) ? char32_t(QChar::ReplacementCharacter) : char32_t(c));
     }
     return bytes;
 }
 
 } // namespace
 
-TextEncoding DetectEncoding(QByteArrayView content)
+TextEncoding detectEncoding(QByteArrayView content)
 {
     if (content.startsWith(QByteArrayView(Utf8Bom)))
         return TextEncoding::Utf8;
     Utf8Validator validator;
-    validator.Feed(content);
-    return validator.IsUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    validator.feed(content);
+    return validator.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
-TextEncoding DetectFileEncoding(const QString& path, FileCaches* caches)
+TextEncoding detectFileEncoding(const QString& path, FileCaches* caches)
 {
-    return DetectFileEncoding(path, StampOf(path), caches);
+    return detectFileEncoding(path, stampOf(path), caches);
 }
 
-TextEncoding DetectFileEncoding(const QString& path, const FileStamp& stamp, FileCaches* caches)
+TextEncoding detectFileEncoding(const QString& path, const FileStamp& stamp, FileCaches* caches)
 {
     if (!stamp.isRegular)
         return TextEncoding::Cp932;
     if (caches) {
-        if (const std::optional<TextEncoding> known = caches->KnownEncoding(path, stamp))
+        if (const std::optional<TextEncoding> known = caches->knownEncoding(path, stamp))
             return *known;
     }
 
-    const FileDescriptor file(OpenRegularFile(path));
-    if (file.Get() < 0)
+    const FileDescriptor file(openRegularFile(path));
+    if (file.get() < 0)
         return TextEncoding::Cp932;
-    const Scan scan = ScanFile(file.Get(), stamp.size);
+    const Scan scan = scanFile(file.get(), stamp.size);
     if (caches && scan.complete)
-        caches->KeepEncoding(path, stamp, scan.encoding);
+        caches->keepEncoding(path, stamp, scan.encoding);
     return scan.encoding;
 }
 
-QString DecodeText(QByteArrayView bytes, TextEncoding encoding)
+QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8)
-        return Utf8Decoder().decode(bytes);
-    return DecodeCp932(bytes, Undecodable::Replaced);
+        return utf8Decoder().decode(bytes);
+    return decodeCp932(bytes, Undecodable::Replaced);
 }
 
-QChar KeptByte(unsigned char byte)
+QChar keptByte(unsigned char byte)
 {
     return QChar(char16_t(KeptByteBase + byte));
 }
 
-int KeptByteOf(QChar c)
+int keptByteOf(QChar c)
 {
     if (c.unicode() < KeptByteBase + 0x80 || c.unicode() > KeptByteBase + 0xFF)
         return -1;
     return c.unicode() - KeptByteBase;
 }
 
-bool HoldsKeptBytes(QStringView text)
+bool holdsKeptBytes(QStringView text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return KeptByteOf(c) >= 0; });
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return keptByteOf(c) >= 0; });
 }
 
-QString DecodeKeepingBytes(QByteArrayView bytes, TextEncoding encoding)
+QString decodeKeepingBytes(QByteArrayView bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8)
-        return DecodeUtf8KeepingBytes(bytes);
-    return DecodeCp932(bytes, Undecodable::Kept);
+        return decodeUtf8KeepingBytes(bytes);
+    return decodeCp932(bytes, Undecodable::Kept);
 }
 
-bool CanEncodeCp932(QStringView text)
+bool canEncodeCp932(QStringView text)
 {
     bool lossless = true;
-    const QByteArray bytes = EncodeCp932(text, &lossless);
+    const QByteArray bytes = encodeCp932(text, &lossless);
     // A kept lead byte followed by a trail byte would read back as one
     // character.
-    return lossless && (!HoldsKeptBytes(text) || DecodeCp932(bytes, Undecodable::Kept) == text);
+    return lossless && (!holdsKeptBytes(text) || decodeCp932(bytes, Undecodable::Kept) == text);
 }
 
-QByteArray EncodeText(QStringView text, TextEncoding encoding)
+QByteArray encodeText(QStringView text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Cp932)
-        return EncodeCp932(text, nullptr);
-    if (!HoldsKeptBytes(text))
+        return encodeCp932(text, nullptr);
+    if (!holdsKeptBytes(text))
         return text.toUtf8();
-    return EncodeUtf8KeepingBytes(text);
+    return encodeUtf8KeepingBytes(text);
 }
 
-TextEncoding EncodingForWriting(const QStringList& texts)
+TextEncoding encodingForWriting(const QStringList& texts)
 {
     QByteArray bytes;
     for (const QString& text : texts) {
-        if (!CanEncodeCp932(text))
+        if (!canEncodeCp932(text))
             return TextEncoding::Utf8;
-        bytes += EncodeCp932(text, nullptr);
+        bytes += encodeCp932(text, nullptr);
     }
-    return ReadsAsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+    return readsAsUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
 
-bool NeedsByteOrderMark(QByteArrayView utf8Bytes)
+bool needsByteOrderMark(QByteArrayView utf8Bytes)
 {
     const bool holdsHighBytes
-        = std::any_of(utf8Bytes.cbegin(), utf8Bytes.cend(), [](char byte) { return !IsAscii(static_cast<unsigned char>(byte)); });
-    return holdsHighBytes && DetectEncoding(utf8Bytes) != TextEncoding::Utf8;
+        = std::any_of(utf8Bytes.cbegin(), utf8Bytes.cend(), [](char byte) { return !isAscii(static_cast<unsigned char>(byte)); });
+    return holdsHighBytes && detectEncoding(utf8Bytes) != TextEncoding::Utf8;
 }
 
-bool ReadsAsUtf8(QByteArrayView cp932Bytes)
+bool readsAsUtf8(QByteArrayView cp932Bytes)
 {
-    return DetectEncoding(cp932Bytes) == TextEncoding::Utf8;
+    return detectEncoding(cp932Bytes) == TextEncoding::Utf8;
 }
 
 } // namespace tolve

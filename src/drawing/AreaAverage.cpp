@@ -11,7 +11,7 @@ namespace {
 
 // One row of the image as 0xAARRGGBB values, read straight from the
 // formats pictures and pages are decoded in.
-void ReadRow(const QImage& image, int y, std::vector<QRgb>& row)
+void readRow(const QImage& image, int y, std::vector<QRgb>& row)
 {
     const uchar* line = image.constScanLine(y);
     switch (image.format()) {
@@ -36,7 +36,7 @@ void ReadRow(const QImage& image, int y, std::vector<QRgb>& row)
 }
 
 // How much of source pixel i the span from .. to covers.
-double Overlap(int i, double from, double to)
+double overlap(int i, double from, double to)
 {
     return std::min<double>(i + 1, to) - std::max<double>(i, from);
 }
@@ -49,7 +49,7 @@ struct Channels final {
 
 } // namespace
 
-QImage AreaAverage(const QImage& image, QSize size)
+QImage areaAverage(const QImage& image, QSize size)
 {
     const int width = image.width();
     const int height = image.height();
@@ -65,14 +65,14 @@ QImage AreaAverage(const QImage& image, QSize size)
         const double top = y * stepY;
         const double bottom = std::min(top + stepY, double(height));
         for (int j = int(top); j < bottom; ++j) {
-            const double weightY = Overlap(j, top, bottom);
-            ReadRow(image, j, row);
+            const double weightY = overlap(j, top, bottom);
+            readRow(image, j, row);
             for (int x = 0; x < size.width(); ++x) {
                 const double left = x * stepX;
                 const double right = std::min(left + stepX, double(width));
                 Channels& sum = sums[std::size_t(x)];
                 for (int i = int(left); i < right; ++i) {
-                    const double weight = weightY * Overlap(i, left, right);
+                    const double weight = weightY * overlap(i, left, right);
                     const QRgb pixel = row[std::size_t(i)];
                     sum.r += weight * qRed(pixel);
                     sum.g += weight * qGreen(pixel);

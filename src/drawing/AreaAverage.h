@@ -12,6 +12,6 @@ namespace tolve {
 // threads and waits for them, forever where none can start, and Qt's
 // painter first converts a picture of another format whole, which for a
 // large picture takes more memory than the picture itself.
-QImage AreaAverage(const QImage& image, QSize size);
+QImage areaAverage(const QImage& image, QSize size);
 
 } // namespace tolve

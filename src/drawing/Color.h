@@ -9,12 +9,12 @@ namespace tolve {
 // byte, green in the next, blue in the third.
 using Rgb = uint32_t;
 
-inline QColor ToQColor(Rgb rgb)
+inline QColor toQColor(Rgb rgb)
 {
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
-inline Rgb FromQColor(const QColor& color)
+inline Rgb fromQColor(const QColor& color)
 {
     return Rgb(color.red()) | (Rgb(color.green()) << 8) | (Rgb(color.blue()) << 16);
 }

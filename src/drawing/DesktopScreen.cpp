@@ -8,50 +8,50 @@ namespace tolve {
 
 namespace {
 
-const QScreen* Primary()
+const QScreen* primary()
 {
     return QGuiApplication::primaryScreen();
 }
 
-double TwipsPerPixelFromDpi(double dpi)
+double twipsPerPixelFromDpi(double dpi)
 {
     return dpi > 0 ? 1440.0 / dpi : 15.0;
 }
 
 } // namespace
 
-double DesktopScreen::TwipsPerPixelX() const
+double DesktopScreen::twipsPerPixelX() const
 {
-    const QScreen* screen = Primary();
-    return TwipsPerPixelFromDpi(screen ? screen->logicalDotsPerInchX() : 96);
+    const QScreen* screen = primary();
+    return twipsPerPixelFromDpi(screen ? screen->logicalDotsPerInchX() : 96);
 }
 
-double DesktopScreen::TwipsPerPixelY() const
+double DesktopScreen::twipsPerPixelY() const
 {
-    const QScreen* screen = Primary();
-    return TwipsPerPixelFromDpi(screen ? screen->logicalDotsPerInchY() : 96);
+    const QScreen* screen = primary();
+    return twipsPerPixelFromDpi(screen ? screen->logicalDotsPerInchY() : 96);
 }
 
-double DesktopScreen::WidthTwips() const
+double DesktopScreen::widthTwips() const
 {
-    const QScreen* screen = Primary();
-    return (screen ? screen->geometry().width() : 1024) * TwipsPerPixelX();
+    const QScreen* screen = primary();
+    return (screen ? screen->geometry().width() : 1024) * twipsPerPixelX();
 }
 
-double DesktopScreen::HeightTwips() const
+double DesktopScreen::heightTwips() const
 {
-    const QScreen* screen = Primary();
-    return (screen ? screen->geometry().height() : 768) * TwipsPerPixelY();
+    const QScreen* screen = primary();
+    return (screen ? screen->geometry().height() : 768) * twipsPerPixelY();
 }
 
-QStringList DesktopScreen::FontNames() const
+QStringList DesktopScreen::fontNames() const
 {
     return QFontDatabase::families();
 }
 
-int DesktopScreen::Depth() const
+int DesktopScreen::depth() const
 {
-    const QScreen* screen = Primary();
+    const QScreen* screen = primary();
     return screen ? screen->depth() : 32;
 }
 

@@ -7,13 +7,13 @@ namespace tolve {
 // The primary screen of the running desktop.
 class DesktopScreen final : public Screen {
 public:
-    double TwipsPerPixelX() const override;
-    double TwipsPerPixelY() const override;
-    double WidthTwips() const override;
-    double HeightTwips() const override;
-    QStringList FontNames() const override;
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+    double widthTwips() const override;
+    double heightTwips() const override;
+    QStringList fontNames() const override;
     // Bits per pixel of the display.
-    int Depth() const;
+    int depth() const;
 };
 
 } // namespace tolve

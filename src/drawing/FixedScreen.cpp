@@ -4,7 +4,7 @@
 
 namespace tolve {
 
-QStringList FixedScreen::FontNames() const
+QStringList FixedScreen::fontNames() const
 {
     return QFontDatabase::families();
 }

@@ -13,11 +13,11 @@ public:
         , m_twipsPerPixel(1440.0 / (dpi > 0 ? dpi : 96))
     {
     }
-    double TwipsPerPixelX() const override { return m_twipsPerPixel; }
-    double TwipsPerPixelY() const override { return m_twipsPerPixel; }
-    double WidthTwips() const override { return m_width * m_twipsPerPixel; }
-    double HeightTwips() const override { return m_height * m_twipsPerPixel; }
-    QStringList FontNames() const override;
+    double twipsPerPixelX() const override { return m_twipsPerPixel; }
+    double twipsPerPixelY() const override { return m_twipsPerPixel; }
+    double widthTwips() const override { return m_width * m_twipsPerPixel; }
+    double heightTwips() const override { return m_height * m_twipsPerPixel; }
+    QStringList fontNames() const override;
 
 private:
     int m_width;

@@ -11,7 +11,7 @@ namespace {
 constexpr qsizetype MaxCachedLength = 256;
 constexpr qsizetype EntryOverhead = 16;
 
-QGlyphRun FromBaseline(QGlyphRun run, qreal ascent)
+QGlyphRun fromBaseline(QGlyphRun run, qreal ascent)
 {
     QList<QPointF> positions = run.positions();
     for (QPointF& position : positions)
@@ -22,7 +22,7 @@ QGlyphRun FromBaseline(QGlyphRun run, qreal ascent)
 
 } // namespace
 
-FontLayouts::Entry& FontLayouts::EntryFor(const QString& text)
+FontLayouts::Entry& FontLayouts::entryFor(const QString& text)
 {
     if (Entry* entry = m_texts.object(text))
         return *entry;
@@ -31,21 +31,21 @@ FontLayouts::Entry& FontLayouts::EntryFor(const QString& text)
     return *entry;
 }
 
-double FontLayouts::Advance(const QString& text, const QFontMetricsF& metrics)
+double FontLayouts::advance(const QString& text, const QFontMetricsF& metrics)
 {
     if (text.size() > MaxCachedLength)
         return metrics.horizontalAdvance(text);
-    Entry& entry = EntryFor(text);
+    Entry& entry = entryFor(text);
     if (!entry.advance)
         entry.advance = metrics.horizontalAdvance(text);
     return *entry.advance;
 }
 
-const QGlyphRun* FontLayouts::SingleRun(const QString& text)
+const QGlyphRun* FontLayouts::singleRun(const QString& text)
 {
     if (text.size() > MaxCachedLength)
         return nullptr;
-    Entry& entry = EntryFor(text);
+    Entry& entry = entryFor(text);
     if (!entry.drawn) {
         entry.drawn = true;
         return nullptr;
@@ -60,7 +60,7 @@ const QGlyphRun* FontLayouts::SingleRun(const QString& text)
         layout.endLayout();
         const QList<QGlyphRun> runs = layout.glyphRuns();
         if (runs.size() == 1)
-            entry.run = FromBaseline(runs.front(), line.ascent());
+            entry.run = fromBaseline(runs.front(), line.ascent());
     }
     return entry.run ? &*entry.run : nullptr;
 }

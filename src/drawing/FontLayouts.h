@@ -26,7 +26,7 @@ public:
     FontLayouts& operator=(const FontLayouts&) = delete;
 
     // The width of text in pixels, as metrics (of this font) measures it.
-    double Advance(const QString& text, const QFontMetricsF& metrics);
+    double advance(const QString& text, const QFontMetricsF& metrics);
 
     // The glyphs text is drawn with, placed from the start of its baseline.
     // None the first time text is asked for: most texts are drawn once, and
@@ -34,7 +34,7 @@ public:
     // when its characters come from more than one font (some from a
     // fallback), which drawing the text itself does as Qt sees fit. The run
     // stays valid until the next call.
-    const QGlyphRun* SingleRun(const QString& text);
+    const QGlyphRun* singleRun(const QString& text);
 
 private:
     struct Entry final {
@@ -44,7 +44,7 @@ private:
         // Empty when the text took more than one run.
         std::optional<QGlyphRun> run;
     };
-    Entry& EntryFor(const QString& text);
+    Entry& entryFor(const QString& text);
 
     QFont m_font;
     QCache<QString, Entry> m_texts { 16 * 1024 };

@@ -41,14 +41,14 @@ constexpr LegacyFace LegacyFaces[] = {
     { u"明朝", Design::Mincho, false },
 };
 
-const QStringList& GothicFamilies()
+const QStringList& gothicFamilies()
 {
     static const QStringList families { QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic") };
     return families;
 }
 
-const QStringList& MinchoFamilies()
+const QStringList& minchoFamilies()
 {
     static const QStringList families { QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
         QStringLiteral("Noto Serif CJK JP"), QStringLiteral("TakaoMincho") };
@@ -57,7 +57,7 @@ const QStringList& MinchoFamilies()
 
 } // namespace
 
-void RegisterFontSubstitutes()
+void registerFontSubstitutes()
 {
     static bool registered = false;
     if (registered)
@@ -66,14 +66,14 @@ void RegisterFontSubstitutes()
 
     // Stories hand font names over upper-cased; register both spellings.
     for (const LegacyFace& face : LegacyFaces) {
-        const QStringList& families = face.design == Design::Gothic ? GothicFamilies() : MinchoFamilies();
+        const QStringList& families = face.design == Design::Gothic ? gothicFamilies() : minchoFamilies();
         const QString name = face.name.toString();
         QFont::insertSubstitutions(name, families);
         QFont::insertSubstitutions(name.toUpper(), families);
     }
 }
 
-bool KeepsCellGrid(const QString& fontName)
+bool keepsCellGrid(const QString& fontName)
 {
     return std::any_of(std::begin(LegacyFaces), std::end(LegacyFaces), [&fontName](const LegacyFace& face) {
         return face.cellGrid && fontName.compare(face.name, Qt::CaseInsensitive) == 0;

@@ -7,12 +7,12 @@ namespace tolve {
 // Old stories name the Japanese faces of Windows. Registers those names as
 // substitutes for installed Japanese families so the text keeps its look.
 // Safe to call more than once.
-void RegisterFontSubstitutes();
+void registerFontSubstitutes();
 
 // Whether the font name (in any letter case) is one of the legacy faces
 // whose lines are exactly as high as the font's pixel size, with the
 // baseline at LegacyAscent of it, whatever family draws them here.
-bool KeepsCellGrid(const QString& fontName);
+bool keepsCellGrid(const QString& fontName);
 
 // 220 of the 256 units of the legacy faces' em lie above the baseline.
 inline constexpr double LegacyAscent = 220.0 / 256.0;

@@ -16,7 +16,7 @@ namespace {
 
 // The size a picture of size is decoded at to keep within maxSide pixels a
 // side; its own size when it does.
-QSize DecodedSize(QSize size, int maxSide)
+QSize decodedSize(QSize size, int maxSide)
 {
     const int longest = std::max(size.width(), size.height());
     if (maxSide <= 0 || longest <= maxSide)
@@ -27,7 +27,7 @@ QSize DecodedSize(QSize size, int maxSide)
 
 } // namespace
 
-bool LoadSurface::Load(const QString& path)
+bool LoadSurface::load(const QString& path)
 {
     m_path = path;
     m_image = QImage();
@@ -36,7 +36,7 @@ bool LoadSurface::Load(const QString& path)
     // The file is opened by its own bytes and only when it is a regular
     // file: a name that is not UTF-8 is beyond Qt's own file names, and a
     // FIFO would keep the reader waiting.
-    const int descriptor = OpenRegularFile(path);
+    const int descriptor = openRegularFile(path);
     if (descriptor < 0)
         return false;
     QFile file;
@@ -54,7 +54,7 @@ bool LoadSurface::Load(const QString& path)
     if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
         return false;
     reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
-    const QSize decoded = claimed.isValid() ? DecodedSize(claimed, m_maxSide) : claimed;
+    const QSize decoded = claimed.isValid() ? decodedSize(claimed, m_maxSide) : claimed;
     // JPEG's decoder skips the detail a smaller size cannot show. Others that
     // take a smaller size decode whole and then scale smoothly, through a
     // 32-bit copy and Qt's worker threads; those are shrunk here instead.
@@ -68,8 +68,8 @@ bool LoadSurface::Load(const QString& path)
     // against its frame): the picture is what was decoded, unless the
     // decoder was asked for fewer pixels than the header's.
     const QSize size = decoderScales ? claimed : image.size();
-    if (const QSize fewer = DecodedSize(image.size(), m_maxSide); fewer != image.size()) {
-        image = AreaAverage(image, fewer);
+    if (const QSize fewer = decodedSize(image.size(), m_maxSide); fewer != image.size()) {
+        image = areaAverage(image, fewer);
     } else if (image.format() != QImage::Format_RGB32) {
         image = image.convertToFormat(QImage::Format_RGB32);
     }
@@ -92,7 +92,7 @@ void LoadSurface::setImage(const QString& path, const QImage& image)
 namespace {
 
 // Whether cells of this size at these places leave no gap in 0 .. extent.
-bool CellsCover(const QList<int>& places, int cell, int extent)
+bool cellsCover(const QList<int>& places, int cell, int extent)
 {
     int covered = 0;
     for (const int place : places) {
@@ -115,7 +115,7 @@ void LoadSurface::repeat(const QList<int>& lefts, const QList<int>& tops, int ce
     // Gaps stay transparent, so that copying the block leaves what is under
     // them as copying its tiles one by one would.
     const bool opaque
-        = !m_image.hasAlphaChannel() && CellsCover(lefts, cellWidth, width) && CellsCover(tops, cellHeight, height);
+        = !m_image.hasAlphaChannel() && cellsCover(lefts, cellWidth, width) && cellsCover(tops, cellHeight, height);
     // A picture decoded at fewer pixels makes a block of as few: the painter
     // places the cells in the picture's own pixels all the same.
     QImage block(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9)),

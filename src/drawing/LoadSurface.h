@@ -19,7 +19,7 @@ public:
 
     // Loads a picture file (an existing, resolved path). A file that cannot
     // be read as a picture leaves the surface empty and returns false.
-    bool Load(const QString& path);
+    bool load(const QString& path);
     // Takes a picture that is already decoded (from a cache).
     void setImage(const QString& path, const QImage& image);
     // Pictures loaded from now on are decoded at most maxSide pixels a side
@@ -40,15 +40,15 @@ public:
     // gigabytes.
     static constexpr qint64 MaxPixels = qint64(8192) * 8192;
 
-    double WidthTwips() const { return m_size.width() * m_tx; }
-    double HeightTwips() const { return m_size.height() * m_ty; }
+    double widthTwips() const { return m_size.width() * m_tx; }
+    double heightTwips() const { return m_size.height() * m_ty; }
     // The picture's size in its own pixels, whatever it was decoded at.
     QSize size() const { return m_size; }
     // Pixels of image() per pixel of the picture: 1 unless it was decoded at
     // fewer, where it is also the image's devicePixelRatio().
     double scale() const { return m_scale; }
     const QImage& image() const { return m_image; }
-    const QString& Path() const { return m_path; }
+    const QString& path() const { return m_path; }
     bool isEmpty() const { return m_image.isNull(); }
 
 private:

@@ -13,7 +13,7 @@ namespace {
 QFont fontOf(const QString& name, double points, bool bold)
 {
     // The legacy names stand for installed families before any font is found.
-    RegisterFontSubstitutes();
+    registerFontSubstitutes();
     QFont font(name);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -26,7 +26,7 @@ PageFont::PageFont(const QPaintDevice& device)
     : m_device(device)
     , m_font(fontOf(m_name, m_points, m_bold))
     , m_metrics(m_font, &device)
-    , m_cellGrid(KeepsCellGrid(m_name))
+    , m_cellGrid(keepsCellGrid(m_name))
 {
 }
 
@@ -64,7 +64,7 @@ void PageFont::update()
 {
     m_font = fontOf(m_name, m_points, m_bold);
     m_metrics = QFontMetricsF(m_font, &m_device);
-    m_cellGrid = KeepsCellGrid(m_name);
+    m_cellGrid = keepsCellGrid(m_name);
 }
 
 double PageFont::emPixels() const

@@ -38,13 +38,13 @@ void PageTextLayouts::share(TextLayoutCache& cache)
 FontLayouts& PageTextLayouts::current()
 {
     if (!m_current)
-        m_current = m_cache->LayoutsOf(m_font.font(), m_device);
+        m_current = m_cache->layoutsOf(m_font.font(), m_device);
     return *m_current;
 }
 
 double PageTextLayouts::advancePixels(const QString& text)
 {
-    return current().Advance(text, m_font.metrics());
+    return current().advance(text, m_font.metrics());
 }
 
 // The glyphs of a text laid out before are drawn as they were placed then,
@@ -55,7 +55,7 @@ void PageTextLayouts::draw(QPainter& painter, QPointF baseline, const QString& t
 {
     const bool placeable = std::abs(baseline.x()) < MaxGlyphOrigin && std::abs(baseline.y()) < MaxGlyphOrigin;
     if (unscaled && placeable) {
-        if (const QGlyphRun* run = current().SingleRun(text)) {
+        if (const QGlyphRun* run = current().singleRun(text)) {
             painter.drawGlyphRun(glyphOrigin(baseline), *run);
             return;
         }

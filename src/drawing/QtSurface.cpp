@@ -22,7 +22,7 @@ namespace {
 // before the clip.
 int toPixel(double twips, double twipsPerPixel)
 {
-    const double pixels = PixelsFromTwips(twips, twipsPerPixel);
+    const double pixels = pixelsFromTwips(twips, twipsPerPixel);
     if (!std::isfinite(pixels))
         return 0;
     return int(std::clamp(pixels, -1.0e8, 1.0e8));
@@ -185,7 +185,7 @@ void QtSurface::clearPage()
 
 void QtSurface::printText(const QString& given, bool newLine)
 {
-    const QString text = WithoutControlCharacters(given);
+    const QString text = withoutControlCharacters(given);
     // Measuring lays the text out as much as drawing it does, so it happens
     // only where the width matters: for text that may start left of the
     // image, and for the position after text printed without a new line.
@@ -203,7 +203,7 @@ void QtSurface::printText(const QString& given, bool newLine)
         if (x < m_size.width() && y < m_size.height() && y + m_font.linePixels() > 0
             && (startsOnImage || x + measured() / m_tx > 0)) {
             QPainter& painter = blendingPainter();
-            painter.setPen(ToQColor(m_foreColor));
+            painter.setPen(toQColor(m_foreColor));
             m_layouts.draw(painter, QPointF(x, y + m_font.baselinePixels()), text, m_ratio == 1);
         }
     }
@@ -222,7 +222,7 @@ void QtSurface::nextLine()
 
 double QtSurface::textWidth(const QString& text)
 {
-    const QString shown = WithoutControlCharacters(text);
+    const QString shown = withoutControlCharacters(text);
     if (shown.isEmpty())
         return 0;
     return m_layouts.advancePixels(shown) * m_tx;
@@ -237,7 +237,7 @@ void QtSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
     const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(pageRect());
     if (box.isEmpty())
         return;
-    blendingPainter().fillRect(box, ToQColor(color));
+    blendingPainter().fillRect(box, toQColor(color));
 }
 
 void QtSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)

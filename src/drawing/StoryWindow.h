@@ -10,11 +10,11 @@ namespace tolve {
 class StoryWindow {
 public:
     virtual ~StoryWindow() = default;
-    virtual double WidthTwips() const = 0;
-    virtual double HeightTwips() const = 0;
-    virtual void MoveAndResize(double left, double top, double width, double height) = 0;
+    virtual double widthTwips() const = 0;
+    virtual double heightTwips() const = 0;
+    virtual void moveAndResize(double left, double top, double width, double height) = 0;
     virtual void setBackColor(Rgb color) = 0;
-    virtual void Beep() = 0;
+    virtual void beep() = 0;
 };
 
 } // namespace tolve

@@ -4,7 +4,7 @@
 
 namespace tolve {
 
-std::shared_ptr<FontLayouts> TextLayoutCache::LayoutsOf(const QFont& font, const QPaintDevice& device)
+std::shared_ptr<FontLayouts> TextLayoutCache::layoutsOf(const QFont& font, const QPaintDevice& device)
 {
     // A font gives the same glyphs at the same places wherever its key and
     // the device's resolution are the same.

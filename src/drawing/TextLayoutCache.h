@@ -22,7 +22,7 @@ public:
     TextLayoutCache(const TextLayoutCache&) = delete;
     TextLayoutCache& operator=(const TextLayoutCache&) = delete;
 
-    std::shared_ptr<FontLayouts> LayoutsOf(const QFont& font, const QPaintDevice& device);
+    std::shared_ptr<FontLayouts> layoutsOf(const QFont& font, const QPaintDevice& device);
 
 private:
     struct Kept final {

@@ -15,7 +15,7 @@ void UniformFill::settle(QImage& image)
     if (!m_pending)
         return;
     m_pending = false;
-    image.fill(ToQColor(*m_color));
+    image.fill(toQColor(*m_color));
 }
 
 void UniformFill::settleForDrawing(QImage& image)

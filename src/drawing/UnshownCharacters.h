@@ -9,6 +9,6 @@ namespace tolve {
 // asking the font engine would search every fallback font once per
 // character. Tab stays: it moves the pen to its stop. A text without control
 // characters comes back as it is, without a copy.
-QString WithoutControlCharacters(const QString& text);
+QString withoutControlCharacters(const QString& text);
 
 } // namespace tolve

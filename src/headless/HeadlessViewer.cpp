@@ -8,21 +8,21 @@ namespace tolve {
 
 namespace {
 
-std::optional<TraceWriter> TraceTo(QIODevice* out)
+std::optional<TraceWriter> traceTo(QIODevice* out)
 {
     if (!out)
         return std::nullopt;
     return std::optional<TraceWriter>(std::in_place, *out);
 }
 
-std::optional<FolderConfinement> ConfinementOf(const HeadlessSetup& setup, const QString& storyPath)
+std::optional<FolderConfinement> confinementOf(const HeadlessSetup& setup, const QString& storyPath)
 {
     if (!setup.confineToStoryFolder)
         return std::nullopt;
-    return FolderConfinement::AroundStory(storyPath);
+    return FolderConfinement::aroundStory(storyPath);
 }
 
-void TellOnStandardError(const QString& line)
+void tellOnStandardError(const QString& line)
 {
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
 }
@@ -42,15 +42,15 @@ HeadlessViewer::HeadlessViewer(
     const FixedScreen& screen, const Settings& settings, const QString& storyPath, const HeadlessSetup& setup)
     : m_screen(screen)
     , m_colorDepth(setup.colorDepth)
-    , m_page(screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), setup.width, setup.height)
-    , m_trace(TraceTo(setup.trace))
-    , m_window(m_page, screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), Trace())
-    , m_load(screen.TwipsPerPixelX(), screen.TwipsPerPixelY())
-    , m_confinement(ConfinementOf(setup, storyPath))
+    , m_page(screen.twipsPerPixelX(), screen.twipsPerPixelY(), setup.width, setup.height)
+    , m_trace(traceTo(setup.trace))
+    , m_window(m_page, screen.twipsPerPixelX(), screen.twipsPerPixelY(), trace())
+    , m_load(screen.twipsPerPixelX(), screen.twipsPerPixelY())
+    , m_confinement(confinementOf(setup, storyPath))
     , m_session(settings, storyPath,
-          PageHost { m_screen, DrawnOn(), m_load, m_window, m_confinement ? &*m_confinement : nullptr },
+          PageHost { m_screen, drawnOn(), m_load, m_window, m_confinement ? &*m_confinement : nullptr },
           setup.colorDepth, setup.caches)
-    , m_tell(setup.tell ? setup.tell : TellOnStandardError)
+    , m_tell(setup.tell ? setup.tell : tellOnStandardError)
 {
     m_page.setBitsPerPixel(setup.colorDepth);
     m_page.setMaxDeviceSide(setup.maxDeviceSide);
@@ -60,7 +60,7 @@ HeadlessViewer::HeadlessViewer(
         m_page.shareTextLayouts(*setup.sharedTextLayouts);
 }
 
-Surface& HeadlessViewer::DrawnOn()
+Surface& HeadlessViewer::drawnOn()
 {
     if (!m_trace)
         return m_page;
@@ -68,16 +68,16 @@ Surface& HeadlessViewer::DrawnOn()
     return *m_traced;
 }
 
-bool HeadlessViewer::Turn()
+bool HeadlessViewer::turn()
 {
     const PageTurn turn = m_session.turnPage();
     m_lastTurnReadWhole = turn.result != PageResult::ReadFailed;
     if (turn.tellReadFailure)
-        m_tell(ReadFailureLine(m_session.storyPath()));
+        m_tell(readFailureLine(m_session.storyPath()));
     return turn.result != PageResult::NotOpened;
 }
 
-QImage HeadlessViewer::ShownPage()
+QImage HeadlessViewer::shownPage()
 {
     if (m_colorDepth <= 8)
         return m_page.image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);

@@ -72,24 +72,24 @@ public:
     // Draws one page and moves on to the next, as the session's turn tells;
     // false when the story could not be opened. A read that fails within the page is told as the
     // viewer tells it, and the page stays for the next turn.
-    bool Turn();
+    bool turn();
     // Whether the last turn read its page to its end: a thumbnail of half a
     // page would be kept by a file manager as the story's picture.
-    bool LastTurnReadWhole() const { return m_lastTurnReadWhole; }
+    bool lastTurnReadWhole() const { return m_lastTurnReadWhole; }
 
     // The page as the display shows it: through a palette on a display of
     // 256 colours or fewer.
-    QImage ShownPage();
+    QImage shownPage();
 
     StorySession& session() { return m_session; }
-    const Screen& Metrics() const { return m_screen; }
-    QtSurface& Page() { return m_page; }
-    HeadlessWindow& Window() { return m_window; }
+    const Screen& metrics() const { return m_screen; }
+    QtSurface& page() { return m_page; }
+    HeadlessWindow& window() { return m_window; }
     // The trace being written, or null.
-    TraceWriter* Trace() { return m_trace ? &*m_trace : nullptr; }
+    TraceWriter* trace() { return m_trace ? &*m_trace : nullptr; }
 
 private:
-    Surface& DrawnOn();
+    Surface& drawnOn();
 
     FixedScreen m_screen;
     int m_colorDepth;

@@ -19,13 +19,13 @@ HeadlessWindow::HeadlessWindow(QtSurface& page, double twipsPerPixelX, double tw
 {
 }
 
-void HeadlessWindow::MoveAndResize(double left, double top, double width, double height)
+void HeadlessWindow::moveAndResize(double left, double top, double width, double height)
 {
     if (m_trace)
-        m_trace->Frame(left, top, width, height);
+        m_trace->frame(left, top, width, height);
     // The window, like the surface, is held to what the surface can be.
     const auto side = [](double twips, double perPixel) {
-        const double pixels = PixelsFromTwips(twips, perPixel);
+        const double pixels = pixelsFromTwips(twips, perPixel);
         return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(QtSurface::MaxSide))) : 1;
     };
     const int widthPixels = side(width, m_tx);
@@ -37,11 +37,11 @@ void HeadlessWindow::MoveAndResize(double left, double top, double width, double
     m_page.resize(widthPixels, heightPixels);
 }
 
-void HeadlessWindow::Beep()
+void HeadlessWindow::beep()
 {
     ++m_beeps;
     if (m_trace)
-        m_trace->Beep();
+        m_trace->beep();
 }
 
 } // namespace tolve

@@ -13,16 +13,16 @@ class HeadlessWindow final : public StoryWindow {
 public:
     HeadlessWindow(QtSurface& page, double twipsPerPixelX, double twipsPerPixelY, TraceWriter* trace = nullptr);
 
-    double WidthTwips() const override { return m_width; }
-    double HeightTwips() const override { return m_height; }
-    void MoveAndResize(double left, double top, double width, double height) override;
+    double widthTwips() const override { return m_width; }
+    double heightTwips() const override { return m_height; }
+    void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override { m_backColor = color; }
-    void Beep() override;
+    void beep() override;
 
-    double Left() const { return m_left; }
-    double Top() const { return m_top; }
+    double left() const { return m_left; }
+    double top() const { return m_top; }
     Rgb backColor() const { return m_backColor; }
-    int Beeps() const { return m_beeps; }
+    int beeps() const { return m_beeps; }
 
 private:
     QtSurface& m_page;

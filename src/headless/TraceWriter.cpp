@@ -5,7 +5,7 @@
 
 namespace tolve {
 
-QString TraceWriter::Number(double value)
+QString TraceWriter::number(double value)
 {
     // JSON has no infinities; such values never reach a pixel anyway.
     if (!std::isfinite(value))
@@ -15,7 +15,7 @@ QString TraceWriter::Number(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString TraceWriter::Quoted(const QString& text)
+QString TraceWriter::quoted(const QString& text)
 {
     QString out;
     out.reserve(text.size() + 2);
@@ -48,61 +48,61 @@ QString TraceWriter::Quoted(const QString& text)
     return out;
 }
 
-QString TraceWriter::ColorText(Rgb color)
+QString TraceWriter::colorText(Rgb color)
 {
-    const QColor qt = ToQColor(color);
+    const QColor qt = toQColor(color);
     return QStringLiteral("\"#%1%2%3\"")
         .arg(qt.red(), 2, 16, QLatin1Char('0'))
         .arg(qt.green(), 2, 16, QLatin1Char('0'))
         .arg(qt.blue(), 2, 16, QLatin1Char('0'));
 }
 
-void TraceWriter::Line(const QString& json)
+void TraceWriter::line(const QString& json)
 {
     m_out.write(json.toUtf8());
     m_out.write("\n", 1);
 }
 
-void TraceWriter::Turn(int number, qint64 pagePos)
+void TraceWriter::turn(int number, qint64 pagePos)
 {
-    Line(QStringLiteral(R"({"op":"turn","n":%1,"pos":%2})").arg(number).arg(pagePos));
+    line(QStringLiteral(R"({"op":"turn","n":%1,"pos":%2})").arg(number).arg(pagePos));
 }
 
-void TraceWriter::End(qint64 nextPagePos, int pictureTurn)
+void TraceWriter::end(qint64 nextPagePos, int pictureTurn)
 {
-    Line(QStringLiteral(R"({"op":"end","next":%1,"pictureTurn":%2})").arg(nextPagePos).arg(pictureTurn));
+    line(QStringLiteral(R"({"op":"end","next":%1,"pictureTurn":%2})").arg(nextPagePos).arg(pictureTurn));
 }
 
-void TraceWriter::Beep()
+void TraceWriter::beep()
 {
-    Line(QStringLiteral(R"({"op":"beep"})"));
+    line(QStringLiteral(R"({"op":"beep"})"));
 }
 
-void TraceWriter::Text(double x, double y, double width, double height, const QString& text, const QString& font,
+void TraceWriter::text(double x, double y, double width, double height, const QString& text, const QString& font,
     double points, Rgb color)
 {
-    Line(QStringLiteral(R"({"op":"text","x":%1,"y":%2,"w":%3,"h":%4,"text":%5,"font":%6,"points":%7,"rgb":%8})")
-            .arg(Number(x), Number(y), Number(width), Number(height), Quoted(text), Quoted(font), Number(points),
-                ColorText(color)));
+    line(QStringLiteral(R"({"op":"text","x":%1,"y":%2,"w":%3,"h":%4,"text":%5,"font":%6,"points":%7,"rgb":%8})")
+            .arg(number(x), number(y), number(width), number(height), quoted(text), quoted(font), number(points),
+                colorText(color)));
 }
 
-void TraceWriter::Clear(Rgb color)
+void TraceWriter::clear(Rgb color)
 {
-    Line(QStringLiteral(R"({"op":"clear","rgb":%1})").arg(ColorText(color)));
+    line(QStringLiteral(R"({"op":"clear","rgb":%1})").arg(colorText(color)));
 }
 
-void TraceWriter::Box(double x1, double y1, double x2, double y2, Rgb color)
+void TraceWriter::box(double x1, double y1, double x2, double y2, Rgb color)
 {
-    Line(QStringLiteral(R"({"op":"box","x1":%1,"y1":%2,"x2":%3,"y2":%4,"rgb":%5})")
-            .arg(Number(x1), Number(y1), Number(x2), Number(y2), ColorText(color)));
+    line(QStringLiteral(R"({"op":"box","x1":%1,"y1":%2,"x2":%3,"y2":%4,"rgb":%5})")
+            .arg(number(x1), number(y1), number(x2), number(y2), colorText(color)));
 }
 
-void TraceWriter::Copy(const QString& file, int x, int y, int width, int height, int sx, int sy, int sourceWidth,
+void TraceWriter::copy(const QString& file, int x, int y, int width, int height, int sx, int sy, int sourceWidth,
     int sourceHeight, bool stretch)
 {
-    Line(QStringLiteral(
+    line(QStringLiteral(
         R"({"op":"copy","file":%1,"x":%2,"y":%3,"w":%4,"h":%5,"sx":%6,"sy":%7,"sw":%8,"sh":%9,"stretch":%10})")
-            .arg(Quoted(file))
+            .arg(quoted(file))
             .arg(x)
             .arg(y)
             .arg(width)
@@ -114,10 +114,10 @@ void TraceWriter::Copy(const QString& file, int x, int y, int width, int height,
             .arg(stretch ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
-void TraceWriter::Frame(double left, double top, double width, double height)
+void TraceWriter::frame(double left, double top, double width, double height)
 {
-    Line(QStringLiteral(R"({"op":"frame","left":%1,"top":%2,"width":%3,"height":%4})")
-            .arg(Number(left), Number(top), Number(width), Number(height)));
+    line(QStringLiteral(R"({"op":"frame","left":%1,"top":%2,"width":%3,"height":%4})")
+            .arg(number(left), number(top), number(width), number(height)));
 }
 
 } // namespace tolve

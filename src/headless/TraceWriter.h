@@ -16,23 +16,23 @@ public:
     {
     }
 
-    void Turn(int number, qint64 pagePos);
-    void End(qint64 nextPagePos, int pictureTurn);
-    void Beep();
-    void Text(double x, double y, double width, double height, const QString& text, const QString& font,
+    void turn(int number, qint64 pagePos);
+    void end(qint64 nextPagePos, int pictureTurn);
+    void beep();
+    void text(double x, double y, double width, double height, const QString& text, const QString& font,
         double points, Rgb color);
-    void Clear(Rgb color);
-    void Box(double x1, double y1, double x2, double y2, Rgb color);
-    void Copy(const QString& file, int x, int y, int width, int height, int sx, int sy, int sourceWidth,
+    void clear(Rgb color);
+    void box(double x1, double y1, double x2, double y2, Rgb color);
+    void copy(const QString& file, int x, int y, int width, int height, int sx, int sy, int sourceWidth,
         int sourceHeight, bool stretch);
-    void Frame(double left, double top, double width, double height);
+    void frame(double left, double top, double width, double height);
 
-    static QString Number(double value);
-    static QString Quoted(const QString& text);
-    static QString ColorText(Rgb color);
+    static QString number(double value);
+    static QString quoted(const QString& text);
+    static QString colorText(Rgb color);
 
 private:
-    void Line(const QString& json);
+    void line(const QString& json);
 
     QIODevice& m_out;
 };

@@ -20,7 +20,7 @@ struct Finding final {
 
 using FindingSink = std::function<void(const Finding&)>;
 
-inline QStringView LevelName(FindingLevel level)
+inline QStringView levelName(FindingLevel level)
 {
     switch (level) {
     case FindingLevel::Note:

@@ -14,7 +14,7 @@ namespace tolve {
 
 namespace {
 
-QString Quoted(QStringView text)
+QString quoted(QStringView text)
 {
     return u'"' + text.toString() + u'"';
 }
@@ -26,7 +26,7 @@ constexpr qsizetype MaxRemembered = 4096;
 class LineReport final {
 public:
     LineReport(LineKind kind, qint64 lineNumber, const FindingSink& report)
-        : m_keyword(KeywordOf(kind).toString())
+        : m_keyword(keywordOf(kind).toString())
         , m_line(lineNumber)
         , m_report(report)
     {
@@ -44,88 +44,88 @@ private:
 
 // Prose after a keyword ("loc= moves the cursor") is a text line that
 // happens to begin like a command; say how to print it.
-QString TextHint(const QString& value)
+QString textHint(const QString& value)
 {
     const bool prose = std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.unicode() > 127; });
     return prose ? QStringLiteral("; a line meant as text must begin with \"txt=\"") : QString();
 }
 
-void CheckNumber(const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkNumber(const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
-    if (BeginsWithNumber(value))
+    if (beginsWithNumber(value))
         return;
     report(FindingLevel::Warning, "reads-as-zero",
         QStringLiteral("the %1 %2 does not begin with a number and reads as 0%3")
-            .arg(QString::fromLatin1(rule.meaning), Quoted(value), TextHint(value)));
+            .arg(QString::fromLatin1(rule.meaning), quoted(value), textHint(value)));
 }
 
-bool IsWord(QStringView text)
+bool isWord(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
 }
 
-void CheckPosition(const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkPosition(const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
-    const std::optional<QStringView> numberText = PositionNumberText(value, rule.position);
-    if (!numberText || BeginsWithNumber(*numberText))
+    const std::optional<QStringView> numberText = positionNumberText(value, rule.position);
+    if (!numberText || beginsWithNumber(*numberText))
         return;
     if (numberText->size() == value.size()) {
         // "LEFT" or "TOP" for the cursor reads as 0, which is that edge.
         const bool across = rule.position == PositionUse::CursorX || rule.position == PositionUse::PictureX;
-        if (IsWord(value) && value.startsWith(across ? u'L' : u'T'))
+        if (isWord(value) && value.startsWith(across ? u'L' : u'T'))
             return;
-        CheckNumber(rule, value, report);
+        checkNumber(rule, value, report);
         return;
     }
     // "R" alone is the edge itself, and so is a spelt-out "RIGHT" or
     // "CENTER"; only an offset that is not a number is a mistake.
-    if (IsWord(*numberText))
+    if (isWord(*numberText))
         return;
     report(FindingLevel::Warning, "reads-as-zero",
         QStringLiteral("the %1 %2: the offset after \"%3\" does not begin with a number and reads as 0%4")
-            .arg(QString::fromLatin1(rule.meaning), Quoted(value), value.front(), TextHint(value)));
+            .arg(QString::fromLatin1(rule.meaning), quoted(value), value.front(), textHint(value)));
 }
 
-void CheckColor(const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkColor(const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
-    const std::optional<uint32_t> digits = ReadColorDigits(value);
+    const std::optional<uint32_t> digits = readColorDigits(value);
     const QString meaning = QString::fromLatin1(rule.meaning);
     if (!digits) {
         report(FindingLevel::Warning, "reads-as-zero",
             QStringLiteral("the %1 %2 does not begin with a hexadecimal digit and reads as 0 (black)")
-                .arg(meaning, Quoted(value)));
+                .arg(meaning, quoted(value)));
         return;
     }
     if (*digits > 0xFFFFFF) {
         report(FindingLevel::Warning, "color-above-ffffff",
             QStringLiteral("the %1 %2 is above FFFFFF; only its last six hexadecimal digits count")
-                .arg(meaning, Quoted(value)));
+                .arg(meaning, quoted(value)));
     }
 }
 
-void CheckScale(LineKind kind, const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkScale(LineKind kind, const ArgumentSpec& rule, const QString& value, const LineReport& report)
 {
-    if (!BeginsWithNumber(value)) {
-        CheckNumber(rule, value, report);
+    if (!beginsWithNumber(value)) {
+        checkNumber(rule, value, report);
         return;
     }
-    if (ReadNumber(value) > 0)
+    if (readNumber(value) > 0)
         return;
     const QString what = kind == LineKind::BackPic ? QStringLiteral("no background") : QStringLiteral("no picture");
     report(FindingLevel::Warning, "scale-not-positive",
-        QStringLiteral("the scale %1 is 0 or below; the line draws %2").arg(Quoted(value), what));
+        QStringLiteral("the scale %1 is 0 or below; the line draws %2").arg(quoted(value), what));
 }
 
 } // namespace
 
 CommandCheck::CommandCheck(const QString& storyFolder, FileCaches* files)
     : m_storyFolder(storyFolder)
-    , m_realStoryFolder(RealPlaceOf(storyFolder))
+    , m_realStoryFolder(realPlaceOf(storyFolder))
     , m_files(files)
 {
 }
 
-void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report)
+void CommandCheck::check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report)
 {
     const CommandArguments read = readArguments(kind, line);
     if (read.arguments.isEmpty())
@@ -145,23 +145,23 @@ void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, 
         const ArgumentSpec& rule = argument.spec;
         const QString& value = argument.text;
         if (rule.kind == ArgumentKind::File || rule.kind == ArgumentKind::PictureFile) {
-            CheckReference(kind, value, lineNumber, report);
+            checkReference(kind, value, lineNumber, report);
             continue;
         }
         if (!argument.isGiven())
             continue;
         switch (rule.kind) {
         case ArgumentKind::Number:
-            CheckNumber(rule, value, lineReport);
+            checkNumber(rule, value, lineReport);
             break;
         case ArgumentKind::Position:
-            CheckPosition(rule, value, lineReport);
+            checkPosition(rule, value, lineReport);
             break;
         case ArgumentKind::Color:
-            CheckColor(rule, value, lineReport);
+            checkColor(rule, value, lineReport);
             break;
         case ArgumentKind::Scale:
-            CheckScale(kind, rule, value, lineReport);
+            checkScale(kind, rule, value, lineReport);
             break;
         default:
             break;
@@ -169,7 +169,7 @@ void CommandCheck::Check(LineKind kind, const QString& line, qint64 lineNumber, 
     }
 }
 
-void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64 lineNumber, const FindingSink& report)
+void CommandCheck::checkReference(LineKind kind, const QString& argument, qint64 lineNumber, const FindingSink& report)
 {
     const LineReport lineReport(kind, lineNumber, report);
     const bool picture = kind != LineKind::Doc;
@@ -179,19 +179,19 @@ void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64
             QStringLiteral("no %1 is given; %2").arg(picture ? QStringLiteral("picture file") : QStringLiteral("text file"), effect));
         return;
     }
-    const Reference& reference = Locate(argument);
+    const Reference& reference = locate(argument);
     if (reference.path.isEmpty()) {
-        const QString where = HasSeparator(argument)
+        const QString where = hasSeparator(argument)
             ? QStringLiteral("looked up from the current directory and under the story folder")
             : QStringLiteral("looked up in the story folder");
         lineReport(FindingLevel::Error, "file-not-found",
-            QStringLiteral("%1 names no existing file (%2); %3").arg(Quoted(argument), where, effect));
+            QStringLiteral("%1 names no existing file (%2); %3").arg(quoted(argument), where, effect));
         return;
     }
     if (!reference.caseVariants.isEmpty()) {
         lineReport(FindingLevel::Warning, "file-ambiguous",
             QStringLiteral("%1 matches %2 when letter case is ignored; the viewer uses %3")
-                .arg(Quoted(argument), reference.caseVariants.join(u", "), DisplayPath(reference.path)));
+                .arg(quoted(argument), reference.caseVariants.join(u", "), displayPath(reference.path)));
     }
     if (!reference.codePageName.isEmpty()) {
         lineReport(FindingLevel::Note, "file-name-code-page-932",
@@ -199,23 +199,23 @@ void CommandCheck::CheckReference(LineKind kind, const QString& argument, qint64
                            "cannot show or open; renaming it to UTF-8 keeps it found: "
                            "convmv -r -f cp932 -t utf-8 --notest DIR (Debian's convmv package) renames every name "
                            "in the folder tree DIR")
-                .arg(Quoted(argument), reference.codePageName));
+                .arg(quoted(argument), reference.codePageName));
     }
     if (reference.onlyUnderStoryFolder) {
         lineReport(FindingLevel::Warning, "file-only-under-story-folder",
             QStringLiteral("%1 is not found from the current directory, only under the story folder (%2); "
                            "a path with a separator is looked up from the current directory first")
-                .arg(Quoted(argument), DisplayPath(reference.path)));
+                .arg(quoted(argument), displayPath(reference.path)));
     }
     if (!reference.outsideStoryFolder.isEmpty()) {
         lineReport(FindingLevel::Note, "outside-story-folder",
             QStringLiteral("%1 reaches %2, outside the story folder; the viewer shows any file its reader can read")
-                .arg(Quoted(argument), DescribePlace(reference.path, reference.outsideStoryFolder)));
+                .arg(quoted(argument), describePlace(reference.path, reference.outsideStoryFolder)));
     }
-    if (picture && !IsPicture(reference.path)) {
+    if (picture && !isPicture(reference.path)) {
         lineReport(FindingLevel::Error, "not-a-picture",
             QStringLiteral("%1 (%2) cannot be read as a picture; %3")
-                .arg(Quoted(argument), DisplayPath(reference.path), effect));
+                .arg(quoted(argument), displayPath(reference.path), effect));
     }
 }
 
@@ -223,7 +223,7 @@ namespace {
 
 // How many names of a path remain once "." and ".." are taken as they
 // move: the trailing names of the path found that the story wrote.
-qsizetype NamesLeftAfterDots(QString path)
+qsizetype namesLeftAfterDots(QString path)
 {
     path.replace(u'\\', u'/');
     qsizetype names = 0;
@@ -238,7 +238,7 @@ qsizetype NamesLeftAfterDots(QString path)
 
 } // namespace
 
-const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
+const CommandCheck::Reference& CommandCheck::locate(const QString& argument)
 {
     const auto known = m_references.constFind(argument);
     if (known != m_references.cend())
@@ -246,25 +246,25 @@ const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
     if (m_references.size() >= MaxRemembered)
         m_references.clear();
 
-    const StoryReference located = LocateStoryReference(argument, m_storyFolder, m_files);
+    const StoryReference located = locateStoryReference(argument, m_storyFolder, m_files);
     Reference reference { located.path, located.onlyUnderStoryFolder, {}, {}, {} };
     if (!reference.path.isEmpty()) {
-        if (const QString real = RealPlaceOf(reference.path); !real.isEmpty() && LiesOutsideFolder(real, m_realStoryFolder))
+        if (const QString real = realPlaceOf(reference.path); !real.isEmpty() && liesOutsideFolder(real, m_realStoryFolder))
             reference.outsideStoryFolder = real;
         // Only the components the story wrote can be ambiguous to its author;
         // the story folder's own are what the reader chose.
-        const qsizetype written = NamesLeftAfterDots(argument);
+        const qsizetype written = namesLeftAfterDots(argument);
         const QStringList components = reference.path.split(u'/', Qt::SkipEmptyParts);
         QString folder = reference.path.startsWith(u'/') ? QStringLiteral("/") : QString();
         for (qsizetype i = 0; i < components.size(); ++i) {
             const QString& component = components[i];
             if (i >= components.size() - written && component != u"." && component != u"..") {
-                if (HoldsForeignBytes(component) && reference.codePageName.isEmpty())
-                    reference.codePageName = ReadablePath(component);
-                const QStringList variants = EntriesMatchingIgnoringCase(folder, component, m_files);
+                if (holdsForeignBytes(component) && reference.codePageName.isEmpty())
+                    reference.codePageName = readablePath(component);
+                const QStringList variants = entriesMatchingIgnoringCase(folder, component, m_files);
                 if (variants.size() > 1) {
                     for (const QString& variant : variants)
-                        reference.caseVariants << ReadablePath(variant);
+                        reference.caseVariants << readablePath(variant);
                     break;
                 }
             }
@@ -274,7 +274,7 @@ const CommandCheck::Reference& CommandCheck::Locate(const QString& argument)
     return *m_references.insert(argument, reference);
 }
 
-bool CommandCheck::IsPicture(const QString& path)
+bool CommandCheck::isPicture(const QString& path)
 {
     const auto known = m_pictures.constFind(path);
     if (known != m_pictures.cend())
@@ -284,7 +284,7 @@ bool CommandCheck::IsPicture(const QString& path)
     // The viewer's own loader decides, so a picture it refuses (too large,
     // truncated) is reported too.
     LoadSurface load(1, 1);
-    return *m_pictures.insert(path, load.Load(path));
+    return *m_pictures.insert(path, load.load(path));
 }
 
 } // namespace tolve

@@ -24,7 +24,7 @@ public:
     // Folder listings go to files, when given, for the rest of its run.
     explicit CommandCheck(const QString& storyFolder, FileCaches* files = nullptr);
 
-    void Check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report);
+    void check(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report);
 
 private:
     struct Reference final {
@@ -39,9 +39,9 @@ private:
         QString codePageName;
     };
 
-    const Reference& Locate(const QString& argument);
-    bool IsPicture(const QString& path);
-    void CheckReference(LineKind kind, const QString& argument, qint64 lineNumber, const FindingSink& report);
+    const Reference& locate(const QString& argument);
+    bool isPicture(const QString& path);
+    void checkReference(LineKind kind, const QString& argument, qint64 lineNumber, const FindingSink& report);
 
     QString m_storyFolder;
     QString m_realStoryFolder;

@@ -15,37 +15,37 @@ constexpr QStringView Cls = u"cls";
 
 // Japanese authors indent with the ideographic space as often as with ASCII
 // blanks, and a keyword after either is printed as text.
-bool IsBlank(QChar c)
+bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\x3000';
 }
 
-bool IsAsciiLetter(QChar c)
+bool isAsciiLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-bool IsWholeLineKeyword(QStringView keyword)
+bool isWholeLineKeyword(QStringView keyword)
 {
     return !keyword.endsWith(u'=');
 }
 
-QString Quoted(QStringView text)
+QString quoted(QStringView text)
 {
     return u'"' + text.toString() + u'"';
 }
 
-Finding Warning(const char* code, const QString& message)
+Finding warning(const char* code, const QString& message)
 {
     return Finding { 0, FindingLevel::Warning, QString::fromLatin1(code), message };
 }
 
 // The keyword the line starts with (or, for "cls", is) when letter case is
 // ignored.
-std::optional<QStringView> KeywordIgnoringCase(QStringView line)
+std::optional<QStringView> keywordIgnoringCase(QStringView line)
 {
-    for (const QStringView keyword : AllKeywords()) {
-        const bool matches = IsWholeLineKeyword(keyword) ? line.compare(keyword, Qt::CaseInsensitive) == 0
+    for (const QStringView keyword : allKeywords()) {
+        const bool matches = isWholeLineKeyword(keyword) ? line.compare(keyword, Qt::CaseInsensitive) == 0
                                                          : line.startsWith(keyword, Qt::CaseInsensitive);
         if (matches)
             return keyword;
@@ -54,7 +54,7 @@ std::optional<QStringView> KeywordIgnoringCase(QStringView line)
 }
 
 // Plain Levenshtein distance; the words compared are a few letters long.
-qsizetype EditDistance(QStringView a, QStringView b)
+qsizetype editDistance(QStringView a, QStringView b)
 {
     std::vector<qsizetype> previous(b.size() + 1);
     std::vector<qsizetype> current(b.size() + 1);
@@ -73,14 +73,14 @@ qsizetype EditDistance(QStringView a, QStringView b)
 
 // The command keyword whose name (without "=") is nearest to word, when it
 // is at most two edits away and the word keeps at least one of its letters.
-std::optional<QStringView> NearestKeyword(QStringView word)
+std::optional<QStringView> nearestKeyword(QStringView word)
 {
     std::optional<QStringView> nearest;
     qsizetype best = 3;
-    for (const QStringView keyword : AllKeywords()) {
-        if (IsWholeLineKeyword(keyword))
+    for (const QStringView keyword : allKeywords()) {
+        if (isWholeLineKeyword(keyword))
             continue;
-        const qsizetype distance = EditDistance(word, keyword.chopped(1));
+        const qsizetype distance = editDistance(word, keyword.chopped(1));
         if (distance < best && distance < word.size()) {
             best = distance;
             nearest = keyword;
@@ -89,104 +89,104 @@ std::optional<QStringView> NearestKeyword(QStringView word)
     return nearest;
 }
 
-std::optional<Finding> IndentedKeyword(QStringView line)
+std::optional<Finding> indentedKeyword(QStringView line)
 {
     qsizetype start = 0;
-    while (start < line.size() && IsBlank(line[start]))
+    while (start < line.size() && isBlank(line[start]))
         ++start;
     const QStringView rest = line.sliced(start);
     if (rest.isEmpty())
         return std::nullopt;
-    const LineKind kind = ClassifyLine(rest);
+    const LineKind kind = classifyLine(rest);
     if (kind == LineKind::Comment)
-        return Warning("keyword-after-blanks",
+        return warning("keyword-after-blanks",
             QStringLiteral("\";\" after blanks is printed as text; a comment must begin at the first character"));
-    QStringView keyword = KeywordOf(kind);
+    QStringView keyword = keywordOf(kind);
     if (keyword.isEmpty()) {
         QStringView trimmed = rest;
-        while (!trimmed.isEmpty() && IsBlank(trimmed.back()))
+        while (!trimmed.isEmpty() && isBlank(trimmed.back()))
             trimmed.chop(1);
-        const std::optional<QStringView> similar = KeywordIgnoringCase(trimmed);
+        const std::optional<QStringView> similar = keywordIgnoringCase(trimmed);
         if (!similar && trimmed != PageBreak && trimmed != EndMark)
             return std::nullopt;
         keyword = similar ? *similar : trimmed;
     }
-    return Warning("keyword-after-blanks",
+    return warning("keyword-after-blanks",
         QStringLiteral("%1 after blanks is printed as text; a command must begin at the first character")
-            .arg(Quoted(keyword)));
+            .arg(quoted(keyword)));
 }
 
-std::optional<Finding> LongPageMark(QStringView line)
+std::optional<Finding> longPageMark(QStringView line)
 {
     if (!line.startsWith(PageBreak))
         return std::nullopt;
     const QStringView mark = line.startsWith(EndMark) ? EndMark : PageBreak;
     const QString what = mark == EndMark ? QStringLiteral("an end mark") : QStringLiteral("a page break");
-    return Warning("keyword-extra-characters",
+    return warning("keyword-extra-characters",
         QStringLiteral("%1 followed by more characters is printed as text; %2 must be exactly %1")
-            .arg(Quoted(mark), what));
+            .arg(quoted(mark), what));
 }
 
-std::optional<Finding> LongCls(QStringView line)
+std::optional<Finding> longCls(QStringView line)
 {
     if (!line.startsWith(Cls, Qt::CaseInsensitive))
         return std::nullopt;
     // "clsx" is more likely a word than a command; "cls " or "cls;" is not.
     if (line.size() > Cls.size() && line[Cls.size()].isLetterOrNumber())
         return std::nullopt;
-    return Warning("keyword-extra-characters",
+    return warning("keyword-extra-characters",
         QStringLiteral("%1 followed by more characters is printed as text; the line must be exactly \"cls\"")
-            .arg(Quoted(line.first(Cls.size()))));
+            .arg(quoted(line.first(Cls.size()))));
 }
 
 // A leading word followed, perhaps after blanks, by "=".
-std::optional<Finding> WordBeforeEquals(QStringView line)
+std::optional<Finding> wordBeforeEquals(QStringView line)
 {
     qsizetype end = 0;
-    while (end < line.size() && IsAsciiLetter(line[end]))
+    while (end < line.size() && isAsciiLetter(line[end]))
         ++end;
     qsizetype equals = end;
-    while (equals < line.size() && IsBlank(line[equals]))
+    while (equals < line.size() && isBlank(line[equals]))
         ++equals;
     if (end == 0 || equals >= line.size() || line[equals] != u'=')
         return std::nullopt;
     const QString word = line.first(end).toString().toLower();
     const QString written = line.first(equals + 1).toString();
-    for (const QStringView keyword : AllKeywords()) {
-        if (!IsWholeLineKeyword(keyword) && keyword.chopped(1) == word)
-            return Warning("blank-before-equals",
+    for (const QStringView keyword : allKeywords()) {
+        if (!isWholeLineKeyword(keyword) && keyword.chopped(1) == word)
+            return warning("blank-before-equals",
                 QStringLiteral("%1 is printed as text; no blank may come between a keyword and its \"=\" (%2)")
-                    .arg(Quoted(written), Quoted(keyword)));
+                    .arg(quoted(written), quoted(keyword)));
     }
-    const std::optional<QStringView> nearest = NearestKeyword(word);
+    const std::optional<QStringView> nearest = nearestKeyword(word);
     if (!nearest)
         return std::nullopt;
-    return Warning("keyword-misspelt",
+    return warning("keyword-misspelt",
         QStringLiteral("%1 is not a keyword and is printed as text; did you mean %2?")
-            .arg(Quoted(written), Quoted(*nearest)));
+            .arg(quoted(written), quoted(*nearest)));
 }
 
 } // namespace
 
-std::optional<Finding> FindLookAlike(QStringView line)
+std::optional<Finding> findLookAlike(QStringView line)
 {
     if (line.isEmpty())
         return std::nullopt;
     const QChar first = line.front();
-    if (IsBlank(first))
-        return IndentedKeyword(line);
+    if (isBlank(first))
+        return indentedKeyword(line);
     if (first == u'/')
-        return LongPageMark(line);
-    if (!IsAsciiLetter(first))
+        return longPageMark(line);
+    if (!isAsciiLetter(first))
         return std::nullopt;
-    if (const std::optional<QStringView> keyword = KeywordIgnoringCase(line)) {
-        return Warning("keyword-case",
+    if (const std::optional<QStringView> keyword = keywordIgnoringCase(line)) {
+        return warning("keyword-case",
             QStringLiteral("%1 is printed as text; keywords are lower case (%2)")
-                .arg(Quoted(line.first(keyword->size())), Quoted(*keyword)));
+                .arg(quoted(line.first(keyword->size())), quoted(*keyword)));
     }
-    if (std::optional<Finding> finding = LongCls(line))
+    if (std::optional<Finding> finding = longCls(line))
         return finding;
-    return WordBeforeEquals(line);
+    return wordBeforeEquals(line);
 }
 
 } // namespace tolve

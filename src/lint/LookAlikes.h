@@ -12,6 +12,6 @@ namespace tolve {
 // its "=", "cls", "//" or "///" with more after them, or a word one or two
 // letters away from a keyword). The finding's line number is left to the
 // caller.
-std::optional<Finding> FindLookAlike(QStringView textLine);
+std::optional<Finding> findLookAlike(QStringView textLine);
 
 } // namespace tolve

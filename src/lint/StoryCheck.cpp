@@ -14,8 +14,8 @@ namespace {
 
 class PageCount final {
 public:
-    void CountPicture() { ++m_pictures; }
-    void EndPage(StorySummary& summary)
+    void countPicture() { ++m_pictures; }
+    void endPage(StorySummary& summary)
     {
         ++summary.pages;
         summary.pageTurns256 += std::max<qint64>(1, m_pictures);
@@ -27,10 +27,10 @@ private:
 };
 
 // The lines after an end mark are never shown, so only their number matters.
-void ReportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& summary, const FindingSink& report)
+void reportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& summary, const FindingSink& report)
 {
     qint64 unshown = 0;
-    while (reader.ReadRawLine())
+    while (reader.readRawLine())
         ++unshown;
     summary.lines += unshown;
     if (unshown == 0)
@@ -41,51 +41,51 @@ void ReportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& su
 
 } // namespace
 
-std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report, FileCaches* files)
+std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSink& report, FileCaches* files)
 {
     // Found as the viewer finds a story: a legacy name (another letter case,
     // code page 932 bytes) is the file it means.
-    const QString resolved = ResolveExistingFile(storyPath, files);
+    const QString resolved = resolveExistingFile(storyPath, files);
     LineReader reader(files);
-    if (!reader.Open(resolved))
+    if (!reader.open(resolved))
         return std::nullopt;
     StorySummary summary;
-    summary.encoding = reader.Encoding();
-    CommandCheck commands(StoryFolderOf(resolved), files);
+    summary.encoding = reader.encoding();
+    CommandCheck commands(storyFolderOf(resolved), files);
     PageCount pages;
     bool lastWasPageBreak = false;
 
-    while (const std::optional<QString> line = reader.ReadLine()) {
+    while (const std::optional<QString> line = reader.readLine()) {
         const qint64 lineNumber = ++summary.lines;
-        const LineKind kind = ClassifyLine(*line);
+        const LineKind kind = classifyLine(*line);
         lastWasPageBreak = kind == LineKind::PageBreak;
         switch (kind) {
         case LineKind::Text:
-            if (std::optional<Finding> finding = FindLookAlike(*line)) {
+            if (std::optional<Finding> finding = findLookAlike(*line)) {
                 finding->line = lineNumber;
                 report(*finding);
             }
             break;
         case LineKind::PageBreak:
-            pages.EndPage(summary);
+            pages.endPage(summary);
             break;
         case LineKind::EndMark:
-            pages.EndPage(summary);
-            ReportUnshownLines(reader, lineNumber, summary, report);
+            pages.endPage(summary);
+            reportUnshownLines(reader, lineNumber, summary, report);
             return summary;
         case LineKind::Pic:
         case LineKind::VPic:
-            pages.CountPicture();
-            commands.Check(kind, *line, lineNumber, report);
+            pages.countPicture();
+            commands.check(kind, *line, lineNumber, report);
             break;
         default:
-            commands.Check(kind, *line, lineNumber, report);
+            commands.check(kind, *line, lineNumber, report);
             break;
         }
     }
     // The end of the file ends the last page; after a final "//" that page is
     // empty, and the reader still has to turn past it.
-    pages.EndPage(summary);
+    pages.endPage(summary);
     if (lastWasPageBreak) {
         report(Finding { summary.lines, FindingLevel::Warning, QStringLiteral("empty-last-page"),
             QStringLiteral("the story ends with \"//\", so an empty page follows its last page") });
@@ -93,7 +93,7 @@ std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSi
     return summary;
 }
 
-QString EncodingName(TextEncoding encoding)
+QString encodingName(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Shift-JIS (code page 932)");
 }

@@ -26,9 +26,9 @@ struct StorySummary final {
 // the viewer would show differently from what its author most likely meant.
 // The story is streamed, never held whole. Nothing when it cannot be read.
 // Given files, what looking at files learns is kept there for later stories.
-std::optional<StorySummary> CheckStory(const QString& storyPath, const FindingSink& report, FileCaches* files = nullptr);
+std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSink& report, FileCaches* files = nullptr);
 
 // "Shift-JIS (code page 932)" or "UTF-8", for the summary.
-QString EncodingName(TextEncoding encoding);
+QString encodingName(TextEncoding encoding);
 
 } // namespace tolve

@@ -7,12 +7,12 @@
 
 namespace tolve {
 
-QString RealPlaceOf(const QString& path)
+QString realPlaceOf(const QString& path)
 {
     return QFileInfo(path.isEmpty() ? QStringLiteral(".") : path).canonicalFilePath();
 }
 
-bool LiesOutsideFolder(const QString& realFile, const QString& realFolder)
+bool liesOutsideFolder(const QString& realFile, const QString& realFolder)
 {
     if (realFolder.isEmpty())
         return true;
@@ -20,12 +20,12 @@ bool LiesOutsideFolder(const QString& realFile, const QString& realFolder)
     return !realFile.startsWith(inside);
 }
 
-QString DescribePlace(const QString& foundPath, const QString& realPlace)
+QString describePlace(const QString& foundPath, const QString& realPlace)
 {
     const QString found = QDir::cleanPath(QFileInfo(foundPath).absoluteFilePath());
     if (found == realPlace)
-        return DisplayPath(found);
-    return DisplayPath(found) + QStringLiteral(", a link to ") + DisplayPath(realPlace);
+        return displayPath(found);
+    return displayPath(found) + QStringLiteral(", a link to ") + displayPath(realPlace);
 }
 
 } // namespace tolve

@@ -12,13 +12,13 @@ namespace tolve {
 // The path of a file or folder with links followed and "." and ".." taken
 // out; empty when there is nothing there. An empty path is the current
 // directory.
-QString RealPlaceOf(const QString& path);
+QString realPlaceOf(const QString& path);
 
 // True when realFile, as RealPlaceOf gives it, lies outside realFolder.
-bool LiesOutsideFolder(const QString& realFile, const QString& realFolder);
+bool liesOutsideFolder(const QString& realFile, const QString& realFolder);
 
 // The file as it was found, for the reader, and where it really lies when
 // a link leads elsewhere: "/a/b" or "/a/b, a link to /c/d".
-QString DescribePlace(const QString& foundPath, const QString& realPlace);
+QString describePlace(const QString& foundPath, const QString& realPlace);
 
 } // namespace tolve

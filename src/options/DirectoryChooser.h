@@ -25,19 +25,19 @@ class DirectoryChooser final : public FormDialog {
     Q_OBJECT
 public:
     // lister, when given, must outlive the dialog; the disk is read otherwise.
-    DirectoryChooser(QWidget& owner, const Screen& screen, DriveChoices drives = MountedDrives(),
+    DirectoryChooser(QWidget& owner, const Screen& screen, DriveChoices drives = mountedDrives(),
         const DirectoryLister* lister = nullptr);
 
     // Shows the chooser modally; the folder as the text box holds it after
     // OK, nothing after Cancel or the close box.
-    std::optional<QString> Choose();
+    std::optional<QString> choose();
     // What Choose() gave, read again once the chooser has ended.
-    std::optional<QString> Choice() const;
+    std::optional<QString> choice() const;
 
 private:
-    void ShowFolders();
-    void DriveChanged(int index);
-    void FolderClicked(const QModelIndex& index);
+    void showFolders();
+    void driveChanged(int index);
+    void folderClicked(const QModelIndex& index);
 
     QLabel& m_folderLabel = control<QLabel>(DirectoryChooserRole::FolderLabel);
     QLineEdit& m_folderText = control<QLineEdit>(DirectoryChooserRole::FolderText);

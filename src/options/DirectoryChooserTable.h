@@ -16,6 +16,6 @@ enum class DirectoryChooserRole {
 };
 
 // The directory chooser (form fmDirOpen) as laid out, in twips.
-FormTable DirectoryChooserTable();
+FormTable directoryChooserTable();
 
 } // namespace tolve

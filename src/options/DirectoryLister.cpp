@@ -15,19 +15,19 @@ namespace {
 // The folder a tree key names: a key shows names that are not UTF-8 in their
 // code page 932 reading, and the lookup finds the folder by its bytes again.
 // Empty when it is no folder that can be read.
-QString ReadableFolder(const QString& key, FileCaches* files)
+QString readableFolder(const QString& key, FileCaches* files)
 {
-    const QString folder = ResolveExistingPath(key, files);
+    const QString folder = resolveExistingPath(key, files);
     if (folder.isEmpty())
         return {};
-    const QByteArray native = NativePath(folder);
+    const QByteArray native = nativePath(folder);
     struct stat info {};
     if (::stat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return {};
     return ::access(native.constData(), R_OK | X_OK) == 0 ? folder : QString();
 }
 
-bool ComesBefore(const QString& a, const QString& b)
+bool comesBefore(const QString& a, const QString& b)
 {
     const int ignoringCase = a.compare(b, Qt::CaseInsensitive);
     return ignoringCase != 0 ? ignoringCase < 0 : a < b;
@@ -35,20 +35,20 @@ bool ComesBefore(const QString& a, const QString& b)
 
 } // namespace
 
-std::optional<QStringList> DiskDirectoryLister::SubDirectories(const QString& path) const
+std::optional<QStringList> DiskDirectoryLister::subDirectories(const QString& path) const
 {
-    const QString folder = ReadableFolder(path, m_files);
+    const QString folder = readableFolder(path, m_files);
     if (folder.isEmpty())
         return std::nullopt;
-    const std::optional<QStringList> names = ReadSubFolderNames(folder);
+    const std::optional<QStringList> names = readSubFolderNames(folder);
     if (!names)
         return std::nullopt;
     QStringList readable;
     readable.reserve(names->size());
     for (const QString& name : *names)
-        readable << ReadablePath(name);
-    std::sort(readable.begin(), readable.end(), ComesBefore);
-    const QString parent = WithTrailingSeparator(path);
+        readable << readablePath(name);
+    std::sort(readable.begin(), readable.end(), comesBefore);
+    const QString parent = withTrailingSeparator(path);
     QStringList paths;
     paths.reserve(readable.size());
     for (const QString& name : readable)
@@ -56,13 +56,13 @@ std::optional<QStringList> DiskDirectoryLister::SubDirectories(const QString& pa
     return paths;
 }
 
-bool DiskDirectoryLister::HasSubDirectories(const QString& path) const
+bool DiskDirectoryLister::hasSubDirectories(const QString& path) const
 {
-    const QString folder = ReadableFolder(path, m_files);
+    const QString folder = readableFolder(path, m_files);
     if (folder.isEmpty())
         return false;
     // Stops at the first one: a probe must not list a huge folder.
-    const std::optional<QStringList> first = ReadSubFolderNames(folder, 1);
+    const std::optional<QStringList> first = readSubFolderNames(folder, 1);
     return first && !first->isEmpty();
 }
 

@@ -15,9 +15,9 @@ public:
     virtual ~DirectoryLister() = default;
     // Full paths of the subdirectories of path in listing order, or nothing
     // when path cannot be read.
-    virtual std::optional<QStringList> SubDirectories(const QString& path) const = 0;
+    virtual std::optional<QStringList> subDirectories(const QString& path) const = 0;
     // Whether path has at least one subdirectory; false when it cannot be read.
-    virtual bool HasSubDirectories(const QString& path) const = 0;
+    virtual bool hasSubDirectories(const QString& path) const = 0;
 };
 
 // The file system itself: directories in name order regardless of letter
@@ -33,8 +33,8 @@ public:
     {
     }
 
-    std::optional<QStringList> SubDirectories(const QString& path) const override;
-    bool HasSubDirectories(const QString& path) const override;
+    std::optional<QStringList> subDirectories(const QString& path) const override;
+    bool hasSubDirectories(const QString& path) const override;
 
 private:
     FileCaches* m_files = nullptr;

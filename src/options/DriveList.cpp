@@ -9,7 +9,7 @@
 
 namespace tolve {
 
-QStringList MountedDriveRoots()
+QStringList mountedDriveRoots()
 {
     QStringList roots;
     const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
@@ -20,17 +20,17 @@ QStringList MountedDriveRoots()
     }
     // A container may hide "/" from the mount table; the tree still starts there.
     roots << QStringLiteral("/");
-    return OrderDriveRoots(roots);
+    return orderDriveRoots(roots);
 }
 
-DriveChoices MountedDrives()
+DriveChoices mountedDrives()
 {
-    DriveChoices drives { MountedDriveRoots() };
-    drives.current = DriveHolding(drives.roots, QDir::currentPath());
+    DriveChoices drives { mountedDriveRoots() };
+    drives.current = driveHolding(drives.roots, QDir::currentPath());
     return drives;
 }
 
-QStringList OrderDriveRoots(QStringList roots)
+QStringList orderDriveRoots(QStringList roots)
 {
     roots.removeDuplicates();
     roots.removeAll(QString());
@@ -42,13 +42,13 @@ QStringList OrderDriveRoots(QStringList roots)
     return roots;
 }
 
-int DriveHolding(const QStringList& roots, const QString& path)
+int driveHolding(const QStringList& roots, const QString& path)
 {
     int best = -1;
     qsizetype bestLength = -1;
     for (int i = 0; i < roots.size(); ++i) {
         const QString& root = roots[i];
-        const bool holds = path == root || path.startsWith(WithTrailingSeparator(root));
+        const bool holds = path == root || path.startsWith(withTrailingSeparator(root));
         if (holds && root.size() > bestLength) {
             best = i;
             bestLength = root.size();

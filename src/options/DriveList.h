@@ -8,7 +8,7 @@ namespace tolve {
 // The "drives" of a Linux desktop: the roots of the mounted file systems.
 
 // The mount roots of the running system, in drive-list order.
-QStringList MountedDriveRoots();
+QStringList mountedDriveRoots();
 
 // A drive list and its selected entry.
 struct DriveChoices final {
@@ -17,14 +17,14 @@ struct DriveChoices final {
 };
 
 // The mounted roots with the one holding the current directory selected.
-DriveChoices MountedDrives();
+DriveChoices mountedDrives();
 
 // Drive-list order: "/" first, the other roots after it in name order, each
 // root once.
-QStringList OrderDriveRoots(QStringList roots);
+QStringList orderDriveRoots(QStringList roots);
 
 // Index of the root that holds path (the longest root it lies under), or 0
 // when none does, so the list always has a selection.
-int DriveHolding(const QStringList& roots, const QString& path);
+int driveHolding(const QStringList& roots, const QString& path);
 
 } // namespace tolve

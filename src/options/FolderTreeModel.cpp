@@ -2,7 +2,7 @@
 
 namespace tolve {
 
-QStringList FolderNode::ChildKeys() const
+QStringList FolderNode::childKeys() const
 {
     QStringList keys;
     keys.reserve(qsizetype(children.size()));
@@ -11,7 +11,7 @@ QStringList FolderNode::ChildKeys() const
     return keys;
 }
 
-void FolderTreeModel::Clear()
+void FolderTreeModel::clear()
 {
     beginResetModel();
     m_root.children.clear();
@@ -19,23 +19,23 @@ void FolderTreeModel::Clear()
     endResetModel();
 }
 
-bool FolderTreeModel::AddTopLevel(const QString& key, const QString& text)
+bool FolderTreeModel::addTopLevel(const QString& key, const QString& text)
 {
-    return Add(m_root, key, text);
+    return add(m_root, key, text);
 }
 
-bool FolderTreeModel::AddChild(const QString& parentKey, const QString& key, const QString& text)
+bool FolderTreeModel::addChild(const QString& parentKey, const QString& key, const QString& text)
 {
     FolderNode* parent = m_byKey.value(parentKey);
-    return parent && Add(*parent, key, text);
+    return parent && add(*parent, key, text);
 }
 
-bool FolderTreeModel::Add(FolderNode& parent, const QString& key, const QString& text)
+bool FolderTreeModel::add(FolderNode& parent, const QString& key, const QString& text)
 {
     if (m_byKey.contains(key))
         return false;
     const int row = int(parent.children.size());
-    beginInsertRows(IndexOfNode(parent), row, row);
+    beginInsertRows(indexOfNode(parent), row, row);
     auto node = std::make_unique<FolderNode>();
     node->key = key;
     node->text = text;
@@ -47,15 +47,15 @@ bool FolderTreeModel::Add(FolderNode& parent, const QString& key, const QString&
     return true;
 }
 
-bool FolderTreeModel::Remove(const QString& key)
+bool FolderTreeModel::remove(const QString& key)
 {
     FolderNode* node = m_byKey.value(key);
     if (!node)
         return false;
     FolderNode& parent = *node->parent;
     const int row = node->row;
-    beginRemoveRows(IndexOfNode(parent), row, row);
-    ForgetBelow(*node);
+    beginRemoveRows(indexOfNode(parent), row, row);
+    forgetBelow(*node);
     m_byKey.remove(key);
     parent.children.erase(parent.children.begin() + row);
     for (std::size_t later = std::size_t(row); later < parent.children.size(); ++later)
@@ -64,15 +64,15 @@ bool FolderTreeModel::Remove(const QString& key)
     return true;
 }
 
-void FolderTreeModel::ForgetBelow(const FolderNode& node)
+void FolderTreeModel::forgetBelow(const FolderNode& node)
 {
     for (const std::unique_ptr<FolderNode>& child : node.children) {
-        ForgetBelow(*child);
+        forgetBelow(*child);
         m_byKey.remove(child->key);
     }
 }
 
-bool FolderTreeModel::SetState(const QString& key, FolderState state)
+bool FolderTreeModel::setState(const QString& key, FolderState state)
 {
     FolderNode* node = m_byKey.value(key);
     if (!node)
@@ -81,49 +81,49 @@ bool FolderTreeModel::SetState(const QString& key, FolderState state)
     return true;
 }
 
-const FolderNode* FolderTreeModel::Find(const QString& key) const
+const FolderNode* FolderTreeModel::find(const QString& key) const
 {
     return m_byKey.value(key);
 }
 
-QModelIndex FolderTreeModel::IndexOf(const QString& key) const
+QModelIndex FolderTreeModel::indexOf(const QString& key) const
 {
     const FolderNode* node = m_byKey.value(key);
-    return node ? IndexOfNode(*node) : QModelIndex();
+    return node ? indexOfNode(*node) : QModelIndex();
 }
 
-QModelIndex FolderTreeModel::IndexOfNode(const FolderNode& node) const
+QModelIndex FolderTreeModel::indexOfNode(const FolderNode& node) const
 {
     if (&node == &m_root)
         return {};
     return createIndex(node.row, 0, const_cast<FolderNode*>(&node));
 }
 
-const FolderNode& FolderTreeModel::NodeAt(const QModelIndex& index) const
+const FolderNode& FolderTreeModel::nodeAt(const QModelIndex& index) const
 {
     return index.isValid() ? *static_cast<const FolderNode*>(index.internalPointer()) : m_root;
 }
 
 QModelIndex FolderTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
-    const FolderNode& node = NodeAt(parent);
+    const FolderNode& node = nodeAt(parent);
     if (column != 0 || row < 0 || std::size_t(row) >= node.children.size())
         return {};
-    return IndexOfNode(*node.children[std::size_t(row)]);
+    return indexOfNode(*node.children[std::size_t(row)]);
 }
 
 QModelIndex FolderTreeModel::parent(const QModelIndex& child) const
 {
     if (!child.isValid())
         return {};
-    return IndexOfNode(*NodeAt(child).parent);
+    return indexOfNode(*nodeAt(child).parent);
 }
 
 int FolderTreeModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.column() > 0)
         return 0;
-    return int(NodeAt(parent).children.size());
+    return int(nodeAt(parent).children.size());
 }
 
 int FolderTreeModel::columnCount(const QModelIndex&) const
@@ -135,7 +135,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const FolderNode& node = NodeAt(index);
+    const FolderNode& node = nodeAt(index);
     switch (role) {
     case Qt::DisplayRole:
         return node.text;

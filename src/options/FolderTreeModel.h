@@ -28,7 +28,7 @@ struct FolderNode final {
     int row = 0;
     std::vector<std::unique_ptr<FolderNode>> children;
 
-    QStringList ChildKeys() const;
+    QStringList childKeys() const;
 };
 
 // The folders the directory chooser shows, held once, as the model its tree
@@ -42,24 +42,24 @@ public:
 
     using QAbstractItemModel::QAbstractItemModel;
 
-    void Clear();
+    void clear();
     // Both fail, adding nothing, when key is already in the tree; AddChild
     // also fails when parentKey is not.
-    bool AddTopLevel(const QString& key, const QString& text);
-    bool AddChild(const QString& parentKey, const QString& key, const QString& text);
+    bool addTopLevel(const QString& key, const QString& text);
+    bool addChild(const QString& parentKey, const QString& key, const QString& text);
     // Removes the node with everything below it; false when there is none.
-    bool Remove(const QString& key);
-    bool SetState(const QString& key, FolderState state);
+    bool remove(const QString& key);
+    bool setState(const QString& key, FolderState state);
 
-    const FolderNode* Find(const QString& key) const;
-    QStringList TopLevelKeys() const { return m_root.ChildKeys(); }
-    qsizetype Count() const { return m_byKey.size(); }
+    const FolderNode* find(const QString& key) const;
+    QStringList topLevelKeys() const { return m_root.childKeys(); }
+    qsizetype count() const { return m_byKey.size(); }
 
-    QModelIndex IndexOf(const QString& key) const;
-    static QString KeyOf(const QModelIndex& index) { return index.data(KeyRole).toString(); }
+    QModelIndex indexOf(const QString& key) const;
+    static QString keyOf(const QModelIndex& index) { return index.data(KeyRole).toString(); }
     // What every node shows: a closed folder, and an open one (the icon's
     // Selected mode) while it is selected.
-    void SetFolderIcon(const QIcon& icon) { m_folderIcon = icon; }
+    void setFolderIcon(const QIcon& icon) { m_folderIcon = icon; }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -68,10 +68,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    bool Add(FolderNode& parent, const QString& key, const QString& text);
-    const FolderNode& NodeAt(const QModelIndex& index) const;
-    QModelIndex IndexOfNode(const FolderNode& node) const;
-    void ForgetBelow(const FolderNode& node);
+    bool add(FolderNode& parent, const QString& key, const QString& text);
+    const FolderNode& nodeAt(const QModelIndex& index) const;
+    QModelIndex indexOfNode(const FolderNode& node) const;
+    void forgetBelow(const FolderNode& node);
 
     // Holds the top-level nodes; no row shows it.
     FolderNode m_root;

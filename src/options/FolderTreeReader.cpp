@@ -14,17 +14,17 @@ constexpr QChar PlaceholderMark = QChar(u'\0');
 
 } // namespace
 
-QString FolderTreeReader::PlaceholderKey(const QString& parent)
+QString FolderTreeReader::placeholderKey(const QString& parent)
 {
     return parent + PlaceholderMark + QString::fromUtf16(PlaceholderText);
 }
 
-bool FolderTreeReader::IsPlaceholder(const QString& key)
+bool FolderTreeReader::isPlaceholder(const QString& key)
 {
     return key.contains(PlaceholderMark);
 }
 
-QString FolderTreeReader::NodeTextOf(const QString& fullPath)
+QString FolderTreeReader::nodeTextOf(const QString& fullPath)
 {
     // The listing separates with "/" alone; a backslash is part of a Linux
     // directory's name.
@@ -32,51 +32,51 @@ QString FolderTreeReader::NodeTextOf(const QString& fullPath)
     return part.isEmpty() ? fullPath : part;
 }
 
-void FolderTreeReader::BuildDriveRoot(const QString& entry)
+void FolderTreeReader::buildDriveRoot(const QString& entry)
 {
     const WaitCursor busy;
-    m_folders.Clear();
-    m_folders.AddTopLevel(entry, entry);
-    ProbeFolder(entry, ProbeMode::AssumeSubfolders);
+    m_folders.clear();
+    m_folders.addTopLevel(entry, entry);
+    probeFolder(entry, ProbeMode::AssumeSubfolders);
 }
 
-void FolderTreeReader::ProbeFolder(const QString& key, ProbeMode mode)
+void FolderTreeReader::probeFolder(const QString& key, ProbeMode mode)
 {
-    const FolderNode* node = m_folders.Find(key);
+    const FolderNode* node = m_folders.find(key);
     if (!node || node->state != FolderState::Unread)
         return;
-    const bool hasSubfolders = mode == ProbeMode::AssumeSubfolders || m_lister.HasSubDirectories(key);
+    const bool hasSubfolders = mode == ProbeMode::AssumeSubfolders || m_lister.hasSubDirectories(key);
     if (hasSubfolders)
-        m_folders.AddChild(key, PlaceholderKey(key), QString::fromUtf16(PlaceholderText));
-    m_folders.SetState(key, FolderState::Probed);
+        m_folders.addChild(key, placeholderKey(key), QString::fromUtf16(PlaceholderText));
+    m_folders.setState(key, FolderState::Probed);
 }
 
-void FolderTreeReader::FillFolder(const QString& key)
+void FolderTreeReader::fillFolder(const QString& key)
 {
-    const FolderNode* node = m_folders.Find(key);
+    const FolderNode* node = m_folders.find(key);
     if (!node)
         return;
     const FolderState state = node->state;
     if (state == FolderState::Probed)
-        m_folders.Remove(PlaceholderKey(key));
+        m_folders.remove(placeholderKey(key));
     if (state == FolderState::Filled)
         return;
-    const QStringList subfolders = m_lister.SubDirectories(key).value_or(QStringList());
+    const QStringList subfolders = m_lister.subDirectories(key).value_or(QStringList());
     for (const QString& fullPath : subfolders)
-        m_folders.AddChild(key, fullPath, NodeTextOf(fullPath));
-    m_folders.SetState(key, FolderState::Filled);
+        m_folders.addChild(key, fullPath, nodeTextOf(fullPath));
+    m_folders.setState(key, FolderState::Filled);
 }
 
-void FolderTreeReader::FolderExpanded(const QString& key)
+void FolderTreeReader::folderExpanded(const QString& key)
 {
     const WaitCursor busy;
-    FillFolder(key);
-    const FolderNode* node = m_folders.Find(key);
+    fillFolder(key);
+    const FolderNode* node = m_folders.find(key);
     if (!node)
         return;
-    const QStringList children = node->ChildKeys();
+    const QStringList children = node->childKeys();
     for (const QString& child : children)
-        ProbeFolder(child, ProbeMode::ReadDisk);
+        probeFolder(child, ProbeMode::ReadDisk);
 }
 
 } // namespace tolve

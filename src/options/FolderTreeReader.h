@@ -29,23 +29,23 @@ public:
 
     // Clears the tree and builds the collapsed root of the drive whose mount
     // root is entry. The root always gets a placeholder, unread.
-    void BuildDriveRoot(const QString& entry);
+    void buildDriveRoot(const QString& entry);
 
     // Probes one folder: adds the placeholder when it has subfolders and
     // marks it probed. A folder already probed or filled is left alone.
-    void ProbeFolder(const QString& key, ProbeMode mode);
+    void probeFolder(const QString& key, ProbeMode mode);
 
     // Fills one folder with a child for each of its subfolders, dropping its
     // placeholder, and marks it filled. A filled folder reads nothing.
-    void FillFolder(const QString& key);
+    void fillFolder(const QString& key);
 
     // What expanding a folder does: fill it, then probe each of its children.
-    void FolderExpanded(const QString& key);
+    void folderExpanded(const QString& key);
 
-    static QString PlaceholderKey(const QString& parent);
-    static bool IsPlaceholder(const QString& key);
+    static QString placeholderKey(const QString& parent);
+    static bool isPlaceholder(const QString& key);
     // The last part of a full path, or the whole path when that part is empty.
-    static QString NodeTextOf(const QString& fullPath);
+    static QString nodeTextOf(const QString& fullPath);
 
 private:
     FolderTreeModel& m_folders;

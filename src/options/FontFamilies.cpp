@@ -8,7 +8,7 @@
 
 namespace tolve {
 
-QString InstalledFamilyOf(const QString& name)
+QString installedFamilyOf(const QString& name)
 {
     // Unknown names would match a fallback font: only a family the
     // database knows by this name, under any of its names, counts.
@@ -21,7 +21,7 @@ QString InstalledFamilyOf(const QString& name)
     return family;
 }
 
-QStringList FontFamilyChoices(const QStringList& families)
+QStringList fontFamilyChoices(const QStringList& families)
 {
     static const QRegularExpression foundrySuffix(QStringLiteral(R"( \[[^\]]*\]$)"));
     QStringList choices;
@@ -36,7 +36,7 @@ QStringList FontFamilyChoices(const QStringList& families)
     return choices;
 }
 
-int FontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf)
+int fontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf)
 {
     if (const qsizetype exact = entries.indexOf(fontName); exact >= 0)
         return int(exact);

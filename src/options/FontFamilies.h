@@ -11,15 +11,15 @@ namespace tolve {
 // and IPAゴシック), and Qt lists it under one of them. Empty when no
 // installed family has the name.
 using FamilyOfName = std::function<QString(const QString& name)>;
-QString InstalledFamilyOf(const QString& name);
+QString installedFamilyOf(const QString& name);
 
 // The families the font list offers: each once, without the " [foundry]"
 // Qt adds where several foundries make a family of the same name
 // ("Nimbus Sans [urw]"). The order is kept.
-QStringList FontFamilyChoices(const QStringList& families);
+QStringList fontFamilyChoices(const QStringList& families);
 
 // The entry a settings file's font name selects: the entry equal to it,
 // else the entry of the family it is another name of; -1 when none.
-int FontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf = InstalledFamilyOf);
+int fontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf = installedFamilyOf);
 
 } // namespace tolve

@@ -12,12 +12,12 @@ namespace tolve {
 
 namespace {
 
-QString StartFromMenu()
+QString startFromMenu()
 {
     return QString::fromUtf16(StartFromMenuWord);
 }
 
-float ToSingle(double value)
+float toSingle(double value)
 {
     return float(std::clamp(value, double(-FLT_MAX), double(FLT_MAX)));
 }
@@ -29,12 +29,12 @@ OptionFields fieldsFromSettings(const Settings& settings, const QStringList& fon
     OptionFields fields;
     fields.dataDirectory = settings.dataFolder;
     fields.startFile = settings.startFile;
-    fields.startFromMenu = settings.startFile == StartFromMenu();
-    const int fontEntry = FontEntryIndex(fonts, settings.fontName, familyOf);
+    fields.startFromMenu = settings.startFile == startFromMenu();
+    const int fontEntry = fontEntryIndex(fonts, settings.fontName, familyOf);
     fields.fontSelected = fontEntry >= 0;
     if (fields.fontSelected)
         fields.fontName = fonts[fontEntry];
-    fields.fontSize = FormatSingle(settings.fontSize);
+    fields.fontSize = formatSingle(settings.fontSize);
     fields.frameX = QString::number(settings.frame.width());
     fields.frameY = QString::number(settings.frame.height());
     fields.center = settings.centred;
@@ -49,22 +49,22 @@ Settings settingsFromFields(const OptionFields& fields, const Settings& shown)
     settings.dataFolder = fields.dataDirectory;
     if (fields.fontSelected)
         settings.fontName = fields.fontName;
-    if (const double size = ReadNumber(fields.fontSize); size != 0 && !std::isnan(size))
-        settings.fontSize = ToSingle(size);
-    if (const double width = ReadNumber(fields.frameX); width != 0 && !std::isnan(width))
-        settings.frame.setWidth(RoundToInt16(width));
-    if (const double height = ReadNumber(fields.frameY); height != 0 && !std::isnan(height))
-        settings.frame.setHeight(RoundToInt16(height));
+    if (const double size = readNumber(fields.fontSize); size != 0 && !std::isnan(size))
+        settings.fontSize = toSingle(size);
+    if (const double width = readNumber(fields.frameX); width != 0 && !std::isnan(width))
+        settings.frame.setWidth(roundToInt16(width));
+    if (const double height = readNumber(fields.frameY); height != 0 && !std::isnan(height))
+        settings.frame.setHeight(roundToInt16(height));
     settings.centred = fields.center;
     settings.colour256 = fields.color256;
     settings.pageSound = fields.pageSound;
-    settings.startFile = fields.startFromMenu ? StartFromMenu() : fields.startFile;
+    settings.startFile = fields.startFromMenu ? startFromMenu() : fields.startFile;
     return settings;
 }
 
-QString DirectoryFromChooser(const QString& chosen)
+QString directoryFromChooser(const QString& chosen)
 {
-    return WithTrailingSeparator(chosen);
+    return withTrailingSeparator(chosen);
 }
 
 } // namespace tolve

@@ -32,7 +32,7 @@ struct OptionFields final {
 // selected when fonts holds an entry for it (FontEntryIndex), and the field
 // holds that entry.
 OptionFields fieldsFromSettings(const Settings& settings, const QStringList& fonts,
-    const FamilyOfName& familyOf = InstalledFamilyOf);
+    const FamilyOfName& familyOf = installedFamilyOf);
 
 // The settings OK makes of the fields over those shown. A number field
 // reading as 0 keeps its setting; frame sides too large for the 16-bit
@@ -41,6 +41,6 @@ Settings settingsFromFields(const OptionFields& fields, const Settings& shown);
 
 // The data directory the chooser's text gives: with a final separator added
 // unless it has one.
-QString DirectoryFromChooser(const QString& chosen);
+QString directoryFromChooser(const QString& chosen);
 
 } // namespace tolve

@@ -14,7 +14,7 @@ namespace tolve {
 
 OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
     StoryBrowser browseStory, FileCaches* files)
-    : FormDialog(&owner, OptionsDialogTable(), screen)
+    : FormDialog(&owner, optionsDialogTable(), screen)
     , m_shown(shown)
     , m_iniPath(iniPath)
     , m_browseStory(std::move(browseStory))
@@ -23,24 +23,24 @@ OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QStrin
     // The open dialog starts in the directory from before this dialog's OK,
     // not in what the data directory box holds now.
     if (!m_browseStory)
-        m_browseStory = [this](QWidget& parent) { return StoryOpenDialog(parent, m_shown.dataFolder, m_files); };
-    ScaleFormToFont(*this);
-    PlaceNearOwner(*this, owner);
-    OnClick(m_startFromMenu, [this] { ApplyStartFileRule(); });
+        m_browseStory = [this](QWidget& parent) { return storyOpenDialog(parent, m_shown.dataFolder, m_files); };
+    scaleFormToFont(*this);
+    placeNearOwner(*this, owner);
+    onClick(m_startFromMenu, [this] { applyStartFileRule(); });
 
-    FillFontList();
+    fillFontList();
     QStringList entries;
     for (int i = 0; i < m_fontList.count(); ++i)
         entries << m_fontList.itemText(i);
     const OptionFields opened = fieldsFromSettings(m_shown, entries);
     if (opened.fontSelected)
         m_fontEntryOfSettings = opened.fontName;
-    ShowFields(opened);
+    showFields(opened);
 
-    OnClick(m_browseDataDirectory, [this] { BrowseDirectory(); });
-    OnClick(m_browseStartFile, [this] { BrowseStartFile(); });
-    OnClick(m_okButton, [this] { AcceptFields(); });
-    OnClick(m_cancelButton, [this] { reject(); });
+    onClick(m_browseDataDirectory, [this] { browseDirectory(); });
+    onClick(m_browseStartFile, [this] { browseStartFile(); });
+    onClick(m_okButton, [this] { acceptFields(); });
+    onClick(m_cancelButton, [this] { reject(); });
 }
 
 std::optional<Settings> OptionsDialog::edit()
@@ -56,21 +56,21 @@ std::optional<Settings> OptionsDialog::confirmed() const
     return m_confirmed;
 }
 
-void OptionsDialog::FillFontList()
+void OptionsDialog::fillFontList()
 {
     m_fontList.clear();
-    const QStringList families = FontFamilyChoices(Metrics().FontNames());
+    const QStringList families = fontFamilyChoices(metrics().fontNames());
     for (const QString& family : families)
-        m_fontList.AddSorted(family);
+        m_fontList.addSorted(family);
 }
 
-void OptionsDialog::ShowFields(const OptionFields& fields)
+void OptionsDialog::showFields(const OptionFields& fields)
 {
     m_dataDirectory.setText(fields.dataDirectory);
     m_startFile.setText(fields.startFile);
     m_startFromMenu.setChecked(fields.startFromMenu);
     // The box may have held its value already, which emits nothing.
-    ApplyStartFileRule();
+    applyStartFileRule();
     m_fontList.setCurrentIndex(
         fields.fontSelected ? m_fontList.findText(fields.fontName, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
     m_fontSize.setText(fields.fontSize);
@@ -81,7 +81,7 @@ void OptionsDialog::ShowFields(const OptionFields& fields)
     m_pageSound.setChecked(fields.pageSound);
 }
 
-OptionFields OptionsDialog::ShownFields() const
+OptionFields OptionsDialog::shownFields() const
 {
     OptionFields fields;
     fields.dataDirectory = m_dataDirectory.text();
@@ -98,7 +98,7 @@ OptionFields OptionsDialog::ShownFields() const
     return fields;
 }
 
-void OptionsDialog::ApplyStartFileRule()
+void OptionsDialog::applyStartFileRule()
 {
     const bool editable = !m_startFromMenu.isChecked();
     m_startFileLabel.setEnabled(editable);
@@ -106,42 +106,42 @@ void OptionsDialog::ApplyStartFileRule()
     m_browseStartFile.setEnabled(editable);
 }
 
-void OptionsDialog::BrowseDirectory()
+void OptionsDialog::browseDirectory()
 {
     const DiskDirectoryLister disk(m_files);
-    DirectoryChooser chooser(*this, Metrics(), MountedDrives(), &disk);
-    if (const std::optional<QString> chosen = chooser.Choose())
-        m_dataDirectory.setText(DirectoryFromChooser(*chosen));
+    DirectoryChooser chooser(*this, metrics(), mountedDrives(), &disk);
+    if (const std::optional<QString> chosen = chooser.choose())
+        m_dataDirectory.setText(directoryFromChooser(*chosen));
 }
 
-void OptionsDialog::BrowseStartFile()
+void OptionsDialog::browseStartFile()
 {
     const QString chosen = m_browseStory(*this);
     if (!chosen.isEmpty())
         m_startFile.setText(chosen);
 }
 
-void OptionsDialog::AcceptFields()
+void OptionsDialog::acceptFields()
 {
-    OptionFields fields = ShownFields();
+    OptionFields fields = shownFields();
     // The entry the settings' font name selected, left as it was, keeps that
     // name as written (a localised family name stays localised).
     if (fields.fontSelected && fields.fontName == m_fontEntryOfSettings)
         fields.fontName = m_shown.fontName;
     m_confirmed = settingsFromFields(fields, m_shown);
-    SaveOrComplain();
+    saveOrComplain();
     accept();
 }
 
-void OptionsDialog::SaveOrComplain()
+void OptionsDialog::saveOrComplain()
 {
     const SaveResult saved = saveSettings(*m_confirmed, m_iniPath);
     if (saved)
         return;
-    ShowMessageBox(this,
+    showMessageBox(this,
         QStringLiteral("設定をファイルに保存できませんでした。\n%1\n%2\n\n変更した設定は、終了するまでこのまま使われます。")
-            .arg(DisplayPath(m_iniPath), SaveFailureText(saved.failure)),
-        { .icon = MessageIcon::Exclamation }, ProgramTitle());
+            .arg(displayPath(m_iniPath), saveFailureText(saved.failure)),
+        { .icon = MessageIcon::Exclamation }, programTitle());
 }
 
 } // namespace tolve

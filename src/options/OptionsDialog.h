@@ -41,14 +41,14 @@ public:
     std::optional<Settings> confirmed() const;
 
 private:
-    void FillFontList();
-    void ShowFields(const OptionFields& fields);
-    OptionFields ShownFields() const;
-    void ApplyStartFileRule();
-    void BrowseDirectory();
-    void BrowseStartFile();
-    void AcceptFields();
-    void SaveOrComplain();
+    void fillFontList();
+    void showFields(const OptionFields& fields);
+    OptionFields shownFields() const;
+    void applyStartFileRule();
+    void browseDirectory();
+    void browseStartFile();
+    void acceptFields();
+    void saveOrComplain();
 
     QLabel& m_dataDirectoryLabel = control<QLabel>(OptionsRole::DataDirectoryLabel);
     QLineEdit& m_dataDirectory = control<QLineEdit>(OptionsRole::DataDirectoryText);

@@ -28,6 +28,6 @@ enum class OptionsRole {
 };
 
 // The options dialog (form fmOption) as laid out, in twips.
-FormTable OptionsDialogTable();
+FormTable optionsDialogTable();
 
 } // namespace tolve

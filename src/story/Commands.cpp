@@ -16,7 +16,7 @@ namespace tolve {
 
 namespace {
 
-bool IsLowColorDisplay(const PagePass& pass)
+bool isLowColorDisplay(const PagePass& pass)
 {
     return pass.session.colorDepth() <= 8;
 }
@@ -26,14 +26,14 @@ bool IsLowColorDisplay(const PagePass& pass)
 std::optional<Rgb> chooseColor(const PagePass& pass, std::optional<Rgb> highColor, std::optional<Rgb> lowColor)
 {
     if (highColor && lowColor)
-        return IsLowColorDisplay(pass) ? lowColor : highColor;
+        return isLowColorDisplay(pass) ? lowColor : highColor;
     return lowColor ? lowColor : highColor;
 }
 
 // A size the surface cannot draw (0 or below, or too large for the field)
 // is not taken: the base font keeps its last size, so every page still
 // starts in it instead of in whatever size the page before left behind.
-void SetBaseFontSize(PagePass& pass, double pixels)
+void setBaseFontSize(PagePass& pass, double pixels)
 {
     const float size = float(pixels);
     const float points = float(double(size) * pass.tx / 1440 * 72);
@@ -42,11 +42,11 @@ void SetBaseFontSize(PagePass& pass, double pixels)
     pass.session.overrides().fontSize = size;
     pass.session.setFontPoints(points);
     pass.host.page.setFontSize(points);
-    pass.ComputeCells();
+    pass.computeCells();
 }
 
 // Every line of a document starts at the same x, one below the other.
-void PrintDocumentLine(Surface& page, const QString& text, float x)
+void printDocumentLine(Surface& page, const QString& text, float x)
 {
     page.setPrintX(x);
     page.printText(text, true);
@@ -67,28 +67,28 @@ void runCommand(PagePass& pass, const HiColorCommand& command)
 {
     if (!command.enabled)
         return;
-    pass.session.overrides().colour256 = *command.enabled != 0 && IsLowColorDisplay(pass);
+    pass.session.overrides().colour256 = *command.enabled != 0 && isLowColorDisplay(pass);
 }
 
 void runCommand(PagePass& pass, const FrameCommand& command)
 {
     StoryWindow& window = pass.host.window;
-    double width = window.WidthTwips();
-    double height = window.HeightTwips();
+    double width = window.widthTwips();
+    double height = window.heightTwips();
     if (command.width)
         width = *command.width * pass.tx;
     if (command.height)
         height = *command.height * pass.ty;
     if (command.centred)
-        pass.session.overrides().centred = RoundToInt16(*command.centred) != 0;
+        pass.session.overrides().centred = roundToInt16(*command.centred) != 0;
 
     double left = 0;
     double top = 0;
     if (pass.session.centred()) {
-        left = (pass.host.screen.WidthTwips() - width) / 2;
-        top = (pass.host.screen.HeightTwips() - height) / 2;
+        left = (pass.host.screen.widthTwips() - width) / 2;
+        top = (pass.host.screen.heightTwips() - height) / 2;
     }
-    window.MoveAndResize(left, top, width, height);
+    window.moveAndResize(left, top, width, height);
 }
 
 void runCommand(PagePass& pass, const DefFontCommand& command)
@@ -99,7 +99,7 @@ void runCommand(PagePass& pass, const DefFontCommand& command)
         page.setFontName(pass.session.fontName());
     }
     if (command.size)
-        SetBaseFontSize(pass, *command.size);
+        setBaseFontSize(pass, *command.size);
 }
 
 void runCommand(PagePass& pass, const ClearPageCommand&)
@@ -120,27 +120,27 @@ void runCommand(PagePass& pass, const ColorCommand& command)
 
 void runCommand(PagePass& pass, const DocumentCommand& command)
 {
-    const StoryReference document = pass.Locate(command.file);
-    const float x = pass.CellX * float(command.x);
-    const float y = pass.CellY * float(command.y);
+    const StoryReference document = pass.locate(command.file);
+    const float x = pass.cellX * float(command.x);
+    const float y = pass.cellY * float(command.y);
     if (document.path.isEmpty())
         return;
     Surface& page = pass.host.page;
     if (pass.session.documents()) {
-        if (const std::optional<QStringList> lines = pass.session.documents()->Lines(document.path, document.stamp, pass.session.files())) {
+        if (const std::optional<QStringList> lines = pass.session.documents()->lines(document.path, document.stamp, pass.session.files())) {
             page.setPrintY(y);
             for (const QString& text : *lines)
-                PrintDocumentLine(page, text, x);
+                printDocumentLine(page, text, x);
             return;
         }
     }
     LineReader reader(pass.session.files());
-    if (!reader.Open(document.path))
+    if (!reader.open(document.path))
         return;
-    reader.StopAfter(MaxDocumentBytes);
+    reader.stopAfter(MaxDocumentBytes);
     page.setPrintY(y);
-    while (const std::optional<QString> text = reader.ReadLine())
-        PrintDocumentLine(page, *text, x);
+    while (const std::optional<QString> text = reader.readLine())
+        printDocumentLine(page, *text, x);
 }
 
 void runCommand(PagePass& pass, const FontCommand& command)
@@ -158,9 +158,9 @@ void runCommand(PagePass& pass, const FontCommand& command)
 void runCommand(PagePass& pass, const SpaceCommand& command)
 {
     if (command.character)
-        pass.session.setCharSpacing(RoundToInt16(*command.character * pass.tx));
+        pass.session.setCharSpacing(roundToInt16(*command.character * pass.tx));
     if (command.line)
-        pass.session.setLineSpacing(RoundToInt16(*command.line * pass.ty));
+        pass.session.setLineSpacing(roundToInt16(*command.line * pass.ty));
 }
 
 void runCommand(PagePass& pass, const CursorCommand& command)
@@ -168,9 +168,9 @@ void runCommand(PagePass& pass, const CursorCommand& command)
     const bool cells = command.unit == CommandUnit::Cells;
     const Surface& page = pass.host.page;
     if (command.x)
-        pass.CursorX = CursorX(*command.x, cells ? pass.CellX : pass.tx, page.pageWidth());
+        pass.cursorX = cursorX(*command.x, cells ? pass.cellX : pass.tx, page.pageWidth());
     if (command.y)
-        pass.CursorY = CursorY(*command.y, cells ? pass.CellY : pass.ty, page.pageHeight());
+        pass.cursorY = cursorY(*command.y, cells ? pass.cellY : pass.ty, page.pageHeight());
 }
 
 } // namespace tolve

@@ -9,37 +9,37 @@ namespace tolve {
 namespace {
 
 // What a line costs held: its characters and the text that holds them.
-qint64 HeldBytesOf(const QString& line)
+qint64 heldBytesOf(const QString& line)
 {
     return qint64(line.size()) * qint64(sizeof(QChar)) + qint64(sizeof(QString));
 }
 
 } // namespace
 
-std::optional<QStringList> DocumentCache::Lines(const QString& path, const FileStamp& stamp, FileCaches* files)
+std::optional<QStringList> DocumentCache::lines(const QString& path, const FileStamp& stamp, FileCaches* files)
 {
-    if (const QStringList* kept = m_documents.Find(path, stamp))
+    if (const QStringList* kept = m_documents.find(path, stamp))
         return *kept;
     // Every character of the file takes two bytes or more once decoded, but
     // for the three-byte characters of UTF-8, which take two.
-    const qint64 budget = m_documents.Budget();
+    const qint64 budget = m_documents.budget();
     if (std::min(stamp.size, MaxDocumentBytes) / 3 * 2 > budget)
         return std::nullopt;
     LineReader reader(files);
-    if (!reader.Open(path))
+    if (!reader.open(path))
         return std::nullopt;
-    reader.StopAfter(MaxDocumentBytes);
+    reader.stopAfter(MaxDocumentBytes);
     QStringList lines;
     qint64 bytes = 0;
-    while (std::optional<QString> line = reader.ReadLine()) {
-        bytes += HeldBytesOf(*line);
+    while (std::optional<QString> line = reader.readLine()) {
+        bytes += heldBytesOf(*line);
         if (bytes > budget)
             return std::nullopt;
         lines.append(std::move(*line));
     }
-    if (reader.Failed())
+    if (reader.failed())
         return std::nullopt;
-    m_documents.Keep(path, stamp, lines, bytes);
+    m_documents.keep(path, stamp, lines, bytes);
     return lines;
 }
 

@@ -35,10 +35,10 @@ public:
     // when a read fails in it: the lines before the failure are for the
     // caller to read again, and what is kept is whole. Its encoding is
     // decided through files, when given.
-    std::optional<QStringList> Lines(const QString& path, const FileStamp& stamp, FileCaches* files = nullptr);
+    std::optional<QStringList> lines(const QString& path, const FileStamp& stamp, FileCaches* files = nullptr);
 
-    qint64 HeldBytes() const { return m_documents.HeldBytes(); }
-    int Count() const { return m_documents.Count(); }
+    qint64 heldBytes() const { return m_documents.heldBytes(); }
+    int count() const { return m_documents.count(); }
 
 private:
     StampedCache<QStringList> m_documents;

@@ -6,14 +6,14 @@
 
 namespace tolve {
 
-QString MissingStoryMessage()
+QString missingStoryMessage()
 {
     return QStringLiteral("TOLVE ファイルが見つかりません");
 }
 
-void PrintMissingStory(const QString& storyPath)
+void printMissingStory(const QString& storyPath)
 {
-    std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(MissingStoryMessage()), qUtf8Printable(DisplayPath(storyPath)));
+    std::fprintf(stderr, "%s\n%s\n", qUtf8Printable(missingStoryMessage()), qUtf8Printable(displayPath(storyPath)));
     std::fflush(stderr);
 }
 

@@ -7,7 +7,7 @@ namespace tolve {
 // The one error a reader meets before any page: the story named cannot be
 // found. The viewer shows it in a box; both programs print it, with the
 // path they tried, on standard error.
-QString MissingStoryMessage();
-void PrintMissingStory(const QString& storyPath);
+QString missingStoryMessage();
+void printMissingStory(const QString& storyPath);
 
 } // namespace tolve

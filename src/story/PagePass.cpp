@@ -10,23 +10,23 @@ namespace tolve {
 PagePass::PagePass(StorySession& storySession, PageHost& pageHost)
     : session(storySession)
     , host(pageHost)
-    , tx(float(pageHost.screen.TwipsPerPixelX()))
-    , ty(float(pageHost.screen.TwipsPerPixelY()))
-    , storyFolder(StoryFolderOf(storySession.storyPath()))
+    , tx(float(pageHost.screen.twipsPerPixelX()))
+    , ty(float(pageHost.screen.twipsPerPixelY()))
+    , storyFolder(storyFolderOf(storySession.storyPath()))
 {
-    ComputeCells();
+    computeCells();
 }
 
-void PagePass::ComputeCells()
+void PagePass::computeCells()
 {
-    CellX = tx * (session.fontSize() / 2);
-    CellY = ty * session.fontSize();
+    cellX = tx * (session.fontSize() / 2);
+    cellY = ty * session.fontSize();
 }
 
-StoryReference PagePass::Locate(const QString& argument) const
+StoryReference PagePass::locate(const QString& argument) const
 {
-    StoryReference found = LocateStoryReference(argument, storyFolder, session.files());
-    if (host.confinement && !found.path.isEmpty() && !host.confinement->Allows(found.path))
+    StoryReference found = locateStoryReference(argument, storyFolder, session.files());
+    if (host.confinement && !found.path.isEmpty() && !host.confinement->allows(found.path))
         return {};
     return found;
 }

@@ -13,21 +13,21 @@ struct PagePass final {
     PagePass(StorySession& storySession, PageHost& pageHost);
 
     // Cells follow the base font size: tx x FontSize / 2 by ty x FontSize.
-    void ComputeCells();
+    void computeCells();
     // The file a command's argument names, as a story reference finds it;
     // none when the host's confinement refuses it, as for a missing name.
-    StoryReference Locate(const QString& argument) const;
+    StoryReference locate(const QString& argument) const;
 
     StorySession& session;
     PageHost& host;
     float tx;
     float ty;
     QString storyFolder;
-    float CellX = 0;
-    float CellY = 0;
-    float CursorX = 0;
-    float CursorY = 0;
-    bool ContinueLine = false;
+    float cellX = 0;
+    float cellY = 0;
+    float cursorX = 0;
+    float cursorY = 0;
+    bool continueLine = false;
     // The picture lines met so far; held to the 16-bit range like the
     // session's picture turn it is compared with.
     int pictureIndex = 0;

@@ -47,7 +47,7 @@ public:
         const CommandArgument& argument = next(kind);
         if (!argument.isGiven())
             return argument.spec.absent;
-        return ReadNumber(argument.text);
+        return readNumber(argument.text);
     }
 
     // A number whose schema says what a missing one reads as.
@@ -63,7 +63,7 @@ public:
         const CommandArgument& argument = next(ArgumentKind::Color);
         if (!argument.isGiven())
             return std::nullopt;
-        return ReadColor(argument.text);
+        return readColor(argument.text);
     }
 
     // Four numbers that count only together.
@@ -135,7 +135,7 @@ CommandArguments readArguments(LineKind kind, QStringView line)
 
 StoryCommand parseCommand(QStringView line)
 {
-    const LineKind kind = ClassifyLine(line);
+    const LineKind kind = classifyLine(line);
     switch (kind) {
     case LineKind::Empty:
         return TextCommand {};
@@ -185,7 +185,7 @@ StoryCommand parseCommand(QStringView line)
     case LineKind::VLoc:
         return readCursor(CommandUnit::Pixels, line);
     case LineKind::ExplicitText:
-        return TextCommand { .text = ExplicitTextOf(line).toString(), .continues = line.endsWith(u';') };
+        return TextCommand { .text = explicitTextOf(line).toString(), .continues = line.endsWith(u';') };
     case LineKind::Font: {
         ArgumentReader reader(kind, line);
         return FontCommand { .name = reader.text(ArgumentKind::Name), .size = reader.number() };

@@ -4,16 +4,16 @@
 
 namespace tolve {
 
-QImage PictureCache::Load(const QString& path, const FileStamp& stamp)
+QImage PictureCache::load(const QString& path, const FileStamp& stamp)
 {
-    if (const QImage* kept = m_pictures.Find(path, stamp))
+    if (const QImage* kept = m_pictures.find(path, stamp))
         return *kept;
     LoadSurface loader(1, 1);
-    if (!loader.Load(path))
+    if (!loader.load(path))
         return {};
     // A picture larger than the whole budget is used but not kept.
     const QImage image = loader.image();
-    m_pictures.Keep(path, stamp, image, image.sizeInBytes());
+    m_pictures.keep(path, stamp, image, image.sizeInBytes());
     return image;
 }
 

@@ -21,10 +21,10 @@ public:
     // The picture of an existing file, decoded or taken from the cache, given
     // the stamp its caller read while finding the file. A null image when the
     // file cannot be read as a picture.
-    QImage Load(const QString& path, const FileStamp& stamp);
+    QImage load(const QString& path, const FileStamp& stamp);
 
-    qint64 HeldBytes() const { return m_pictures.HeldBytes(); }
-    int Count() const { return m_pictures.Count(); }
+    qint64 heldBytes() const { return m_pictures.heldBytes(); }
+    int count() const { return m_pictures.count(); }
 
 private:
     StampedCache<QImage> m_pictures;

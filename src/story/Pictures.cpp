@@ -18,37 +18,37 @@ namespace {
 
 // Pixel values are 16-bit in the copy calls; keeping them there also keeps
 // every later product far from overflowing.
-int ToPixels(double value)
+int toPixels(double value)
 {
-    return RoundToInt16(value);
+    return roundToInt16(value);
 }
 
 // Where a copy puts the edge of a picture placed at twips.
-int PixelOf(float twips, float twipsPerPixel)
+int pixelOf(float twips, float twipsPerPixel)
 {
-    return ToPixels(PixelsFromTwips(twips, twipsPerPixel));
+    return toPixels(pixelsFromTwips(twips, twipsPerPixel));
 }
 
-bool LoadPictureFile(PagePass& pass, const StoryReference& picture)
+bool loadPictureFile(PagePass& pass, const StoryReference& picture)
 {
     LoadSurface& load = pass.host.load;
     if (pass.session.pictures()) {
-        load.setImage(picture.path, pass.session.pictures()->Load(picture.path, picture.stamp));
+        load.setImage(picture.path, pass.session.pictures()->load(picture.path, picture.stamp));
         return !load.isEmpty();
     }
-    return load.Load(picture.path);
+    return load.load(picture.path);
 }
 
 // Loads the picture a command names; false when there is none to draw.
 bool loadNamedPicture(PagePass& pass, const QString& file)
 {
-    const StoryReference picture = pass.Locate(file);
-    return !picture.path.isEmpty() && LoadPictureFile(pass, picture);
+    const StoryReference picture = pass.locate(file);
+    return !picture.path.isEmpty() && loadPictureFile(pass, picture);
 }
 
 // Takes the turn of a picture line in 256-colour mode; true when this pass
 // is the one to draw it.
-bool TakePictureTurn(PagePass& pass)
+bool takePictureTurn(PagePass& pass)
 {
     const StorySession& session = pass.session;
     if (!session.colour256())
@@ -65,19 +65,19 @@ bool TakePictureTurn(PagePass& pass)
 
 void runCommand(PagePass& pass, const PictureCommand& command)
 {
-    if (!TakePictureTurn(pass))
+    if (!takePictureTurn(pass))
         return;
     if (!loadNamedPicture(pass, command.file))
         return;
     const bool cells = command.unit == CommandUnit::Cells;
-    const float unitX = cells ? pass.CellX : pass.tx;
-    const float unitY = cells ? pass.CellY : pass.ty;
+    const float unitX = cells ? pass.cellX : pass.tx;
+    const float unitY = cells ? pass.cellY : pass.ty;
 
     const LoadSurface& load = pass.host.load;
     const std::optional<CutOut>& cut = command.cutOut;
     const bool scaled = command.scale.has_value();
-    float w = cut ? float(cut->width * pass.tx) : float(load.WidthTwips());
-    float h = cut ? float(cut->height * pass.ty) : float(load.HeightTwips());
+    float w = cut ? float(cut->width * pass.tx) : float(load.widthTwips());
+    float h = cut ? float(cut->height * pass.ty) : float(load.heightTwips());
     const float s = scaled ? float(*command.scale / 100) : 1.0f;
     if (scaled) {
         w *= s;
@@ -85,36 +85,36 @@ void runCommand(PagePass& pass, const PictureCommand& command)
     }
 
     const Surface& page = pass.host.page;
-    const float x = PictureX(command.x.value_or(QString()), unitX, page.pageWidth(), w);
-    const float y = PictureY(command.y.value_or(QString()), unitY, page.pageHeight(), h);
+    const float x = pictureX(command.x.value_or(QString()), unitX, page.pageWidth(), w);
+    const float y = pictureY(command.y.value_or(QString()), unitY, page.pageHeight(), h);
     pass.session.setLastPicture(PictureRect { x, y, x + w, y + h });
 
-    const int px = PixelOf(x, pass.tx);
-    const int py = PixelOf(y, pass.ty);
+    const int px = pixelOf(x, pass.tx);
+    const int py = pixelOf(y, pass.ty);
     int sx = 0;
     int sy = 0;
-    int sw = ToPixels(PixelsFromTwips(load.WidthTwips(), double(pass.tx)));
-    int sh = ToPixels(PixelsFromTwips(load.HeightTwips(), double(pass.ty)));
+    int sw = toPixels(pixelsFromTwips(load.widthTwips(), double(pass.tx)));
+    int sh = toPixels(pixelsFromTwips(load.heightTwips(), double(pass.ty)));
     if (cut) {
-        sx = ToPixels(cut->x);
-        sy = ToPixels(cut->y);
-        sw = ToPixels(cut->width);
-        sh = ToPixels(cut->height);
+        sx = toPixels(cut->x);
+        sy = toPixels(cut->y);
+        sw = toPixels(cut->width);
+        sh = toPixels(cut->height);
     }
     Surface& target = pass.host.page;
     if (scaled)
-        target.stretchPicture(px, py, ToPixels(sw * double(s)), ToPixels(sh * double(s)), load, sx, sy, sw, sh);
+        target.stretchPicture(px, py, toPixels(sw * double(s)), toPixels(sh * double(s)), load, sx, sy, sw, sh);
     else
         target.copyPicture(px, py, sw, sh, load, sx, sy);
 }
 
-void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
+void erasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
 {
     // The copy starts at the rounded corner and is as wide as the rounded
     // placed size, so rounding the far edge on its own could miss a column
     // or take one of the neighbour's.
-    const QRect drawn(PixelOf(rect.x1, tx), PixelOf(rect.y1, ty), PixelOf(rect.x2 - rect.x1, tx),
-        PixelOf(rect.y2 - rect.y1, ty));
+    const QRect drawn(pixelOf(rect.x1, tx), pixelOf(rect.y1, ty), pixelOf(rect.x2 - rect.x1, tx),
+        pixelOf(rect.y2 - rect.y1, ty));
     if (drawn.isEmpty())
         return;
     // The box takes its edges in: the last column and row the copy drew.
@@ -145,11 +145,11 @@ struct TileGrid final {
 
 // Where the tiles of one side start, rounded as each tile's own copy would
 // be, as far as they start on the page.
-QList<int> TilePlaces(double step, int count, int extent)
+QList<int> tilePlaces(double step, int count, int extent)
 {
     QList<int> places;
     for (int k = 0; k < count; ++k) {
-        const int place = ToPixels(step * k);
+        const int place = toPixels(step * k);
         if (place >= extent)
             break;
         places.append(place);
@@ -158,7 +158,7 @@ QList<int> TilePlaces(double step, int count, int extent)
 }
 
 // The places from first on, for at most count tiles, counted from the first.
-QList<int> PlacesFrom(const QList<int>& places, qsizetype first, qsizetype count)
+QList<int> placesFrom(const QList<int>& places, qsizetype first, qsizetype count)
 {
     QList<int> offsets = places.mid(first, count);
     const int origin = offsets.front();
@@ -167,7 +167,7 @@ QList<int> PlacesFrom(const QList<int>& places, qsizetype first, qsizetype count
     return offsets;
 }
 
-qsizetype PerBlock(qsizetype tiles)
+qsizetype perBlock(qsizetype tiles)
 {
     return (tiles + MaxTilesPerSide - 1) / MaxTilesPerSide;
 }
@@ -176,28 +176,28 @@ qsizetype PerBlock(qsizetype tiles)
 // serves the whole side. A fractional one does not: its places are rounded
 // one by one, so across the page one band holds every column, and down the
 // page each block is laid out afresh from that band.
-void TileInBlocks(PagePass& pass, const TileGrid& grid)
+void tileInBlocks(PagePass& pass, const TileGrid& grid)
 {
     Surface& page = pass.host.page;
-    const int pageWidth = ToPixels(page.pageWidth() / pass.tx);
-    const int pageHeight = ToPixels(page.pageHeight() / pass.ty);
-    const QList<int> lefts = TilePlaces(grid.stepX, grid.columns, pageWidth);
-    const QList<int> tops = TilePlaces(grid.stepY, grid.rows, pageHeight);
+    const int pageWidth = toPixels(page.pageWidth() / pass.tx);
+    const int pageHeight = toPixels(page.pageHeight() / pass.ty);
+    const QList<int> lefts = tilePlaces(grid.stepX, grid.columns, pageWidth);
+    const QList<int> tops = tilePlaces(grid.stepY, grid.rows, pageHeight);
     if (lefts.isEmpty() || tops.isEmpty())
         return;
     const bool wholeStepY = grid.stepY == std::floor(grid.stepY);
-    const qsizetype across = grid.stepX == std::floor(grid.stepX) ? PerBlock(lefts.size()) : lefts.size();
-    const qsizetype down = PerBlock(tops.size());
+    const qsizetype across = grid.stepX == std::floor(grid.stepX) ? perBlock(lefts.size()) : lefts.size();
+    const qsizetype down = perBlock(tops.size());
 
     LoadSurface band = pass.host.load;
-    band.repeat(PlacesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
+    band.repeat(placesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
     const int bandWidth = band.size().width();
     const int bandHeight = band.size().height();
     LoadSurface block = band;
     for (qsizetype first = 0; first < tops.size(); first += down) {
         if (first == 0 || !wholeStepY) {
             block = band;
-            block.repeat({ 0 }, PlacesFrom(tops, first, down), bandWidth, bandHeight, pageWidth,
+            block.repeat({ 0 }, placesFrom(tops, first, down), bandWidth, bandHeight, pageWidth,
                 pageHeight - tops[first]);
         }
         for (qsizetype k = 0; k < lefts.size(); k += across)
@@ -218,30 +218,30 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
     // A tile of no size would need endless tiles; such a scale draws nothing.
     if (!(s > 0))
         return;
-    const double tw = load.WidthTwips() * s;
-    const double th = load.HeightTwips() * s;
+    const double tw = load.widthTwips() * s;
+    const double th = load.heightTwips() * s;
     Surface& page = pass.host.page;
     const double nx = std::floor(page.pageWidth() / tw);
     const double ny = std::floor(page.pageHeight() / th);
-    const int sw = ToPixels(load.WidthTwips() / pass.tx);
-    const int sh = ToPixels(load.HeightTwips() / pass.ty);
+    const int sw = toPixels(load.widthTwips() / pass.tx);
+    const int sh = toPixels(load.heightTwips() / pass.ty);
     if (!(nx >= 0 && ny >= 0) || sw <= 0 || sh <= 0)
         return;
     // Tiles that round to no pixel at all would only cost time.
-    if (scaled && (ToPixels(sw * double(s)) <= 0 || ToPixels(sh * double(s)) <= 0))
+    if (scaled && (toPixels(sw * double(s)) <= 0 || toPixels(sh * double(s)) <= 0))
         return;
     if ((nx + 1) * (ny + 1) > MaxTilesPerPage) {
         const double stepX = scaled ? sw * double(s) : sw;
         const double stepY = scaled ? sh * double(s) : sh;
-        TileInBlocks(pass, TileGrid { int(nx) + 1, int(ny) + 1, stepX, stepY, ToPixels(stepX), ToPixels(stepY) });
+        tileInBlocks(pass, TileGrid { int(nx) + 1, int(ny) + 1, stepX, stepY, toPixels(stepX), toPixels(stepY) });
         return;
     }
 
     for (int j = 0; j <= int(ny); ++j) {
         for (int k = 0; k <= int(nx); ++k) {
             if (scaled) {
-                page.stretchPicture(ToPixels(sw * double(s) * k), ToPixels(sh * double(s) * j), ToPixels(sw * double(s)),
-                    ToPixels(sh * double(s)), load, 0, 0, sw, sh);
+                page.stretchPicture(toPixels(sw * double(s) * k), toPixels(sh * double(s) * j), toPixels(sw * double(s)),
+                    toPixels(sh * double(s)), load, 0, 0, sw, sh);
             } else {
                 page.copyPicture(sw * k, sh * j, sw, sh, load, 0, 0);
             }

@@ -17,6 +17,6 @@ void runCommand(PagePass& pass, const BackgroundCommand& command);
 
 // Fills exactly the pixels the copy of a picture placed at rect covered,
 // with the page's back colour.
-void ErasePicture(Surface& page, const PictureRect& rect, float tx, float ty);
+void erasePicture(Surface& page, const PictureRect& rect, float tx, float ty);
 
 } // namespace tolve

@@ -6,16 +6,16 @@ namespace tolve {
 
 namespace {
 
-float CursorPosition(const QString& argument, QChar farLetter, float unit, double extent)
+float cursorPosition(const QString& argument, QChar farLetter, float unit, double extent)
 {
     if (argument.startsWith(u'C'))
-        return float(extent / 2 + ReadNumber(QStringView(argument).sliced(1)) * unit);
+        return float(extent / 2 + readNumber(QStringView(argument).sliced(1)) * unit);
     if (argument.startsWith(farLetter))
-        return float(extent + ReadNumber(QStringView(argument).sliced(1)) * unit);
-    return float(ReadNumber(argument) * unit);
+        return float(extent + readNumber(QStringView(argument).sliced(1)) * unit);
+    return float(readNumber(argument) * unit);
 }
 
-float PicturePosition(const QString& argument, QChar nearLetter, QChar farLetter, float unit, double extent,
+float picturePosition(const QString& argument, QChar nearLetter, QChar farLetter, float unit, double extent,
     double size)
 {
     if (argument.startsWith(u'C'))
@@ -23,33 +23,33 @@ float PicturePosition(const QString& argument, QChar nearLetter, QChar farLetter
     if (argument.startsWith(nearLetter))
         return 0;
     if (argument.startsWith(farLetter))
-        return float(extent - size + ReadNumber(QStringView(argument).sliced(1)) * unit);
-    return float(ReadNumber(argument) * unit);
+        return float(extent - size + readNumber(QStringView(argument).sliced(1)) * unit);
+    return float(readNumber(argument) * unit);
 }
 
 } // namespace
 
-float CursorX(const QString& argument, float unit, double extent)
+float cursorX(const QString& argument, float unit, double extent)
 {
-    return CursorPosition(argument, u'R', unit, extent);
+    return cursorPosition(argument, u'R', unit, extent);
 }
 
-float CursorY(const QString& argument, float unit, double extent)
+float cursorY(const QString& argument, float unit, double extent)
 {
-    return CursorPosition(argument, u'B', unit, extent);
+    return cursorPosition(argument, u'B', unit, extent);
 }
 
-float PictureX(const QString& argument, float unit, double extent, double size)
+float pictureX(const QString& argument, float unit, double extent, double size)
 {
-    return PicturePosition(argument, u'L', u'R', unit, extent, size);
+    return picturePosition(argument, u'L', u'R', unit, extent, size);
 }
 
-float PictureY(const QString& argument, float unit, double extent, double size)
+float pictureY(const QString& argument, float unit, double extent, double size)
 {
-    return PicturePosition(argument, u'T', u'B', unit, extent, size);
+    return picturePosition(argument, u'T', u'B', unit, extent, size);
 }
 
-std::optional<QStringView> PositionNumberText(QStringView argument, PositionUse use)
+std::optional<QStringView> positionNumberText(QStringView argument, PositionUse use)
 {
     const bool picture = use == PositionUse::PictureX || use == PositionUse::PictureY;
     const bool across = use == PositionUse::CursorX || use == PositionUse::PictureX;

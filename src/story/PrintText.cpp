@@ -8,7 +8,7 @@ namespace tolve {
 namespace {
 
 // Every character, the last one too, is followed by the extra space.
-void PrintSpaced(PagePass& pass, const QString& text)
+void printSpaced(PagePass& pass, const QString& text)
 {
     Surface& page = pass.host.page;
     const double spacing = pass.session.charSpacing();
@@ -28,29 +28,29 @@ void runCommand(PagePass& pass, const TextCommand& command)
 {
     const QString& text = command.text;
     Surface& page = pass.host.page;
-    page.setPrintY(pass.CursorY);
-    if (!pass.ContinueLine)
-        page.setPrintX(pass.CursorX);
+    page.setPrintY(pass.cursorY);
+    if (!pass.continueLine)
+        page.setPrintX(pass.cursorX);
 
     const bool spaced = pass.session.charSpacing() != 0;
     if (command.continues) {
         const QString shown = text.left(text.size() - 1);
         if (spaced)
-            PrintSpaced(pass, shown);
+            printSpaced(pass, shown);
         else
             page.printText(shown, false);
-        pass.ContinueLine = true;
+        pass.continueLine = true;
         return;
     }
     if (spaced) {
-        PrintSpaced(pass, text);
+        printSpaced(pass, text);
         page.nextLine();
-        pass.CursorY = float(page.printY() + pass.session.lineSpacing());
+        pass.cursorY = float(page.printY() + pass.session.lineSpacing());
     } else {
         page.printText(text, true);
-        pass.CursorY = float(page.printY());
+        pass.cursorY = float(page.printY());
     }
-    pass.ContinueLine = false;
+    pass.continueLine = false;
 }
 
 } // namespace tolve

@@ -6,14 +6,14 @@ namespace tolve {
 
 namespace {
 
-QString Headline()
+QString headline()
 {
     return QStringLiteral("ストーリーファイルを読み込めませんでした。");
 }
 
 } // namespace
 
-bool ReadFailureNotice::IsDue(PageResult result, const QString& storyPath)
+bool ReadFailureNotice::isDue(PageResult result, const QString& storyPath)
 {
     switch (result) {
     case PageResult::Drawn:
@@ -31,15 +31,15 @@ bool ReadFailureNotice::IsDue(PageResult result, const QString& storyPath)
     return false;
 }
 
-QString ReadFailureMessage(const QString& storyPath)
+QString readFailureMessage(const QString& storyPath)
 {
     return QStringLiteral("%1\n%2\n\n読み込めたところまでを表示しています。次にページを送ると、このページから読み直します。")
-        .arg(Headline(), DisplayPath(storyPath));
+        .arg(headline(), displayPath(storyPath));
 }
 
-QString ReadFailureLine(const QString& storyPath)
+QString readFailureLine(const QString& storyPath)
 {
-    return QStringLiteral("%1 %2").arg(Headline(), DisplayPath(storyPath));
+    return QStringLiteral("%1 %2").arg(headline(), displayPath(storyPath));
 }
 
 } // namespace tolve

@@ -13,7 +13,7 @@ namespace tolve {
 class ReadFailureNotice final {
 public:
     // Whether the failure of this turn is one to tell.
-    bool IsDue(PageResult result, const QString& storyPath);
+    bool isDue(PageResult result, const QString& storyPath);
 
 private:
     // The story whose failure was told last and has not been read whole
@@ -22,8 +22,8 @@ private:
 };
 
 // The message box's text, naming the story by its shown path.
-QString ReadFailureMessage(const QString& storyPath);
+QString readFailureMessage(const QString& storyPath);
 // The same on one line, for standard error.
-QString ReadFailureLine(const QString& storyPath);
+QString readFailureLine(const QString& storyPath);
 
 } // namespace tolve

@@ -9,7 +9,7 @@
 
 namespace tolve {
 
-void RunLine(PagePass& pass, const QString& line)
+void runLine(PagePass& pass, const QString& line)
 {
     std::visit([&pass](const auto& command) { runCommand(pass, command); }, parseCommand(line));
 }

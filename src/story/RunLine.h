@@ -7,6 +7,6 @@ namespace tolve {
 struct PagePass;
 
 // Carries out one line of a page, whatever its kind.
-void RunLine(PagePass& pass, const QString& line);
+void runLine(PagePass& pass, const QString& line);
 
 } // namespace tolve

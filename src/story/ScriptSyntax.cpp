@@ -85,7 +85,7 @@ constexpr auto KeywordTexts = [] {
 
 } // namespace
 
-LineKind ClassifyLine(QStringView line)
+LineKind classifyLine(QStringView line)
 {
     if (line.isEmpty())
         return LineKind::Empty;
@@ -98,7 +98,7 @@ LineKind ClassifyLine(QStringView line)
     return LineKind::Text;
 }
 
-QStringView KeywordOf(LineKind kind)
+QStringView keywordOf(LineKind kind)
 {
     for (const Keyword& keyword : Keywords) {
         if (keyword.kind == kind)
@@ -116,27 +116,27 @@ std::span<const ArgumentSpec> argumentsOf(LineKind kind)
     return {};
 }
 
-std::span<const QStringView> AllKeywords()
+std::span<const QStringView> allKeywords()
 {
     return KeywordTexts;
 }
 
-QStringView ExplicitTextOf(QStringView line)
+QStringView explicitTextOf(QStringView line)
 {
-    return line.sliced(KeywordOf(LineKind::ExplicitText).size());
+    return line.sliced(keywordOf(LineKind::ExplicitText).size());
 }
 
-Rgb ReadColor(QStringView argument)
+Rgb readColor(QStringView argument)
 {
-    return ReadColorDigits(argument).value_or(0) & 0xFFFFFF;
+    return readColorDigits(argument).value_or(0) & 0xFFFFFF;
 }
 
-std::optional<uint32_t> ReadColorDigits(QStringView argument)
+std::optional<uint32_t> readColorDigits(QStringView argument)
 {
     uint32_t value = 0;
     int digits = 0;
     for (const QChar c : argument) {
-        const int digit = HexDigit(c);
+        const int digit = hexDigit(c);
         if (digit < 0 || digits == 8)
             break;
         value = (value << 4) | uint32_t(digit);

@@ -33,28 +33,28 @@ enum class LineKind {
     Text,
 };
 
-LineKind ClassifyLine(QStringView line);
+LineKind classifyLine(QStringView line);
 
 // The keyword of a command kind as written in a story ("pic=", "cls", ...),
 // or an empty view for kinds that have none.
-QStringView KeywordOf(LineKind kind);
+QStringView keywordOf(LineKind kind);
 
 // The arguments a command takes, in the order a line gives them; none for
 // kinds that take none.
 std::span<const ArgumentSpec> argumentsOf(LineKind kind);
 
 // Every keyword as written in a story, in the order lines are tested.
-std::span<const QStringView> AllKeywords();
+std::span<const QStringView> allKeywords();
 
 // The text after "txt=" of an explicit text line.
-QStringView ExplicitTextOf(QStringView line);
+QStringView explicitTextOf(QStringView line);
 
 // A colour argument: up to eight hex digits, red in the lowest byte. Values
 // above FFFFFF keep their low 24 bits.
-Rgb ReadColor(QStringView argument);
+Rgb readColor(QStringView argument);
 
 // The value of a colour argument's leading hex digits before the low 24 bits
 // are kept, or nothing when it does not begin with a hex digit.
-std::optional<uint32_t> ReadColorDigits(QStringView argument);
+std::optional<uint32_t> readColorDigits(QStringView argument);
 
 } // namespace tolve

@@ -24,12 +24,12 @@ public:
     // the one it was read under and old enough to be trusted; otherwise
     // nothing, and what was kept for path is forgotten. The value stays
     // valid until the next Keep.
-    const Value* Find(const QString& path, const FileStamp& stamp)
+    const Value* find(const QString& path, const FileStamp& stamp)
     {
         const Entry* entry = m_entries.object(path);
         if (!entry)
             return nullptr;
-        if (entry->stamp == stamp && !stamp.IsRecent())
+        if (entry->stamp == stamp && !stamp.isRecent())
             return &entry->value;
         m_entries.remove(path);
         return nullptr;
@@ -37,17 +37,17 @@ public:
 
     // Keeps value, which holds bytes, for path; a value larger than the
     // whole budget is not kept.
-    void Keep(const QString& path, const FileStamp& stamp, Value value, qint64 bytes)
+    void keep(const QString& path, const FileStamp& stamp, Value value, qint64 bytes)
     {
         m_entries.remove(path);
-        if (bytes > Budget())
+        if (bytes > budget())
             return;
         m_entries.insert(path, new Entry { stamp, std::move(value) }, qsizetype(bytes));
     }
 
-    qint64 Budget() const { return m_entries.maxCost(); }
-    qint64 HeldBytes() const { return m_entries.totalCost(); }
-    int Count() const { return int(m_entries.count()); }
+    qint64 budget() const { return m_entries.maxCost(); }
+    qint64 heldBytes() const { return m_entries.totalCost(); }
+    int count() const { return int(m_entries.count()); }
 
 private:
     struct Entry final {

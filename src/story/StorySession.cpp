@@ -38,7 +38,7 @@ StorySession::StorySession(
     , m_settings(settings)
     , m_storyPath(storyPath)
     , m_host(host)
-    , m_fontPoints(float(double(settings.fontSize) * host.screen.TwipsPerPixelX() / 1440 * 72))
+    , m_fontPoints(float(double(settings.fontSize) * host.screen.twipsPerPixelX() / 1440 * 72))
     , m_colorDepth(colorDepth)
 {
     if (settings.colour256 && colorDepth > 8)
@@ -80,15 +80,15 @@ void StorySession::eraseLastPicture()
 {
     if (!colour256() || !m_lastPicture)
         return;
-    ErasePicture(m_host.page, *m_lastPicture, float(m_host.screen.TwipsPerPixelX()),
-        float(m_host.screen.TwipsPerPixelY()));
+    erasePicture(m_host.page, *m_lastPicture, float(m_host.screen.twipsPerPixelX()),
+        float(m_host.screen.twipsPerPixelY()));
     m_lastPicture.reset();
 }
 
 PageTurn StorySession::turnPage()
 {
     PageTurn turn = drawPage();
-    turn.tellReadFailure = m_readFailures.IsDue(turn.result, m_storyPath);
+    turn.tellReadFailure = m_readFailures.isDue(turn.result, m_storyPath);
     return turn;
 }
 
@@ -101,11 +101,11 @@ PageTurn StorySession::drawPage()
     // place, so the reader can put it back and turn the page again; the page
     // drawn last is still the one on the surface.
     LineReader story(m_files);
-    if (!story.Open(m_storyPath, m_pagePosition))
+    if (!story.open(m_storyPath, m_pagePosition))
         return { PageResult::NotOpened };
 
     if (m_settings.pageSound)
-        m_host.window.Beep();
+        m_host.window.beep();
     eraseLastPicture();
     m_host.page.setFontName(fontName());
     m_host.page.setFontSize(m_fontPoints);
@@ -114,14 +114,14 @@ PageTurn StorySession::drawPage()
     m_previousPagePosition = m_pagePosition;
 
     while (!pass.pageEnd) {
-        const std::optional<QString> line = story.ReadLine();
+        const std::optional<QString> line = story.readLine();
         if (!line)
             break;
-        RunLine(pass, *line);
+        runLine(pass, *line);
     }
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.
-    if (story.Failed())
+    if (story.failed())
         return { PageResult::ReadFailed, pass.morePictures };
     if (!pass.pageEnd)
         pass.restart = true;
@@ -130,7 +130,7 @@ PageTurn StorySession::drawPage()
         if (m_pictureTurn < INT16_MAX)
             ++m_pictureTurn;
     } else {
-        m_pagePosition = pass.restart ? 1 : story.NextOffset();
+        m_pagePosition = pass.restart ? 1 : story.nextOffset();
         m_pictureTurn = 0;
     }
     return { PageResult::Drawn, pass.morePictures };
@@ -139,11 +139,11 @@ PageTurn StorySession::drawPage()
 FramePlace startupFramePlace(const Settings& settings, const Screen& screen)
 {
     FramePlace place;
-    place.width = float(settings.frame.width() * screen.TwipsPerPixelX());
-    place.height = float(settings.frame.height() * screen.TwipsPerPixelY());
+    place.width = float(settings.frame.width() * screen.twipsPerPixelX());
+    place.height = float(settings.frame.height() * screen.twipsPerPixelY());
     if (settings.centred) {
-        place.left = (screen.WidthTwips() - place.width) / 2;
-        place.top = (screen.HeightTwips() - place.height) / 2;
+        place.left = (screen.widthTwips() - place.width) / 2;
+        place.top = (screen.heightTwips() - place.height) / 2;
     }
     return place;
 }

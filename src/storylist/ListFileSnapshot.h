@@ -12,10 +12,10 @@ namespace tolve {
 // edit) has changed the file since.
 struct ListFileSnapshot final {
     // Missing, read, or there but not read (too large, unreadable).
-    WholeFile::Status Status = WholeFile::Status::Missing;
-    qint64 Size = 0;
+    WholeFile::Status status = WholeFile::Status::Missing;
+    qint64 size = 0;
     // A digest of the bytes, so that a list is not kept twice in memory.
-    QByteArray Digest;
+    QByteArray digest;
 
     bool operator==(const ListFileSnapshot&) const = default;
 };
@@ -23,10 +23,10 @@ struct ListFileSnapshot final {
 // Taken before the list is read: a change between the two then shows as a
 // change, never the other way round. The modification time is left out:
 // a file rewritten with the same bytes loses nothing when written over.
-ListFileSnapshot SnapshotListFile(const QString& listPath);
+ListFileSnapshot snapshotListFile(const QString& listPath);
 
 // True when the file at listPath is no longer what snapshot saw: other
 // bytes, created, removed, or no longer readable since.
-bool ListFileChangedSince(const ListFileSnapshot& snapshot, const QString& listPath);
+bool listFileChangedSince(const ListFileSnapshot& snapshot, const QString& listPath);
 
 } // namespace tolve

@@ -11,49 +11,49 @@
 
 namespace tolve {
 
-FormTable StoryChooserForm()
+FormTable storyChooserForm()
 {
     using enum ControlKind;
     return { QStringLiteral("fmList"), QStringLiteral("トルヴェファイルリスト"), { 0, 0, 4920, 3705 },
         {
-            MakeControl(ChooserRole::Names, ListWidget, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
-            MakeControl(ChooserRole::Ok, PushButton, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
-                .Indexed(0)
-                .With(ControlFlag::Default),
-            MakeControl(ChooserRole::Cancel, PushButton, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
-                .Indexed(1),
+            makeControl(ChooserRole::Names, ListWidget, QStringLiteral("List1"), {}, { 120, 240, 4575, 2580 }, 3),
+            makeControl(ChooserRole::Ok, PushButton, QStringLiteral("Command1"), QStringLiteral("OK"), { 2640, 3120, 975, 375 }, 2)
+                .indexed(0)
+                .with(ControlFlag::Default),
+            makeControl(ChooserRole::Cancel, PushButton, QStringLiteral("Command1"), QStringLiteral("ｷｬﾝｾﾙ"), { 3720, 3120, 975, 375 }, 1)
+                .indexed(1),
         } };
 }
 
 StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, const Screen& screen)
-    : FormDialog(&owner, StoryChooserForm(), screen)
+    : FormDialog(&owner, storyChooserForm(), screen)
 {
-    ScaleFormToFont(*this);
-    PlaceNearOwner(*this, owner);
+    scaleFormToFont(*this);
+    placeNearOwner(*this, owner);
     m_ok.setEnabled(false);
-    const StoryListLoad load = LoadStoryList(listPath);
-    m_stories = load.List;
-    ShowStoryNames(m_names, m_stories);
-    SelectRowOnFirstMove(m_names);
-    ReportUnreadStoryListWhenShown(*this, load, listPath);
+    const StoryListLoad load = loadStoryList(listPath);
+    m_stories = load.list;
+    showStoryNames(m_names, m_stories);
+    selectRowOnFirstMove(m_names);
+    reportUnreadStoryListWhenShown(*this, load, listPath);
 
     connect(&m_names, &QListWidget::itemSelectionChanged, &m_ok, [this] { m_ok.setEnabled(true); });
-    connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
-    OnClick(m_ok, [this] { Choose(); });
-    OnClick(m_cancel, [this] { reject(); });
+    connect(&m_names, &QListWidget::itemDoubleClicked, this, [this] { choose(); });
+    onClick(m_ok, [this] { choose(); });
+    onClick(m_cancel, [this] { reject(); });
 }
 
-std::optional<QString> StoryChooserDialog::ChosenPath() const
+std::optional<QString> StoryChooserDialog::chosenPath() const
 {
-    if (result() != QDialog::Accepted || !m_stories.Contains(m_chosen))
+    if (result() != QDialog::Accepted || !m_stories.contains(m_chosen))
         return std::nullopt;
-    return m_stories.Paths[m_chosen];
+    return m_stories.paths[m_chosen];
 }
 
-void StoryChooserDialog::Choose()
+void StoryChooserDialog::choose()
 {
-    const int row = SelectedRow(m_names);
-    if (!m_stories.Contains(row))
+    const int row = selectedRow(m_names);
+    if (!m_stories.contains(row))
         return;
     m_chosen = row;
     accept();

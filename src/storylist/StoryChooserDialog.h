@@ -23,13 +23,13 @@ public:
 
     // The chosen story's path as the list file holds it, after OK; nothing
     // after Cancel or the close box.
-    std::optional<QString> ChosenPath() const;
+    std::optional<QString> chosenPath() const;
 
     // The stories offered, in the order shown.
-    const StoryList& Stories() const { return m_stories; }
+    const StoryList& stories() const { return m_stories; }
 
 private:
-    void Choose();
+    void choose();
 
     StoryList m_stories;
     qsizetype m_chosen = -1;
@@ -38,6 +38,6 @@ private:
     QPushButton& m_cancel = control<QPushButton>(ChooserRole::Cancel);
 };
 
-FormTable StoryChooserForm();
+FormTable storyChooserForm();
 
 } // namespace tolve

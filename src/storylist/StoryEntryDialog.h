@@ -24,10 +24,10 @@ public:
 
     // The fields as they were confirmed by OK; nothing after Cancel, Esc or
     // the close box.
-    std::optional<StoryEntry> ConfirmedEntry() const;
+    std::optional<StoryEntry> confirmedEntry() const;
 
 private:
-    void Browse();
+    void browse();
 
     const QString m_dataDir;
     QLabel& m_nameLabel = control<QLabel>(EntryRole::NameLabel);
@@ -39,6 +39,6 @@ private:
     QPushButton& m_cancel = control<QPushButton>(EntryRole::Cancel);
 };
 
-FormTable EntryForm();
+FormTable entryForm();
 
 } // namespace tolve

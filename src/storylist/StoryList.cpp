@@ -2,43 +2,43 @@
 
 namespace tolve {
 
-void StoryList::Append(const QString& name, const QString& path)
+void StoryList::append(const QString& name, const QString& path)
 {
-    Names.append(name);
-    Paths.append(path);
+    names.append(name);
+    paths.append(path);
 }
 
-void StoryList::Replace(qsizetype index, const QString& name, const QString& path)
+void StoryList::replace(qsizetype index, const QString& name, const QString& path)
 {
-    if (!Contains(index))
+    if (!contains(index))
         return;
-    Names[index] = name;
-    Paths[index] = path;
+    names[index] = name;
+    paths[index] = path;
 }
 
-void StoryList::Remove(qsizetype index)
+void StoryList::remove(qsizetype index)
 {
-    if (!Contains(index))
+    if (!contains(index))
         return;
-    Names.removeAt(index);
-    Paths.removeAt(index);
+    names.removeAt(index);
+    paths.removeAt(index);
 }
 
-qsizetype StoryList::MoveUp(qsizetype index)
+qsizetype StoryList::moveUp(qsizetype index)
 {
-    if (!Contains(index) || index == 0)
+    if (!contains(index) || index == 0)
         return index;
-    Names.move(index, index - 1);
-    Paths.move(index, index - 1);
+    names.move(index, index - 1);
+    paths.move(index, index - 1);
     return index - 1;
 }
 
-qsizetype StoryList::MoveDown(qsizetype index)
+qsizetype StoryList::moveDown(qsizetype index)
 {
-    if (!Contains(index) || index >= Count() - 1)
+    if (!contains(index) || index >= count() - 1)
         return index;
-    Names.move(index, index + 1);
-    Paths.move(index, index + 1);
+    names.move(index, index + 1);
+    paths.move(index, index + 1);
     return index + 1;
 }
 

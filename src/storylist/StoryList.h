@@ -8,8 +8,8 @@ namespace tolve {
 // One registered story: the name the user sees and the story's path as the
 // list file holds it.
 struct StoryEntry final {
-    QString Name;
-    QString Path;
+    QString name;
+    QString path;
 
     bool operator==(const StoryEntry&) const = default;
 };
@@ -19,20 +19,20 @@ struct StoryEntry final {
 // show the names only. The editing steps keep the two lists the same length;
 // an index outside the list changes nothing.
 struct StoryList final {
-    QStringList Names;
-    QStringList Paths;
+    QStringList names;
+    QStringList paths;
 
-    qsizetype Count() const { return Names.size(); }
-    bool Contains(qsizetype index) const { return index >= 0 && index < Count(); }
+    qsizetype count() const { return names.size(); }
+    bool contains(qsizetype index) const { return index >= 0 && index < count(); }
     // The entry at index, which must be in the list.
-    StoryEntry At(qsizetype index) const { return { Names[index], Paths[index] }; }
+    StoryEntry at(qsizetype index) const { return { names[index], paths[index] }; }
 
-    void Append(const QString& name, const QString& path);
-    void Replace(qsizetype index, const QString& name, const QString& path);
-    void Remove(qsizetype index);
+    void append(const QString& name, const QString& path);
+    void replace(qsizetype index, const QString& name, const QString& path);
+    void remove(qsizetype index);
     // Both return the entry's new index, or the old one when it cannot move.
-    qsizetype MoveUp(qsizetype index);
-    qsizetype MoveDown(qsizetype index);
+    qsizetype moveUp(qsizetype index);
+    qsizetype moveDown(qsizetype index);
 
     bool operator==(const StoryList&) const = default;
 };

@@ -5,14 +5,14 @@
 
 namespace tolve {
 
-std::optional<QString> ChooseStoryFromList(QWidget& owner, const QString& listPath, const Screen& screen)
+std::optional<QString> chooseStoryFromList(QWidget& owner, const QString& listPath, const Screen& screen)
 {
     StoryChooserDialog dialog(owner, listPath, screen);
     dialog.exec();
-    return dialog.ChosenPath();
+    return dialog.chosenPath();
 }
 
-void EditStoryList(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen)
+void editStoryList(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen)
 {
     StoryListEditor dialog(owner, listPath, dataDir, screen);
     dialog.exec();

@@ -14,10 +14,10 @@ class Screen;
 
 // The story chooser fmList: the path of the chosen story after OK; nothing
 // when it was cancelled or closed.
-std::optional<QString> ChooseStoryFromList(QWidget& owner, const QString& listPath, const Screen& screen);
+std::optional<QString> chooseStoryFromList(QWidget& owner, const QString& listPath, const Screen& screen);
 
 // The list editor fmListEdit; its entry dialog looks for stories starting in
 // dataDir.
-void EditStoryList(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen);
+void editStoryList(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen);
 
 } // namespace tolve

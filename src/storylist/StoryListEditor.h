@@ -35,22 +35,22 @@ public:
     StoryListEditor(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen);
 
     // Discarded until the list has been saved.
-    EditorAnswer Answer() const;
+    EditorAnswer answer() const;
 
     // The working copy, in the order shown.
-    const StoryList& Stories() const { return m_stories; }
+    const StoryList& stories() const { return m_stories; }
 
 private:
-    void ShowList(int selected);
-    void UpdateSelectionButtons();
+    void showList(int selected);
+    void updateSelectionButtons();
 
     // step is StoryList::MoveUp or MoveDown.
-    void MoveSelected(qsizetype (StoryList::*step)(qsizetype));
-    void EditSelected();
-    void DeleteSelected();
-    void Add();
-    void PressClose();
-    void SaveAndClose();
+    void moveSelected(qsizetype (StoryList::*step)(qsizetype));
+    void editSelected();
+    void deleteSelected();
+    void add();
+    void pressClose();
+    void saveAndClose();
 
     const QString m_listPath;
     const QString m_dataDir;
@@ -72,6 +72,6 @@ private:
     QPushButton& m_close = control<QPushButton>(EditorRole::Close);
 };
 
-FormTable ListEditorForm();
+FormTable listEditorForm();
 
 } // namespace tolve

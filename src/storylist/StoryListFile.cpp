@@ -17,14 +17,14 @@ constexpr QChar Space = u' ';
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
 struct Entry final {
-    QString Path;
-    QString Name;
+    QString path;
+    QString name;
 };
 
 // A quoted path ends at the first single quote; two quotes stand for one.
 // The closing quote must be followed by the separating space or the line
 // end, otherwise the line is not a quoted one and reads the old way.
-std::optional<Entry> ParseQuotedLine(QStringView line)
+std::optional<Entry> parseQuotedLine(QStringView line)
 {
     QString path;
     qsizetype i = 1;
@@ -50,10 +50,10 @@ std::optional<Entry> ParseQuotedLine(QStringView line)
     return Entry { path, line.sliced(afterQuote + 1).toString() };
 }
 
-Entry ParseLine(QStringView line)
+Entry parseLine(QStringView line)
 {
     if (line.startsWith(Quote)) {
-        if (std::optional<Entry> quoted = ParseQuotedLine(line))
+        if (std::optional<Entry> quoted = parseQuotedLine(line))
             return *quoted;
     }
     const qsizetype space = line.indexOf(Space);
@@ -64,7 +64,7 @@ Entry ParseLine(QStringView line)
 
 // A path in quotes reads back as it is; bare ones are shorter and read as
 // lists always have.
-QString FormatPath(const QString& path, bool quoted)
+QString formatPath(const QString& path, bool quoted)
 {
     if (!quoted && !path.contains(Space) && !path.startsWith(Quote))
         return path;
@@ -75,55 +75,55 @@ QString FormatPath(const QString& path, bool quoted)
 
 } // namespace
 
-StoryList ParseStoryList(QByteArrayView content)
+StoryList parseStoryList(QByteArrayView content)
 {
-    const TextEncoding encoding = DetectEncoding(content);
+    const TextEncoding encoding = detectEncoding(content);
     if (encoding == TextEncoding::Utf8 && content.startsWith(Utf8Bom))
         content = content.sliced(3);
     // Bytes no character holds are kept: a path holding them names the
     // file with exactly those bytes, and a save writes them back.
-    const QString text = DecodeKeepingBytes(content, encoding);
+    const QString text = decodeKeepingBytes(content, encoding);
     StoryList list;
     for (qsizetype start = 0; start < text.size();) {
-        const LineBreak lineBreak = FindLineBreak(QStringView(text), start);
-        const Entry entry = ParseLine(QStringView(text).sliced(start, lineBreak.end - start));
-        list.Append(entry.Name, entry.Path);
+        const LineBreak lineBreak = findLineBreak(QStringView(text), start);
+        const Entry entry = parseLine(QStringView(text).sliced(start, lineBreak.end - start));
+        list.append(entry.name, entry.path);
         start = lineBreak.next;
     }
     return list;
 }
 
-QByteArray FormatStoryList(const StoryList& list)
+QByteArray formatStoryList(const StoryList& list)
 {
     QString text;
-    for (qsizetype i = 0; i < list.Count(); ++i) {
+    for (qsizetype i = 0; i < list.count(); ++i) {
         // A first path whose code page 932 bytes begin as a byte-order mark
         // would, bare, make the list read as UTF-8: the file would turn
         // UTF-8 with nothing typed needing it, and kept bytes could then
         // spell other characters. In quotes it stays code page 932.
-        const bool quoted = i == 0 && EncodeText(list.Paths[i], TextEncoding::Cp932).startsWith(Utf8Bom);
-        text += FormatPath(list.Paths[i], quoted) + Space + list.Names[i] + QStringLiteral("\r\n");
+        const bool quoted = i == 0 && encodeText(list.paths[i], TextEncoding::Cp932).startsWith(Utf8Bom);
+        text += formatPath(list.paths[i], quoted) + Space + list.names[i] + QStringLiteral("\r\n");
     }
-    const TextEncoding encoding = EncodingForWriting(QStringList { text });
-    QByteArray bytes = EncodeText(text, encoding);
+    const TextEncoding encoding = encodingForWriting(QStringList { text });
+    QByteArray bytes = encodeText(text, encoding);
     // A list that begins with U+FEFF would lose it to the reader, which
     // takes it for a byte-order mark, and one holding kept bytes would read
     // as code page 932; a real mark in front keeps both.
-    if (encoding == TextEncoding::Utf8 && (text.startsWith(QChar(0xFEFF)) || NeedsByteOrderMark(bytes)))
+    if (encoding == TextEncoding::Utf8 && (text.startsWith(QChar(0xFEFF)) || needsByteOrderMark(bytes)))
         bytes.prepend(Utf8Bom);
     return bytes;
 }
 
-StoryListLoad LoadStoryList(const QString& listPath)
+StoryListLoad loadStoryList(const QString& listPath)
 {
     // A folder in the list's place is there all the same, and cannot be
     // replaced by a list: the user is told, as for a file that cannot be read.
     if (QFileInfo(listPath).isDir())
         return StoryListLoad { {}, false };
-    const WholeFile file = ReadWholeFile(listPath, MaxOwnFileBytes);
+    const WholeFile file = readWholeFile(listPath, MaxOwnFileBytes);
     switch (file.status) {
     case WholeFile::Status::Read:
-        return StoryListLoad { ParseStoryList(file.bytes), true };
+        return StoryListLoad { parseStoryList(file.bytes), true };
     case WholeFile::Status::Missing:
         return {};
     case WholeFile::Status::Unreadable:
@@ -134,14 +134,14 @@ StoryListLoad LoadStoryList(const QString& listPath)
     return StoryListLoad { {}, false };
 }
 
-SaveResult SaveStoryList(const QString& listPath, const StoryList& list)
+SaveResult saveStoryList(const QString& listPath, const StoryList& list)
 {
     // A list the user has made read-only is not to be replaced behind their
     // back, which renaming over it would do.
     const QFileInfo info(listPath);
     if (info.exists() && !info.isWritable())
         return { SaveFailure::ReadOnly };
-    return ReplaceFile(listPath, FormatStoryList(list));
+    return replaceFile(listPath, formatStoryList(list));
 }
 
 } // namespace tolve

@@ -16,26 +16,26 @@ namespace tolve {
 // first space, and a line with no space at all is both path and name. A
 // byte no character of the file's encoding holds is kept (see KeptByte)
 // and written back as itself.
-StoryList ParseStoryList(QByteArrayView content);
-QByteArray FormatStoryList(const StoryList& list);
+StoryList parseStoryList(QByteArrayView content);
+QByteArray formatStoryList(const StoryList& list);
 
 struct StoryListLoad final {
-    StoryList List;
+    StoryList list;
     // False only when a file is there but cannot be read whole; a missing
     // file is an empty list, not an error.
-    bool Readable = true;
+    bool readable = true;
     // Why it was not read: it is larger than a list is read.
-    bool TooLarge = false;
+    bool tooLarge = false;
 };
 
 // Reads the file at listPath whole when it is a regular file of at
 // most MaxOwnFileBytes, so that a wrong file named as the list cannot exhaust
 // memory. A device, FIFO or socket there reads as missing.
-StoryListLoad LoadStoryList(const QString& listPath);
+StoryListLoad loadStoryList(const QString& listPath);
 
 // Replaces the file at listPath by way of a temporary file (see
 // ReplaceFile), so a failed save leaves the old list as it was. On failure
 // the reason comes back; a read-only list is refused.
-SaveResult SaveStoryList(const QString& listPath, const StoryList& list);
+SaveResult saveStoryList(const QString& listPath, const StoryList& list);
 
 } // namespace tolve

@@ -11,38 +11,38 @@ namespace tolve {
 
 namespace {
 
-void ShowListMessage(QWidget* owner, const QString& text, const QString& listPath)
+void showListMessage(QWidget* owner, const QString& text, const QString& listPath)
 {
-    ShowMessageBox(owner, text.arg(QDir::toNativeSeparators(listPath)), { .icon = MessageIcon::Exclamation },
-        ProgramTitle());
+    showMessageBox(owner, text.arg(QDir::toNativeSeparators(listPath)), { .icon = MessageIcon::Exclamation },
+        programTitle());
 }
 
 } // namespace
 
-void ReportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load, const QString& listPath)
+void reportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load, const QString& listPath)
 {
-    if (load.Readable)
+    if (load.readable)
         return;
-    const QString text = load.TooLarge ? QStringLiteral("リストファイルが大きすぎるため読み込めません。\n%1")
+    const QString text = load.tooLarge ? QStringLiteral("リストファイルが大きすぎるため読み込めません。\n%1")
                                        : QStringLiteral("リストファイルを読み込めません。\n%1");
-    QTimer::singleShot(0, &dialog, [&dialog, text, listPath] { ShowListMessage(&dialog, text, listPath); });
+    QTimer::singleShot(0, &dialog, [&dialog, text, listPath] { showListMessage(&dialog, text, listPath); });
 }
 
-void ReportListNotOverwritten(QWidget& owner, const QString& listPath)
+void reportListNotOverwritten(QWidget& owner, const QString& listPath)
 {
-    ShowListMessage(&owner,
+    showListMessage(&owner,
         QStringLiteral("リストファイルを読み込めなかったため、上書きしません。\n%1\n"
                        "変更を捨てて閉じるには、ウィンドウの閉じるボタンを使ってください。"),
         listPath);
 }
 
-bool AskToOverwriteChangedList(QWidget& owner, const QString& listPath)
+bool askToOverwriteChangedList(QWidget& owner, const QString& listPath)
 {
     const QString text = QStringLiteral("リストファイルは、編集を始めた後にほかで変更されています。\n%1\n"
                                         "その変更を上書きしますか？\n"
                                         "「いいえ」のときはファイルをそのままにし、もう一度「閉じる」を押すと保存せずに閉じます。")
                              .arg(QDir::toNativeSeparators(listPath));
-    return ShowMessageBox(&owner, text, { MessageButtons::YesNo, MessageIcon::Question, true }, ProgramTitle())
+    return showMessageBox(&owner, text, { MessageButtons::YesNo, MessageIcon::Question, true }, programTitle())
         == MessageAnswer::Yes;
 }
 

@@ -11,15 +11,15 @@ struct StoryListLoad;
 // but was not read (it cannot be read, or it is too large), naming the file,
 // so that they know the list shown is not what the file holds. Says nothing
 // for a list that was read or is missing.
-void ReportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load, const QString& listPath);
+void reportUnreadStoryListWhenShown(QWidget& dialog, const StoryListLoad& load, const QString& listPath);
 
 // Tells the user that the list file at listPath, which could not be read, is
 // not written over, naming the file.
-void ReportListNotOverwritten(QWidget& owner, const QString& listPath);
+void reportListNotOverwritten(QWidget& owner, const QString& listPath);
 
 // Asks whether to write over the list file at listPath, which someone else
 // has changed since the editor read it, naming the file; true for "はい".
 // "いいえ", the default, keeps the file as it is now.
-bool AskToOverwriteChangedList(QWidget& owner, const QString& listPath);
+bool askToOverwriteChangedList(QWidget& owner, const QString& listPath);
 
 } // namespace tolve

@@ -17,8 +17,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !StartsWithAMove(static_cast<const QKeyEvent&>(*event))
-            || SelectedRow(m_view) >= 0 || m_view.count() == 0)
+        if (event->type() != QEvent::KeyPress || !startsWithAMove(static_cast<const QKeyEvent&>(*event))
+            || selectedRow(m_view) >= 0 || m_view.count() == 0)
             return QObject::eventFilter(watched, event);
         const int current = m_view.currentRow();
         m_view.setCurrentRow(current >= 0 ? current : 0, QItemSelectionModel::ClearAndSelect);
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    static bool StartsWithAMove(const QKeyEvent& key)
+    static bool startsWithAMove(const QKeyEvent& key)
     {
         if (key.modifiers() & ~Qt::KeypadModifier)
             return false;
@@ -46,23 +46,23 @@ private:
 
 } // namespace
 
-int SelectedRow(const QListWidget& view)
+int selectedRow(const QListWidget& view)
 {
     const QList<QListWidgetItem*> selected = view.selectedItems();
     return selected.isEmpty() ? -1 : view.row(selected.first());
 }
 
-void ShowStoryNames(QListWidget& view, const StoryList& list, int selected)
+void showStoryNames(QListWidget& view, const StoryList& list, int selected)
 {
     view.clear();
-    view.addItems(list.Names);
+    view.addItems(list.names);
     if (selected >= 0 && selected < view.count())
         view.setCurrentRow(selected);
     else
         view.clearSelection();
 }
 
-void SelectRowOnFirstMove(QListWidget& view)
+void selectRowOnFirstMove(QListWidget& view)
 {
     view.installEventFilter(new FirstMoveSelects(view));
 }

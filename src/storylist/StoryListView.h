@@ -12,16 +12,16 @@ namespace tolve {
 // The row of the selected entry, or -1. The current row is not enough: a
 // list that gains the focus marks its first row current without selecting
 // anything.
-int SelectedRow(const QListWidget& view);
+int selectedRow(const QListWidget& view);
 
 // Replaces the view's rows by the list's names; afterwards selected is the
 // selected row (-1 for none).
-void ShowStoryNames(QListWidget& view, const StoryList& list, int selected = -1);
+void showStoryNames(QListWidget& view, const StoryList& list, int selected = -1);
 
 // While view has no selection, its first Up, Down, Home or End selects the
 // current row, or the first when there is none: Qt's list moves the current
 // row without selecting where the key has nowhere to go (a one-entry list,
 // Home on the first row), so the entry could not be chosen from the keyboard.
-void SelectRowOnFirstMove(QListWidget& view);
+void selectRowOnFirstMove(QListWidget& view);
 
 } // namespace tolve

@@ -106,13 +106,13 @@ struct ControlRow final {
     // Modifiers for writing a table as a list of rows:
     //     MakeControl(ChooserRole::Ok, ControlKind::PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
     //         .Indexed(0).With(ControlFlag::Default)
-    ControlRow Indexed(int value) &&
+    ControlRow indexed(int value) &&
     {
         index = value;
         return std::move(*this);
     }
-    ControlRow With(unsigned flags) &&;
-    ControlRow WithFont(FontChoice value) &&
+    ControlRow with(unsigned flags) &&;
+    ControlRow withFont(FontChoice value) &&
     {
         font = std::move(value);
         return std::move(*this);
@@ -120,7 +120,7 @@ struct ControlRow final {
 };
 
 // One row of a control table; tabIndex -1 keeps it out of the tab order.
-inline ControlRow MakeControl(
+inline ControlRow makeControl(
     ControlRole role, ControlKind kind, QString name, QString caption, TwipsRect place, int tabIndex = -1)
 {
     ControlRow entry;
@@ -133,7 +133,7 @@ inline ControlRow MakeControl(
     return entry;
 }
 
-inline ControlRow ControlRow::With(unsigned flags) &&
+inline ControlRow ControlRow::with(unsigned flags) &&
 {
     isDefault = isDefault || (flags & ControlFlag::Default);
     isCancel = isCancel || (flags & ControlFlag::Cancel);

@@ -17,7 +17,7 @@ namespace tolve {
 
 namespace {
 
-QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
+QWidget* newWidget(QWidget& parent, const ControlRow& entry)
 {
     switch (entry.kind) {
     case ControlKind::PushButton: {
@@ -73,30 +73,30 @@ QWidget* NewWidget(QWidget& parent, const ControlRow& entry)
 
 } // namespace
 
-QString ControlObjectName(const QString& name, int index)
+QString controlObjectName(const QString& name, int index)
 {
     if (index < 0)
         return name;
     return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
-int TwipsToPixels(double twips, double twipsPerPixel)
+int twipsToPixels(double twips, double twipsPerPixel)
 {
-    return RoundToInt32(PixelsFromTwips(twips, twipsPerPixel > 0 ? twipsPerPixel : 15.0));
+    return roundToInt32(pixelsFromTwips(twips, twipsPerPixel > 0 ? twipsPerPixel : 15.0));
 }
 
-QRect TwipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPerPixelY)
+QRect twipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPerPixelY)
 {
-    return { TwipsToPixels(rect.left, twipsPerPixelX), TwipsToPixels(rect.top, twipsPerPixelY),
-        TwipsToPixels(rect.width, twipsPerPixelX), TwipsToPixels(rect.height, twipsPerPixelY) };
+    return { twipsToPixels(rect.left, twipsPerPixelX), twipsToPixels(rect.top, twipsPerPixelY),
+        twipsToPixels(rect.width, twipsPerPixelX), twipsToPixels(rect.height, twipsPerPixelY) };
 }
 
-QWidget* CreateControl(QWidget& parent, const ControlRow& entry)
+QWidget* createControl(QWidget& parent, const ControlRow& entry)
 {
-    QWidget* widget = NewWidget(parent, entry);
-    widget->setObjectName(ControlObjectName(entry.name, entry.index));
+    QWidget* widget = newWidget(parent, entry);
+    widget->setObjectName(controlObjectName(entry.name, entry.index));
     if (entry.font) {
-        RegisterFontSubstitutes();
+        registerFontSubstitutes();
         QFont font = parent.font();
         if (!entry.font->family.isEmpty())
             font.setFamily(entry.font->family);
@@ -112,7 +112,7 @@ QWidget* CreateControl(QWidget& parent, const ControlRow& entry)
     return widget;
 }
 
-QString WithoutAccessKeys(const QString& caption)
+QString withoutAccessKeys(const QString& caption)
 {
     QString text;
     text.reserve(caption.size());

@@ -11,19 +11,19 @@ namespace tolve {
 
 // The object name a control is found by: its name, with the index in
 // parentheses for a member of an indexed group ("Command1(0)").
-QString ControlObjectName(const QString& name, int index);
+QString controlObjectName(const QString& name, int index);
 
 // Twips to whole pixels, halves to the even neighbour.
-int TwipsToPixels(double twips, double twipsPerPixel);
-QRect TwipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPerPixelY);
+int twipsToPixels(double twips, double twipsPerPixel);
+QRect twipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPerPixelY);
 
 // Creates the widget for one row of a control table as a child of parent,
 // with its caption, font, default/cancel role and visibility; placing it is
 // left to the caller, which knows the screen's twips per pixel.
-QWidget* CreateControl(QWidget& parent, const ControlRow& entry);
+QWidget* createControl(QWidget& parent, const ControlRow& entry);
 
 // Captions mark access keys with "&" ("&&" for a plain ampersand); the text
 // without those marks, for places that show no access key.
-QString WithoutAccessKeys(const QString& caption);
+QString withoutAccessKeys(const QString& caption);
 
 } // namespace tolve

@@ -21,7 +21,7 @@ namespace tolve {
 
 namespace {
 
-bool TakesFocus(ControlKind kind)
+bool takesFocus(ControlKind kind)
 {
     return kind != ControlKind::Label && kind != ControlKind::Picture && kind != ControlKind::Image
         && kind != ControlKind::GroupBox;
@@ -29,7 +29,7 @@ bool TakesFocus(ControlKind kind)
 
 // Kinds whose height follows their font rather than the table: a Qt line
 // edit or drop-down shorter than its font needs would cut its text.
-bool HeightFollowsFont(ControlKind kind)
+bool heightFollowsFont(ControlKind kind)
 {
     return kind == ControlKind::LineEdit || kind == ControlKind::SortedComboBox || kind == ControlKind::ComboBox;
 }
@@ -47,11 +47,11 @@ FormDialog::FormDialog(QWidget* owner, FormTable form, const Screen& screen)
     setSizeGripEnabled(false);
     setModal(true);
     requireDistinctRoles();
-    BuildControls();
-    ApplyGeometry();
+    buildControls();
+    applyGeometry();
 }
 
-void FormDialog::BuildControls()
+void FormDialog::buildControls()
 {
     const std::vector<ControlRow>& rows = m_form.controls;
     m_tabOrder.resize(rows.size());
@@ -66,10 +66,10 @@ void FormDialog::BuildControls()
     // Creating the widgets in tab order makes Qt's focus chain the table's.
     m_widgets.assign(rows.size(), nullptr);
     for (std::size_t row : m_tabOrder)
-        m_widgets[row] = CreateControl(*this, rows[row]);
+        m_widgets[row] = createControl(*this, rows[row]);
 
     if (std::none_of(rows.begin(), rows.end(), [](const ControlRow& entry) { return entry.isDefault; }))
-        LeaveWithoutDefaultButton();
+        leaveWithoutDefaultButton();
 
     for (std::size_t position = 0; position < m_tabOrder.size(); ++position) {
         const std::size_t row = m_tabOrder[position];
@@ -77,15 +77,15 @@ void FormDialog::BuildControls()
             continue;
         auto* label = static_cast<QLabel*>(m_widgets[row]);
         const auto next = std::find_if(m_tabOrder.begin() + static_cast<std::ptrdiff_t>(position) + 1,
-            m_tabOrder.end(), [&rows](std::size_t other) { return TakesFocus(rows[other].kind); });
+            m_tabOrder.end(), [&rows](std::size_t other) { return takesFocus(rows[other].kind); });
         if (next != m_tabOrder.end() && rows[*next].tabIndex >= 0)
             label->setBuddy(m_widgets[*next]);
         else
-            label->setText(WithoutAccessKeys(rows[row].caption));
+            label->setText(withoutAccessKeys(rows[row].caption));
     }
 }
 
-void FormDialog::LeaveWithoutDefaultButton()
+void FormDialog::leaveWithoutDefaultButton()
 {
     // Qt makes the first auto-default button of a dialog without a default
     // the default when the dialog shows, and draws it so, though Enter does
@@ -97,23 +97,23 @@ void FormDialog::LeaveWithoutDefaultButton()
     }
 }
 
-void FormDialog::ApplyGeometry()
+void FormDialog::applyGeometry()
 {
-    const double tx = m_screen.TwipsPerPixelX();
-    const double ty = m_screen.TwipsPerPixelY();
-    const QRect place = TwipsToPixels(m_form.place, tx, ty);
+    const double tx = m_screen.twipsPerPixelX();
+    const double ty = m_screen.twipsPerPixelY();
+    const QRect place = twipsToPixels(m_form.place, tx, ty);
     setFixedSize(std::max(place.width(), 1), std::max(place.height(), 1));
     move(place.topLeft());
     for (std::size_t row = 0; row < m_widgets.size(); ++row) {
         const ControlRow& entry = m_form.controls[row];
-        QRect rect = TwipsToPixels(entry.place, tx, ty);
-        if (HeightFollowsFont(entry.kind))
+        QRect rect = twipsToPixels(entry.place, tx, ty);
+        if (heightFollowsFont(entry.kind))
             rect.setHeight(std::max(rect.height(), m_widgets[row]->minimumSizeHint().height()));
         m_widgets[row]->setGeometry(rect);
     }
 }
 
-void FormDialog::ConnectClick(QWidget* widget, std::function<void()> handler)
+void FormDialog::connectClick(QWidget* widget, std::function<void()> handler)
 {
     if (auto* check = qobject_cast<QCheckBox*>(widget)) {
         connect(check, &QCheckBox::toggled, this, [handler = std::move(handler)](bool) { handler(); });
@@ -149,12 +149,12 @@ void FormDialog::requireDistinctRoles() const
     }
 }
 
-void FormDialog::OnClick(QWidget& control, std::function<void()> handler)
+void FormDialog::onClick(QWidget& control, std::function<void()> handler)
 {
-    ConnectClick(&control, std::move(handler));
+    connectClick(&control, std::move(handler));
 }
 
-QPushButton* FormDialog::RoleButton(bool cancel) const
+QPushButton* FormDialog::roleButton(bool cancel) const
 {
     for (std::size_t row = 0; row < m_widgets.size(); ++row) {
         const ControlRow& entry = m_form.controls[row];
@@ -164,7 +164,7 @@ QPushButton* FormDialog::RoleButton(bool cancel) const
     return nullptr;
 }
 
-QPushButton* FormDialog::FocusedButton() const
+QPushButton* FormDialog::focusedButton() const
 {
     return qobject_cast<QPushButton*>(focusWidget());
 }
@@ -180,12 +180,12 @@ void FormDialog::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        target = FocusedButton();
+        target = focusedButton();
         if (!target)
-            target = RoleButton(false);
+            target = roleButton(false);
         break;
     case Qt::Key_Escape:
-        target = RoleButton(true);
+        target = roleButton(true);
         break;
     default:
         event->ignore();
@@ -218,7 +218,7 @@ void FormDialog::showEvent(QShowEvent* event)
         return;
     for (std::size_t row : m_tabOrder) {
         QWidget* widget = m_widgets[row];
-        if (m_form.controls[row].tabIndex >= 0 && TakesFocus(m_form.controls[row].kind) && widget->isVisibleTo(this)
+        if (m_form.controls[row].tabIndex >= 0 && takesFocus(m_form.controls[row].kind) && widget->isVisibleTo(this)
             && widget->isEnabled()) {
             widget->setFocus(Qt::TabFocusReason);
             return;

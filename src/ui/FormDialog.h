@@ -86,7 +86,7 @@ public:
     // the dialog.
     FormDialog(QWidget* owner, FormTable form, const Screen& screen);
 
-    const Screen& Metrics() const { return m_screen; }
+    const Screen& metrics() const { return m_screen; }
 
     // The widget built for the row whose role is role. Widget must be the
     // class the row's kind makes (ControlRow.h); a role no row names, or a
@@ -105,17 +105,17 @@ public:
     QWidget* widgetFor(const ControlRole& role) const;
     // Runs handler when control is clicked (a check box: when its value
     // changes).
-    void OnClick(QWidget& control, std::function<void()> handler);
+    void onClick(QWidget& control, std::function<void()> handler);
 
 
     // The table with its current geometry, for rescaling and placing; call
     // ApplyGeometry after changing it.
-    FormTable& Form() { return m_form; }
-    const FormTable& Form() const { return m_form; }
+    FormTable& form() { return m_form; }
+    const FormTable& form() const { return m_form; }
     // The widget of each row of Form().controls, in the same order.
-    QWidget* WidgetAt(std::size_t row) const { return m_widgets[row]; }
+    QWidget* widgetAt(std::size_t row) const { return m_widgets[row]; }
     // Moves and sizes the dialog and its controls to the twips of Form().
-    void ApplyGeometry();
+    void applyGeometry();
 
     void reject() override;
 
@@ -127,11 +127,11 @@ protected:
 private:
     [[noreturn]] void mismatchedControl(const ControlRole& role) const;
     void requireDistinctRoles() const;
-    void BuildControls();
-    void LeaveWithoutDefaultButton();
-    void ConnectClick(QWidget* widget, std::function<void()> handler);
-    QPushButton* RoleButton(bool cancel) const;
-    QPushButton* FocusedButton() const;
+    void buildControls();
+    void leaveWithoutDefaultButton();
+    void connectClick(QWidget* widget, std::function<void()> handler);
+    QPushButton* roleButton(bool cancel) const;
+    QPushButton* focusedButton() const;
 
     const Screen& m_screen;
     FormTable m_form;

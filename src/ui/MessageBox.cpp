@@ -16,7 +16,7 @@ struct Choice final {
     MessageAnswer answer;
 };
 
-std::vector<Choice> ChoicesFor(MessageButtons buttons)
+std::vector<Choice> choicesFor(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::OkCancel:
@@ -32,7 +32,7 @@ std::vector<Choice> ChoicesFor(MessageButtons buttons)
     return { { QMessageBox::Ok, MessageAnswer::Ok } };
 }
 
-QMessageBox::Icon IconFor(MessageIcon icon)
+QMessageBox::Icon iconFor(MessageIcon icon)
 {
     switch (icon) {
     case MessageIcon::Critical:
@@ -51,10 +51,10 @@ QMessageBox::Icon IconFor(MessageIcon icon)
 
 } // namespace
 
-MessageAnswer ShowMessageBox(QWidget* owner, const QString& text, MessageStyle style, const QString& caption)
+MessageAnswer showMessageBox(QWidget* owner, const QString& text, MessageStyle style, const QString& caption)
 {
-    QMessageBox box(IconFor(style.icon), caption, text, QMessageBox::NoButton, owner, FixedDialogFrame);
-    const std::vector<Choice> choices = ChoicesFor(style.buttons);
+    QMessageBox box(iconFor(style.icon), caption, text, QMessageBox::NoButton, owner, FixedDialogFrame);
+    const std::vector<Choice> choices = choicesFor(style.buttons);
     for (const Choice& choice : choices)
         box.addButton(choice.button);
     const std::size_t defaultIndex = style.secondIsDefault && choices.size() > 1 ? 1 : 0;

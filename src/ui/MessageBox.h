@@ -40,10 +40,10 @@ enum class MessageAnswer {
 // Shows a modal message box and returns the button pressed. Closing it
 // without a button gives Cancel, or No where there is no Cancel button, or
 // OK for a box with OK alone.
-MessageAnswer ShowMessageBox(QWidget* owner, const QString& text, MessageStyle style, const QString& caption);
+MessageAnswer showMessageBox(QWidget* owner, const QString& text, MessageStyle style, const QString& caption);
 
 // The program's title, the caption of its message boxes.
-inline QString ProgramTitle()
+inline QString programTitle()
 {
     return QStringLiteral("TOLVE");
 }

@@ -11,11 +11,11 @@ namespace tolve {
 namespace {
 
 // One axis of the rule; the far edge is tested before the near one.
-int32_t PlaceOnAxis(double ownerStart, double offset, double dialogSize, double screenSize)
+int32_t placeOnAxis(double ownerStart, double offset, double dialogSize, double screenSize)
 {
-    int32_t position = RoundToInt32(ownerStart + offset);
+    int32_t position = roundToInt32(ownerStart + offset);
     if (position + dialogSize > screenSize)
-        position = RoundToInt32(screenSize - dialogSize);
+        position = roundToInt32(screenSize - dialogSize);
     if (position < 0)
         position = 0;
     return position;
@@ -23,7 +23,7 @@ int32_t PlaceOnAxis(double ownerStart, double offset, double dialogSize, double 
 
 // Before the window system has framed the dialog its frame is not known;
 // the caption bar is the part of it that matters.
-QSize OuterPixels(const QWidget& dialog, int captionPixels)
+QSize outerPixels(const QWidget& dialog, int captionPixels)
 {
     const QSize frame = dialog.frameGeometry().size();
     const QSize client = dialog.size();
@@ -34,33 +34,33 @@ QSize OuterPixels(const QWidget& dialog, int captionPixels)
 
 } // namespace
 
-TwipsPoint PlacedPosition(double ownerLeft, double ownerTop, double dialogWidth, double dialogHeight,
+TwipsPoint placedPosition(double ownerLeft, double ownerTop, double dialogWidth, double dialogHeight,
     const PlacementMetrics& metrics)
 {
     const double offsetX = 3.0 * metrics.captionPixels * metrics.twipsPerPixelX;
     const double offsetY = 3.0 * metrics.captionPixels * metrics.twipsPerPixelY;
-    return { PlaceOnAxis(ownerLeft, offsetX, dialogWidth, metrics.screenWidth),
-        PlaceOnAxis(ownerTop, offsetY, dialogHeight, metrics.screenHeight) };
+    return { placeOnAxis(ownerLeft, offsetX, dialogWidth, metrics.screenWidth),
+        placeOnAxis(ownerTop, offsetY, dialogHeight, metrics.screenHeight) };
 }
 
-PlacementMetrics PlacementMetricsOf(const FormDialog& dialog)
+PlacementMetrics placementMetricsOf(const FormDialog& dialog)
 {
-    const Screen& screen = dialog.Metrics();
-    return { screen.TwipsPerPixelX(), screen.TwipsPerPixelY(), screen.WidthTwips(), screen.HeightTwips(),
+    const Screen& screen = dialog.metrics();
+    return { screen.twipsPerPixelX(), screen.twipsPerPixelY(), screen.widthTwips(), screen.heightTwips(),
         dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog) };
 }
 
-void PlaceNearOwner(FormDialog& dialog, const QWidget& owner)
+void placeNearOwner(FormDialog& dialog, const QWidget& owner)
 {
-    const PlacementMetrics metrics = PlacementMetricsOf(dialog);
+    const PlacementMetrics metrics = placementMetricsOf(dialog);
     const QPoint ownerCorner = owner.frameGeometry().topLeft();
-    const QSize outer = OuterPixels(dialog, metrics.captionPixels);
-    const TwipsPoint place = PlacedPosition(ownerCorner.x() * metrics.twipsPerPixelX,
+    const QSize outer = outerPixels(dialog, metrics.captionPixels);
+    const TwipsPoint place = placedPosition(ownerCorner.x() * metrics.twipsPerPixelX,
         ownerCorner.y() * metrics.twipsPerPixelY, outer.width() * metrics.twipsPerPixelX,
         outer.height() * metrics.twipsPerPixelY, metrics);
-    dialog.Form().place.left = place.x;
-    dialog.Form().place.top = place.y;
-    dialog.ApplyGeometry();
+    dialog.form().place.left = place.x;
+    dialog.form().place.top = place.y;
+    dialog.applyGeometry();
 }
 
 } // namespace tolve

@@ -27,16 +27,16 @@ struct TwipsPoint final {
 // Three caption heights right of and below the owner's top-left corner;
 // then pulled back so its right and bottom edges stay on the screen, then
 // the left and top edges, so a dialog larger than the screen sits at 0.
-TwipsPoint PlacedPosition(double ownerLeft, double ownerTop, double dialogWidth, double dialogHeight,
+TwipsPoint placedPosition(double ownerLeft, double ownerTop, double dialogWidth, double dialogHeight,
     const PlacementMetrics& metrics);
 
 // The metrics of the dialog's screen; the caption height is the style's title
 // bar height.
-PlacementMetrics PlacementMetricsOf(const FormDialog& dialog);
+PlacementMetrics placementMetricsOf(const FormDialog& dialog);
 
 // Moves the dialog next to the window that opened it, keeping its size.
 // Called right after ScaleFormToFont, so the screen edges see the scaled
 // size.
-void PlaceNearOwner(FormDialog& dialog, const QWidget& owner);
+void placeNearOwner(FormDialog& dialog, const QWidget& owner);
 
 } // namespace tolve

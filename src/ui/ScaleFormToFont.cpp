@@ -8,7 +8,7 @@
 
 namespace tolve {
 
-ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY)
+ScaledMeasures measuresFor(const ControlRow& control, double twipsPerPixelY)
 {
     switch (control.kind) {
     case ControlKind::LineEdit:
@@ -23,33 +23,33 @@ ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY)
     }
 }
 
-std::optional<float> ScaleRatioFor(double letterHeightTwips)
+std::optional<float> scaleRatioFor(double letterHeightTwips)
 {
-    const double rounded = RoundHalfEven(letterHeightTwips);
+    const double rounded = roundHalfEven(letterHeightTwips);
     if (rounded == DesignLetterHeightTwips || rounded <= 0)
         return std::nullopt;
     return static_cast<float>(rounded / DesignLetterHeightTwips);
 }
 
-int ScaleTwips(int value, float ratio)
+int scaleTwips(int value, float ratio)
 {
     // Single precision, as the ratio is held.
-    return RoundToInt32(static_cast<float>(value) * ratio);
+    return roundToInt32(static_cast<float>(value) * ratio);
 }
 
-bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
+bool scaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
 {
-    const std::optional<float> ratio = ScaleRatioFor(letterHeightTwips);
+    const std::optional<float> ratio = scaleRatioFor(letterHeightTwips);
     if (!ratio)
         return false;
-    const auto scale = [ratio](int32_t& value) { value = ScaleTwips(value, *ratio); };
+    const auto scale = [ratio](int32_t& value) { value = scaleTwips(value, *ratio); };
     scale(form.place.left);
     scale(form.place.top);
     scale(form.place.width);
     scale(form.place.height);
     for (ControlRow& control : form.controls) {
         // The kind is settled on the old height, before anything moves.
-        const ScaledMeasures measures = MeasuresFor(control, twipsPerPixelY);
+        const ScaledMeasures measures = measuresFor(control, twipsPerPixelY);
         scale(control.place.left);
         scale(control.place.top);
         if (measures == ScaledMeasures::LeftTop)
@@ -61,12 +61,12 @@ bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
     return true;
 }
 
-void ScaleFormToFont(FormDialog& dialog)
+void scaleFormToFont(FormDialog& dialog)
 {
-    const double twipsPerPixelY = dialog.Metrics().TwipsPerPixelY();
+    const double twipsPerPixelY = dialog.metrics().twipsPerPixelY();
     const double letterHeight = QFontMetrics(dialog.font()).height() * twipsPerPixelY;
-    if (ScaleForm(dialog.Form(), letterHeight, twipsPerPixelY))
-        dialog.ApplyGeometry();
+    if (scaleForm(dialog.form(), letterHeight, twipsPerPixelY))
+        dialog.applyGeometry();
 }
 
 } // namespace tolve

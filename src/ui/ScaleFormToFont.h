@@ -20,22 +20,22 @@ enum class ScaledMeasures {
 
 // The kind decides: short text boxes (27 pixels or less) and drop-down lists
 // keep their height, auto-sized pictures their size.
-ScaledMeasures MeasuresFor(const ControlRow& control, double twipsPerPixelY);
+ScaledMeasures measuresFor(const ControlRow& control, double twipsPerPixelY);
 
 // The ratio measured letter height / 180, or nothing when the height rounds
 // to 180 and the dialog stays as laid out.
-std::optional<float> ScaleRatioFor(double letterHeightTwips);
+std::optional<float> scaleRatioFor(double letterHeightTwips);
 
 // A measure times the ratio, rounded to a whole twip, halves to even.
-int ScaleTwips(int value, float ratio);
+int scaleTwips(int value, float ratio);
 
 // Scales the form and each of its controls by the ratio that
 // letterHeightTwips gives; returns whether anything changed.
-bool ScaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY);
+bool scaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY);
 
 // Rescales a dialog and all its controls to the font it shows in: measures
 // "M" in the dialog's font and applies the new geometry. Fonts stay as they
 // are. Called first in every dialog's load handler.
-void ScaleFormToFont(FormDialog& dialog);
+void scaleFormToFont(FormDialog& dialog);
 
 } // namespace tolve

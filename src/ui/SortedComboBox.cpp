@@ -8,7 +8,7 @@ SortedComboBox::SortedComboBox(QWidget* parent)
     setEditable(false);
 }
 
-int SortedComboBox::AddSorted(const QString& text)
+int SortedComboBox::addSorted(const QString& text)
 {
     // Binary search for the first entry that sorts after text, so equal
     // entries keep the order they were added in.

@@ -11,7 +11,7 @@ class SortedComboBox final : public QComboBox {
 public:
     explicit SortedComboBox(QWidget* parent = nullptr);
     // Inserts text at its sorted place and returns that index.
-    int AddSorted(const QString& text);
+    int addSorted(const QString& text);
 };
 
 } // namespace tolve

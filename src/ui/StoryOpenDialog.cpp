@@ -44,20 +44,20 @@ public:
         // STORY.TLV shows under "Tolve File".
         setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
         setDirectory(folder);
-        resize(ReadableSize());
-        WidenNameColumn();
+        resize(readableSize());
+        widenNameColumn();
         // Qt disables "Open" while the typed name is not a file as it is
         // spelled, on every change of the name and on other occasions; a
         // name that means a file all the same keeps it enabled.
-        if (QPushButton* open = OpenButton())
+        if (QPushButton* open = openButton())
             open->installEventFilter(this);
-        if (QLineEdit* edit = NameBox())
-            connect(edit, &QLineEdit::textChanged, this, [this] { EnableOpenForStoryFile(); });
+        if (QLineEdit* edit = nameBox())
+            connect(edit, &QLineEdit::textChanged, this, [this] { enableOpenForStoryFile(); });
     }
 
-    QLineEdit* NameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+    QLineEdit* nameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
 
-    QPushButton* OpenButton() const
+    QPushButton* openButton() const
     {
         auto* box = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
         return box ? box->button(QDialogButtonBox::Open) : nullptr;
@@ -66,8 +66,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::EnabledChange && watched == OpenButton())
-            EnableOpenForStoryFile();
+        if (event->type() == QEvent::EnabledChange && watched == openButton())
+            enableOpenForStoryFile();
         return QFileDialog::eventFilter(watched, event);
     }
 
@@ -77,9 +77,9 @@ protected:
         // The extension and the letter case a Linux file system would not
         // forgive: confirm the file the name means, if there is one; the
         // dialog itself complains about the rest.
-        const QString found = TypedStoryFile();
+        const QString found = typedStoryFile();
         if (!found.isEmpty() && selectedFiles() != QStringList { found })
-            ConfirmFile(found);
+            confirmFile(found);
         QFileDialog::accept();
     }
 
@@ -87,7 +87,7 @@ private:
     // Wide enough for the file list's columns to be read, in characters of
     // the dialog's font: Qt's default cuts a story's name after a few
     // letters. Never more than the screen holds.
-    QSize ReadableSize() const
+    QSize readableSize() const
     {
         const QFontMetrics metrics = fontMetrics();
         QSize wanted(metrics.averageCharWidth() * (SideBarCharacters + ListCharacters),
@@ -99,7 +99,7 @@ private:
     }
 
     // Qt sizes the name column in pixels, whatever the font.
-    void WidenNameColumn()
+    void widenNameColumn()
     {
         auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!details)
@@ -109,27 +109,27 @@ private:
             details->header()->resizeSection(0, readable);
     }
 
-    void ConfirmFile(const QString& found)
+    void confirmFile(const QString& found)
     {
         selectFile(found);
         // selectFile moves to the file's folder but leaves the name box as
         // typed while it has the focus, as it has after Enter in it; the
         // dialog confirms what the box holds.
-        if (QLineEdit* edit = NameBox())
+        if (QLineEdit* edit = nameBox())
             edit->setText(QFileInfo(found).fileName());
     }
 
-    void EnableOpenForStoryFile()
+    void enableOpenForStoryFile()
     {
-        QPushButton* open = OpenButton();
-        if (open && !open->isEnabled() && !TypedStoryFile().isEmpty())
+        QPushButton* open = openButton();
+        if (open && !open->isEnabled() && !typedStoryFile().isEmpty())
             open->setEnabled(true);
     }
 
-    QString TypedStoryFile() const
+    QString typedStoryFile() const
     {
         const QStringList typed = selectedFiles();
-        return typed.size() == 1 ? FindStoryFile(typed.constFirst(), m_files) : QString();
+        return typed.size() == 1 ? findStoryFile(typed.constFirst(), m_files) : QString();
     }
 
     FileCaches* m_files = nullptr;
@@ -138,18 +138,18 @@ private:
 // Qt's dialog names folders by text and cannot show one whose path holds
 // bytes that are not UTF-8, as a folder unpacked from a Windows archive
 // keeps its Japanese name: it starts in the nearest folder above that it can.
-QString ShowableFolder(QString folder)
+QString showableFolder(QString folder)
 {
-    while (HoldsForeignBytes(folder)) {
-        const qsizetype cut = LastSeparator(QStringView(folder).chopped(folder.endsWith(u'/') ? 1 : 0));
+    while (holdsForeignBytes(folder)) {
+        const qsizetype cut = lastSeparator(QStringView(folder).chopped(folder.endsWith(u'/') ? 1 : 0));
         folder = cut > 0 ? folder.first(cut) : QStringLiteral("/");
     }
     return folder;
 }
 
-QString StartFolder(const QString& startFolder, FileCaches* files)
+QString folderToStartIn(const QString& startFolder, FileCaches* files)
 {
-    const QString folder = startFolder.isEmpty() ? QString() : ShowableFolder(ResolveExistingPath(startFolder, files));
+    const QString folder = startFolder.isEmpty() ? QString() : showableFolder(resolveExistingPath(startFolder, files));
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         return QFileInfo(folder).absoluteFilePath();
     return QDir::currentPath();
@@ -157,21 +157,21 @@ QString StartFolder(const QString& startFolder, FileCaches* files)
 
 } // namespace
 
-QString FindStoryFile(const QString& typedPath, FileCaches* files)
+QString findStoryFile(const QString& typedPath, FileCaches* files)
 {
     if (QFileInfo(typedPath).isFile())
         return typedPath;
     if (QFileInfo(typedPath).suffix().isEmpty()) {
-        const QString withExtension = ResolveExistingFile(typedPath + QStringLiteral(".TLV"), files);
+        const QString withExtension = resolveExistingFile(typedPath + QStringLiteral(".TLV"), files);
         if (!withExtension.isEmpty())
             return withExtension;
     }
-    return ResolveExistingFile(typedPath, files);
+    return resolveExistingFile(typedPath, files);
 }
 
-QString StoryOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files)
+QString storyOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files)
 {
-    StoryFileDialog dialog(owner, StartFolder(startFolder, files), files);
+    StoryFileDialog dialog(owner, folderToStartIn(startFolder, files), files);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList chosen = dialog.selectedFiles();

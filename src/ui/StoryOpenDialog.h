@@ -17,11 +17,11 @@ class FileCaches;
 // Shown modally over owner, wide enough for a story's name of some 40
 // characters with its size, type and date; names are looked up through
 // files, the caches of the owner's run, when it has them.
-QString StoryOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files = nullptr);
+QString storyOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files = nullptr);
 
 // The file a confirmed name means: the name itself when it is a file; for a
 // name without extension, the name with the story extension in any letter
 // case; else the name in any letter case. Empty when none exists.
-QString FindStoryFile(const QString& typedPath, FileCaches* files = nullptr);
+QString findStoryFile(const QString& typedPath, FileCaches* files = nullptr);
 
 } // namespace tolve

@@ -7,17 +7,17 @@
 
 namespace tolve {
 
-bool LoadToolkitTranslation(QTranslator& translator, const QLocale& locale)
+bool loadToolkitTranslation(QTranslator& translator, const QLocale& locale)
 {
     return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-void InstallToolkitTranslation()
+void installToolkitTranslation()
 {
     // Lives as long as the program: the application keeps only a pointer.
     static QTranslator translator;
-    if (LoadToolkitTranslation(translator, QLocale::system()))
+    if (loadToolkitTranslation(translator, QLocale::system()))
         QCoreApplication::installTranslator(&translator);
 }
 

@@ -9,10 +9,10 @@ namespace tolve {
 // speak the desktop's language, as the system dialogs did. Loads Qt's
 // translation for locale into translator; false when there is none, and the
 // dialogs stay in English.
-bool LoadToolkitTranslation(QTranslator& translator, const QLocale& locale);
+bool loadToolkitTranslation(QTranslator& translator, const QLocale& locale);
 
 // Loads the translation for the desktop's locale and installs it for the
 // whole program.
-void InstallToolkitTranslation();
+void installToolkitTranslation();
 
 } // namespace tolve

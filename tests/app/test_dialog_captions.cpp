@@ -22,7 +22,7 @@ namespace {
 
 // The room a caption takes in its control at the control's font: a check
 // box's box and gap come before its text.
-int CaptionWidth(const QWidget& control, const QString& line)
+int captionWidth(const QWidget& control, const QString& line)
 {
     const int text = QFontMetrics(control.font()).horizontalAdvance(line);
     if (!qobject_cast<const QCheckBox*>(&control))
@@ -34,16 +34,16 @@ int CaptionWidth(const QWidget& control, const QString& line)
 
 // Each caption of the dialog's labels, check boxes and buttons, access keys
 // removed, fits the width its control has at the scaled size.
-void ExpectCaptionsFit(const FormDialog& dialog)
+void expectCaptionsFit(const FormDialog& dialog)
 {
-    const FormTable& form = dialog.Form();
+    const FormTable& form = dialog.form();
     for (std::size_t row = 0; row < form.controls.size(); ++row) {
         const ControlRow& entry = form.controls[row];
         if (entry.kind != ControlKind::Label && entry.kind != ControlKind::CheckBox && entry.kind != ControlKind::PushButton)
             continue;
-        const QWidget& control = *dialog.WidgetAt(row);
-        for (const QString& line : WithoutAccessKeys(entry.caption).split(u'\n')) {
-            EXPECT_LE(CaptionWidth(control, line), control.width())
+        const QWidget& control = *dialog.widgetAt(row);
+        for (const QString& line : withoutAccessKeys(entry.caption).split(u'\n')) {
+            EXPECT_LE(captionWidth(control, line), control.width())
                 << qPrintable(form.name) << " " << qPrintable(control.objectName()) << " \"" << qPrintable(line) << "\"";
         }
     }
@@ -79,7 +79,7 @@ protected:
 
 TEST_P(EveryDialog, CaptionsFitTheirControls)
 {
-    ExpectCaptionsFit(*m_dialog);
+    expectCaptionsFit(*m_dialog);
 }
 
 TEST_P(EveryDialog, HasATitleBarAndCloseBoxOnly)

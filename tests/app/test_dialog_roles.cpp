@@ -31,7 +31,7 @@ struct RoleKind final {
 };
 
 template<class Widget>
-RoleKind Expect(ControlRole role)
+RoleKind expect(ControlRole role)
 {
     return { role, &Widget::staticMetaObject };
 }
@@ -64,7 +64,7 @@ TEST_P(EveryDialogRole, IsNamedByOneRowOfItsKind)
     const std::unique_ptr<FormDialog> dialog = GetParam().open(owner, context, screen);
 
     const std::vector<RoleKind>& roles = GetParam().roles;
-    EXPECT_EQ(dialog->Form().controls.size(), roles.size()) << "a row without a role";
+    EXPECT_EQ(dialog->form().controls.size(), roles.size()) << "a row without a role";
     for (const RoleKind& expected : roles) {
         const QWidget* widget = dialog->widgetFor(expected.role);
         ASSERT_NE(widget, nullptr) << "role " << expected.role.value();
@@ -80,90 +80,90 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
                 return std::make_unique<MenuDialog>(owner, context, screen);
             },
             {
-                Expect<QPushButton>(MenuRole::ChooseFile),
-                Expect<QPushButton>(MenuRole::ChooseFromList),
-                Expect<QPushButton>(MenuRole::EditList),
-                Expect<QPushButton>(MenuRole::Options),
-                Expect<QPushButton>(MenuRole::StartAgain),
-                Expect<QPushButton>(MenuRole::DrawAgain),
-                Expect<QPushButton>(MenuRole::Cancel),
-                Expect<QPushButton>(MenuRole::End),
-                Expect<QLabel>(MenuRole::Version),
-                Expect<QLabel>(MenuRole::Platform),
-                Expect<QLabel>(MenuRole::Picture),
+                expect<QPushButton>(MenuRole::ChooseFile),
+                expect<QPushButton>(MenuRole::ChooseFromList),
+                expect<QPushButton>(MenuRole::EditList),
+                expect<QPushButton>(MenuRole::Options),
+                expect<QPushButton>(MenuRole::StartAgain),
+                expect<QPushButton>(MenuRole::DrawAgain),
+                expect<QPushButton>(MenuRole::Cancel),
+                expect<QPushButton>(MenuRole::End),
+                expect<QLabel>(MenuRole::Version),
+                expect<QLabel>(MenuRole::Platform),
+                expect<QLabel>(MenuRole::Picture),
             } },
         DialogRoles { "Options",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
                 return std::make_unique<OptionsDialog>(owner, context.settings, context.iniPath, screen);
             },
             {
-                Expect<QLabel>(OptionsRole::DataDirectoryLabel),
-                Expect<QLineEdit>(OptionsRole::DataDirectoryText),
-                Expect<QPushButton>(OptionsRole::DataDirectoryBrowse),
-                Expect<QLabel>(OptionsRole::StartFileLabel),
-                Expect<QLineEdit>(OptionsRole::StartFileText),
-                Expect<QPushButton>(OptionsRole::StartFileBrowse),
-                Expect<QCheckBox>(OptionsRole::StartFromMenuCheck),
-                Expect<QLabel>(OptionsRole::FontLabel),
-                Expect<SortedComboBox>(OptionsRole::FontList),
-                Expect<QLineEdit>(OptionsRole::FontSizeText),
-                Expect<QLabel>(OptionsRole::FrameWidthLabel),
-                Expect<QLineEdit>(OptionsRole::FrameWidthText),
-                Expect<QCheckBox>(OptionsRole::CenterCheck),
-                Expect<QLabel>(OptionsRole::FrameHeightLabel),
-                Expect<QLineEdit>(OptionsRole::FrameHeightText),
-                Expect<QCheckBox>(OptionsRole::Color256Check),
-                Expect<QPushButton>(OptionsRole::OkButton),
-                Expect<QPushButton>(OptionsRole::CancelButton),
-                Expect<QCheckBox>(OptionsRole::PageSoundCheck),
+                expect<QLabel>(OptionsRole::DataDirectoryLabel),
+                expect<QLineEdit>(OptionsRole::DataDirectoryText),
+                expect<QPushButton>(OptionsRole::DataDirectoryBrowse),
+                expect<QLabel>(OptionsRole::StartFileLabel),
+                expect<QLineEdit>(OptionsRole::StartFileText),
+                expect<QPushButton>(OptionsRole::StartFileBrowse),
+                expect<QCheckBox>(OptionsRole::StartFromMenuCheck),
+                expect<QLabel>(OptionsRole::FontLabel),
+                expect<SortedComboBox>(OptionsRole::FontList),
+                expect<QLineEdit>(OptionsRole::FontSizeText),
+                expect<QLabel>(OptionsRole::FrameWidthLabel),
+                expect<QLineEdit>(OptionsRole::FrameWidthText),
+                expect<QCheckBox>(OptionsRole::CenterCheck),
+                expect<QLabel>(OptionsRole::FrameHeightLabel),
+                expect<QLineEdit>(OptionsRole::FrameHeightText),
+                expect<QCheckBox>(OptionsRole::Color256Check),
+                expect<QPushButton>(OptionsRole::OkButton),
+                expect<QPushButton>(OptionsRole::CancelButton),
+                expect<QCheckBox>(OptionsRole::PageSoundCheck),
             } },
         DialogRoles { "DirectoryChooser",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
                 return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { context.settings.dataFolder }, 0 });
             },
             {
-                Expect<QLabel>(DirectoryChooserRole::FolderLabel),
-                Expect<QLineEdit>(DirectoryChooserRole::FolderText),
-                Expect<QPushButton>(DirectoryChooserRole::OkButton),
-                Expect<QPushButton>(DirectoryChooserRole::CancelButton),
-                Expect<QLabel>(DirectoryChooserRole::DriveLabel),
-                Expect<QComboBox>(DirectoryChooserRole::DriveList),
-                Expect<QTreeView>(DirectoryChooserRole::FolderTree),
+                expect<QLabel>(DirectoryChooserRole::FolderLabel),
+                expect<QLineEdit>(DirectoryChooserRole::FolderText),
+                expect<QPushButton>(DirectoryChooserRole::OkButton),
+                expect<QPushButton>(DirectoryChooserRole::CancelButton),
+                expect<QLabel>(DirectoryChooserRole::DriveLabel),
+                expect<QComboBox>(DirectoryChooserRole::DriveList),
+                expect<QTreeView>(DirectoryChooserRole::FolderTree),
             } },
         DialogRoles { "StoryChooser",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
                 return std::make_unique<StoryChooserDialog>(owner, context.listPath, screen);
             },
             {
-                Expect<QListWidget>(ChooserRole::Names),
-                Expect<QPushButton>(ChooserRole::Ok),
-                Expect<QPushButton>(ChooserRole::Cancel),
+                expect<QListWidget>(ChooserRole::Names),
+                expect<QPushButton>(ChooserRole::Ok),
+                expect<QPushButton>(ChooserRole::Cancel),
             } },
         DialogRoles { "StoryListEditor",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
                 return std::make_unique<StoryListEditor>(owner, context.listPath, context.settings.dataFolder, screen);
             },
             {
-                Expect<QListWidget>(EditorRole::Names),
-                Expect<QPushButton>(EditorRole::Up),
-                Expect<QPushButton>(EditorRole::Down),
-                Expect<QPushButton>(EditorRole::Edit),
-                Expect<QPushButton>(EditorRole::Delete),
-                Expect<QPushButton>(EditorRole::Add),
-                Expect<QPushButton>(EditorRole::Close),
+                expect<QListWidget>(EditorRole::Names),
+                expect<QPushButton>(EditorRole::Up),
+                expect<QPushButton>(EditorRole::Down),
+                expect<QPushButton>(EditorRole::Edit),
+                expect<QPushButton>(EditorRole::Delete),
+                expect<QPushButton>(EditorRole::Add),
+                expect<QPushButton>(EditorRole::Close),
             } },
         DialogRoles { "StoryEntry",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
                 return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, context.settings.dataFolder, screen);
             },
             {
-                Expect<QLabel>(EntryRole::NameLabel),
-                Expect<QLineEdit>(EntryRole::Name),
-                Expect<QLabel>(EntryRole::PathLabel),
-                Expect<QLineEdit>(EntryRole::Path),
-                Expect<QPushButton>(EntryRole::Browse),
-                Expect<QPushButton>(EntryRole::Ok),
-                Expect<QPushButton>(EntryRole::Cancel),
+                expect<QLabel>(EntryRole::NameLabel),
+                expect<QLineEdit>(EntryRole::Name),
+                expect<QLabel>(EntryRole::PathLabel),
+                expect<QLineEdit>(EntryRole::Path),
+                expect<QPushButton>(EntryRole::Browse),
+                expect<QPushButton>(EntryRole::Ok),
+                expect<QPushButton>(EntryRole::Cancel),
             } }),
     [](const testing::TestParamInfo<DialogRoles>& dialog) { return std::string(dialog.param.name); });
 

@@ -25,16 +25,16 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_story = m_dir.filePath(QStringLiteral("three.tlv"));
-        ASSERT_TRUE(WriteBytes(m_story, ThreePages));
+        ASSERT_TRUE(writeBytes(m_story, ThreePages));
         const QString list = m_dir.filePath(QStringLiteral("tolve.lst"));
-        ASSERT_TRUE(WriteBytes(list, "\"" + m_story.toUtf8() + "\" Three\r\n"));
+        ASSERT_TRUE(writeBytes(list, "\"" + m_story.toUtf8() + "\" Three\r\n"));
         m_storyPath = m_story;
         m_files.listPath = list;
         m_settings.dataFolder = m_dir.path();
         m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
         m_settings.fontSize = 16;
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        m_window->MoveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         ASSERT_EQ(m_window->session().pagePosition(), Second);
@@ -42,20 +42,20 @@ protected:
 
     // A key typed as the reader types it: into the widget that has the
     // keyboard, whichever that is.
-    static void TypeWhereTheKeyboardIs(Qt::Key key)
+    static void typeWhereTheKeyboardIs(Qt::Key key)
     {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr) << "no widget has the keyboard";
         QTest::keyClick(focused, key);
     }
 
-    void ExpectTheKeyboardOnThePage(const std::string& after)
+    void expectTheKeyboardOnThePage(const std::string& after)
     {
         // A window manager activates a window only when it gets to it; the
         // wait only guards against a window never activated.
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get())) << after;
         EXPECT_EQ(QApplication::activeWindow(), m_window.get()) << after;
-        EXPECT_EQ(QApplication::focusWidget(), &m_window->PageWidget()) << after;
+        EXPECT_EQ(QApplication::focusWidget(), &m_window->pageWidget()) << after;
     }
 
     QTemporaryDir m_dir;
@@ -68,15 +68,15 @@ protected:
 
 // Presses a button of the menu once it opens; a dialog the button opens is
 // answered by inner.
-void AnswerMenu(MenuRole button, std::function<void(QWidget&)> inner = {})
+void answerMenu(MenuRole role, std::function<void(QWidget&)> inner = {})
 {
-    WhenModal([button, inner = std::move(inner)](QWidget& menu) {
+    whenModal([role, inner = std::move(inner)](QWidget& menu) {
         ASSERT_NE(qobject_cast<MenuDialog*>(&menu), nullptr);
         if (inner)
-            WhenModal(inner);
-        Click(Button(menu, button));
+            whenModal(inner);
+        click(button(menu, role));
         if (menu.isVisible())
-            Click(Button(menu, MenuRole::Cancel));
+            click(button(menu, MenuRole::Cancel));
     });
 }
 
@@ -87,14 +87,14 @@ struct Choice final {
 
 const Choice Choices[] = {
     { "OK", [](QWidget& chooser) {
-         ClickRow(chooser, 0);
-         Click(Button(chooser, ChooserRole::Ok));
+         clickRow(chooser, 0);
+         click(button(chooser, ChooserRole::Ok));
      } },
     { "Enter", [](QWidget& chooser) {
-         ClickRow(chooser, 0);
-         TypeKey(chooser, Qt::Key_Return);
+         clickRow(chooser, 0);
+         typeKey(chooser, Qt::Key_Return);
      } },
-    { "double click", [](QWidget& chooser) { DoubleClickRow(chooser, 0); } },
+    { "double click", [](QWidget& chooser) { doubleClickRow(chooser, 0); } },
 };
 
 } // namespace
@@ -106,11 +106,11 @@ TEST_F(FocusAfterDialogs, SpaceTurnsThePageRightAfterChoosingFromTheList)
     for (int attempt = 0; attempt < 20; ++attempt) {
         const Choice& choice = Choices[attempt % std::size(Choices)];
         const std::string what = choice.name + (" #" + std::to_string(attempt));
-        AnswerMenu(MenuRole::ChooseFromList, choice.choose);
-        TypeWhereTheKeyboardIs(Qt::Key_Escape);
+        answerMenu(MenuRole::ChooseFromList, choice.choose);
+        typeWhereTheKeyboardIs(Qt::Key_Escape);
         EXPECT_EQ(m_window->session().pagePosition(), Second) << what;
-        ExpectTheKeyboardOnThePage(what);
-        TypeWhereTheKeyboardIs(Qt::Key_Space);
+        expectTheKeyboardOnThePage(what);
+        typeWhereTheKeyboardIs(Qt::Key_Space);
         ASSERT_EQ(m_window->session().pagePosition(), Third) << what;
     }
 }
@@ -123,29 +123,29 @@ TEST_F(FocusAfterDialogs, TheViewerTakesTheKeyboardBackAfterEveryDialog)
     };
     const Case cases[] = {
         { "menu cancelled", [] {
-             AnswerMenu(MenuRole::Cancel);
-             TypeWhereTheKeyboardIs(Qt::Key_Escape);
+             answerMenu(MenuRole::Cancel);
+             typeWhereTheKeyboardIs(Qt::Key_Escape);
          } },
         { "list editor closed, then the menu cancelled", [] {
-             AnswerMenu(MenuRole::EditList, [](QWidget& editor) { Click(Button(editor, EditorRole::Close)); });
-             TypeWhereTheKeyboardIs(Qt::Key_Escape);
+             answerMenu(MenuRole::EditList, [](QWidget& editor) { click(button(editor, EditorRole::Close)); });
+             typeWhereTheKeyboardIs(Qt::Key_Escape);
          } },
         { "chooser cancelled, then the menu cancelled", [] {
-             AnswerMenu(MenuRole::ChooseFromList, [](QWidget& chooser) { Click(Button(chooser, ChooserRole::Cancel)); });
-             TypeWhereTheKeyboardIs(Qt::Key_Escape);
+             answerMenu(MenuRole::ChooseFromList, [](QWidget& chooser) { click(button(chooser, ChooserRole::Cancel)); });
+             typeWhereTheKeyboardIs(Qt::Key_Escape);
          } },
         { "missing story reported", [this] {
              ASSERT_TRUE(QFile::rename(m_story, m_story + QStringLiteral(".away")));
-             WhenModal([](QWidget& box) { AnswerMessageWithOk(box); });
-             TypeWhereTheKeyboardIs(Qt::Key_Space);
+             whenModal([](QWidget& box) { answerMessageWithOk(box); });
+             typeWhereTheKeyboardIs(Qt::Key_Space);
              ASSERT_TRUE(QFile::rename(m_story + QStringLiteral(".away"), m_story));
          } },
     };
     for (const Case& c : cases) {
         const qint64 before = m_window->session().pagePosition();
         c.open();
-        ExpectTheKeyboardOnThePage(c.what);
-        TypeWhereTheKeyboardIs(Qt::Key_Space);
+        expectTheKeyboardOnThePage(c.what);
+        typeWhereTheKeyboardIs(Qt::Key_Space);
         EXPECT_NE(m_window->session().pagePosition(), before) << c.what;
     }
 }

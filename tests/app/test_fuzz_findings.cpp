@@ -20,9 +20,9 @@ namespace tolve {
 
 namespace {
 
-QString ReadBack(const QString& path, const QString& key)
+QString readBack(const QString& path, const QString& key)
 {
-    return ProfileFile(path).ReadString(QString::fromUtf16(SettingsSection), key, QStringLiteral("(missing)"));
+    return ProfileFile(path).readString(QString::fromUtf16(SettingsSection), key, QStringLiteral("(missing)"));
 }
 
 } // namespace
@@ -33,16 +33,16 @@ TEST(FuzzFindings, Cp932ControlCodesAreAscii)
 {
     const QByteArray bytes("\x1a\x1c\x7f", 3);
     const QString text = QString::fromLatin1(bytes);
-    EXPECT_EQ(DecodeText(bytes, TextEncoding::Cp932), text);
-    EXPECT_EQ(EncodeText(text, TextEncoding::Cp932), bytes);
-    EXPECT_TRUE(CanEncodeCp932(text));
-    EXPECT_EQ(DecodeText("\x82\xa0\x1a", TextEncoding::Cp932), QString::fromUtf16(u"あ\x1a"));
+    EXPECT_EQ(decodeText(bytes, TextEncoding::Cp932), text);
+    EXPECT_EQ(encodeText(text, TextEncoding::Cp932), bytes);
+    EXPECT_TRUE(canEncodeCp932(text));
+    EXPECT_EQ(decodeText("\x82\xa0\x1a", TextEncoding::Cp932), QString::fromUtf16(u"あ\x1a"));
     // A double-byte code the code page leaves unassigned is still U+FFFD.
-    EXPECT_EQ(DecodeText("\x85\x40", TextEncoding::Cp932), QString(QChar::ReplacementCharacter));
+    EXPECT_EQ(decodeText("\x85\x40", TextEncoding::Cp932), QString(QChar::ReplacementCharacter));
 
     StoryList list;
-    list.Append(QStringLiteral("a\x1a\x7f"), QStringLiteral("p\x1c"));
-    EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list);
+    list.append(QStringLiteral("a\x1a\x7f"), QStringLiteral("p\x1c"));
+    EXPECT_EQ(parseStoryList(formatStoryList(list)), list);
 }
 
 // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8,
@@ -50,9 +50,9 @@ TEST(FuzzFindings, Cp932ControlCodesAreAscii)
 TEST(FuzzFindings, OnlyStrictUtf8CountsAsUtf8)
 {
     for (const char* bytes : { "\xE0\x80\xB1", "\xED\xA0\x80", "\xF0\x80\x80\x80", "\xF4\x90\x80\x80", "\xC1\xBF" })
-        EXPECT_EQ(DetectEncoding(bytes), TextEncoding::Cp932) << QByteArray(bytes).toHex().constData();
-    EXPECT_EQ(DetectEncoding("\xE0\xA0\x80"), TextEncoding::Utf8);
-    EXPECT_EQ(DetectEncoding("\xF4\x8F\xBF\xBF"), TextEncoding::Utf8);
+        EXPECT_EQ(detectEncoding(bytes), TextEncoding::Cp932) << QByteArray(bytes).toHex().constData();
+    EXPECT_EQ(detectEncoding("\xE0\xA0\x80"), TextEncoding::Utf8);
+    EXPECT_EQ(detectEncoding("\xF4\x8F\xBF\xBF"), TextEncoding::Utf8);
 }
 
 // A text that begins with U+FEFF keeps it: only the file's own byte-order
@@ -61,10 +61,10 @@ TEST(FuzzFindings, AStoryListBeginningWithU_FEFFReadsBack)
 {
     // Built by hand: QString::fromUtf16 would take the U+FEFF off as well.
     const QString mark(QChar(0xFEFF));
-    EXPECT_EQ(DecodeText("\xEF\xBB\xBF" "a", TextEncoding::Utf8), mark + u'a');
+    EXPECT_EQ(decodeText("\xEF\xBB\xBF" "a", TextEncoding::Utf8), mark + u'a');
     StoryList list;
-    list.Append(mark + QStringLiteral("name"), mark + QString::fromUtf16(u"/é.tlv"));
-    EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list);
+    list.append(mark + QStringLiteral("name"), mark + QString::fromUtf16(u"/é.tlv"));
+    EXPECT_EQ(parseStoryList(formatStoryList(list)), list);
 }
 
 // Code page 932 bytes can form valid UTF-8 ("ﾃｩ" is the UTF-8 of "é").
@@ -72,12 +72,12 @@ TEST(FuzzFindings, ASettingWhoseCp932BytesLookLikeUtf8ReadsBack)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
-    WriteBytes(ini, "[Other]\r\nkept=\x82\xa0\r\n");
+    writeBytes(ini, "[Other]\r\nkept=\x82\xa0\r\n");
     ProfileFile profile(ini);
-    profile.WriteString(QString::fromUtf16(SettingsSection), QStringLiteral("FONTNAME"), QString::fromUtf16(u"ﾃｩ"));
-    ASSERT_TRUE(profile.Save());
-    EXPECT_EQ(ReadBack(ini, QStringLiteral("FONTNAME")), QString::fromUtf16(u"ﾃｩ"));
-    EXPECT_EQ(ProfileFile(ini).ReadString(QStringLiteral("Other"), QStringLiteral("kept"), {}), QString::fromUtf16(u"あ"));
+    profile.writeString(QString::fromUtf16(SettingsSection), QStringLiteral("FONTNAME"), QString::fromUtf16(u"ﾃｩ"));
+    ASSERT_TRUE(profile.save());
+    EXPECT_EQ(readBack(ini, QStringLiteral("FONTNAME")), QString::fromUtf16(u"ﾃｩ"));
+    EXPECT_EQ(ProfileFile(ini).readString(QStringLiteral("Other"), QStringLiteral("kept"), {}), QString::fromUtf16(u"あ"));
 }
 
 // The reader trims blanks and takes off a pair of quotes, as profile files
@@ -88,11 +88,11 @@ TEST(FuzzFindings, SettingsWithBlanksAtTheEndsOrInQuotesReadBack)
     const QString ini = dir.filePath("tolve.ini");
     for (const char* value : { " lead", "trail ", "\"quoted\"", "'single'", "\"", "a \"b\" c", "" }) {
         ProfileFile profile(ini);
-        profile.WriteString(QString::fromUtf16(SettingsSection), QStringLiteral("TOLVEFILE"), QString::fromUtf8(value));
-        ASSERT_TRUE(profile.Save());
-        EXPECT_EQ(ReadBack(ini, QStringLiteral("TOLVEFILE")), QString::fromUtf8(value)) << value;
+        profile.writeString(QString::fromUtf16(SettingsSection), QStringLiteral("TOLVEFILE"), QString::fromUtf8(value));
+        ASSERT_TRUE(profile.save());
+        EXPECT_EQ(readBack(ini, QStringLiteral("TOLVEFILE")), QString::fromUtf8(value)) << value;
     }
-    EXPECT_TRUE(ReadBytes(ini).contains("TOLVEFILE=\r\n"));
+    EXPECT_TRUE(readBytes(ini).contains("TOLVEFILE=\r\n"));
 }
 
 // With mixed line ends, an entry added with the first line's CR before an
@@ -101,11 +101,11 @@ TEST(FuzzFindings, AnAddedSettingKeepsMixedLineEnds)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
-    WriteBytes(ini, "[TOLVE]\rkept=1\n\n[Next]\r");
+    writeBytes(ini, "[TOLVE]\rkept=1\n\n[Next]\r");
     ProfileFile profile(ini);
-    profile.WriteString(QString::fromUtf16(SettingsSection), QStringLiteral("FONTSIZE"), QStringLiteral("16"));
-    ASSERT_TRUE(profile.Save());
-    EXPECT_EQ(ReadBytes(ini), QByteArray("[TOLVE]\rkept=1\nFONTSIZE=16\n\n[Next]\r"));
+    profile.writeString(QString::fromUtf16(SettingsSection), QStringLiteral("FONTSIZE"), QStringLiteral("16"));
+    ASSERT_TRUE(profile.save());
+    EXPECT_EQ(readBytes(ini), QByteArray("[TOLVE]\rkept=1\nFONTSIZE=16\n\n[Next]\r"));
 }
 
 // A file larger than the reader takes in is not cut short by a save.
@@ -114,7 +114,7 @@ TEST(FuzzFindings, ASettingsFileTooLargeToReadWholeIsNotReplaced)
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
     const QByteArray huge = "[TOLVE]\r\n" + QByteArray((16 << 20) + 16, 'x');
-    WriteBytes(ini, huge);
+    writeBytes(ini, huge);
     EXPECT_FALSE(saveSettings(Settings {}, ini));
     EXPECT_EQ(QFileInfo(ini).size(), huge.size());
 }
@@ -124,13 +124,13 @@ TEST(FuzzFindings, ASettingsFileTooLargeToReadWholeIsNotReplaced)
 TEST(FuzzFindings, NumbersTooLargeForADoubleReadAsZero)
 {
     const QString hex = QStringLiteral("&h") + QString(300, u'F');
-    EXPECT_EQ(ReadNumber(hex), 0);
-    EXPECT_EQ(ReadNumber(QString(400, u'9')), 0);
-    EXPECT_TRUE(std::isfinite(ReadNumber(QStringLiteral("&h") + QString(200, u'F'))));
+    EXPECT_EQ(readNumber(hex), 0);
+    EXPECT_EQ(readNumber(QString(400, u'9')), 0);
+    EXPECT_TRUE(std::isfinite(readNumber(QStringLiteral("&h") + QString(200, u'F'))));
 
     StoryHarness story;
-    story.SetStory({ "deffont=," + hex, "space=" + hex + "," + hex, "loc=" + hex + "," + hex, "text" });
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "text" });
+    story.setStory({ "deffont=," + hex, "space=" + hex + "," + hex, "loc=" + hex + "," + hex, "text" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "text" });
 }
 
 // A tiny tile on a large page took hundreds of thousands of copies for one
@@ -155,9 +155,9 @@ TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
     };
     for (const Case c : { Case { "backpic=t.bmp", 1, 801, 599 }, Case { "backpic=t.bmp,200", 2, 2001, 1499 } }) {
         StoryHarness story(32, c.width, c.height);
-        story.Write("t.bmp", bytes);
-        story.SetStory({ c.line });
-        const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+        story.write("t.bmp", bytes);
+        story.setStory({ c.line });
+        const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
         EXPECT_LE(copies.size(), 33 * 33) << c.line;
         const QImage& page = story.page.image();
         // Every pixel near the corners and the edges, and a sample inside.
@@ -192,12 +192,12 @@ TEST(FuzzFindings, APictureClaimingMorePixelsThanAPageIsRefused)
         return bytes + QByteArray(48, '\x40');
     };
     StoryHarness story;
-    story.SetStory({ "pic=tall.bmp", "pic=wide.bmp", "pic=small.bmp" });
+    story.setStory({ "pic=tall.bmp", "pic=wide.bmp", "pic=small.bmp" });
     // 8193 x 8193 is just over what the largest page surface holds.
-    story.Write("tall.bmp", header(4, -33554429));
-    story.Write("wide.bmp", header(8193, 8193));
-    story.Write("small.bmp", header(4, 4));
-    const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+    story.write("tall.bmp", header(4, -33554429));
+    story.write("wide.bmp", header(8193, 8193));
+    story.write("small.bmp", header(4, 4));
+    const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(copies[0].value("file").toString().endsWith("small.bmp"));
 }
@@ -208,10 +208,10 @@ TEST(FuzzFindings, APictureClaimingMorePixelsThanAPageIsRefused)
 TEST(FuzzFindings, AGifWhoseFrameClaimsMorePixelsThanAPageIsRefused)
 {
     StoryHarness story;
-    story.SetStory({ "pic=frame.gif", "pic=small.bmp" });
-    story.Write("frame.gif", QByteArray("\x47\x49\x46\x38\x39\x61\x02\x1F\x00\x00\x00\x00\x00\x2C\x00\xF6\xFF\x00\x00\x02\x00\x04\x02\x02\x8C\x0A", 26));
-    story.Write("small.bmp", QByteArray::fromBase64("Qk06AAAAAAAAADYAAAAoAAAAAQAAAAEAAAABABgAAAAAAAQAAAAAAAAAAAAAAAAAAAAAAAAA/wAAAA=="));
-    const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+    story.setStory({ "pic=frame.gif", "pic=small.bmp" });
+    story.write("frame.gif", QByteArray("\x47\x49\x46\x38\x39\x61\x02\x1F\x00\x00\x00\x00\x00\x2C\x00\xF6\xFF\x00\x00\x02\x00\x04\x02\x02\x8C\x0A", 26));
+    story.write("small.bmp", QByteArray::fromBase64("Qk06AAAAAAAAADYAAAAoAAAAAQAAAAEAAAABABgAAAAAAAQAAAAAAAAAAAAAAAAAAAAAAAAA/wAAAA=="));
+    const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(copies[0].value("file").toString().endsWith("small.bmp"));
 }
@@ -230,10 +230,10 @@ TEST(FuzzFindings, AGifWhoseScreenClaimsAnotherSizeIsAsLargeAsItDecodes)
         43));
     file.close();
     LoadSurface load(15, 15);
-    ASSERT_TRUE(load.Load(path));
+    ASSERT_TRUE(load.load(path));
     EXPECT_EQ(load.scale(), 1);
-    EXPECT_EQ(load.WidthTwips(), load.image().width() * 15);
-    EXPECT_EQ(load.HeightTwips(), load.image().height() * 15);
+    EXPECT_EQ(load.widthTwips(), load.image().width() * 15);
+    EXPECT_EQ(load.heightTwips(), load.image().height() * 15);
 }
 
 // A list of one unclosed quote and U+FFFD, itself valid UTF-8: code page
@@ -241,9 +241,9 @@ TEST(FuzzFindings, AGifWhoseScreenClaimsAnotherSizeIsAsLargeAsItDecodes)
 // bytes.
 TEST(FuzzFindings, AStoryListHoldingU_FFFDReadsBack)
 {
-    const StoryList list = ParseStoryList(QByteArray("\"\xEF\xBF\xBD"));
-    const QByteArray saved = FormatStoryList(list);
-    EXPECT_EQ(ParseStoryList(saved), list) << saved.toHex(' ').toStdString();
+    const StoryList list = parseStoryList(QByteArray("\"\xEF\xBF\xBD"));
+    const QByteArray saved = formatStoryList(list);
+    EXPECT_EQ(parseStoryList(saved), list) << saved.toHex(' ').toStdString();
 }
 
 } // namespace tolve

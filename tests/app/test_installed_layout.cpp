@@ -47,13 +47,13 @@ private:
 };
 
 // Every file under folder with its bytes.
-QMap<QString, QByteArray> FilesUnder(const QString& folder)
+QMap<QString, QByteArray> filesUnder(const QString& folder)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(path, ReadBytes(path));
+        files.insert(path, readBytes(path));
     }
     return files;
 }
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(InstalledLayout, KeepsSettingsAndListInTheConfigurationFolderOfWhoeverRunsIt)
 {
-    const ProgramFiles files = LocateProgramFiles(m_programs + QStringLiteral("tolve"), m_config);
+    const ProgramFiles files = locateProgramFiles(m_programs + QStringLiteral("tolve"), m_config);
     EXPECT_EQ(files.folder, m_programs);
     EXPECT_EQ(files.iniPath, m_config + QStringLiteral("/tolve.ini"));
     EXPECT_EQ(files.listPath, m_config + QStringLiteral("/tolve.lst"));
@@ -99,9 +99,9 @@ TEST_F(InstalledLayout, KeepsSettingsAndListInTheConfigurationFolderOfWhoeverRun
 // tree.
 TEST_F(InstalledLayout, ShowsTheDemoAndWritesNothingBesideTheProgram)
 {
-    ASSERT_TRUE(WriteBytes(m_programs + QStringLiteral("tolve.ini"), "[TOLVE]\r\nFRAMEX=123\r\nTOLVEFILE=select\r\n"));
-    ASSERT_TRUE(WriteBytes(m_programs + QStringLiteral("tolve.lst"), "/old/story.tlv old\r\n"));
-    const QMap<QString, QByteArray> installed = FilesUnder(m_prefix);
+    ASSERT_TRUE(writeBytes(m_programs + QStringLiteral("tolve.ini"), "[TOLVE]\r\nFRAMEX=123\r\nTOLVEFILE=select\r\n"));
+    ASSERT_TRUE(writeBytes(m_programs + QStringLiteral("tolve.lst"), "/old/story.tlv old\r\n"));
+    const QMap<QString, QByteArray> installed = filesUnder(m_prefix);
 
     const ScopedVariable home("HOME", m_dir.filePath(QStringLiteral("home")));
     const ScopedVariable configHome("XDG_CONFIG_HOME", m_config);
@@ -111,26 +111,26 @@ TEST_F(InstalledLayout, ShowsTheDemoAndWritesNothingBesideTheProgram)
     QStringList messages;
     {
         const ModalCloser closer;
-        window = StartViewer({}, m_programs + QStringLiteral("tolve")).window;
-        messages = closer.Messages();
+        window = startViewer({}, m_programs + QStringLiteral("tolve")).window;
+        messages = closer.messages();
     }
     QCoreApplication::setApplicationName(application);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(window->session().storyPath(), m_prefix + QStringLiteral("/share/tolve/tolve.tlv"));
     EXPECT_NE(window->session().settings().frame.width(), 123);
-    EXPECT_EQ(LoadStoryList(window->programFiles().listPath).List.Count(), 0);
+    EXPECT_EQ(loadStoryList(window->programFiles().listPath).list.count(), 0);
 
     // What confirming the options dialog and closing the list editor write.
     StoryList list;
-    list.Append(QStringLiteral("demo"), window->session().storyPath());
+    list.append(QStringLiteral("demo"), window->session().storyPath());
     EXPECT_TRUE(static_cast<bool>(saveSettings(window->session().settings(), window->programFiles().iniPath)));
-    EXPECT_TRUE(static_cast<bool>(SaveStoryList(window->programFiles().listPath, list)));
+    EXPECT_TRUE(static_cast<bool>(saveStoryList(window->programFiles().listPath, list)));
     window.reset();
 
-    EXPECT_EQ(FilesUnder(m_prefix), installed);
-    EXPECT_TRUE(ReadBytes(m_config + QStringLiteral("/tolve/tolve.ini")).contains("TOLVEFILE=tolve.tlv"));
-    EXPECT_EQ(LoadStoryList(m_config + QStringLiteral("/tolve/tolve.lst")).List.Count(), 1);
+    EXPECT_EQ(filesUnder(m_prefix), installed);
+    EXPECT_TRUE(readBytes(m_config + QStringLiteral("/tolve/tolve.ini")).contains("TOLVEFILE=tolve.tlv"));
+    EXPECT_EQ(loadStoryList(m_config + QStringLiteral("/tolve/tolve.lst")).list.count(), 1);
 }
 
 } // namespace

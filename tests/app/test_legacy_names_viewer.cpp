@@ -28,11 +28,11 @@ protected:
     }
 
     // Shows the window on the story at path; the show draws its first page.
-    void Show(const QString& path)
+    void show(const QString& path)
     {
         m_storyPath = path;
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        m_window->MoveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
     }
 
@@ -49,10 +49,10 @@ protected:
 // A story list or the open dialog hands over the story's name as text.
 TEST_F(LegacyStoryInViewer, AStoryNamedInCodePage932BytesTurnsItsPages)
 {
-    ASSERT_TRUE(WriteRawFile(RawPath(m_dir.path(), QStringLiteral("絵本.tlv")), TwoPages));
-    Show(m_dir.filePath(QStringLiteral("絵本.tlv")));
+    ASSERT_TRUE(writeRawFile(rawPath(m_dir.path(), QStringLiteral("絵本.tlv")), TwoPages));
+    show(m_dir.filePath(QStringLiteral("絵本.tlv")));
     EXPECT_EQ(m_window->session().pagePosition(), Second);
-    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
+    QTest::keyClick(&m_window->pageWidget(), Qt::Key_Space);
     EXPECT_EQ(m_window->session().previousPagePosition(), Second);
     EXPECT_EQ(m_window->session().pagePosition(), 1);
 }
@@ -60,13 +60,13 @@ TEST_F(LegacyStoryInViewer, AStoryNamedInCodePage932BytesTurnsItsPages)
 TEST_F(LegacyStoryInViewer, AStoryThatBecameAFifoIsReportedMissingAtTheNextTurn)
 {
     const QString path = m_dir.filePath(QStringLiteral("story.tlv"));
-    ASSERT_TRUE(WriteBytes(path, TwoPages));
-    Show(path);
+    ASSERT_TRUE(writeBytes(path, TwoPages));
+    show(path);
     ASSERT_EQ(m_window->session().pagePosition(), Second);
-    ASSERT_TRUE(QFile::remove(path) && MakeFifoAt(path));
+    ASSERT_TRUE(QFile::remove(path) && makeFifoAt(path));
     const ModalCloser closer;
-    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
-    EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
+    QTest::keyClick(&m_window->pageWidget(), Qt::Key_Space);
+    EXPECT_EQ(closer.messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
     EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 

@@ -22,10 +22,10 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         QFile story(m_folder.filePath(QStringLiteral("Tale.TLV")));
         ASSERT_TRUE(story.open(QIODevice::WriteOnly));
-        ResetState();
+        resetState();
     }
 
-    void ResetState()
+    void resetState()
     {
         m_context = MenuContext {};
         m_context.storyPath = OldStory;
@@ -33,21 +33,21 @@ protected:
         m_owner.move(100, 80);
     }
 
-    static QPushButton* Button(MenuDialog& menu, MenuRole role) { return &Control<QPushButton>(menu, role); }
-    static QLabel* Label(MenuDialog& menu, MenuRole role) { return &Control<QLabel>(menu, role); }
+    static QPushButton* button(MenuDialog& menu, MenuRole role) { return &control<QPushButton>(menu, role); }
+    static QLabel* label(MenuDialog& menu, MenuRole role) { return &control<QLabel>(menu, role); }
 
     // Answers the file dialog the menu opens: confirms typed, or cancels
     // when typed is empty.
-    static void AnswerFileDialog(const QString& typed)
+    static void answerFileDialog(const QString& typed)
     {
-        WhenModal([typed](QWidget& modal) {
+        whenModal([typed](QWidget& modal) {
             auto* files = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(files, nullptr);
             if (typed.isEmpty()) {
                 files->reject();
                 return;
             }
-            ConfirmFileName(*files, typed);
+            confirmFileName(*files, typed);
         });
     }
 
@@ -68,19 +68,19 @@ TEST_F(MenuTest, ButtonsSetThePageAndTheResult)
     };
     const std::optional<MenuChoice> cancelled;
     const Case cases[] = {
-        { "最初から draws the first page", [](MenuDialog& menu) { Button(menu, MenuRole::StartAgain)->click(); },
+        { "最初から draws the first page", [](MenuDialog& menu) { button(menu, MenuRole::StartAgain)->click(); },
             ShowStoryAt { OldStory, 1 } },
-        { "再表示 draws the page drawn last", [](MenuDialog& menu) { Button(menu, MenuRole::DrawAgain)->click(); }, DrawPageAgain {} },
-        { "ｷｬﾝｾﾙ does nothing", [](MenuDialog& menu) { Button(menu, MenuRole::Cancel)->click(); }, cancelled },
-        { "終了 ends the viewer", [](MenuDialog& menu) { Button(menu, MenuRole::End)->click(); }, EndViewer {} },
-        { "Esc presses ｷｬﾝｾﾙ", [](MenuDialog& menu) { TypeKey(menu, Qt::Key_Escape); }, cancelled },
+        { "再表示 draws the page drawn last", [](MenuDialog& menu) { button(menu, MenuRole::DrawAgain)->click(); }, DrawPageAgain {} },
+        { "ｷｬﾝｾﾙ does nothing", [](MenuDialog& menu) { button(menu, MenuRole::Cancel)->click(); }, cancelled },
+        { "終了 ends the viewer", [](MenuDialog& menu) { button(menu, MenuRole::End)->click(); }, EndViewer {} },
+        { "Esc presses ｷｬﾝｾﾙ", [](MenuDialog& menu) { typeKey(menu, Qt::Key_Escape); }, cancelled },
         { "the close box cancels", [](MenuDialog& menu) { menu.close(); }, cancelled },
-        { "Alt+R presses 再表示", [](MenuDialog& menu) { PressAccessKey(menu, Qt::Key_R); }, DrawPageAgain {} },
+        { "Alt+R presses 再表示", [](MenuDialog& menu) { pressAccessKey(menu, Qt::Key_R); }, DrawPageAgain {} },
     };
     for (const Case& c : cases) {
-        ResetState();
+        resetState();
         MenuDialog menu(m_owner, m_context, m_screen);
-        RunModal(menu, [&c, &menu](QWidget&) { c.press(menu); });
+        runModal(menu, [&c, &menu](QWidget&) { c.press(menu); });
         EXPECT_FALSE(menu.isVisible()) << c.what;
         EXPECT_TRUE(menu.outcome().choice == c.choice) << c.what;
         EXPECT_FALSE(menu.outcome().settings) << c.what;
@@ -91,12 +91,12 @@ TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
 {
     MenuDialog menu(m_owner, m_context, m_screen);
     QWidget* focused = nullptr;
-    RunModal(menu, [&](QWidget&) {
+    runModal(menu, [&](QWidget&) {
         focused = menu.focusWidget();
-        AnswerFileDialog(QStringLiteral("tale"));
-        TypeKey(menu, Qt::Key_Return);
+        answerFileDialog(QStringLiteral("tale"));
+        typeKey(menu, Qt::Key_Return);
     });
-    EXPECT_EQ(focused, Button(menu, MenuRole::ChooseFile));
+    EXPECT_EQ(focused, button(menu, MenuRole::ChooseFile));
     const std::optional<MenuChoice> choice = menu.outcome().choice;
     EXPECT_TRUE(choice == MenuChoice(ShowStoryAt { m_folder.filePath(QStringLiteral("Tale.TLV")), 1 }));
 }
@@ -105,9 +105,9 @@ TEST_F(MenuTest, CancelledFileDialogLeavesTheMenuOpen)
 {
     MenuDialog menu(m_owner, m_context, m_screen);
     bool stillOpen = false;
-    RunModal(menu, [&](QWidget&) {
-        AnswerFileDialog(QString());
-        Button(menu, MenuRole::ChooseFile)->click();
+    runModal(menu, [&](QWidget&) {
+        answerFileDialog(QString());
+        button(menu, MenuRole::ChooseFile)->click();
         stillOpen = menu.isVisible();
         menu.hide();
     });
@@ -130,8 +130,8 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
         MenuDialog menu(m_owner, m_context, m_screen);
         shown = &menu;
         bool stillOpen = false;
-        RunModal(menu, [&](QWidget&) {
-            Button(menu, role)->click();
+        runModal(menu, [&](QWidget&) {
+            button(menu, role)->click();
             stillOpen = menu.isVisible();
             menu.hide();
         });
@@ -143,15 +143,15 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
 TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
 {
     MenuDialog menu(m_owner, m_context, m_screen);
-    menu.DisableForStartup();
+    menu.disableForStartup();
     const auto disabledButton = [](const QWidget& widget) {
         return qobject_cast<const QPushButton*>(&widget) && !widget.isEnabled();
     };
-    EXPECT_EQ(RolesWhere(menu, disabledButton),
+    EXPECT_EQ(rolesWhere(menu, disabledButton),
         (std::vector<ControlRole> { MenuRole::StartAgain, MenuRole::DrawAgain, MenuRole::Cancel }));
     bool openAfterEsc = false;
-    RunModal(menu, [&](QWidget&) {
-        TypeKey(menu, Qt::Key_Escape);
+    runModal(menu, [&](QWidget&) {
+        typeKey(menu, Qt::Key_Escape);
         openAfterEsc = menu.isVisible();
         menu.close();
     });
@@ -164,27 +164,27 @@ TEST_F(MenuTest, FormAsLaidOut)
     MenuDialog menu(m_owner, m_context, m_screen);
     EXPECT_EQ(menu.windowTitle(), QStringLiteral("トルヴェ"));
     EXPECT_EQ(menu.objectName(), QStringLiteral("fmButton"));
-    EXPECT_EQ(Label(menu, MenuRole::Version)->text(), QStringLiteral("TOLVE32.EXE Version 1.35"));
-    EXPECT_FALSE(Label(menu, MenuRole::Platform)->text().isEmpty());
-    EXPECT_EQ(Label(menu, MenuRole::Picture)->pixmap().size(), QSize(32, 32));
-    EXPECT_TRUE(Button(menu, MenuRole::ChooseFile)->isDefault());
+    EXPECT_EQ(label(menu, MenuRole::Version)->text(), QStringLiteral("TOLVE32.EXE Version 1.35"));
+    EXPECT_FALSE(label(menu, MenuRole::Platform)->text().isEmpty());
+    EXPECT_EQ(label(menu, MenuRole::Picture)->pixmap().size(), QSize(32, 32));
+    EXPECT_TRUE(button(menu, MenuRole::ChooseFile)->isDefault());
 
     std::vector<QWidget*> tabOrder;
-    QWidget* widget = Button(menu, MenuRole::ChooseFile);
+    QWidget* widget = button(menu, MenuRole::ChooseFile);
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             tabOrder.push_back(widget);
         widget = widget->nextInFocusChain();
-    } while (widget != Button(menu, MenuRole::ChooseFile));
+    } while (widget != button(menu, MenuRole::ChooseFile));
     std::vector<QWidget*> buttons;
     for (const MenuRole role : { MenuRole::ChooseFile, MenuRole::ChooseFromList, MenuRole::EditList, MenuRole::Options,
              MenuRole::StartAgain, MenuRole::DrawAgain, MenuRole::Cancel, MenuRole::End })
-        buttons.push_back(Button(menu, role));
+        buttons.push_back(button(menu, role));
     EXPECT_EQ(tabOrder, buttons);
 
-    const PlacementMetrics metrics = PlacementMetricsOf(menu);
-    EXPECT_EQ(menu.Form().place.left, qRound(100 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
-    EXPECT_EQ(menu.Form().place.top, qRound(80 * metrics.twipsPerPixelY + 3 * metrics.captionPixels * metrics.twipsPerPixelY));
+    const PlacementMetrics metrics = placementMetricsOf(menu);
+    EXPECT_EQ(menu.form().place.left, qRound(100 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
+    EXPECT_EQ(menu.form().place.top, qRound(80 * metrics.twipsPerPixelY + 3 * metrics.captionPixels * metrics.twipsPerPixelY));
 }
 
 // The menu is laid out in the pixels of the screen it is given, not the
@@ -193,11 +193,11 @@ TEST_F(MenuTest, IsMeasuredByTheScreenItIsGiven)
 {
     const FixedScreen sharp(2048, 1536, 192);
     MenuDialog menu(m_owner, m_context, sharp);
-    EXPECT_EQ(&menu.Metrics(), &sharp);
-    const TwipsRect designed = menu.Form().controls.front().place;
-    const QRect shown = Button(menu, MenuRole::ChooseFile)->geometry();
-    EXPECT_NEAR(shown.width(), designed.width / sharp.TwipsPerPixelX(), 1);
-    EXPECT_NEAR(shown.left(), designed.left / sharp.TwipsPerPixelX(), 1);
+    EXPECT_EQ(&menu.metrics(), &sharp);
+    const TwipsRect designed = menu.form().controls.front().place;
+    const QRect shown = button(menu, MenuRole::ChooseFile)->geometry();
+    EXPECT_NEAR(shown.width(), designed.width / sharp.twipsPerPixelX(), 1);
+    EXPECT_NEAR(shown.left(), designed.left / sharp.twipsPerPixelX(), 1);
 }
 
 TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)
@@ -205,9 +205,9 @@ TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)
     QWidget owner;
     const MenuContext context;
     const DesktopScreen screen {};
-    WhenModal([](QWidget& menu) { PressAccessKey(menu, Qt::Key_X); });
+    whenModal([](QWidget& menu) { pressAccessKey(menu, Qt::Key_X); });
     EXPECT_TRUE(showMenu(owner, context, screen).choice == MenuChoice(EndViewer {}));
-    WhenModal([](QWidget& menu) { menu.close(); });
+    whenModal([](QWidget& menu) { menu.close(); });
     EXPECT_FALSE(showStartupMenu(owner, context, screen).choice);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -11,15 +11,15 @@ constexpr char TwoEntries[] = "/s/a.tlv Same\r\n/s/b.tlv Same\r\n/s/no-space.tlv
 
 TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
 {
-    WriteList(TwoEntries);
+    writeList(TwoEntries);
     MenuContext context;
     context.listPath = m_listPath;
     context.storyPath = QStringLiteral("/s/shown.tlv");
 
     MenuDialog menu(m_owner, context, m_screen);
-    RunModal(menu, [](QWidget& window) {
-        WhenModal([](QWidget& chooser) { DoubleClickRow(chooser, 0); });
-        Click(Button(window, MenuRole::ChooseFromList));
+    runModal(menu, [](QWidget& window) {
+        whenModal([](QWidget& chooser) { doubleClickRow(chooser, 0); });
+        click(button(window, MenuRole::ChooseFromList));
     });
     EXPECT_TRUE(menu.outcome().choice == MenuChoice(ShowStoryAt { QStringLiteral("/s/a.tlv"), 1 }));
 }

@@ -17,16 +17,16 @@ namespace {
 
 // Presses a button of the menu once it is open; a file dialog opened by it
 // is answered with typed.
-void AnswerMenu(MenuRole button, const QString& typed = {})
+void answerMenu(MenuRole button, const QString& typed = {})
 {
-    WhenModal([button, typed](QWidget& modal) {
+    whenModal([button, typed](QWidget& modal) {
         auto* menu = qobject_cast<MenuDialog*>(&modal);
         ASSERT_NE(menu, nullptr);
         if (!typed.isEmpty()) {
-            WhenModal([typed](QWidget& files) {
+            whenModal([typed](QWidget& files) {
                 auto* dialog = qobject_cast<QFileDialog*>(&files);
                 ASSERT_NE(dialog, nullptr);
-                ConfirmFileName(*dialog, typed);
+                confirmFileName(*dialog, typed);
             });
         }
         menu->control<QPushButton>(button).click();
@@ -44,18 +44,18 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_story = m_dir.filePath(QStringLiteral("three.tlv"));
         m_other = m_dir.filePath(QStringLiteral("other.tlv"));
-        ASSERT_TRUE(WriteBytes(m_story, ThreePages));
-        ASSERT_TRUE(WriteBytes(m_other, "another story\r\n"));
+        ASSERT_TRUE(writeBytes(m_story, ThreePages));
+        ASSERT_TRUE(writeBytes(m_other, "another story\r\n"));
         m_window.reset();
         Settings settings;
         settings.fontName = QStringLiteral("ＭＳ ゴシック");
         settings.fontSize = 16;
         settings.dataFolder = m_dir.path();
         m_window = std::make_unique<ViewerWindow>(settings, m_story);
-        m_window->MoveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         // On the second page: the first was drawn by the show.
-        QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
+        QTest::keyClick(&m_window->pageWidget(), Qt::Key_Space);
     }
 
     void TearDown() override { m_window.reset(); }
@@ -85,11 +85,11 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
     for (const Case& c : cases) {
         SetUp();
         ASSERT_EQ(m_window->session().pagePosition(), Third);
-        AnswerMenu(c.button);
+        answerMenu(c.button);
         if (c.key == Qt::Key_Escape)
-            QTest::keyClick(&m_window->PageWidget(), c.key);
+            QTest::keyClick(&m_window->pageWidget(), c.key);
         else
-            QTest::mouseClick(&m_window->PageWidget(), Qt::RightButton, {}, QPoint(10, 10));
+            QTest::mouseClick(&m_window->pageWidget(), Qt::RightButton, {}, QPoint(10, 10));
         EXPECT_EQ(m_window->session().previousPagePosition(), c.prevPagePos) << c.what;
         EXPECT_EQ(m_window->session().pagePosition(), c.pagePos) << c.what;
         EXPECT_TRUE(m_window->isVisible()) << c.what;
@@ -98,8 +98,8 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
 
 TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
 {
-    AnswerMenu(MenuRole::ChooseFile, QStringLiteral("OTHER"));
-    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
+    answerMenu(MenuRole::ChooseFile, QStringLiteral("OTHER"));
+    QTest::keyClick(&m_window->pageWidget(), Qt::Key_Escape);
     EXPECT_EQ(m_window->session().storyPath(), m_other);
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     // A one-page story: the next page is its first again.
@@ -109,20 +109,20 @@ TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
 TEST_F(MenuInViewer, TheMenuIsMeasuredByTheWindowsScreen)
 {
     const Screen* measured = nullptr;
-    WhenModal([&measured](QWidget& modal) {
+    whenModal([&measured](QWidget& modal) {
         auto* menu = qobject_cast<MenuDialog*>(&modal);
         ASSERT_NE(menu, nullptr);
-        measured = &menu->Metrics();
+        measured = &menu->metrics();
         menu->close();
     });
-    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Escape);
-    EXPECT_EQ(measured, &m_window->ScreenOf());
+    QTest::keyClick(&m_window->pageWidget(), Qt::Key_Escape);
+    EXPECT_EQ(measured, &m_window->screenOf());
 }
 
 TEST_F(MenuInViewer, EndClosesTheWindow)
 {
-    AnswerMenu(MenuRole::End);
-    QTest::mouseClick(&m_window->PageWidget(), Qt::RightButton, Qt::ControlModifier, QPoint(10, 10));
+    answerMenu(MenuRole::End);
+    QTest::mouseClick(&m_window->pageWidget(), Qt::RightButton, Qt::ControlModifier, QPoint(10, 10));
     EXPECT_FALSE(m_window->isVisible());
 }
 
@@ -134,13 +134,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(WriteBytes(Path("myviewer"), "#!"));
-        ASSERT_TRUE(WriteBytes(Path("myviewer.ini"), "[TOLVE]\r\nTOLVEFILE=select\r\n"));
-        ASSERT_TRUE(WriteBytes(Path("tale.tlv"), ThreePages));
+        ASSERT_TRUE(writeBytes(path("myviewer"), "#!"));
+        ASSERT_TRUE(writeBytes(path("myviewer.ini"), "[TOLVE]\r\nTOLVEFILE=select\r\n"));
+        ASSERT_TRUE(writeBytes(path("tale.tlv"), ThreePages));
     }
 
     // The program files are found through the executable's real folder.
-    QString Path(const char* name) const
+    QString path(const char* name) const
     {
         return QFileInfo(m_dir.path()).canonicalFilePath() + u'/' + QString::fromUtf8(name);
     }
@@ -155,37 +155,37 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
     std::vector<ControlRole> disabled;
     TwipsRect menuPlace;
     PlacementMetrics metrics;
-    WhenModal([&](QWidget& modal) {
+    whenModal([&](QWidget& modal) {
         auto& menu = static_cast<MenuDialog&>(modal);
-        menuPlace = menu.Form().place;
-        metrics = PlacementMetricsOf(menu);
-        disabled = RolesWhere(menu, [](const QWidget& widget) {
+        menuPlace = menu.form().place;
+        metrics = placementMetricsOf(menu);
+        disabled = rolesWhere(menu, [](const QWidget& widget) {
             return qobject_cast<const QPushButton*>(&widget) && !widget.isEnabled();
         });
         // Esc does nothing here: there is nothing to cancel back to.
-        TypeKey(menu, Qt::Key_Escape);
+        typeKey(menu, Qt::Key_Escape);
         EXPECT_TRUE(menu.isVisible());
-        AnswerMenu(MenuRole::ChooseFile, Path("tale"));
+        answerMenu(MenuRole::ChooseFile, path("tale"));
         // The queued answer runs on the menu again.
     });
-    const std::unique_ptr<ViewerWindow> window = StartViewer({}, Path("myviewer")).window;
+    const std::unique_ptr<ViewerWindow> window = startViewer({}, path("myviewer")).window;
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(disabled, (std::vector<ControlRole> { MenuRole::StartAgain, MenuRole::DrawAgain, MenuRole::Cancel }));
     // Next to the hidden owner at the screen's top-left corner.
     EXPECT_EQ(menuPlace.left, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelX));
     EXPECT_EQ(menuPlace.top, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelY));
-    EXPECT_EQ(window->session().storyPath(), Path("tale.tlv"));
+    EXPECT_EQ(window->session().storyPath(), path("tale.tlv"));
     EXPECT_TRUE(window->pageShown());
     EXPECT_EQ(window->session().pagePosition(), Second);
 }
 
 TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
 {
-    AnswerMenu(MenuRole::End);
-    EXPECT_EQ(StartViewer({}, Path("myviewer")).window, nullptr);
-    WhenModal([](QWidget& menu) { menu.close(); });
-    EXPECT_EQ(StartViewer({}, Path("myviewer")).window, nullptr);
+    answerMenu(MenuRole::End);
+    EXPECT_EQ(startViewer({}, path("myviewer")).window, nullptr);
+    whenModal([](QWidget& menu) { menu.close(); });
+    EXPECT_EQ(startViewer({}, path("myviewer")).window, nullptr);
 }
 
 } // namespace tolve

@@ -18,17 +18,17 @@ namespace tolve {
 namespace {
 
 // The text of the next message box, answered with OK.
-void ReadMessage(QString& text)
+void readMessage(QString& text)
 {
-    WhenModal([&text](QWidget& window) {
+    whenModal([&text](QWidget& window) {
         auto* box = qobject_cast<QMessageBox*>(&window);
         ASSERT_NE(box, nullptr);
         text = box->text();
-        Click(*box->button(QMessageBox::Ok));
+        click(*box->button(QMessageBox::Ok));
     });
 }
 
-const QString LinkPointsNowhere = SaveFailureText(SaveFailure::DanglingLink);
+const QString LinkPointsNowhere = saveFailureText(SaveFailure::DanglingLink);
 
 TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
 {
@@ -37,11 +37,11 @@ TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
     const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), ini));
     const DesktopScreen screen {};
-    OptionsDialog dialog(owner, SampleOptionsSettings(), ini, screen, [](QWidget&) { return QString(); });
+    OptionsDialog dialog(owner, sampleOptionsSettings(), ini, screen, [](QWidget&) { return QString(); });
 
     QString message;
-    ReadMessage(message);
-    Click(Button(dialog, OptionsRole::OkButton));
+    readMessage(message);
+    click(button(dialog, OptionsRole::OkButton));
     EXPECT_TRUE(message.contains(QStringLiteral("設定をファイルに保存できませんでした。"))) << message.toStdString();
     EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.ini"))));
@@ -54,10 +54,10 @@ TEST_F(SaveMessagesOfTheListEditor, TheListEditorSaysTheListLinkPointsNowhereAnd
     const QString gone = m_dir.filePath(QStringLiteral("gone.lst"));
     ASSERT_TRUE(QFile::link(gone, m_listPath));
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [gone](QWidget& window) {
+    runModal(editor, [gone](QWidget& window) {
         QString message;
-        ReadMessage(message);
-        Click(Button(window, EditorRole::Close));
+        readMessage(message);
+        click(button(window, EditorRole::Close));
         EXPECT_TRUE(message.contains(QStringLiteral("リストファイルを保存できませんでした。"))) << message.toStdString();
         EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
         EXPECT_TRUE(window.isVisible());

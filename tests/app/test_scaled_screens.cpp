@@ -25,7 +25,7 @@ namespace {
 const QByteArray TwoPages = "color=FFFFFF,000000,FFFFFF,000000\r\ncls\r\n文字の位置 ABC\r\n漢字かな\r\n//\r\n"
                             "次のページ XYZ\r\n";
 
-QScreen* ScreenOfRatio(qreal ratio)
+QScreen* screenOfRatio(qreal ratio)
 {
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->devicePixelRatio() == ratio)
@@ -53,32 +53,32 @@ protected:
         m_ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
         if (m_ratio == 1)
             SKIP_WITHOUT_SCREENS("needs a scaled screen (QT_SCALE_FACTOR=2, for instance)");
-        Open();
+        open();
     }
 
-    void Open()
+    void open()
     {
         ASSERT_TRUE(m_dir.isValid());
         m_storyPath = m_dir.filePath(QStringLiteral("two.tlv"));
-        ASSERT_TRUE(WriteBytes(m_storyPath, TwoPages));
+        ASSERT_TRUE(writeBytes(m_storyPath, TwoPages));
         m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
         m_settings.fontSize = 16;
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        m_window->MoveAndResize(0, 0, 320 * m_window->ScreenOf().TwipsPerPixelX(), 200 * m_window->ScreenOf().TwipsPerPixelY());
+        m_window->moveAndResize(0, 0, 320 * m_window->screenOf().twipsPerPixelX(), 200 * m_window->screenOf().twipsPerPixelY());
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
 
-    QImage Shown()
+    QImage shownPage()
     {
         // What the screen shows of the window: on X, read back from the
         // server; offscreen grabs keep only logical pixels, so there the
         // window paints itself at its ratio.
         QTest::qWait(100);
         if (QGuiApplication::platformName() == u"offscreen")
-            return Plain(m_window->grab().toImage());
+            return plain(m_window->grab().toImage());
         QScreen* screen = m_window->windowHandle()->screen();
-        return Plain(screen->grabWindow(m_window->winId()).toImage());
+        return plain(screen->grabWindow(m_window->winId()).toImage());
     }
 
     QTemporaryDir m_dir;
@@ -93,20 +93,20 @@ protected:
 
 TEST_F(ScaledScreen, ThePageIsDrawnAndShownAtTheScreensResolution)
 {
-    QtSurface& page = m_window->PageSurface();
+    QtSurface& page = m_window->pageSurface();
     EXPECT_EQ(m_window->size(), QSize(320, 200));
     EXPECT_EQ(page.sizePixels(), QSize(320, 200));
     EXPECT_EQ(page.devicePixelRatio(), m_ratio);
     const QSize device(int(std::ceil(320 * m_ratio)), int(std::ceil(200 * m_ratio)));
     EXPECT_EQ(page.image().size(), device);
-    ASSERT_TRUE(HasInk(page.image()));
+    ASSERT_TRUE(hasInk(page.image()));
     if (m_ratio == 2) {
-        EXPECT_GT(SplitSquares(Plain(page.image())), 100) << "the text is drawn at 2x, not enlarged";
+        EXPECT_GT(splitSquares(plain(page.image())), 100) << "the text is drawn at 2x, not enlarged";
     }
 
-    const QImage shown = Shown();
+    const QImage shown = shownPage();
     ASSERT_EQ(shown.size(), device);
-    EXPECT_EQ(shown, Plain(page.image())) << "the page goes to the screen pixel for pixel";
+    EXPECT_EQ(shown, plain(page.image())) << "the page goes to the screen pixel for pixel";
 }
 
 namespace {
@@ -115,11 +115,11 @@ class TwoScreens : public ScaledScreen {
 protected:
     void SetUp() override
     {
-        m_single = ScreenOfRatio(1);
-        m_double = ScreenOfRatio(2);
+        m_single = screenOfRatio(1);
+        m_double = screenOfRatio(2);
         if (!m_single || !m_double)
             SKIP_WITHOUT_SCREENS("needs two screens, at 100 % and 200 %");
-        Open();
+        open();
     }
 
     QScreen* m_single = nullptr;
@@ -130,25 +130,25 @@ protected:
 
 TEST_F(TwoScreens, MovingToAScreenOfAnotherScaleResamplesThePageWithoutRunningTheStory)
 {
-    QtSurface& page = m_window->PageSurface();
+    QtSurface& page = m_window->pageSurface();
     m_window->windowHandle()->setScreen(m_single);
     m_window->update();
     QTest::qWait(50);
     ASSERT_EQ(page.devicePixelRatio(), 1);
-    m_window->PageWidget().repaint();
-    const QImage atOne = Plain(page.image());
+    m_window->pageWidget().repaint();
+    const QImage atOne = plain(page.image());
     const qint64 pageBefore = m_window->session().pagePosition();
     const qint64 previousBefore = m_window->session().previousPagePosition();
 
     m_window->windowHandle()->setScreen(m_double);
-    m_window->PageWidget().repaint();
+    m_window->pageWidget().repaint();
     EXPECT_EQ(page.devicePixelRatio(), 2);
-    EXPECT_EQ(Plain(page.image()), Enlarged(atOne, 2)) << "the page is resampled, not drawn again";
+    EXPECT_EQ(plain(page.image()), enlarged(atOne, 2)) << "the page is resampled, not drawn again";
     EXPECT_EQ(m_window->session().pagePosition(), pageBefore);
     EXPECT_EQ(m_window->session().previousPagePosition(), previousBefore);
 
-    QTest::keyClick(&m_window->PageWidget(), Qt::Key_Space);
-    EXPECT_GT(SplitSquares(Plain(page.image())), 100) << "the next page is drawn at the new resolution";
+    QTest::keyClick(&m_window->pageWidget(), Qt::Key_Space);
+    EXPECT_GT(splitSquares(plain(page.image())), 100) << "the next page is drawn at the new resolution";
 }
 
 } // namespace tolve

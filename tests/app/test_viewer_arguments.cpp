@@ -31,21 +31,21 @@ public:
     OpenWatch(const OpenWatch&) = delete;
     OpenWatch& operator=(const OpenWatch&) = delete;
 
-    bool Valid() const { return m_fd >= 0; }
+    bool valid() const { return m_fd >= 0; }
 
-    bool SawOpen(const QByteArray& name, const QProcess& process, int milliseconds)
+    bool sawOpen(const QByteArray& name, const QProcess& process, int milliseconds)
     {
         const QDeadlineTimer deadline(milliseconds);
         while (!deadline.hasExpired() && process.state() != QProcess::NotRunning) {
-            if (ReadEvents(name))
+            if (readEvents(name))
                 return true;
             QThread::msleep(20);
         }
-        return ReadEvents(name);
+        return readEvents(name);
     }
 
 private:
-    bool ReadEvents(const QByteArray& name)
+    bool readEvents(const QByteArray& name)
     {
         alignas(inotify_event) char buffer[4096];
         for (;;) {
@@ -87,9 +87,9 @@ TEST_P(ViewerCommandLine, OpensTheStoryNamedLikeAQtOption)
     const QString viewer = dir.filePath(QStringLiteral("tolve"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVE_VIEWER_EXE), viewer));
     const QByteArray story = GetParam().story;
-    ASSERT_TRUE(WriteBytes(dir.filePath(QString::fromUtf8(story)), "page one\r\n//\r\npage two\r\n"));
+    ASSERT_TRUE(writeBytes(dir.filePath(QString::fromUtf8(story)), "page one\r\n//\r\npage two\r\n"));
     OpenWatch watch(dir.path());
-    ASSERT_TRUE(watch.Valid());
+    ASSERT_TRUE(watch.valid());
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -101,7 +101,7 @@ TEST_P(ViewerCommandLine, OpensTheStoryNamedLikeAQtOption)
 
     // Qt's options would leave no story, and the viewer would look for its
     // start file (and say it is missing) instead.
-    EXPECT_TRUE(watch.SawOpen(story, process, 30000)) << process.readAllStandardError().constData();
+    EXPECT_TRUE(watch.sawOpen(story, process, 30000)) << process.readAllStandardError().constData();
     process.kill();
     process.waitForFinished(30000);
 }

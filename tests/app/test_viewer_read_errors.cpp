@@ -19,50 +19,50 @@ const QByteArray Story = "first page\r\n//\r\nsecond page\r\nmore\r\n//\r\nthird
 constexpr qint64 Second = 17;
 constexpr qint64 Third = 40;
 
-void Enter(ViewerWindow& window)
+void enter(ViewerWindow& window)
 {
-    QTest::keyClick(&window.PageWidget(), Qt::Key_Return);
+    QTest::keyClick(&window.pageWidget(), Qt::Key_Return);
 }
 
 TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
 {
     QTemporaryDir dir;
     const QString story = dir.filePath(QStringLiteral("読めない話.tlv"));
-    ASSERT_TRUE(WriteBytes(story, Story));
+    ASSERT_TRUE(writeBytes(story, Story));
     Settings settings;
     settings.fontName = QStringLiteral("ＭＳ ゴシック");
     settings.fontSize = 16;
     ViewerWindow window(settings, story);
-    window.MoveAndResize(0, 0, 320 * window.ScreenOf().TwipsPerPixelX(), 200 * window.ScreenOf().TwipsPerPixelY());
+    window.moveAndResize(0, 0, 320 * window.screenOf().twipsPerPixelX(), 200 * window.screenOf().twipsPerPixelY());
     window.show();
     QApplication::processEvents();
     ASSERT_EQ(window.session().pagePosition(), Second);
 
     FaultyReads disk;
     // Within "more": "second page" is drawn, the page stays.
-    disk.FailFrom(window.session().storyPath(), Second + 14);
+    disk.failFrom(window.session().storyPath(), Second + 14);
     {
         const ModalCloser closer;
-        Enter(window);
-        Enter(window);
-        EXPECT_EQ(closer.Messages(),
+        enter(window);
+        enter(window);
+        EXPECT_EQ(closer.messages(),
             QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。\n%1\n\n"
                                          "読み込めたところまでを表示しています。次にページを送ると、このページから読み直します。")
                               .arg(QDir::toNativeSeparators(window.session().storyPath())) });
-        EXPECT_EQ(closer.Captions(), QStringList { QStringLiteral("TOLVE") });
+        EXPECT_EQ(closer.captions(), QStringList { QStringLiteral("TOLVE") });
     }
     EXPECT_EQ(window.session().pagePosition(), Second);
     EXPECT_EQ(window.session().previousPagePosition(), Second);
-    EXPECT_TRUE(HasInk(window.PageSurface().image()));
+    EXPECT_TRUE(hasInk(window.pageSurface().image()));
     // As after every dialog, the next key reaches the page.
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(QApplication::focusWidget(), &window.PageWidget());
+    EXPECT_EQ(QApplication::focusWidget(), &window.pageWidget());
 
-    disk.Heal();
+    disk.heal();
     const ModalCloser closer;
-    Enter(window);
+    enter(window);
     EXPECT_EQ(window.session().pagePosition(), Third);
-    EXPECT_TRUE(closer.Messages().isEmpty());
+    EXPECT_TRUE(closer.messages().isEmpty());
 }
 
 } // namespace

@@ -28,13 +28,13 @@ const QString NotFound = QStringLiteral("TOLVE ファイルが見つかりませ
 
 TEST(ViewerCommandTail, JoinsTheWordsWithSingleSpaces)
 {
-    EXPECT_EQ(CommandTail({ QStringLiteral("my"), QStringLiteral("story.tlv") }), QStringLiteral("my story.tlv"));
-    EXPECT_EQ(CommandTail({ QStringLiteral("my story.tlv") }), QStringLiteral("my story.tlv"));
-    EXPECT_EQ(CommandTail({}), QString());
-    EXPECT_EQ(CommandTail({ QStringLiteral("--"), QStringLiteral("--help") }), QStringLiteral("--help"));
-    EXPECT_EQ(CommandTail({ QStringLiteral("--"), QStringLiteral("-a"), QStringLiteral("b") }), QStringLiteral("-a b"));
-    EXPECT_EQ(CommandTail({ QStringLiteral("--") }), QString());
-    EXPECT_EQ(CommandTail({ QStringLiteral("a"), QStringLiteral("--") }), QStringLiteral("a --"));
+    EXPECT_EQ(commandTail({ QStringLiteral("my"), QStringLiteral("story.tlv") }), QStringLiteral("my story.tlv"));
+    EXPECT_EQ(commandTail({ QStringLiteral("my story.tlv") }), QStringLiteral("my story.tlv"));
+    EXPECT_EQ(commandTail({}), QString());
+    EXPECT_EQ(commandTail({ QStringLiteral("--"), QStringLiteral("--help") }), QStringLiteral("--help"));
+    EXPECT_EQ(commandTail({ QStringLiteral("--"), QStringLiteral("-a"), QStringLiteral("b") }), QStringLiteral("-a b"));
+    EXPECT_EQ(commandTail({ QStringLiteral("--") }), QString());
+    EXPECT_EQ(commandTail({ QStringLiteral("a"), QStringLiteral("--") }), QStringLiteral("a --"));
 }
 
 TEST(ViewerRequest, OnlyHelpOrVersionAloneAreOptions)
@@ -55,7 +55,7 @@ TEST(ViewerRequest, OnlyHelpOrVersionAloneAreOptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u'|').toStdString());
-        EXPECT_EQ(RequestOf(c.arguments), c.request);
+        EXPECT_EQ(requestOf(c.arguments), c.request);
     }
 }
 
@@ -96,10 +96,10 @@ TEST(ViewerProgramFiles, LiveBesideTheProgramUnlessItsFolderIsReadOnly)
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.path() + u'/';
     const QString config = dir.filePath(QStringLiteral("config"));
-    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("kept.ini"), "[TOLVE]\r\n"));
-    EXPECT_EQ(ProgramFilePath(folder, QStringLiteral("tolve.ini"), config, true), folder + QStringLiteral("tolve.ini"));
-    EXPECT_EQ(ProgramFilePath(folder, QStringLiteral("tolve.ini"), config, false), config + QStringLiteral("/tolve.ini"));
-    EXPECT_EQ(ProgramFilePath(folder, QStringLiteral("kept.ini"), config, false), folder + QStringLiteral("kept.ini"));
+    ASSERT_TRUE(writeBytes(folder + QStringLiteral("kept.ini"), "[TOLVE]\r\n"));
+    EXPECT_EQ(programFilePath(folder, QStringLiteral("tolve.ini"), config, true), folder + QStringLiteral("tolve.ini"));
+    EXPECT_EQ(programFilePath(folder, QStringLiteral("tolve.ini"), config, false), config + QStringLiteral("/tolve.ini"));
+    EXPECT_EQ(programFilePath(folder, QStringLiteral("kept.ini"), config, false), folder + QStringLiteral("kept.ini"));
 }
 
 TEST(ViewerProgramFiles, AreNamedAfterTheRealExecutableBehindALink)
@@ -109,11 +109,11 @@ TEST(ViewerProgramFiles, AreNamedAfterTheRealExecutableBehindALink)
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("real")));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bin")));
     const QString real = dir.filePath(QStringLiteral("real/myviewer"));
-    ASSERT_TRUE(WriteBytes(real, "#!"));
+    ASSERT_TRUE(writeBytes(real, "#!"));
     const QString link = dir.filePath(QStringLiteral("bin/tolve"));
     ASSERT_TRUE(QFile::link(real, link));
 
-    const ProgramFiles files = LocateProgramFiles(link, dir.filePath(QStringLiteral("config")));
+    const ProgramFiles files = locateProgramFiles(link, dir.filePath(QStringLiteral("config")));
     const QString folder = QFileInfo(real).canonicalPath() + u'/';
     EXPECT_EQ(files.folder, folder);
     EXPECT_EQ(files.name, QStringLiteral("myviewer"));
@@ -127,8 +127,8 @@ TEST(ViewerProgramFiles, AreNamedAfterTheWholeFileNameDotsIncluded)
     ASSERT_TRUE(dir.isValid());
     const QString folder = QFileInfo(dir.path()).canonicalFilePath() + u'/';
     for (const QString& name : { QStringLiteral("tolve-1.35"), QStringLiteral("tolve.bin.old"), QStringLiteral("tolve") }) {
-        ASSERT_TRUE(WriteBytes(folder + name, "#!"));
-        const ProgramFiles files = LocateProgramFiles(folder + name, dir.filePath(QStringLiteral("config")));
+        ASSERT_TRUE(writeBytes(folder + name, "#!"));
+        const ProgramFiles files = locateProgramFiles(folder + name, dir.filePath(QStringLiteral("config")));
         EXPECT_EQ(files.name, name);
         EXPECT_EQ(files.iniPath, folder + name + QStringLiteral(".ini"));
         EXPECT_EQ(files.listPath, folder + name + QStringLiteral(".lst"));
@@ -143,36 +143,36 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_folder = QFileInfo(m_dir.path()).canonicalFilePath() + u'/';
         m_executable = m_folder + QStringLiteral("myviewer");
-        ASSERT_TRUE(WriteBytes(m_executable, "#!"));
+        ASSERT_TRUE(writeBytes(m_executable, "#!"));
     }
 
     void TearDown() override { m_window.reset(); }
 
-    void WriteSettings(const QByteArray& keys)
+    void writeSettings(const QByteArray& keys)
     {
-        ASSERT_TRUE(WriteBytes(m_folder + QStringLiteral("myviewer.ini"), "[TOLVE]\r\n" + keys));
+        ASSERT_TRUE(writeBytes(m_folder + QStringLiteral("myviewer.ini"), "[TOLVE]\r\n" + keys));
     }
 
-    QString WriteStory(const QString& name)
+    QString writeStory(const QString& name)
     {
         const QString path = m_folder + name;
-        EXPECT_TRUE(WriteBytes(path, "page one\r\n//\r\npage two\r\n"));
+        EXPECT_TRUE(writeBytes(path, "page one\r\n//\r\npage two\r\n"));
         return path;
     }
 
     // Runs the start; modal windows that come up are closed as by the reader.
-    void Start(const QStringList& arguments = {})
+    void start(const QStringList& arguments = {})
     {
         const ModalCloser closer;
         testing::internal::CaptureStderr();
-        ViewerStart start = StartViewer(arguments, m_executable);
+        ViewerStart start = startViewer(arguments, m_executable);
         m_err = QString::fromStdString(testing::internal::GetCapturedStderr());
         m_window = std::move(start.window);
         m_exitStatus = start.exitStatus;
-        m_messages = closer.Messages();
+        m_messages = closer.messages();
     }
 
-    StorySession& State() { return m_window->session(); }
+    StorySession& state() { return m_window->session(); }
 
     QTemporaryDir m_dir;
     QString m_folder;
@@ -186,30 +186,30 @@ protected:
 
 TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
 {
-    WriteSettings("FRAMEX=320\r\nFRAMEY=200\r\nCENTER=0\r\nTOLVEFILE=story.tlv\r\n");
-    const QString story = WriteStory(QStringLiteral("story.tlv"));
-    Start();
+    writeSettings("FRAMEX=320\r\nFRAMEY=200\r\nCENTER=0\r\nTOLVEFILE=story.tlv\r\n");
+    const QString story = writeStory(QStringLiteral("story.tlv"));
+    start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(m_window->programFiles().iniPath, m_folder + QStringLiteral("myviewer.ini"));
     EXPECT_EQ(m_window->programFiles().listPath, m_folder + QStringLiteral("myviewer.lst"));
-    EXPECT_EQ(State().storyPath(), story);
+    EXPECT_EQ(state().storyPath(), story);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_window->geometry(), QRect(0, 0, 320, 200));
-    EXPECT_EQ(m_window->PageSurface().image().size(), QSize(320, 200));
+    EXPECT_EQ(m_window->pageSurface().image().size(), QSize(320, 200));
     // The first resize drew the first page.
     EXPECT_TRUE(m_window->pageShown());
-    EXPECT_EQ(State().previousPagePosition(), 1);
-    EXPECT_EQ(State().pagePosition(), 15);
-    EXPECT_TRUE(HasInk(m_window->PageSurface().image()));
+    EXPECT_EQ(state().previousPagePosition(), 1);
+    EXPECT_EQ(state().pagePosition(), 15);
+    EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
 }
 
 TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
 {
-    WriteStory(QStringLiteral("Select"));
-    WriteStory(QStringLiteral("my story.tlv"));
+    writeStory(QStringLiteral("Select"));
+    writeStory(QStringLiteral("my story.tlv"));
     ASSERT_TRUE(QDir(m_folder).mkpath(QStringLiteral("other")));
-    const QString other = WriteStory(QStringLiteral("other/story.tlv"));
+    const QString other = writeStory(QStringLiteral("other/story.tlv"));
     struct Case final {
         QString startFile;
         QStringList arguments;
@@ -224,21 +224,21 @@ TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());
-        WriteSettings("TOLVEFILE=" + c.startFile.toUtf8() + "\r\n");
-        Start(c.arguments);
+        writeSettings("TOLVEFILE=" + c.startFile.toUtf8() + "\r\n");
+        start(c.arguments);
         ASSERT_NE(m_window, nullptr);
         EXPECT_TRUE(m_messages.isEmpty());
-        EXPECT_EQ(State().storyPath(), c.shown);
+        EXPECT_EQ(state().storyPath(), c.shown);
         m_window.reset();
     }
 }
 
 TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
 {
-    WriteStory(QStringLiteral("story.tlv"));
+    writeStory(QStringLiteral("story.tlv"));
     // A device or a FIFO is no story either; reading one would never end
     // or never begin.
-    ASSERT_TRUE(MakeFifoAt(m_folder + QStringLiteral("pipe.tlv")));
+    ASSERT_TRUE(makeFifoAt(m_folder + QStringLiteral("pipe.tlv")));
     ASSERT_TRUE(QFile::link(m_folder + QStringLiteral("pipe.tlv"), m_folder + QStringLiteral("to-pipe.tlv")));
     struct Case final {
         QByteArray startFile;
@@ -256,8 +256,8 @@ TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());
-        WriteSettings("TOLVEFILE=" + c.startFile + "\r\n");
-        Start(c.arguments);
+        writeSettings("TOLVEFILE=" + c.startFile + "\r\n");
+        start(c.arguments);
         EXPECT_EQ(m_window, nullptr);
         EXPECT_EQ(m_messages, QStringList { NotFound });
         EXPECT_EQ(m_exitStatus, 1);
@@ -267,9 +267,9 @@ TEST_F(ViewerStartup, MissingStoryIsReportedAndEndsTheStart)
 
 TEST_F(ViewerStartup, MenuLeftWithoutAStoryEndsSilently)
 {
-    WriteStory(QStringLiteral("myviewer.tlv"));
-    WriteSettings("TOLVEFILE=select\r\n");
-    Start();
+    writeStory(QStringLiteral("myviewer.tlv"));
+    writeSettings("TOLVEFILE=select\r\n");
+    start();
     EXPECT_EQ(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(m_exitStatus, 0);
@@ -278,13 +278,13 @@ TEST_F(ViewerStartup, MenuLeftWithoutAStoryEndsSilently)
 
 TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
 {
-    ASSERT_GT(DesktopScreen().Depth(), 8);
-    WriteSettings("COLOR256=1\r\nTOLVEFILE=story.tlv\r\n");
-    WriteStory(QStringLiteral("story.tlv"));
-    Start();
+    ASSERT_GT(DesktopScreen().depth(), 8);
+    writeSettings("COLOR256=1\r\nTOLVEFILE=story.tlv\r\n");
+    writeStory(QStringLiteral("story.tlv"));
+    start();
     ASSERT_NE(m_window, nullptr);
-    EXPECT_EQ(State().colorDepth(), DesktopScreen().Depth());
-    EXPECT_EQ(State().colour256(), false);
+    EXPECT_EQ(state().colorDepth(), DesktopScreen().depth());
+    EXPECT_EQ(state().colour256(), false);
     QFile ini(m_folder + QStringLiteral("myviewer.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("COLOR256=1"));
@@ -292,14 +292,14 @@ TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
 
 TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
 {
-    WriteSettings("FONTSIZE=16\r\nTOLVEFILE=story.tlv\r\n");
-    WriteStory(QStringLiteral("story.tlv"));
-    Start();
+    writeSettings("FONTSIZE=16\r\nTOLVEFILE=story.tlv\r\n");
+    writeStory(QStringLiteral("story.tlv"));
+    start();
     ASSERT_NE(m_window, nullptr);
-    const double tx = DesktopScreen().TwipsPerPixelX();
-    EXPECT_FLOAT_EQ(State().fontPoints(), float(16 * tx / 1440 * 72));
+    const double tx = DesktopScreen().twipsPerPixelX();
+    EXPECT_FLOAT_EQ(state().fontPoints(), float(16 * tx / 1440 * 72));
     if (tx == 15) {
-        EXPECT_EQ(State().fontPoints(), 12.0f);
+        EXPECT_EQ(state().fontPoints(), 12.0f);
     }
 }
 
@@ -308,10 +308,10 @@ TEST_F(ViewerStartup, CentredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMi
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int width = screen.width() + 200;
     const int height = screen.height() + 100;
-    WriteSettings("FRAMEX=" + QByteArray::number(width) + "\r\nFRAMEY=" + QByteArray::number(height)
+    writeSettings("FRAMEX=" + QByteArray::number(width) + "\r\nFRAMEY=" + QByteArray::number(height)
         + "\r\nCENTER=1\r\nTOLVEFILE=story.tlv\r\n");
-    WriteStory(QStringLiteral("story.tlv"));
-    Start();
+    writeStory(QStringLiteral("story.tlv"));
+    start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_EQ(m_window->geometry(), QRect(-100, -50, width, height));
 }
@@ -322,16 +322,16 @@ TEST_F(ViewerStartup, CentredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMi
 // page 932 names; the settings name them in text, as the user reads them.
 TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
 {
-    const QByteArray folder = RawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
+    const QByteArray folder = rawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
     const RawNamesRemover remover(QFile::encodeName(m_folder));
-    ASSERT_TRUE(MakeRawFolder(folder));
-    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("絵本.tlv")), "page one\r\n//\r\npage two\r\n"));
-    WriteSettings("TOLVEFILE=" + Cp932Name(m_folder + QStringLiteral("物語\\絵本.TLV")) + "\r\n");
-    Start();
+    ASSERT_TRUE(makeRawFolder(folder));
+    ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(QStringLiteral("絵本.tlv")), "page one\r\n//\r\npage two\r\n"));
+    writeSettings("TOLVEFILE=" + cp932Name(m_folder + QStringLiteral("物語\\絵本.TLV")) + "\r\n");
+    start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(State().pagePosition(), 15);
-    EXPECT_TRUE(HasInk(m_window->PageSurface().image()));
+    EXPECT_EQ(state().pagePosition(), 15);
+    EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
 }
 
 // A copy of the viewer unpacked into a folder named in code page 932 bytes,
@@ -339,21 +339,21 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
 // beside its real executable.
 TEST_F(ViewerStartup, FindsItsFilesBesideAnExecutableInAFolderNamedInCodePage932Bytes)
 {
-    const QByteArray folder = RawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
+    const QByteArray folder = rawPath(QDir(m_folder).absolutePath(), QStringLiteral("物語"));
     const RawNamesRemover remover(QFile::encodeName(m_folder));
-    ASSERT_TRUE(MakeRawFolder(folder));
-    ASSERT_TRUE(WriteRawFile(folder + "/myviewer", "#!"));
-    ASSERT_TRUE(WriteRawFile(folder + "/myviewer.ini", "[TOLVE]\r\nFRAMEX=320\r\nTOLVEFILE=story.tlv\r\n"));
-    ASSERT_TRUE(WriteRawFile(folder + "/story.tlv", "page one\r\n//\r\npage two\r\n"));
+    ASSERT_TRUE(makeRawFolder(folder));
+    ASSERT_TRUE(writeRawFile(folder + "/myviewer", "#!"));
+    ASSERT_TRUE(writeRawFile(folder + "/myviewer.ini", "[TOLVE]\r\nFRAMEX=320\r\nTOLVEFILE=story.tlv\r\n"));
+    ASSERT_TRUE(writeRawFile(folder + "/story.tlv", "page one\r\n//\r\npage two\r\n"));
     ASSERT_TRUE(QFile::remove(m_executable));
     ASSERT_EQ(::symlink((folder + "/myviewer").constData(), QFile::encodeName(m_executable).constData()), 0);
-    Start();
+    start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
-    EXPECT_EQ(NativePath(m_window->programFiles().iniPath), folder + "/myviewer.ini");
-    EXPECT_EQ(NativePath(m_window->programFiles().listPath), folder + "/myviewer.lst");
-    EXPECT_EQ(NativePath(State().storyPath()), folder + "/story.tlv");
-    EXPECT_EQ(State().settings().frame.width(), 320);
+    EXPECT_EQ(nativePath(m_window->programFiles().iniPath), folder + "/myviewer.ini");
+    EXPECT_EQ(nativePath(m_window->programFiles().listPath), folder + "/myviewer.lst");
+    EXPECT_EQ(nativePath(state().storyPath()), folder + "/story.tlv");
+    EXPECT_EQ(state().settings().frame.width(), 320);
 }
 
 namespace {
@@ -370,19 +370,19 @@ constexpr char ExecutableLine[] = "executable=";
 TEST(ViewerProgramFiles, TheRunningExecutableIsNamedByItsBytes)
 {
     if (qEnvironmentVariableIsSet(PrintExecutableVariable)) {
-        std::printf("%s%s\n", ExecutableLine, NativePath(RunningExecutablePath()).toHex().constData());
+        std::printf("%s%s\n", ExecutableLine, nativePath(runningExecutablePath()).toHex().constData());
         return;
     }
     // Beside the build, so that the copy can be a hard link to the program.
     QTemporaryDir dir(QStringLiteral(TOLVE_BINARY_DIR "/executable-XXXXXX"));
     ASSERT_TRUE(dir.isValid());
     const RawNamesRemover remover(QFile::encodeName(dir.path()));
-    const QByteArray folder = RawPath(dir.path(), QStringLiteral("物語"));
-    ASSERT_TRUE(MakeRawFolder(folder));
+    const QByteArray folder = rawPath(dir.path(), QStringLiteral("物語"));
+    ASSERT_TRUE(makeRawFolder(folder));
     const QByteArray copy = folder + "/viewer-tests";
-    const QByteArray self = NativePath(RunningExecutablePath());
+    const QByteArray self = nativePath(runningExecutablePath());
     if (::link(self.constData(), copy.constData()) != 0) {
-        ASSERT_TRUE(WriteRawFile(copy, ReadBytes(QString::fromUtf8(self))));
+        ASSERT_TRUE(writeRawFile(copy, readBytes(QString::fromUtf8(self))));
         ASSERT_EQ(::chmod(copy.constData(), 0700), 0);
     }
     QString octal;

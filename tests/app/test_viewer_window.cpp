@@ -24,25 +24,25 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         m_story = m_dir.filePath(QStringLiteral("three.tlv"));
-        ASSERT_TRUE(WriteBytes(m_story, ThreePages));
-        Open();
+        ASSERT_TRUE(writeBytes(m_story, ThreePages));
+        open();
     }
 
-    void Open()
+    void open()
     {
         m_storyPath = m_story;
         m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
         m_settings.fontSize = 16;
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        const double tx = m_window->ScreenOf().TwipsPerPixelX();
-        const double ty = m_window->ScreenOf().TwipsPerPixelY();
-        m_window->MoveAndResize(0, 0, 320 * tx, 200 * ty);
+        const double tx = m_window->screenOf().twipsPerPixelX();
+        const double ty = m_window->screenOf().twipsPerPixelY();
+        m_window->moveAndResize(0, 0, 320 * tx, 200 * ty);
         m_window->show();
     }
 
-    QWidget& Page() { return m_window->PageWidget(); }
-    QSize SurfaceSize() { return m_window->PageSurface().image().size(); }
-    bool PageHasInk() { return HasInk(m_window->PageSurface().image()); }
+    QWidget& page() { return m_window->pageWidget(); }
+    QSize surfaceSize() { return m_window->pageSurface().image().size(); }
+    bool pageHasInk() { return hasInk(m_window->pageSurface().image()); }
 
     QTemporaryDir m_dir;
     QString m_story;
@@ -59,10 +59,10 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_TRUE(m_window->isWindow());
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
-    EXPECT_EQ(m_window->focusWidget(), &Page());
-    EXPECT_EQ(m_window->PageSurface().fontName(), m_window->session().fontName());
-    EXPECT_EQ(m_window->PageSurface().textColor(), 0x000000u);
-    EXPECT_EQ(m_window->PageSurface().backColor(), 0xFFFFFFu);
+    EXPECT_EQ(m_window->focusWidget(), &page());
+    EXPECT_EQ(m_window->pageSurface().fontName(), m_window->session().fontName());
+    EXPECT_EQ(m_window->pageSurface().textColor(), 0x000000u);
+    EXPECT_EQ(m_window->pageSurface().backColor(), 0xFFFFFFu);
 }
 
 // The window shows the icon the desktop files install, not one of its own.
@@ -83,9 +83,9 @@ TEST_F(ViewerWindowTest, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)
     EXPECT_EQ(m_window->pageShown(), true);
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     EXPECT_EQ(m_window->session().pagePosition(), Second);
-    EXPECT_EQ(SurfaceSize(), QSize(320, 200));
-    EXPECT_EQ(Page().geometry(), QRect(0, 0, 320, 200));
-    EXPECT_TRUE(PageHasInk());
+    EXPECT_EQ(surfaceSize(), QSize(320, 200));
+    EXPECT_EQ(page().geometry(), QRect(0, 0, 320, 200));
+    EXPECT_TRUE(pageHasInk());
 }
 
 enum class Outcome { NextPage, SamePageAgain, Nothing };
@@ -96,47 +96,47 @@ struct InputCase final {
     Outcome outcome;
 };
 
-void Click(ViewerWindow& window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
+void click(ViewerWindow& window, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::mouseClick(&window.PageWidget(), button, modifiers, QPoint(30, 40));
+    QTest::mouseClick(&window.pageWidget(), button, modifiers, QPoint(30, 40));
 }
 
-void Type(ViewerWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+void type(ViewerWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
-    QTest::keyClick(&window.PageWidget(), key, modifiers);
+    QTest::keyClick(&window.pageWidget(), key, modifiers);
 }
 
 TEST_F(ViewerWindowTest, KeysAndClicksTurnRedrawOrDoNothing)
 {
     const InputCase cases[] = {
-        { "Enter", [](ViewerWindow& w) { Type(w, Qt::Key_Return); }, Outcome::NextPage },
-        { "keypad Enter", [](ViewerWindow& w) { Type(w, Qt::Key_Enter, Qt::KeypadModifier); }, Outcome::NextPage },
-        { "Space", [](ViewerWindow& w) { Type(w, Qt::Key_Space); }, Outcome::NextPage },
+        { "Enter", [](ViewerWindow& w) { type(w, Qt::Key_Return); }, Outcome::NextPage },
+        { "keypad Enter", [](ViewerWindow& w) { type(w, Qt::Key_Enter, Qt::KeypadModifier); }, Outcome::NextPage },
+        { "Space", [](ViewerWindow& w) { type(w, Qt::Key_Space); }, Outcome::NextPage },
         { "Space on the window itself", [](ViewerWindow& w) { QTest::keyClick(&w, Qt::Key_Space); }, Outcome::NextPage },
-        { "left click", [](ViewerWindow& w) { Click(w, Qt::LeftButton); }, Outcome::NextPage },
-        { "Ctrl+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::ControlModifier); }, Outcome::NextPage },
-        { "Alt+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::AltModifier); }, Outcome::NextPage },
-        { "Shift+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier); }, Outcome::SamePageAgain },
-        { "Shift+Ctrl+click", [](ViewerWindow& w) { Click(w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier); },
+        { "left click", [](ViewerWindow& w) { click(w, Qt::LeftButton); }, Outcome::NextPage },
+        { "Ctrl+click", [](ViewerWindow& w) { click(w, Qt::LeftButton, Qt::ControlModifier); }, Outcome::NextPage },
+        { "Alt+click", [](ViewerWindow& w) { click(w, Qt::LeftButton, Qt::AltModifier); }, Outcome::NextPage },
+        { "Shift+click", [](ViewerWindow& w) { click(w, Qt::LeftButton, Qt::ShiftModifier); }, Outcome::SamePageAgain },
+        { "Shift+Ctrl+click", [](ViewerWindow& w) { click(w, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier); },
             Outcome::SamePageAgain },
-        { "middle click", [](ViewerWindow& w) { Click(w, Qt::MiddleButton); }, Outcome::Nothing },
-        { "right click, menu closed", [](ViewerWindow& w) { Click(w, Qt::RightButton, Qt::ShiftModifier); }, Outcome::Nothing },
-        { "Esc, menu closed", [](ViewerWindow& w) { Type(w, Qt::Key_Escape); }, Outcome::Nothing },
-        { "letter", [](ViewerWindow& w) { Type(w, Qt::Key_A); }, Outcome::Nothing },
-        { "Tab", [](ViewerWindow& w) { Type(w, Qt::Key_Tab); }, Outcome::Nothing },
-        { "Backspace", [](ViewerWindow& w) { Type(w, Qt::Key_Backspace); }, Outcome::Nothing },
-        { "F1", [](ViewerWindow& w) { Type(w, Qt::Key_F1); }, Outcome::Nothing },
-        { "arrow", [](ViewerWindow& w) { Type(w, Qt::Key_Down); }, Outcome::Nothing },
-        { "Shift alone", [](ViewerWindow& w) { Type(w, Qt::Key_Shift); }, Outcome::Nothing },
+        { "middle click", [](ViewerWindow& w) { click(w, Qt::MiddleButton); }, Outcome::Nothing },
+        { "right click, menu closed", [](ViewerWindow& w) { click(w, Qt::RightButton, Qt::ShiftModifier); }, Outcome::Nothing },
+        { "Esc, menu closed", [](ViewerWindow& w) { type(w, Qt::Key_Escape); }, Outcome::Nothing },
+        { "letter", [](ViewerWindow& w) { type(w, Qt::Key_A); }, Outcome::Nothing },
+        { "Tab", [](ViewerWindow& w) { type(w, Qt::Key_Tab); }, Outcome::Nothing },
+        { "Backspace", [](ViewerWindow& w) { type(w, Qt::Key_Backspace); }, Outcome::Nothing },
+        { "F1", [](ViewerWindow& w) { type(w, Qt::Key_F1); }, Outcome::Nothing },
+        { "arrow", [](ViewerWindow& w) { type(w, Qt::Key_Down); }, Outcome::Nothing },
+        { "Shift alone", [](ViewerWindow& w) { type(w, Qt::Key_Shift); }, Outcome::Nothing },
     };
     const ModalCloser closer;
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
         // On the second page, with the surface wiped, so a pass shows.
         m_window->session().setPagePosition(Second);
-        Type(*m_window, Qt::Key_Return);
+        type(*m_window, Qt::Key_Return);
         ASSERT_EQ(m_window->session().pagePosition(), Third);
-        m_window->PageSurface().clearPage();
+        m_window->pageSurface().clearPage();
 
         c.act(*m_window);
 
@@ -144,17 +144,17 @@ TEST_F(ViewerWindowTest, KeysAndClicksTurnRedrawOrDoNothing)
         case Outcome::NextPage:
             EXPECT_EQ(m_window->session().previousPagePosition(), Third);
             EXPECT_EQ(m_window->session().pagePosition(), 1);
-            EXPECT_TRUE(PageHasInk());
+            EXPECT_TRUE(pageHasInk());
             break;
         case Outcome::SamePageAgain:
             EXPECT_EQ(m_window->session().previousPagePosition(), Second);
             EXPECT_EQ(m_window->session().pagePosition(), Third);
-            EXPECT_TRUE(PageHasInk());
+            EXPECT_TRUE(pageHasInk());
             break;
         case Outcome::Nothing:
             EXPECT_EQ(m_window->session().previousPagePosition(), Second);
             EXPECT_EQ(m_window->session().pagePosition(), Third);
-            EXPECT_FALSE(PageHasInk());
+            EXPECT_FALSE(pageHasInk());
             break;
         }
         EXPECT_TRUE(m_window->isVisible());
@@ -167,7 +167,7 @@ TEST_F(ViewerWindowTest, HeldKeysTurnAPageForEveryRepeat)
         m_window->session().setPagePosition(1);
         for (int repeat = 0; repeat < 2; ++repeat) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);
-            QApplication::sendEvent(&Page(), &press);
+            QApplication::sendEvent(&page(), &press);
         }
         EXPECT_EQ(m_window->session().previousPagePosition(), Second);
         EXPECT_EQ(m_window->session().pagePosition(), Third);
@@ -181,14 +181,14 @@ TEST_F(ViewerWindowTest, KeysWithoutTextTurnByTheirKey)
         SCOPED_TRACE(key);
         m_window->session().setPagePosition(1);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString());
-        QApplication::sendEvent(&Page(), &press);
+        QApplication::sendEvent(&page(), &press);
         EXPECT_EQ(m_window->session().previousPagePosition(), 1);
         EXPECT_EQ(m_window->session().pagePosition(), Second);
     }
     const ModalCloser closer;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString());
-    QApplication::sendEvent(&Page(), &escape);
-    EXPECT_EQ(closer.Closed(), 1);
+    QApplication::sendEvent(&page(), &escape);
+    EXPECT_EQ(closer.closed(), 1);
     EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 
@@ -202,8 +202,8 @@ TEST_F(ViewerWindowTest, MinimisingAndRestoringDrawsNoPageAndKeepsTheDrawing)
     QApplication::processEvents();
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     EXPECT_EQ(m_window->session().pagePosition(), Second);
-    EXPECT_EQ(SurfaceSize(), m_window->size());
-    EXPECT_TRUE(PageHasInk());
+    EXPECT_EQ(surfaceSize(), m_window->size());
+    EXPECT_TRUE(pageHasInk());
 }
 
 TEST_F(ViewerWindowTest, WindowShownMinimisedDrawsItsFirstPageOnlyWhenRestored)
@@ -227,7 +227,7 @@ TEST_F(ViewerWindowTest, WindowShownMinimisedDrawsItsFirstPageOnlyWhenRestored)
 TEST_F(ViewerWindowTest, RepaintShowsThePageWithoutAPass)
 {
     m_window->repaint();
-    EXPECT_TRUE(HasInk(m_window->grab().toImage()));
+    EXPECT_TRUE(hasInk(m_window->grab().toImage()));
     EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 
@@ -240,26 +240,26 @@ TEST_F(ViewerWindowTest, LaterResizeFitsTheSurfacesAndDrawsNothing)
     m_window->resize(400, 300);
     QTRY_COMPARE(m_window->size(), QSize(400, 300));
     QApplication::processEvents();
-    EXPECT_EQ(SurfaceSize(), QSize(400, 300));
-    EXPECT_EQ(Page().size(), QSize(400, 300));
+    EXPECT_EQ(surfaceSize(), QSize(400, 300));
+    EXPECT_EQ(page().size(), QSize(400, 300));
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     EXPECT_EQ(m_window->session().pagePosition(), Second);
 }
 
 TEST_F(ViewerWindowTest, FrameCommandResizesWindowAndSurfacesWithinOnePass)
 {
-    ASSERT_TRUE(WriteBytes(m_story, "frame=240,160\r\nsmall\r\n//\r\nnext\r\n"));
+    ASSERT_TRUE(writeBytes(m_story, "frame=240,160\r\nsmall\r\n//\r\nnext\r\n"));
     m_window.reset();
     m_settings = Settings {};
-    Open();
+    open();
     QApplication::processEvents();
     // One pass: the next page starts after the 26 bytes of the first.
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     EXPECT_EQ(m_window->session().pagePosition(), 27);
     EXPECT_EQ(m_window->size(), QSize(240, 160));
-    EXPECT_EQ(SurfaceSize(), QSize(240, 160));
-    EXPECT_DOUBLE_EQ(m_window->WidthTwips(), 240 * m_window->ScreenOf().TwipsPerPixelX());
-    EXPECT_TRUE(PageHasInk());
+    EXPECT_EQ(surfaceSize(), QSize(240, 160));
+    EXPECT_DOUBLE_EQ(m_window->widthTwips(), 240 * m_window->screenOf().twipsPerPixelX());
+    EXPECT_TRUE(pageHasInk());
 }
 
 TEST_F(ViewerWindowTest, HasAFixedSizeForTheWindowManagerThatFrameChanges)
@@ -268,10 +268,10 @@ TEST_F(ViewerWindowTest, HasAFixedSizeForTheWindowManagerThatFrameChanges)
     EXPECT_EQ(m_window->minimumSize(), opened);
     EXPECT_EQ(m_window->maximumSize(), opened);
 
-    ASSERT_TRUE(WriteBytes(m_story, "frame=240,160\r\nsmall\r\n"));
+    ASSERT_TRUE(writeBytes(m_story, "frame=240,160\r\nsmall\r\n"));
     m_window.reset();
     m_settings = Settings {};
-    Open();
+    open();
     QApplication::processEvents();
     EXPECT_EQ(m_window->size(), QSize(240, 160));
     EXPECT_EQ(m_window->minimumSize(), QSize(240, 160));
@@ -282,16 +282,16 @@ TEST_F(ViewerWindowTest, StoryRemovedAfterStartIsReportedAndThePageStays)
 {
     ASSERT_TRUE(QFile::remove(m_story));
     const ModalCloser closer;
-    Type(*m_window, Qt::Key_Return);
-    EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
-    EXPECT_EQ(closer.Captions(), QStringList { QStringLiteral("TOLVE") });
+    type(*m_window, Qt::Key_Return);
+    EXPECT_EQ(closer.messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
+    EXPECT_EQ(closer.captions(), QStringList { QStringLiteral("TOLVE") });
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     EXPECT_EQ(m_window->session().pagePosition(), Second);
     EXPECT_TRUE(m_window->isVisible());
 
     // Put back, the story turns again.
-    ASSERT_TRUE(WriteBytes(m_story, ThreePages));
-    Type(*m_window, Qt::Key_Return);
+    ASSERT_TRUE(writeBytes(m_story, ThreePages));
+    type(*m_window, Qt::Key_Return);
     EXPECT_EQ(m_window->session().pagePosition(), Third);
 }
 
@@ -311,7 +311,7 @@ void PrintTo(const DragOffer& offer, std::ostream* out)
 class StoryDrop : public ViewerWindowTest, public testing::WithParamInterface<DragOffer> {
 protected:
     // Whether the window took the drag and the drop, as a copy.
-    bool DropOn(const QStringList& urls)
+    bool dropOn(const QStringList& urls)
     {
         QMimeData data;
         QList<QUrl> list;
@@ -319,13 +319,13 @@ protected:
             list << (url.contains(u':') ? QUrl(url) : QUrl::fromLocalFile(m_dir.filePath(url)));
         data.setUrls(list);
         const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-        const QPointF at = QRectF(Page().rect()).center();
+        const QPointF at = QRectF(page().rect()).center();
         QDragEnterEvent enter(at.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
         enter.setDropAction(Qt::MoveAction);
-        QApplication::sendEvent(&Page(), &enter);
+        QApplication::sendEvent(&page(), &enter);
         QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
         drop.setDropAction(Qt::MoveAction);
-        QApplication::sendEvent(&Page(), &drop);
+        QApplication::sendEvent(&page(), &drop);
         EXPECT_EQ(enter.isAccepted(), drop.isAccepted());
         return enter.isAccepted() && drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
     }
@@ -333,14 +333,14 @@ protected:
 
 TEST_P(StoryDrop, OpensOneLocalStoryFromItsFirstPageAndRefusesTheRest)
 {
-    ASSERT_TRUE(WriteBytes(m_dir.filePath(QStringLiteral("OTHER.TLV")), "other\r\n//\r\nmore\r\n"));
-    ASSERT_TRUE(WriteBytes(m_dir.filePath(QStringLiteral("notes.txt")), "a\r\n//\r\nb\r\n"));
-    Type(*m_window, Qt::Key_Return);
+    ASSERT_TRUE(writeBytes(m_dir.filePath(QStringLiteral("OTHER.TLV")), "other\r\n//\r\nmore\r\n"));
+    ASSERT_TRUE(writeBytes(m_dir.filePath(QStringLiteral("notes.txt")), "a\r\n//\r\nb\r\n"));
+    type(*m_window, Qt::Key_Return);
     ASSERT_EQ(m_window->session().pagePosition(), Third);
     const ModalCloser closer;
-    const bool taken = DropOn(GetParam().urls);
+    const bool taken = dropOn(GetParam().urls);
     EXPECT_EQ(taken, GetParam().taken);
-    EXPECT_TRUE(closer.Messages().isEmpty());
+    EXPECT_TRUE(closer.messages().isEmpty());
     if (!taken) {
         EXPECT_EQ(m_window->session().storyPath(), m_story);
         EXPECT_EQ(m_window->session().pagePosition(), Third);
@@ -350,7 +350,7 @@ TEST_P(StoryDrop, OpensOneLocalStoryFromItsFirstPageAndRefusesTheRest)
     EXPECT_EQ(m_window->session().storyPath(), m_dir.filePath(GetParam().urls.constFirst()));
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     EXPECT_EQ(m_window->session().pagePosition(), GetParam().urls.constFirst() == u"three.tlv" ? Second : 12);
-    EXPECT_TRUE(PageHasInk());
+    EXPECT_TRUE(pageHasInk());
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, StoryDrop,
@@ -366,8 +366,8 @@ INSTANTIATE_TEST_SUITE_P(Offers, StoryDrop,
 TEST_F(StoryDrop, OfAStoryGoneIsReportedAsFromTheMenu)
 {
     const ModalCloser closer;
-    EXPECT_TRUE(DropOn({ QStringLiteral("gone.tlv") }));
-    EXPECT_EQ(closer.Messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
+    EXPECT_TRUE(dropOn({ QStringLiteral("gone.tlv") }));
+    EXPECT_EQ(closer.messages(), QStringList { QStringLiteral("TOLVE ファイルが見つかりません") });
     EXPECT_EQ(m_window->session().storyPath(), m_dir.filePath(QStringLiteral("gone.tlv")));
     EXPECT_TRUE(m_window->isVisible());
 }

@@ -58,7 +58,7 @@ TEST_P(EncodingScan, ReachesTheLastByte)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(scan.head) + QByteArray(scan.asciiBytes, 'a') + QByteArray(scan.tail));
     file.close();
-    EXPECT_EQ(DetectFileEncoding(path), scan.expected);
+    EXPECT_EQ(detectFileEncoding(path), scan.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Text, EncodingScan, testing::ValuesIn(ScanCases),
@@ -76,7 +76,7 @@ TEST(EncodingScanLimit, ReadsNoFurtherThanTheLimit)
     ASSERT_TRUE(file.resize(qint64(1) << 30));
     file.close();
     FaultyReads disk;
-    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Utf8);
+    EXPECT_EQ(detectFileEncoding(path), TextEncoding::Utf8);
     EXPECT_LE(disk.bytesRead, MaxEncodingScanBytes);
 }
 
@@ -93,10 +93,10 @@ TEST(EncodingScanLimit, AFailedScanIsNotKept)
     file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     FileCaches caches;
     FaultyReads disk;
-    disk.FailFrom(path, 3);
-    EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Cp932);
-    disk.Heal();
-    EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Utf8);
+    disk.failFrom(path, 3);
+    EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Cp932);
+    disk.heal();
+    EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Utf8);
 }
 
 } // namespace

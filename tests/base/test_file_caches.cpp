@@ -16,7 +16,7 @@ namespace {
 
 // The same time long past at every call, as old files on disk have: caches
 // do not trust a stamp of the last few seconds.
-void DateLongAgo(const QString& path)
+void dateLongAgo(const QString& path)
 {
     constexpr time_t StartOf2020 = 1577836800;
     const timespec times[2] { { StartOf2020, 0 }, { StartOf2020, 0 } };
@@ -24,18 +24,18 @@ void DateLongAgo(const QString& path)
 }
 
 // A folder dated long ago that holds "Name.bmp".
-void MakeFolderWithName(const QString& folder)
+void makeFolderWithName(const QString& folder)
 {
     ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_TRUE(WriteBytes(folder + QStringLiteral("/Name.bmp"), {}));
-    DateLongAgo(folder);
+    ASSERT_TRUE(writeBytes(folder + QStringLiteral("/Name.bmp"), {}));
+    dateLongAgo(folder);
 }
 
 // "Name.bmp" becomes "nAME.bmp" and its folder keeps its time.
-void ChangeLetterCaseOfName(const QString& folder)
+void changeLetterCaseOfName(const QString& folder)
 {
     ASSERT_TRUE(QDir(folder).rename(QStringLiteral("Name.bmp"), QStringLiteral("nAME.bmp")));
-    DateLongAgo(folder);
+    dateLongAgo(folder);
 }
 
 } // namespace
@@ -46,16 +46,16 @@ TEST(FileCaches, AnEncodingIsKeptWhileItsOwnerLivesAndNoLonger)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("story.tlv"));
-    ASSERT_TRUE(WriteBytes(path, "\x93\xfa\x96\x7b"));
-    DateLongAgo(path);
+    ASSERT_TRUE(writeBytes(path, "\x93\xfa\x96\x7b"));
+    dateLongAgo(path);
     {
         FileCaches caches;
-        EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Cp932);
-        ASSERT_TRUE(WriteBytes(path, "\xc3\xa9" "ab"));
-        DateLongAgo(path);
-        EXPECT_EQ(DetectFileEncoding(path, &caches), TextEncoding::Cp932);
+        EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Cp932);
+        ASSERT_TRUE(writeBytes(path, "\xc3\xa9" "ab"));
+        dateLongAgo(path);
+        EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Cp932);
     }
-    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Utf8);
+    EXPECT_EQ(detectFileEncoding(path), TextEncoding::Utf8);
 }
 
 // A story may name a new file on every line; what is kept of them stays
@@ -68,9 +68,9 @@ TEST(FileCaches, EncodingDecisionsAreBounded)
     stamp.size = 4;
     stamp.modifiedNs = qint64(1577836800) * 1'000'000'000;
     for (int i = 0; i < 100'000; ++i)
-        caches.KeepEncoding(QStringLiteral("/s/%1.tlv").arg(i), stamp, TextEncoding::Utf8);
-    EXPECT_EQ(caches.KnownEncoding(QStringLiteral("/s/99999.tlv"), stamp), TextEncoding::Utf8);
-    EXPECT_EQ(caches.KnownEncoding(QStringLiteral("/s/0.tlv"), stamp), std::nullopt);
+        caches.keepEncoding(QStringLiteral("/s/%1.tlv").arg(i), stamp, TextEncoding::Utf8);
+    EXPECT_EQ(caches.knownEncoding(QStringLiteral("/s/99999.tlv"), stamp), TextEncoding::Utf8);
+    EXPECT_EQ(caches.knownEncoding(QStringLiteral("/s/0.tlv"), stamp), std::nullopt);
 }
 
 // A name changes its letter case while its folder keeps its time: a listing
@@ -79,27 +79,27 @@ TEST(FileCaches, WithoutAnOwnerNoListingIsKept)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("sub"));
-    ASSERT_NO_FATAL_FAILURE(MakeFolderWithName(folder));
-    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/Name.bmp"));
+    ASSERT_NO_FATAL_FAILURE(makeFolderWithName(folder));
+    EXPECT_EQ(resolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/Name.bmp"));
 
-    ASSERT_NO_FATAL_FAILURE(ChangeLetterCaseOfName(folder));
-    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/nAME.bmp"));
+    ASSERT_NO_FATAL_FAILURE(changeLetterCaseOfName(folder));
+    EXPECT_EQ(resolveExistingFile(folder + QStringLiteral("/NAME.BMP")), folder + QStringLiteral("/nAME.bmp"));
 }
 
 TEST(FileCaches, TheOwnerGivenKeepsTheListings)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("Name.bmp")), {}));
-    DateLongAgo(dir.path());
+    ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("Name.bmp")), {}));
+    dateLongAgo(dir.path());
     FileCaches older;
     {
         FileCaches newer;
-        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP")), &newer).isEmpty());
-        EXPECT_EQ(newer.Folders().Count(), 1);
-        EXPECT_EQ(older.Folders().Count(), 0);
+        EXPECT_FALSE(resolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP")), &newer).isEmpty());
+        EXPECT_EQ(newer.folders().count(), 1);
+        EXPECT_EQ(older.folders().count(), 0);
     }
-    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP")), &older).isEmpty());
-    EXPECT_EQ(older.Folders().Count(), 1);
+    EXPECT_FALSE(resolveExistingFile(dir.filePath(QStringLiteral("NAME.BMP")), &older).isEmpty());
+    EXPECT_EQ(older.folders().count(), 1);
 }
 
 // Two runs at once (a window and the check tool, two headless viewers): a
@@ -110,17 +110,17 @@ TEST(FileCaches, TwoOwnersAliveKeepTheirListingsApart)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("sub"));
-    ASSERT_NO_FATAL_FAILURE(MakeFolderWithName(folder));
+    ASSERT_NO_FATAL_FAILURE(makeFolderWithName(folder));
     FileCaches first;
     FileCaches second;
-    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP"), &first), folder + QStringLiteral("/Name.bmp"));
-    EXPECT_EQ(first.Folders().Count(), 1);
-    EXPECT_EQ(second.Folders().Count(), 0);
+    EXPECT_EQ(resolveExistingFile(folder + QStringLiteral("/NAME.BMP"), &first), folder + QStringLiteral("/Name.bmp"));
+    EXPECT_EQ(first.folders().count(), 1);
+    EXPECT_EQ(second.folders().count(), 0);
 
-    ASSERT_NO_FATAL_FAILURE(ChangeLetterCaseOfName(folder));
-    EXPECT_EQ(ResolveExistingFile(folder + QStringLiteral("/NAME.BMP"), &second), folder + QStringLiteral("/nAME.bmp"));
-    EXPECT_EQ(second.Folders().Count(), 1);
-    EXPECT_EQ(first.Folders().Count(), 1);
+    ASSERT_NO_FATAL_FAILURE(changeLetterCaseOfName(folder));
+    EXPECT_EQ(resolveExistingFile(folder + QStringLiteral("/NAME.BMP"), &second), folder + QStringLiteral("/nAME.bmp"));
+    EXPECT_EQ(second.folders().count(), 1);
+    EXPECT_EQ(first.folders().count(), 1);
 }
 
 } // namespace tolve

@@ -19,12 +19,12 @@ protected:
         root.mkpath(QStringLiteral("story/sub"));
         root.mkpath(QStringLiteral("story2"));
         for (const char* file : { "story/s.tlv", "story/sub/in.txt", "outside.txt", "story2/f.txt" })
-            WriteBytes(Path(file), "x\r\n");
-        QFile::link(Path("outside.txt"), Path("story/out-link.txt"));
-        QFile::link(Path("story/sub/in.txt"), Path("in-link.txt"));
-        QFile::link(Path("story/sub"), Path("story/sub-link"));
+            writeBytes(pathIn(file), "x\r\n");
+        QFile::link(pathIn("outside.txt"), pathIn("story/out-link.txt"));
+        QFile::link(pathIn("story/sub/in.txt"), pathIn("in-link.txt"));
+        QFile::link(pathIn("story/sub"), pathIn("story/sub-link"));
     }
-    QString Path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    QString pathIn(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
     QTemporaryDir m_dir;
 };
@@ -36,7 +36,7 @@ struct Reach final {
 
 TEST_F(ConfinedStory, AllowsOnlyWhatLiesInsideTheStoryFolderTree)
 {
-    const FolderConfinement confinement = FolderConfinement::AroundStory(Path("story/s.tlv"));
+    const FolderConfinement confinement = FolderConfinement::aroundStory(pathIn("story/s.tlv"));
     const Reach reaches[] = {
         { "story/s.tlv", true },
         { "story/sub/in.txt", true },
@@ -55,27 +55,27 @@ TEST_F(ConfinedStory, AllowsOnlyWhatLiesInsideTheStoryFolderTree)
         { "/etc/hostname", false },
     };
     for (const Reach& reach : reaches) {
-        const QString path = reach.path[0] == '/' ? QString::fromUtf8(reach.path) : Path(reach.path);
-        EXPECT_EQ(confinement.Allows(path), reach.allowed) << reach.path;
+        const QString path = reach.path[0] == '/' ? QString::fromUtf8(reach.path) : pathIn(reach.path);
+        EXPECT_EQ(confinement.allows(path), reach.allowed) << reach.path;
     }
 }
 
 // The kernel's own files say nothing about a story, even one among them.
 TEST(FolderConfinement, RefusesTheKernelsFilesWhereverTheStoryLies)
 {
-    const FolderConfinement inProc = FolderConfinement::AroundStory(QStringLiteral("/proc/self/status"));
-    EXPECT_FALSE(inProc.Allows(QStringLiteral("/proc/self/environ")));
-    EXPECT_FALSE(inProc.Allows(QStringLiteral("/proc/self/status")));
-    const FolderConfinement atRoot = FolderConfinement::AroundStory(QStringLiteral("/etc/hostname"));
-    EXPECT_FALSE(atRoot.Allows(QStringLiteral("/dev/null")));
-    EXPECT_FALSE(atRoot.Allows(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")));
+    const FolderConfinement inProc = FolderConfinement::aroundStory(QStringLiteral("/proc/self/status"));
+    EXPECT_FALSE(inProc.allows(QStringLiteral("/proc/self/environ")));
+    EXPECT_FALSE(inProc.allows(QStringLiteral("/proc/self/status")));
+    const FolderConfinement atRoot = FolderConfinement::aroundStory(QStringLiteral("/etc/hostname"));
+    EXPECT_FALSE(atRoot.allows(QStringLiteral("/dev/null")));
+    EXPECT_FALSE(atRoot.allows(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")));
 }
 
 TEST(FolderConfinement, AMissingStoryAllowsNothing)
 {
-    const FolderConfinement confinement = FolderConfinement::AroundStory(QStringLiteral("/no/such/story.tlv"));
-    EXPECT_TRUE(confinement.Folder().isEmpty());
-    EXPECT_FALSE(confinement.Allows(QStringLiteral("/etc/hostname")));
+    const FolderConfinement confinement = FolderConfinement::aroundStory(QStringLiteral("/no/such/story.tlv"));
+    EXPECT_TRUE(confinement.folder().isEmpty());
+    EXPECT_FALSE(confinement.allows(QStringLiteral("/etc/hostname")));
 }
 
 } // namespace

@@ -19,10 +19,10 @@ struct LineCut final {
 };
 
 template <typename View>
-void Cut(View text, QList<qsizetype>& ends, QList<qsizetype>& nexts)
+void cut(View text, QList<qsizetype>& ends, QList<qsizetype>& nexts)
 {
     for (qsizetype start = 0; start < text.size();) {
-        const LineBreak lineBreak = FindLineBreak(text, start);
+        const LineBreak lineBreak = findLineBreak(text, start);
         ends.append(lineBreak.end);
         nexts.append(lineBreak.next);
         start = lineBreak.next;
@@ -36,7 +36,7 @@ TEST_P(LineCuts, AreTheSameInBytesAndInText)
     const QByteArray& bytes = GetParam().text;
     QList<qsizetype> ends;
     QList<qsizetype> nexts;
-    Cut(QByteArrayView(bytes), ends, nexts);
+    cut(QByteArrayView(bytes), ends, nexts);
     QList<QByteArray> lines;
     QList<QByteArray> endings;
     qsizetype start = 0;
@@ -51,7 +51,7 @@ TEST_P(LineCuts, AreTheSameInBytesAndInText)
     QList<qsizetype> textEnds;
     QList<qsizetype> textNexts;
     const QString text = QString::fromLatin1(bytes);
-    Cut(QStringView(text), textEnds, textNexts);
+    cut(QStringView(text), textEnds, textNexts);
     EXPECT_EQ(textEnds, ends);
     EXPECT_EQ(textNexts, nexts);
 }

@@ -13,7 +13,7 @@ namespace tolve {
 
 namespace {
 
-void Touch(const QString& path)
+void touch(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -36,59 +36,59 @@ private:
 
 // In top, a folder and a file beside it named by their code page 932 bytes,
 // and a file in the folder: "picture" in the folder, "text" beside it.
-void MakeRawNames(const QString& top, const QString& folder, const QString& inFolder, const QString& beside)
+void makeRawNames(const QString& top, const QString& folder, const QString& inFolder, const QString& beside)
 {
-    const QByteArray folderPath = RawPath(top, folder);
-    ASSERT_TRUE(MakeRawFolder(folderPath));
-    ASSERT_TRUE(WriteRawFile(folderPath + '/' + Cp932Name(inFolder), "picture"));
-    ASSERT_TRUE(WriteRawFile(RawPath(top, beside), "text"));
+    const QByteArray folderPath = rawPath(top, folder);
+    ASSERT_TRUE(makeRawFolder(folderPath));
+    ASSERT_TRUE(writeRawFile(folderPath + '/' + cp932Name(inFolder), "picture"));
+    ASSERT_TRUE(writeRawFile(rawPath(top, beside), "text"));
 }
 
 } // namespace
 
 TEST(Paths, SeparatorsOfBothKinds)
 {
-    EXPECT_TRUE(HasSeparator(u"a\\b"));
-    EXPECT_TRUE(HasSeparator(u"a/b"));
-    EXPECT_FALSE(HasSeparator(u"ab.tlv"));
-    EXPECT_EQ(StoryFolderOf("/x/y/s.tlv"), "/x/y/");
-    EXPECT_EQ(StoryFolderOf("C:\\st\\s.tlv"), "C:\\st\\");
-    EXPECT_EQ(StoryFolderOf("s.tlv"), "");
-    EXPECT_EQ(WithTrailingSeparator("/a"), "/a/");
-    EXPECT_EQ(WithTrailingSeparator("/"), "/");
+    EXPECT_TRUE(hasSeparator(u"a\\b"));
+    EXPECT_TRUE(hasSeparator(u"a/b"));
+    EXPECT_FALSE(hasSeparator(u"ab.tlv"));
+    EXPECT_EQ(storyFolderOf("/x/y/s.tlv"), "/x/y/");
+    EXPECT_EQ(storyFolderOf("C:\\st\\s.tlv"), "C:\\st\\");
+    EXPECT_EQ(storyFolderOf("s.tlv"), "");
+    EXPECT_EQ(withTrailingSeparator("/a"), "/a/");
+    EXPECT_EQ(withTrailingSeparator("/"), "/");
 }
 
 TEST(Paths, LegacyNamesFindFilesRegardlessOfCase)
 {
     QTemporaryDir dir;
-    Touch(dir.filePath("Pics/story.bmp"));
+    touch(dir.filePath("Pics/story.bmp"));
     const QString expected = dir.filePath("Pics/story.bmp");
-    EXPECT_EQ(ResolveExistingFile(dir.filePath("PICS\\STORY.BMP")), expected);
-    EXPECT_EQ(ResolveExistingFile(dir.filePath("pics/Story.Bmp")), expected);
-    EXPECT_EQ(ResolveExistingFile(dir.filePath("PICS")), ""); // a folder is no file
-    EXPECT_EQ(ResolveExistingFile(dir.filePath("PICS/NONE.BMP")), "");
-    EXPECT_EQ(ResolveExistingFile(""), "");
+    EXPECT_EQ(resolveExistingFile(dir.filePath("PICS\\STORY.BMP")), expected);
+    EXPECT_EQ(resolveExistingFile(dir.filePath("pics/Story.Bmp")), expected);
+    EXPECT_EQ(resolveExistingFile(dir.filePath("PICS")), ""); // a folder is no file
+    EXPECT_EQ(resolveExistingFile(dir.filePath("PICS/NONE.BMP")), "");
+    EXPECT_EQ(resolveExistingFile(""), "");
 }
 
 TEST(Paths, StoryReferences)
 {
     QTemporaryDir dir;
-    Touch(dir.filePath("story/a.bmp"));
-    Touch(dir.filePath("story/sub/b.bmp"));
-    Touch(dir.filePath("cwd/sub/b.bmp"));
+    touch(dir.filePath("story/a.bmp"));
+    touch(dir.filePath("story/sub/b.bmp"));
+    touch(dir.filePath("cwd/sub/b.bmp"));
     const QString folder = dir.filePath("story/");
     const CurrentDir cwd(dir.filePath("cwd"));
 
     // Without a separator: the story folder.
-    EXPECT_EQ(ResolveStoryReference("A.BMP", folder), folder + "a.bmp");
+    EXPECT_EQ(resolveStoryReference("A.BMP", folder), folder + "a.bmp");
     // With one: the current directory first...
-    EXPECT_EQ(QFileInfo(ResolveStoryReference("SUB\\B.BMP", folder)).canonicalFilePath(),
+    EXPECT_EQ(QFileInfo(resolveStoryReference("SUB\\B.BMP", folder)).canonicalFilePath(),
         QFileInfo(dir.filePath("cwd/sub/b.bmp")).canonicalFilePath());
     QFile::remove(dir.filePath("cwd/sub/b.bmp"));
     // ...then the story folder.
-    EXPECT_EQ(ResolveStoryReference("SUB\\B.BMP", folder), folder + "sub/b.bmp");
-    EXPECT_EQ(ResolveStoryReference("", folder), "");
-    EXPECT_EQ(ResolveStoryReference("NONE.BMP", folder), "");
+    EXPECT_EQ(resolveStoryReference("SUB\\B.BMP", folder), folder + "sub/b.bmp");
+    EXPECT_EQ(resolveStoryReference("", folder), "");
+    EXPECT_EQ(resolveStoryReference("NONE.BMP", folder), "");
 }
 
 // Names as a Windows archive unpacked on Linux leaves them: code page 932
@@ -100,20 +100,20 @@ TEST(Paths, NamesInCodePage932BytesAreFoundByTheirText)
     QTemporaryDir dir;
     const RawNamesRemover remover(QFile::encodeName(dir.path()));
     ASSERT_NO_FATAL_FAILURE(
-        MakeRawNames(dir.path(), QStringLiteral("絵"), QStringLiteral("表紙.bmp"), QStringLiteral("ｶﾞｲﾄﾞ.txt")));
+        makeRawNames(dir.path(), QStringLiteral("絵"), QStringLiteral("表紙.bmp"), QStringLiteral("ｶﾞｲﾄﾞ.txt")));
 
-    const QString picture = ResolveExistingFile(dir.filePath(QStringLiteral("絵\\表紙.BMP")));
+    const QString picture = resolveExistingFile(dir.filePath(QStringLiteral("絵\\表紙.BMP")));
     ASSERT_FALSE(picture.isEmpty());
-    EXPECT_EQ(ReadWholeFile(picture, 100).bytes, "picture");
+    EXPECT_EQ(readWholeFile(picture, 100).bytes, "picture");
     // Shown and written as text, the path finds the same file again.
-    EXPECT_EQ(DisplayPath(picture), dir.filePath(QStringLiteral("絵/表紙.bmp")));
-    EXPECT_EQ(ResolveExistingFile(DisplayPath(picture)), picture);
+    EXPECT_EQ(displayPath(picture), dir.filePath(QStringLiteral("絵/表紙.bmp")));
+    EXPECT_EQ(resolveExistingFile(displayPath(picture)), picture);
 
-    const StoryReference guide = LocateStoryReference(QStringLiteral("ｶﾞｲﾄﾞ.TXT"), dir.path() + u'/');
-    EXPECT_EQ(ReadWholeFile(guide.path, 100).bytes, "text");
+    const StoryReference guide = locateStoryReference(QStringLiteral("ｶﾞｲﾄﾞ.TXT"), dir.path() + u'/');
+    EXPECT_EQ(readWholeFile(guide.path, 100).bytes, "text");
     EXPECT_TRUE(guide.stamp.isRegular);
-    EXPECT_TRUE(StampOf(ResolveExistingPath(dir.filePath(QStringLiteral("絵")))).isFolder);
-    EXPECT_EQ(ResolveExistingFile(dir.filePath(QStringLiteral("絵\\裏表紙.BMP"))), "");
+    EXPECT_TRUE(stampOf(resolveExistingPath(dir.filePath(QStringLiteral("絵")))).isFolder);
+    EXPECT_EQ(resolveExistingFile(dir.filePath(QStringLiteral("絵\\裏表紙.BMP"))), "");
 }
 
 // Code page 932 bytes that happen to be valid UTF-8 too: "ﾃｽ" is C3 BD,
@@ -124,7 +124,7 @@ TEST(Paths, NamesInCodePage932BytesThatAreUtf8TooAreFoundByBothReadings)
     QTemporaryDir dir;
     const RawNamesRemover remover(QFile::encodeName(dir.path()));
     ASSERT_NO_FATAL_FAILURE(
-        MakeRawNames(dir.path(), QStringLiteral("ﾄｳ"), QStringLiteral("ﾃｽ.bmp"), QStringLiteral("ﾃｽ.txt")));
+        makeRawNames(dir.path(), QStringLiteral("ﾄｳ"), QStringLiteral("ﾃｽ.bmp"), QStringLiteral("ﾃｽ.txt")));
     const QString storyFolder = dir.path() + u'/';
 
     const struct {
@@ -140,9 +140,9 @@ TEST(Paths, NamesInCodePage932BytesThatAreUtf8TooAreFoundByBothReadings)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         const QString argument = QString::fromUtf8(c.written).toUpper();
-        EXPECT_EQ(ReadWholeFile(ResolveStoryReference(argument, storyFolder), 100).bytes, c.contents);
+        EXPECT_EQ(readWholeFile(resolveStoryReference(argument, storyFolder), 100).bytes, c.contents);
     }
-    EXPECT_EQ(ResolveStoryReference(QStringLiteral("ﾃｽ.BMP"), storyFolder), "");
+    EXPECT_EQ(resolveStoryReference(QStringLiteral("ﾃｽ.BMP"), storyFolder), "");
 }
 
 // Story arguments are upper-cased, and a capital may be several letters:
@@ -159,8 +159,8 @@ TEST_P(PathsCaseFolding, FindsTheFileByItsUpperCasedName)
 {
     QTemporaryDir dir;
     const QString onDisk = dir.filePath(QString::fromUtf8(GetParam().onDisk));
-    Touch(onDisk);
-    EXPECT_EQ(ResolveStoryReference(QString::fromUtf8(GetParam().written).toUpper(), dir.path() + u'/'), onDisk);
+    touch(onDisk);
+    EXPECT_EQ(resolveStoryReference(QString::fromUtf8(GetParam().written).toUpper(), dir.path() + u'/'), onDisk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PathsCaseFolding,
@@ -185,7 +185,7 @@ TEST(Paths, EveryNameComparesAlikeWithItsCapitals)
         if (QChar::isSurrogate(code) || QChar::category(code) == QChar::Other_NotAssigned)
             continue;
         const QString name = u'a' + QString::fromUcs4(&code, 1) + QStringLiteral(".bmp");
-        if (FoldCase(name) != FoldCase(name.toUpper()))
+        if (foldCase(name) != foldCase(name.toUpper()))
             differing << QStringLiteral("U+%1").arg(quint32(code), 4, 16, QLatin1Char('0'));
     }
     EXPECT_EQ(differing.join(u' ').toStdString(), "");
@@ -195,13 +195,13 @@ TEST(Paths, OnlyARegularFileIsAFile)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("pipe.bmp"));
-    ASSERT_TRUE(MakeFifoAt(fifo));
+    ASSERT_TRUE(makeFifoAt(fifo));
     ASSERT_TRUE(QFile::link(fifo, dir.filePath(QStringLiteral("to-pipe.bmp"))));
-    EXPECT_EQ(ResolveExistingFile(fifo), "");
-    EXPECT_EQ(ResolveExistingFile(dir.filePath(QStringLiteral("TO-PIPE.BMP"))), "");
-    EXPECT_EQ(ResolveStoryReference(QStringLiteral("PIPE.BMP"), dir.path() + u'/'), "");
-    EXPECT_EQ(ResolveExistingFile(QStringLiteral("/dev/zero")), "");
-    EXPECT_EQ(ResolveExistingPath(fifo), fifo);
+    EXPECT_EQ(resolveExistingFile(fifo), "");
+    EXPECT_EQ(resolveExistingFile(dir.filePath(QStringLiteral("TO-PIPE.BMP"))), "");
+    EXPECT_EQ(resolveStoryReference(QStringLiteral("PIPE.BMP"), dir.path() + u'/'), "");
+    EXPECT_EQ(resolveExistingFile(QStringLiteral("/dev/zero")), "");
+    EXPECT_EQ(resolveExistingPath(fifo), fifo);
 }
 
 // Of names that differ only in letter case the first in name order is the
@@ -211,11 +211,11 @@ TEST(Paths, OfSeveralCaseVariantsTheFirstByNameIsFound)
     QTemporaryDir dir;
     const QStringList variants { "ab.bmp", "aB.bmp", "Ab.bmp", "AB.bmp", "ab.Bmp", "ab.bMp", "ab.bmP", "Ab.BMP" };
     for (const QString& variant : variants)
-        Touch(dir.filePath(variant));
+        touch(dir.filePath(variant));
     QStringList sorted = variants;
     sorted.sort();
-    EXPECT_EQ(ResolveExistingFile(dir.filePath("AB.BmP")), dir.filePath(sorted.front()));
-    EXPECT_EQ(EntriesMatchingIgnoringCase(dir.path() + u'/', "AB.BmP"), sorted);
+    EXPECT_EQ(resolveExistingFile(dir.filePath("AB.BmP")), dir.filePath(sorted.front()));
+    EXPECT_EQ(entriesMatchingIgnoringCase(dir.path() + u'/', "AB.BmP"), sorted);
 }
 
 } // namespace tolve

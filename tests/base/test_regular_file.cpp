@@ -14,7 +14,7 @@ namespace tolve {
 
 namespace {
 
-QString MakeFifo(const QTemporaryDir& dir)
+QString makeFifo(const QTemporaryDir& dir)
 {
     const QString path = dir.filePath(QStringLiteral("pipe"));
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
@@ -27,10 +27,10 @@ QString MakeFifo(const QTemporaryDir& dir)
 TEST(RegularFile, OnlyARegularFileIsRead)
 {
     QTemporaryDir dir;
-    const QString fifo = MakeFifo(dir);
+    const QString fifo = makeFifo(dir);
     ASSERT_FALSE(fifo.isEmpty());
     QFile::link(fifo, dir.filePath(QStringLiteral("to-pipe")));
-    WriteBytes(dir.filePath(QStringLiteral("plain")), "abc");
+    writeBytes(dir.filePath(QStringLiteral("plain")), "abc");
 
     const struct {
         QString path;
@@ -46,8 +46,8 @@ TEST(RegularFile, OnlyARegularFileIsRead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(ReadWholeFile(c.path, 1 << 20).status, c.status);
-        const int descriptor = OpenRegularFile(c.path);
+        EXPECT_EQ(readWholeFile(c.path, 1 << 20).status, c.status);
+        const int descriptor = openRegularFile(c.path);
         EXPECT_EQ(descriptor >= 0, c.status == WholeFile::Status::Read);
         if (descriptor >= 0)
             ::close(descriptor);
@@ -58,14 +58,14 @@ TEST(RegularFile, ReadsWhatTheFileHoldsUpToTheLimit)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file"));
-    WriteBytes(path, QByteArray(1000, 'x'));
-    const WholeFile read = ReadWholeFile(path, 1000);
+    writeBytes(path, QByteArray(1000, 'x'));
+    const WholeFile read = readWholeFile(path, 1000);
     EXPECT_EQ(read.status, WholeFile::Status::Read);
     EXPECT_EQ(read.bytes, QByteArray(1000, 'x'));
-    EXPECT_EQ(ReadWholeFile(path, 999).status, WholeFile::Status::TooLarge);
+    EXPECT_EQ(readWholeFile(path, 999).status, WholeFile::Status::TooLarge);
 
-    WriteBytes(path, QByteArray());
-    EXPECT_EQ(ReadWholeFile(path, 10).status, WholeFile::Status::Read);
+    writeBytes(path, QByteArray());
+    EXPECT_EQ(readWholeFile(path, 10).status, WholeFile::Status::Read);
 }
 
 TEST(RegularFile, AFileThatCannotBeOpenedIsUnreadable)
@@ -74,18 +74,18 @@ TEST(RegularFile, AFileThatCannotBeOpenedIsUnreadable)
         GTEST_SKIP() << "root reads every file";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("locked"));
-    WriteBytes(path, "abc");
+    writeBytes(path, "abc");
     QFile::setPermissions(path, QFileDevice::WriteOwner);
-    EXPECT_EQ(ReadWholeFile(path, 10).status, WholeFile::Status::Unreadable);
+    EXPECT_EQ(readWholeFile(path, 10).status, WholeFile::Status::Unreadable);
 }
 
 TEST(RegularFile, ASettingsFifoReadsAsDefaults)
 {
     QTemporaryDir dir;
-    const QString fifo = MakeFifo(dir);
+    const QString fifo = makeFifo(dir);
     ASSERT_FALSE(fifo.isEmpty());
     const ProfileFile profile(fifo);
-    EXPECT_EQ(profile.ReadInt(QStringLiteral("TOLVE"), QStringLiteral("FRAMEX"), 640), 640);
+    EXPECT_EQ(profile.readInt(QStringLiteral("TOLVE"), QStringLiteral("FRAMEX"), 640), 640);
 }
 
 } // namespace tolve

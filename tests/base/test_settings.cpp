@@ -17,7 +17,7 @@ namespace tolve {
 
 namespace {
 
-Settings Loaded(const QString& iniPath, const Screen& screen = SizedScreen(1024, 768, 96))
+Settings loaded(const QString& iniPath, const Screen& screen = SizedScreen(1024, 768, 96))
 {
     return loadSettings(iniPath, screen, "tolve");
 }
@@ -27,7 +27,7 @@ Settings Loaded(const QString& iniPath, const Screen& screen = SizedScreen(1024,
 TEST(Settings, DefaultsWithoutAFile)
 {
     QTemporaryDir dir;
-    const Settings state = Loaded(dir.filePath("tolve.ini"));
+    const Settings state = loaded(dir.filePath("tolve.ini"));
     EXPECT_EQ(state.frame.width(), 640);
     EXPECT_EQ(state.frame.height(), 480);
     EXPECT_FALSE(state.centred);
@@ -37,7 +37,7 @@ TEST(Settings, DefaultsWithoutAFile)
     EXPECT_EQ(state.fontSize, 16);
     EXPECT_EQ(state.startFile, u"tolve.tlv");
 
-    const Settings small = Loaded(dir.filePath("tolve.ini"), SizedScreen(320, 200, 96));
+    const Settings small = loaded(dir.filePath("tolve.ini"), SizedScreen(320, 200, 96));
     EXPECT_EQ(small.frame.width(), 320);
     EXPECT_EQ(small.frame.height(), 200);
 }
@@ -47,11 +47,11 @@ TEST(Settings, ValuesAsWrittenByHand)
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
     const QByteArray longName(300, 'n');
-    WriteBytes(ini,
+    writeBytes(ini,
         "[other]\r\nFRAMEX=1\r\n[tolve]\r\nframex = 800\r\nFRAMEY=-12abc\r\nCENTER=7\r\nFONTSIZE=12.5pt\r\n"
         "FONTNAME="
-            + EncodeText(u"ＭＳ 明朝", TextEncoding::Cp932) + "\r\nTOLVEFILE=" + longName + "\r\nPAGESOUND=x\r\n");
-    const Settings state = Loaded(ini);
+            + encodeText(u"ＭＳ 明朝", TextEncoding::Cp932) + "\r\nTOLVEFILE=" + longName + "\r\nPAGESOUND=x\r\n");
+    const Settings state = loaded(ini);
     EXPECT_EQ(state.frame.width(), 800);
     EXPECT_EQ(state.frame.height(), -12);
     EXPECT_TRUE(state.centred);
@@ -60,8 +60,8 @@ TEST(Settings, ValuesAsWrittenByHand)
     EXPECT_EQ(state.fontName, u"ＭＳ 明朝");
     EXPECT_EQ(state.startFile, QString(254, 'n'));
 
-    WriteBytes(ini, "[TOLVE]\r\nFONTSIZE=abc\r\nFRAMEX=99999999\r\n");
-    const Settings odd = Loaded(ini);
+    writeBytes(ini, "[TOLVE]\r\nFONTSIZE=abc\r\nFRAMEX=99999999\r\n");
+    const Settings odd = loaded(ini);
     EXPECT_EQ(odd.fontSize, 0);
     EXPECT_EQ(odd.frame.width(), INT16_MAX);
 }
@@ -72,8 +72,8 @@ TEST(Settings, LongJapaneseValuesAreCutAtACharacterBoundary)
     const QString ini = dir.filePath("tolve.ini");
     // 127 two-byte characters and one more byte: 255 bytes in all.
     const QString name = QString(127, u'物') + QStringLiteral("a");
-    WriteBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + EncodeText(QStringLiteral("x") + name, TextEncoding::Cp932) + "\r\n");
-    const QString read = Loaded(ini).startFile;
+    writeBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + encodeText(QStringLiteral("x") + name, TextEncoding::Cp932) + "\r\n");
+    const QString read = loaded(ini).startFile;
     EXPECT_EQ(read, QStringLiteral("x") + QString(126, u'物'));
 }
 
@@ -81,43 +81,43 @@ TEST(Settings, SaveCreatesTheSectionInOrderAndLaterSavesKeepEverythingElse)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
-    Settings state = Loaded(ini);
+    Settings state = loaded(ini);
     ASSERT_TRUE(saveSettings(state, ini));
-    EXPECT_EQ(ReadBytes(ini),
+    EXPECT_EQ(readBytes(ini),
         QByteArray("[TOLVE]\r\nFRAMEX=640\r\nFRAMEY=480\r\nCENTER=0\r\nCOLOR256=0\r\nPAGESOUND=0\r\nFONTNAME=")
-            + EncodeText(u"標準ゴシック", TextEncoding::Cp932) + "\r\nFONTSIZE=16\r\nTOLVEFILE=tolve.tlv\r\n");
+            + encodeText(u"標準ゴシック", TextEncoding::Cp932) + "\r\nFONTSIZE=16\r\nTOLVEFILE=tolve.tlv\r\n");
 
-    WriteBytes(ini, "; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nframex=1\r\nEXTRA=1\r\n\r\n[Last]\r\nz=1");
+    writeBytes(ini, "; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nframex=1\r\nEXTRA=1\r\n\r\n[Last]\r\nz=1");
     state.frame.setWidth(800);
     state.fontSize = 12.5f;
     ASSERT_TRUE(saveSettings(state, ini));
-    const QByteArray saved = ReadBytes(ini);
+    const QByteArray saved = readBytes(ini);
     EXPECT_TRUE(saved.startsWith("; mine\r\n[Other]\r\nkeep=\x82\xa0\r\n[tolve]\r\nFRAMEX=800\r\nEXTRA=1\r\nFRAMEY=480\r\n"))
         << saved.toStdString();
     EXPECT_TRUE(saved.contains("FONTSIZE=12.5\r\nTOLVEFILE=tolve.tlv\r\n\r\n[Last]\r\nz=1"));
-    EXPECT_EQ(Loaded(ini).frame.width(), 800);
+    EXPECT_EQ(loaded(ini).frame.width(), 800);
 }
 
 TEST(Settings, TextsCp932CannotHoldTurnTheFileIntoUtf8)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
-    Settings state = Loaded(ini);
+    Settings state = loaded(ini);
     state.startFile = u"/home/é/物語.tlv"_qs;
     ASSERT_TRUE(saveSettings(state, ini));
-    EXPECT_EQ(DetectEncoding(ReadBytes(ini)), TextEncoding::Utf8);
-    EXPECT_EQ(Loaded(ini).startFile, state.startFile);
-    EXPECT_EQ(Loaded(ini).fontName, u"標準ゴシック");
+    EXPECT_EQ(detectEncoding(readBytes(ini)), TextEncoding::Utf8);
+    EXPECT_EQ(loaded(ini).startFile, state.startFile);
+    EXPECT_EQ(loaded(ini).fontName, u"標準ゴシック");
 }
 
 TEST(Settings, AFailedSaveSaysSoAndLeavesTheFileWhole)
 {
     QTemporaryDir dir;
-    WriteBytes(dir.filePath("file"), "x");
+    writeBytes(dir.filePath("file"), "x");
     const QString ini = dir.filePath("file/tolve.ini");
-    Settings state = Loaded(ini);
+    Settings state = loaded(ini);
     EXPECT_FALSE(saveSettings(state, ini));
-    EXPECT_EQ(ReadBytes(dir.filePath("file")), "x");
+    EXPECT_EQ(readBytes(dir.filePath("file")), "x");
 }
 
 // The fuzz targets parse and format settings in memory; that must be what
@@ -129,22 +129,22 @@ TEST(Settings, BytesInMemoryReadAndSaveAsTheFileDoes)
     const QString section = QString::fromUtf16(SettingsSection);
     for (const QByteArray& content : { QByteArray("[TOLVE]\rFONTNAME= \x82\xa0 \n\n[Other]\r\nx=1"),
              QByteArray("\xEF\xBB\xBF[tolve]\nFONTNAME=\"\xC3\xA9\"\n"), QByteArray() }) {
-        WriteBytes(ini, content);
+        writeBytes(ini, content);
         ProfileFile fromFile(ini);
-        ProfileFile fromBytes = ProfileFile::FromBytes(content);
-        EXPECT_EQ(fromBytes.ReadString(section, "FONTNAME", "-"), fromFile.ReadString(section, "FONTNAME", "-"));
+        ProfileFile fromBytes = ProfileFile::fromBytes(content);
+        EXPECT_EQ(fromBytes.readString(section, "FONTNAME", "-"), fromFile.readString(section, "FONTNAME", "-"));
         for (ProfileFile* profile : { &fromFile, &fromBytes })
-            profile->WriteString(section, "TOLVEFILE", QString::fromUtf16(u"ﾃｩ.tlv"));
-        ASSERT_TRUE(fromFile.Save());
-        EXPECT_EQ(fromBytes.SavedBytes(), ReadBytes(ini)) << content.toHex().constData();
-        EXPECT_FALSE(fromBytes.Save());
+            profile->writeString(section, "TOLVEFILE", QString::fromUtf16(u"ﾃｩ.tlv"));
+        ASSERT_TRUE(fromFile.save());
+        EXPECT_EQ(fromBytes.savedBytes(), readBytes(ini)) << content.toHex().constData();
+        EXPECT_FALSE(fromBytes.save());
     }
 }
 
 namespace {
 
 // The section as a save writes it, with the text values' bytes given.
-QByteArray SavedSection(const QByteArray& fontName, const QByteArray& startFile)
+QByteArray savedSection(const QByteArray& fontName, const QByteArray& startFile)
 {
     return "[TOLVE]\r\nFRAMEX=640\r\nFRAMEY=480\r\nCENTER=0\r\nCOLOR256=0\r\nPAGESOUND=0\r\nFONTNAME=" + fontName
         + "\r\nFONTSIZE=16\r\nTOLVEFILE=" + startFile + "\r\n";
@@ -159,14 +159,14 @@ struct KeptBytesFile final {
 };
 
 const KeptBytesFile KeptBytesFiles[] = {
-    { "Cp932", "[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", "caf\xEA.tlv"), KeptBytes({ 0x81 }),
-        u"caf"_qs + KeptBytes({ 0xEA }) + u".tlv"_qs },
-    { "Cp932WithJapanese", SavedSection("\x95\xa8\x80", "\xFF\x82\xA0"), u"物"_qs + KeptBytes({ 0x80 }),
-        KeptBytes({ 0xFF }) + u"あ"_qs },
+    { "Cp932", "[Other]\r\nx=caf\xEA\r\n" + savedSection("\x81", "caf\xEA.tlv"), keptBytes({ 0x81 }),
+        u"caf"_qs + keptBytes({ 0xEA }) + u".tlv"_qs },
+    { "Cp932WithJapanese", savedSection("\x95\xa8\x80", "\xFF\x82\xA0"), u"物"_qs + keptBytes({ 0x80 }),
+        keptBytes({ 0xFF }) + u"あ"_qs },
     // Not valid UTF-8 as a whole, so code page 932: "ﾃｩ" and a kept byte.
-    { "Utf8WithoutMark", SavedSection("x", "/home/\xC3\xA9\x81.tlv"), u"x"_qs, u"/home/ﾃｩ"_qs + KeptBytes({ 0x81 }) + u".tlv"_qs },
-    { "Utf8WithMark", "\xEF\xBB\xBF[Other]\r\nx=\xC3\xA9\x81\r\n" + SavedSection("\xE6\x81\x8B\x81", "\xC3\xA9\xFF.tlv"),
-        u"恋"_qs + KeptBytes({ 0x81 }), u"é"_qs + KeptBytes({ 0xFF }) + u".tlv"_qs },
+    { "Utf8WithoutMark", savedSection("x", "/home/\xC3\xA9\x81.tlv"), u"x"_qs, u"/home/ﾃｩ"_qs + keptBytes({ 0x81 }) + u".tlv"_qs },
+    { "Utf8WithMark", "\xEF\xBB\xBF[Other]\r\nx=\xC3\xA9\x81\r\n" + savedSection("\xE6\x81\x8B\x81", "\xC3\xA9\xFF.tlv"),
+        u"恋"_qs + keptBytes({ 0x81 }), u"é"_qs + keptBytes({ 0xFF }) + u".tlv"_qs },
 };
 
 // Printed by name, so that CTest's names stay the same from build to build.
@@ -183,12 +183,12 @@ TEST_P(SettingsKeptBytes, ReadAndSavedBackByteForByte)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
-    ASSERT_TRUE(WriteBytes(ini, GetParam().content));
-    const Settings state = Loaded(ini);
+    ASSERT_TRUE(writeBytes(ini, GetParam().content));
+    const Settings state = loaded(ini);
     EXPECT_EQ(state.fontName, GetParam().fontName);
     EXPECT_EQ(state.startFile, GetParam().startFile);
     ASSERT_TRUE(saveSettings(state, ini));
-    EXPECT_EQ(ReadBytes(ini), GetParam().content);
+    EXPECT_EQ(readBytes(ini), GetParam().content);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsKeptBytes, testing::ValuesIn(KeptBytesFiles),
@@ -201,14 +201,14 @@ TEST(Settings, KeptBytesSurviveATypedTextThatNeedsUtf8)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
-    ASSERT_TRUE(WriteBytes(ini, "[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", "a.tlv")));
-    Settings state = Loaded(ini);
+    ASSERT_TRUE(writeBytes(ini, "[Other]\r\nx=caf\xEA\r\n" + savedSection("\x81", "a.tlv")));
+    Settings state = loaded(ini);
     state.startFile = u"/home/é/物語.tlv"_qs;
     ASSERT_TRUE(saveSettings(state, ini));
-    EXPECT_EQ(ReadBytes(ini),
-        "\xEF\xBB\xBF[Other]\r\nx=caf\xEA\r\n" + SavedSection("\x81", u"/home/é/物語.tlv"_qs.toUtf8()));
-    const Settings again = Loaded(ini);
-    EXPECT_EQ(again.fontName, KeptBytes({ 0x81 }));
+    EXPECT_EQ(readBytes(ini),
+        "\xEF\xBB\xBF[Other]\r\nx=caf\xEA\r\n" + savedSection("\x81", u"/home/é/物語.tlv"_qs.toUtf8()));
+    const Settings again = loaded(ini);
+    EXPECT_EQ(again.fontName, keptBytes({ 0x81 }));
     EXPECT_EQ(again.startFile, state.startFile);
 }
 
@@ -220,10 +220,10 @@ TEST(Settings, AStartFileWithKeptBytesNamesTheFileWithThoseBytes)
     const QByteArray folder = QFile::encodeName(dir.path());
     const RawNamesRemover remover(folder);
     for (const char* name : { "/caf\xE9.tlv", "/caf\xEA.tlv" })
-        ASSERT_TRUE(WriteRawFile(folder + name, {}));
+        ASSERT_TRUE(writeRawFile(folder + name, {}));
     const QString ini = dir.filePath("tolve.ini");
-    ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + folder + "/caf\xEA.tlv\r\n"));
-    EXPECT_EQ(NativePath(ResolveExistingFile(Loaded(ini).startFile)), folder + "/caf\xEA.tlv");
+    ASSERT_TRUE(writeBytes(ini, "[TOLVE]\r\nTOLVEFILE=" + folder + "/caf\xEA.tlv\r\n"));
+    EXPECT_EQ(nativePath(resolveExistingFile(loaded(ini).startFile)), folder + "/caf\xEA.tlv");
 }
 
 // Other sections keep their bytes, a last line without a line end included.
@@ -231,11 +231,11 @@ TEST(Settings, ASaveChangesOnlyItsOwnLines)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("tolve.ini");
-    const QByteArray defaultFont = EncodeText(u"標準ゴシック", TextEncoding::Cp932);
+    const QByteArray defaultFont = encodeText(u"標準ゴシック", TextEncoding::Cp932);
     for (const QByteArray& others : { QByteArray("[Last]\r\nz=1"), QByteArray("[Last]\nz=1\n\n"), QByteArray("[Last]") }) {
-        ASSERT_TRUE(WriteBytes(ini, "[TOLVE]\r\nFRAMEX=640\r\n" + others));
-        ASSERT_TRUE(saveSettings(Loaded(ini), ini));
-        EXPECT_EQ(ReadBytes(ini), SavedSection(defaultFont, "tolve.tlv") + others);
+        ASSERT_TRUE(writeBytes(ini, "[TOLVE]\r\nFRAMEX=640\r\n" + others));
+        ASSERT_TRUE(saveSettings(loaded(ini), ini));
+        EXPECT_EQ(readBytes(ini), savedSection(defaultFont, "tolve.tlv") + others);
     }
 }
 

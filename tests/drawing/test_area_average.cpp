@@ -27,7 +27,7 @@ TEST_P(AreaAverageOf, WeighsEachPixelByTheAreaItCovers)
     image.setPixel(2, 0, qRgb(0, 0, 60));
     image.setPixel(2, 1, qRgb(0, 0, 60));
     const QImage given = image.convertToFormat(GetParam().format);
-    const QImage shrunk = AreaAverage(given, QSize(2, 1));
+    const QImage shrunk = areaAverage(given, QSize(2, 1));
     ASSERT_EQ(shrunk.size(), QSize(2, 1));
     EXPECT_EQ(shrunk.format(), QImage::Format_RGB32);
     // An outer column counts whole, the middle one half, each row alike.

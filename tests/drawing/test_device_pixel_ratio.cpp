@@ -15,7 +15,7 @@ const QString Sample = QStringLiteral("あいうABC漢字");
 
 // A small picture whose every pixel differs from its neighbours, so that any
 // blur or shift shows.
-LoadSurface Checkers()
+LoadSurface checkers()
 {
     QImage image(7, 5, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
@@ -29,9 +29,9 @@ LoadSurface Checkers()
 
 // A page with a box and pictures copied and stretched, but no text, whose
 // pixels therefore must not depend on the resolution they are drawn at.
-void DrawShapes(QtSurface& page)
+void drawShapes(QtSurface& page)
 {
-    const LoadSurface picture = Checkers();
+    const LoadSurface picture = checkers();
     page.setBackColor(0x204060);
     page.fillBox(10 * Twips, 5 * Twips, 40 * Twips, 30 * Twips, 0x00FF00);
     page.copyPicture(3, 2, 7, 5, picture, 0, 0);
@@ -46,7 +46,7 @@ struct Ratio final {
 
 class DevicePixelRatio : public testing::TestWithParam<Ratio> { };
 
-std::string RatioName(const testing::TestParamInfo<Ratio>& info)
+std::string ratioName(const testing::TestParamInfo<Ratio>& info)
 {
     return info.param.name;
 }
@@ -81,18 +81,18 @@ TEST_P(DevicePixelRatio, TheImageHoldsItsPixelsAndTheStoryMeasuresAsAtOne)
 INSTANTIATE_TEST_SUITE_P(QtSurface, DevicePixelRatio,
     testing::Values(Ratio { "Half", 0.5 }, Ratio { "One", 1 }, Ratio { "OneAndAQuarter", 1.25 },
         Ratio { "OneAndAHalf", 1.5 }, Ratio { "Two", 2 }, Ratio { "Three", 3 }),
-    RatioName);
+    ratioName);
 
 TEST(QtSurface, AtAWholeRatioBoxesAndPicturesAreTheirOneTimesPixelsEnlarged)
 {
     QtSurface one(Twips, Twips, 120, 60);
-    DrawShapes(one);
+    drawShapes(one);
     const QImage reference = one.image();
     for (const int ratio : { 2, 3 }) {
         QtSurface scaled(Twips, Twips, 120, 60);
         scaled.setDevicePixelRatio(ratio);
-        DrawShapes(scaled);
-        EXPECT_EQ(Plain(scaled.image()), Enlarged(reference, ratio)) << ratio;
+        drawShapes(scaled);
+        EXPECT_EQ(plain(scaled.image()), enlarged(reference, ratio)) << ratio;
     }
 }
 
@@ -128,12 +128,12 @@ TEST(QtSurface, TextAtTwoIsRasterisedAtDeviceResolutionInTheSamePlace)
         page->setPrintY(5 * Twips);
         page->printText(Sample, true);
     }
-    const QImage sharp = Plain(two.image());
-    const QImage doubled = Enlarged(one.image(), 2);
+    const QImage sharp = plain(two.image());
+    const QImage doubled = enlarged(one.image(), 2);
     ASSERT_EQ(sharp.size(), doubled.size());
     // A doubled 1x glyph is made of 2 x 2 squares of one colour; a glyph
     // drawn at 2x has edges inside them.
-    EXPECT_GT(SplitSquares(sharp), 100);
+    EXPECT_GT(splitSquares(sharp), 100);
     // Halved again, the sharp text covers about what the 1x text covers.
     const QImage halved = sharp.scaled(one.image().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     int inkOne = 0;
@@ -152,11 +152,11 @@ TEST(QtSurface, TextAtTwoIsRasterisedAtDeviceResolutionInTheSamePlace)
 TEST(QtSurface, ANewRatioResamplesWhatIsDrawnAndDrawsOnAtIt)
 {
     QtSurface one(Twips, Twips, 120, 60);
-    DrawShapes(one);
+    drawShapes(one);
     QtSurface page(Twips, Twips, 120, 60);
-    DrawShapes(page);
+    drawShapes(page);
     page.setDevicePixelRatio(2);
-    EXPECT_EQ(Plain(page.image()), Enlarged(one.image(), 2));
+    EXPECT_EQ(plain(page.image()), enlarged(one.image(), 2));
 
     // Drawing goes on at the new resolution, and the ratio outlives resizes.
     page.resize(130, 70);

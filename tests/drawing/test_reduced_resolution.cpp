@@ -60,7 +60,7 @@ TEST(PageAtMostSide, APageMadeSmallAgainGetsItsFullResolutionBack)
 }
 
 // A picture red on its left half and blue on its right.
-QString WriteHalves(const QTemporaryDir& dir, QSize size)
+QString writeHalves(const QTemporaryDir& dir, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 255));
@@ -73,21 +73,21 @@ QString WriteHalves(const QTemporaryDir& dir, QSize size)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     const QString path = dir.filePath(QStringLiteral("halves.bmp"));
-    WriteBytes(path, bytes);
+    writeBytes(path, bytes);
     return path;
 }
 
 TEST(LimitedDecoding, DecodesFewerPixelsAndCopiesInThePicturesOwn)
 {
     const QTemporaryDir dir;
-    const QString path = WriteHalves(dir, QSize(600, 300));
+    const QString path = writeHalves(dir, QSize(600, 300));
     LoadSurface picture(Twips, Twips);
     picture.limitDecoding(300);
-    ASSERT_TRUE(picture.Load(path));
+    ASSERT_TRUE(picture.load(path));
     EXPECT_EQ(picture.size(), QSize(600, 300));
     EXPECT_EQ(picture.image().size(), QSize(300, 150));
     EXPECT_EQ(picture.scale(), 0.5);
-    EXPECT_EQ(picture.WidthTwips(), 600 * Twips);
+    EXPECT_EQ(picture.widthTwips(), 600 * Twips);
 
     QtSurface page(Twips, Twips, 600, 300);
     page.setBackColor(0xFFFFFF);
@@ -105,10 +105,10 @@ TEST(LimitedDecoding, DecodesFewerPixelsAndCopiesInThePicturesOwn)
 TEST(LimitedDecoding, APictureWithinTheLimitIsDecodedWhole)
 {
     const QTemporaryDir dir;
-    const QString path = WriteHalves(dir, QSize(200, 100));
+    const QString path = writeHalves(dir, QSize(200, 100));
     LoadSurface picture(Twips, Twips);
     picture.limitDecoding(300);
-    ASSERT_TRUE(picture.Load(path));
+    ASSERT_TRUE(picture.load(path));
     EXPECT_EQ(picture.image().size(), QSize(200, 100));
     EXPECT_EQ(picture.scale(), 1);
 }

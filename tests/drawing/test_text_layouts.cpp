@@ -25,7 +25,7 @@ struct Printing final {
     double twipsPerPixel = 15;
 };
 
-QImage Printed(const Printing& printing, TextLayoutCache* layouts)
+QImage printed(const Printing& printing, TextLayoutCache* layouts)
 {
     const double twips = printing.twipsPerPixel;
     QtSurface page(twips, twips, Width, Height);
@@ -44,7 +44,7 @@ QImage Printed(const Printing& printing, TextLayoutCache* layouts)
 // A text drawn often enough to be kept, in fonts much like its own first,
 // then in its own, so that the layouts of one font cannot stand in for
 // another's.
-void DrawOften(const Printing& printing, TextLayoutCache& layouts)
+void drawOften(const Printing& printing, TextLayoutCache& layouts)
 {
     Printing other = printing;
     other.bold = !printing.bold;
@@ -52,13 +52,13 @@ void DrawOften(const Printing& printing, TextLayoutCache& layouts)
     larger.points = printing.points + 1;
     for (const Printing& kept : { other, larger, printing }) {
         for (int time = 0; time < 3; ++time)
-            Printed(kept, &layouts);
+            printed(kept, &layouts);
     }
 }
 
 class KeptLayouts : public testing::TestWithParam<Printing> { };
 
-std::string PrintingName(const testing::TestParamInfo<Printing>& info)
+std::string printingName(const testing::TestParamInfo<Printing>& info)
 {
     return info.param.name;
 }
@@ -68,12 +68,12 @@ std::string PrintingName(const testing::TestParamInfo<Printing>& info)
 TEST_P(KeptLayouts, DrawTheSamePixelsAsLayingTheTextOutAnew)
 {
     const Printing& printing = GetParam();
-    const QImage anew = Printed(printing, nullptr);
-    ASSERT_TRUE(HasInk(anew));
+    const QImage anew = printed(printing, nullptr);
+    ASSERT_TRUE(hasInk(anew));
 
     TextLayoutCache layouts;
-    DrawOften(printing, layouts);
-    EXPECT_EQ(Printed(printing, &layouts), anew);
+    drawOften(printing, layouts);
+    EXPECT_EQ(printed(printing, &layouts), anew);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, KeptLayouts,
@@ -88,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, KeptLayouts,
         Printing { "AtAnotherResolution", u"漢字 and ABC", u"IPAMincho", 10.5, false, 1.6, 2.3, 12 },
         Printing { "LargerThanAGlyphCacheHolds", u"大", u"IPAGothic", 60, true, 5.5, -10.2 },
         Printing { "FromSeveralFonts", u"A😀ß漢", u"DejaVu Serif", 13, false, 2.2, 4.4 }),
-    PrintingName);
+    printingName);
 
 } // namespace tolve

@@ -20,14 +20,14 @@ namespace {
 // A story of two pages in a folder of its own.
 class HeadlessStory : public testing::Test {
 protected:
-    QString StartOn(const QByteArray& story)
+    QString startOn(const QByteArray& story)
     {
         const QString path = m_dir.filePath(QStringLiteral("story.tlv"));
-        EXPECT_TRUE(WriteBytes(path, story));
+        EXPECT_TRUE(writeBytes(path, story));
         return path;
     }
 
-    static HeadlessSetup Page(int colorDepth, QIODevice* trace = nullptr)
+    static HeadlessSetup page(int colorDepth, QIODevice* trace = nullptr)
     {
         HeadlessSetup setup;
         setup.width = 320;
@@ -39,10 +39,10 @@ protected:
 
     // A picture beside the story, dated long ago as a story's files are, so
     // that a cache trusts it; each day another stamp.
-    QString WriteOldPicture(const QString& name, QRgb fill, int day)
+    QString writeOldPicture(const QString& name, QRgb fill, int day)
     {
         const QString path = m_dir.filePath(name);
-        EXPECT_TRUE(WriteBytes(path, Bitmap(10, 10, fill)));
+        EXPECT_TRUE(writeBytes(path, bitmap(10, 10, fill)));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));
         EXPECT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200 + day * 86400), QFileDevice::FileModificationTime));
@@ -60,30 +60,30 @@ TEST_F(HeadlessStory, TracesOnlyWhereAskedAndDrawsTheSamePageEitherWay)
 {
     QBuffer trace;
     trace.open(QIODevice::ReadWrite);
-    HeadlessViewer traced(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32, &trace));
-    HeadlessViewer plain(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
-    ASSERT_TRUE(traced.Turn());
-    ASSERT_TRUE(plain.Turn());
+    HeadlessViewer traced(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(32, &trace));
+    HeadlessViewer plain(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(32));
+    ASSERT_TRUE(traced.turn());
+    ASSERT_TRUE(plain.turn());
     EXPECT_TRUE(trace.data().contains("\"text\":\"first\""));
-    EXPECT_EQ(plain.Trace(), nullptr);
-    EXPECT_EQ(traced.Page().image(), plain.Page().image());
+    EXPECT_EQ(plain.trace(), nullptr);
+    EXPECT_EQ(traced.page().image(), plain.page().image());
     EXPECT_EQ(traced.session().pagePosition(), plain.session().pagePosition());
 }
 
 TEST_F(HeadlessStory, TurnsFromTheFirstPageBackToIt)
 {
-    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
+    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(32));
     EXPECT_EQ(viewer.session().pagePosition(), 1);
-    ASSERT_TRUE(viewer.Turn());
+    ASSERT_TRUE(viewer.turn());
     EXPECT_GT(viewer.session().pagePosition(), 1);
-    ASSERT_TRUE(viewer.Turn());
+    ASSERT_TRUE(viewer.turn());
     EXPECT_EQ(viewer.session().pagePosition(), 1);
 }
 
 TEST_F(HeadlessStory, AMissingStoryDrawsNothing)
 {
-    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), StartOn(m_story) + QStringLiteral(".gone"), Page(32));
-    EXPECT_FALSE(viewer.Turn());
+    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), startOn(m_story) + QStringLiteral(".gone"), page(32));
+    EXPECT_FALSE(viewer.turn());
     EXPECT_EQ(viewer.session().pagePosition(), 1);
 }
 
@@ -91,42 +91,42 @@ TEST_F(HeadlessStory, AMissingStoryDrawsNothing)
 // error is a line on standard error, once, and the turn still counts as one.
 TEST_F(HeadlessStory, AReadErrorIsToldOnStandardErrorOnce)
 {
-    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
+    HeadlessViewer viewer(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(32));
     FaultyReads disk;
-    disk.FailFrom(viewer.session().storyPath(), 0);
+    disk.failFrom(viewer.session().storyPath(), 0);
     testing::internal::CaptureStderr();
-    const bool first = viewer.Turn();
-    const bool second = viewer.Turn();
+    const bool first = viewer.turn();
+    const bool second = viewer.turn();
     const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_TRUE(first);
     EXPECT_TRUE(second);
-    EXPECT_EQ(told, QStringLiteral("ストーリーファイルを読み込めませんでした。 %1\n").arg(DisplayPath(viewer.session().storyPath())));
+    EXPECT_EQ(told, QStringLiteral("ストーリーファイルを読み込めませんでした。 %1\n").arg(displayPath(viewer.session().storyPath())));
     EXPECT_EQ(viewer.session().pagePosition(), 1);
     // A thumbnail is drawn only of a page read whole.
-    EXPECT_FALSE(viewer.LastTurnReadWhole());
-    disk.Heal();
-    viewer.Turn();
-    EXPECT_TRUE(viewer.LastTurnReadWhole());
+    EXPECT_FALSE(viewer.lastTurnReadWhole());
+    disk.heal();
+    viewer.turn();
+    EXPECT_TRUE(viewer.lastTurnReadWhole());
 }
 
 // A display of 256 colours or fewer shows the page through a palette.
 TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
 {
-    HeadlessViewer deep(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
-    HeadlessViewer shallow(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(8));
-    deep.Turn();
-    shallow.Turn();
-    EXPECT_EQ(deep.ShownPage(), deep.Page().image());
-    EXPECT_EQ(shallow.ShownPage().format(), QImage::Format_Indexed8);
-    EXPECT_EQ(shallow.ShownPage().size(), QSize(320, 240));
+    HeadlessViewer deep(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(32));
+    HeadlessViewer shallow(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(8));
+    deep.turn();
+    shallow.turn();
+    EXPECT_EQ(deep.shownPage(), deep.page().image());
+    EXPECT_EQ(shallow.shownPage().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(shallow.shownPage().size(), QSize(320, 240));
 }
 
 // What a run keeps of folders and encodings is its own and ends with it:
 // two runs at once never share it.
 TEST_F(HeadlessStory, WhatARunKeepsIsItsOwn)
 {
-    HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
-    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), Page(32));
+    HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(32));
+    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(32));
     const FileCaches* firstCaches = first.session().files();
     EXPECT_NE(firstCaches, nullptr);
     EXPECT_NE(second.session().files(), nullptr);
@@ -137,10 +137,10 @@ TEST_F(HeadlessStory, WhatARunKeepsIsItsOwn)
 TEST_F(HeadlessStory, FileCachesGivenServeEveryRun)
 {
     FileCaches kept;
-    HeadlessSetup setup = Page(32);
+    HeadlessSetup setup = page(32);
     setup.caches.sharedFiles = &kept;
-    HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), setup);
-    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn(m_story), setup);
+    HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), startOn(m_story), setup);
+    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), startOn(m_story), setup);
     EXPECT_EQ(first.session().files(), &kept);
     EXPECT_EQ(second.session().files(), &kept);
 }
@@ -150,25 +150,25 @@ TEST_F(HeadlessStory, FileCachesGivenServeEveryRun)
 TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
 {
     PictureCache kept;
-    HeadlessSetup setup = Page(32);
+    HeadlessSetup setup = page(32);
     setup.caches.sharedPictures = &kept;
-    WriteOldPicture(QStringLiteral("p.bmp"), qRgb(0, 0, 255), 1);
+    writeOldPicture(QStringLiteral("p.bmp"), qRgb(0, 0, 255), 1);
     {
-        HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
+        HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), startOn("pic=p.bmp\r\n"), setup);
         EXPECT_EQ(first.session().pictures(), &kept);
-        first.Turn();
-        EXPECT_EQ(first.Page().image().pixel(5, 5), qRgb(0, 0, 255));
+        first.turn();
+        EXPECT_EQ(first.page().image().pixel(5, 5), qRgb(0, 0, 255));
     }
-    EXPECT_EQ(kept.Count(), 1);
+    EXPECT_EQ(kept.count(), 1);
 
-    WriteOldPicture(QStringLiteral("p.bmp"), qRgb(255, 0, 0), 2);
-    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
-    second.Turn();
-    EXPECT_EQ(second.Page().image().pixel(5, 5), qRgb(255, 0, 0));
-    EXPECT_EQ(kept.Count(), 1);
+    writeOldPicture(QStringLiteral("p.bmp"), qRgb(255, 0, 0), 2);
+    HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), startOn("pic=p.bmp\r\n"), setup);
+    second.turn();
+    EXPECT_EQ(second.page().image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(kept.count(), 1);
 
     setup.caches.keepPictures = false;
-    HeadlessViewer uncached(m_screen, settingsWithoutFile(320, 240), StartOn("pic=p.bmp\r\n"), setup);
+    HeadlessViewer uncached(m_screen, settingsWithoutFile(320, 240), startOn("pic=p.bmp\r\n"), setup);
     EXPECT_EQ(uncached.session().pictures(), nullptr);
 }
 
@@ -187,11 +187,11 @@ TEST_P(HalfPixelFrames, RoundToTheEvenPixel)
 {
     QTemporaryDir dir;
     const QString story = dir.filePath(QStringLiteral("story.tlv"));
-    ASSERT_TRUE(WriteBytes(story, QByteArray(GetParam().frame) + "\r\nx\r\n"));
+    ASSERT_TRUE(writeBytes(story, QByteArray(GetParam().frame) + "\r\nx\r\n"));
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(320, 240), story, HeadlessSetup {});
-    viewer.Turn();
-    EXPECT_EQ(viewer.Page().image().size(), GetParam().pixels);
-    EXPECT_EQ(viewer.Window().WidthTwips(), GetParam().pixels.width() * 15);
+    viewer.turn();
+    EXPECT_EQ(viewer.page().image().size(), GetParam().pixels);
+    EXPECT_EQ(viewer.window().widthTwips(), GetParam().pixels.width() * 15);
 }
 
 const HalfPixelFrame HalfPixelFrameCases[] = {

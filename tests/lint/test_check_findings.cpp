@@ -17,32 +17,32 @@ class StoryCheckTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder.WritePicture(QStringLiteral("p.bmp"));
-        m_folder.WritePicture(QStringLiteral("Amb.bmp"));
-        m_folder.WritePicture(QStringLiteral("AMB.bmp"));
-        m_folder.WritePicture(QStringLiteral("onlyhere/p.bmp"));
-        m_folder.Write(QStringLiteral("notes.txt"), "not a picture\r\n");
-        m_folder.Write(QStringLiteral("readme.txt"), "a document\r\n");
+        m_folder.writePicture(QStringLiteral("p.bmp"));
+        m_folder.writePicture(QStringLiteral("Amb.bmp"));
+        m_folder.writePicture(QStringLiteral("AMB.bmp"));
+        m_folder.writePicture(QStringLiteral("onlyhere/p.bmp"));
+        m_folder.write(QStringLiteral("notes.txt"), "not a picture\r\n");
+        m_folder.write(QStringLiteral("readme.txt"), "a document\r\n");
         // Names as a Windows archive leaves them: code page 932 bytes.
-        const QByteArray picture = ReadBytes(m_folder.Path(QStringLiteral("p.bmp")));
-        ASSERT_TRUE(WriteRawFile(RawPath(m_folder.Path(QString()), QStringLiteral("絵.bmp")), picture));
-        ASSERT_TRUE(WriteRawFile(RawPath(m_folder.Path(QString()), QStringLiteral("ｶﾞｲﾄﾞ.txt")), "a guide\r\n"));
+        const QByteArray picture = readBytes(m_folder.path(QStringLiteral("p.bmp")));
+        ASSERT_TRUE(writeRawFile(rawPath(m_folder.path(QString()), QStringLiteral("絵.bmp")), picture));
+        ASSERT_TRUE(writeRawFile(rawPath(m_folder.path(QString()), QStringLiteral("ｶﾞｲﾄﾞ.txt")), "a guide\r\n"));
     }
 
-    std::vector<Finding> Check(const QByteArray& story, StorySummary* summary = nullptr)
+    std::vector<Finding> check(const QByteArray& story, StorySummary* summary = nullptr)
     {
         // A fresh name each time: the encoding decision is cached by path.
-        const QString path = m_folder.Write(QStringLiteral("story-%1.tlv").arg(++m_stories), story);
+        const QString path = m_folder.write(QStringLiteral("story-%1.tlv").arg(++m_stories), story);
         std::vector<Finding> findings;
         const std::optional<StorySummary> result
-            = CheckStory(path, [&findings](const Finding& finding) { findings.push_back(finding); });
+            = checkStory(path, [&findings](const Finding& finding) { findings.push_back(finding); });
         EXPECT_TRUE(result.has_value());
         if (summary && result)
             *summary = *result;
         return findings;
     }
 
-    static std::string Describe(const std::vector<Finding>& findings)
+    static std::string describe(const std::vector<Finding>& findings)
     {
         std::string text;
         for (const Finding& finding : findings)
@@ -52,7 +52,7 @@ protected:
     }
 
     CheckTestFolder m_folder;
-    RawNamesRemover m_remover { QFile::encodeName(m_folder.Path(QString())) };
+    RawNamesRemover m_remover { QFile::encodeName(m_folder.path(QString())) };
     int m_stories = 0;
 };
 
@@ -118,8 +118,8 @@ TEST_F(StoryCheckTest, EachKindOfFindingIsReportedOnItsLine)
 {
     for (const FindingCase& testCase : FindingCases) {
         SCOPED_TRACE(testCase.story);
-        const std::vector<Finding> findings = Check(testCase.story);
-        ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+        const std::vector<Finding> findings = check(testCase.story);
+        ASSERT_EQ(findings.size(), 1u) << describe(findings);
         EXPECT_EQ(findings[0].code.toStdString(), testCase.code);
         EXPECT_EQ(findings[0].line, testCase.line);
         EXPECT_EQ(findings[0].level, testCase.level);
@@ -129,7 +129,7 @@ TEST_F(StoryCheckTest, EachKindOfFindingIsReportedOnItsLine)
 
 TEST_F(StoryCheckTest, WhatTheViewerShowsAsMeantIsClean)
 {
-    const QString absolutePicture = m_folder.Path(QStringLiteral("p.bmp"));
+    const QString absolutePicture = m_folder.path(QStringLiteral("p.bmp"));
     const QByteArray story = QByteArray("frame=640,480,1\r\n"
                                         "hicolor=1\r\n"
                                         "deffont=\xEF\xBC\xAD\xEF\xBC\xB3 gothic,16\r\n"
@@ -163,34 +163,34 @@ TEST_F(StoryCheckTest, WhatTheViewerShowsAsMeantIsClean)
                                         "//\r\n"
                                         "pic=")
         + absolutePicture.toUtf8() + "\r\nend\r\n";
-    const std::vector<Finding> findings = Check(story);
-    EXPECT_TRUE(findings.empty()) << Describe(findings);
+    const std::vector<Finding> findings = check(story);
+    EXPECT_TRUE(findings.empty()) << describe(findings);
 }
 
 TEST_F(StoryCheckTest, LinesAfterTheEndMarkAreNotChecked)
 {
-    const std::vector<Finding> findings = Check("shown\n///\nPIC=nothing.bmp\npic=\n//\n");
-    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    const std::vector<Finding> findings = check("shown\n///\nPIC=nothing.bmp\npic=\n//\n");
+    ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_EQ(findings[0].code, u"after-end-mark");
     EXPECT_TRUE(findings[0].message.contains(u"3 line(s)"));
 }
 
 TEST_F(StoryCheckTest, OneLineCanHaveSeveralFindings)
 {
-    const std::vector<Finding> findings = Check("pic=none.bmp,X,0,0;");
+    const std::vector<Finding> findings = check("pic=none.bmp,X,0,0;");
     std::vector<std::string> codes;
     for (const Finding& finding : findings)
         codes.push_back(finding.code.toStdString());
     EXPECT_EQ(codes,
         (std::vector<std::string> { "command-ends-with-semicolon", "file-not-found", "reads-as-zero",
             "scale-not-positive" }))
-        << Describe(findings);
+        << describe(findings);
 }
 
 TEST_F(StoryCheckTest, ProseAfterAKeywordIsToldToUseTxt)
 {
-    const std::vector<Finding> findings = Check("loc= \xE3\x81\xAF\xE4\xBD\x8D\xE7\xBD\xAE\xEF\xBC\x88 4,4\r\n");
-    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    const std::vector<Finding> findings = check("loc= \xE3\x81\xAF\xE4\xBD\x8D\xE7\xBD\xAE\xEF\xBC\x88 4,4\r\n");
+    ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_EQ(findings[0].code, u"reads-as-zero");
     EXPECT_TRUE(findings[0].message.contains(u"\"txt=\"")) << findings[0].message.toStdString();
 }
@@ -220,7 +220,7 @@ TEST_F(StoryCheckTest, SummaryCountsPagesAndTurnsIn256Colours)
     for (const SummaryCase& testCase : SummaryCases) {
         SCOPED_TRACE(testCase.story);
         StorySummary summary;
-        Check(testCase.story, &summary);
+        check(testCase.story, &summary);
         EXPECT_EQ(summary.pages, testCase.pages);
         EXPECT_EQ(summary.pageTurns256, testCase.pageTurns256);
     }
@@ -233,11 +233,11 @@ TEST_F(StoryCheckTest, SummaryNamesTheDetectedEncoding)
     const QByteArray cp932 = toCp932.encode(japanese);
 
     StorySummary summary;
-    Check(japanese.toUtf8(), &summary);
+    check(japanese.toUtf8(), &summary);
     EXPECT_EQ(summary.encoding, TextEncoding::Utf8);
-    Check(cp932, &summary);
+    check(cp932, &summary);
     EXPECT_EQ(summary.encoding, TextEncoding::Cp932);
-    EXPECT_EQ(EncodingName(summary.encoding), u"Shift-JIS (code page 932)");
+    EXPECT_EQ(encodingName(summary.encoding), u"Shift-JIS (code page 932)");
 }
 
 TEST_F(StoryCheckTest, Cp932StoryIsReadAsTheViewerReadsIt)
@@ -246,8 +246,8 @@ TEST_F(StoryCheckTest, Cp932StoryIsReadAsTheViewerReadsIt)
     // line ends, CR alone included.
     QStringEncoder toCp932("windows-31j");
     const QByteArray story = toCp932.encode(QStringLiteral("\u6587\u7AE0\r\u6587\u7AE0\r\nPIC=p.bmp\r\n"));
-    const std::vector<Finding> findings = Check(story);
-    ASSERT_EQ(findings.size(), 1u) << Describe(findings);
+    const std::vector<Finding> findings = check(story);
+    ASSERT_EQ(findings.size(), 1u) << describe(findings);
     EXPECT_EQ(findings[0].line, 3);
 }
 
@@ -255,8 +255,8 @@ TEST_F(StoryCheckTest, StoryThatCannotBeReadGivesNothing)
 {
     int reported = 0;
     const auto count = [&reported](const Finding&) { ++reported; };
-    EXPECT_FALSE(CheckStory(m_folder.Path(QStringLiteral("missing.tlv")), count).has_value());
-    EXPECT_FALSE(CheckStory(m_folder.Path(QStringLiteral("onlyhere")), count).has_value());
+    EXPECT_FALSE(checkStory(m_folder.path(QStringLiteral("missing.tlv")), count).has_value());
+    EXPECT_FALSE(checkStory(m_folder.path(QStringLiteral("onlyhere")), count).has_value());
     EXPECT_EQ(reported, 0);
 }
 
@@ -264,7 +264,7 @@ TEST_F(StoryCheckTest, StoryThatCannotBeReadGivesNothing)
 TEST(StoryCheckDemo, DemoStoryChecksClean)
 {
     std::vector<Finding> findings;
-    const std::optional<StorySummary> summary = CheckStory(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/demo.tlv"),
+    const std::optional<StorySummary> summary = checkStory(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/demo.tlv"),
         [&findings](const Finding& finding) {
             if (finding.level != FindingLevel::Note)
                 findings.push_back(finding);
@@ -288,9 +288,9 @@ TEST(StoryCheckNumbers, BeginsWithNumberAgreesWithReadNumber)
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.text);
         const QString text = QString::fromUtf8(testCase.text);
-        EXPECT_EQ(BeginsWithNumber(text), testCase.number);
+        EXPECT_EQ(beginsWithNumber(text), testCase.number);
         if (!testCase.number) {
-            EXPECT_EQ(ReadNumber(text), 0);
+            EXPECT_EQ(readNumber(text), 0);
         }
     }
 }

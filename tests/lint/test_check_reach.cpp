@@ -38,20 +38,20 @@ class CheckReach : public testing::TestWithParam<ReachCase> {
 protected:
     void SetUp() override
     {
-        m_folder.WritePicture(QStringLiteral("out.bmp"));
-        m_folder.Write(QStringLiteral("outside.txt"), "elsewhere\r\n");
-        m_folder.WritePicture(QStringLiteral("story/p.bmp"));
-        m_folder.Write(QStringLiteral("story/sub/inside.txt"), "here\r\n");
-        QFile::link(m_folder.Path(QStringLiteral("outside.txt")), m_folder.Path(QStringLiteral("story/link.txt")));
+        m_folder.writePicture(QStringLiteral("out.bmp"));
+        m_folder.write(QStringLiteral("outside.txt"), "elsewhere\r\n");
+        m_folder.writePicture(QStringLiteral("story/p.bmp"));
+        m_folder.write(QStringLiteral("story/sub/inside.txt"), "here\r\n");
+        QFile::link(m_folder.path(QStringLiteral("outside.txt")), m_folder.path(QStringLiteral("story/link.txt")));
     }
 
-    std::vector<Finding> Check(QString reference) const
+    std::vector<Finding> check(QString reference) const
     {
-        reference.replace(QStringLiteral("{outside}"), m_folder.Path(QString()));
-        reference.replace(QStringLiteral("{inside}"), m_folder.Path(QStringLiteral("story")));
-        const QString story = m_folder.Write(QStringLiteral("story/story.tlv"), reference.toUtf8() + "\r\n");
+        reference.replace(QStringLiteral("{outside}"), m_folder.path(QString()));
+        reference.replace(QStringLiteral("{inside}"), m_folder.path(QStringLiteral("story")));
+        const QString story = m_folder.write(QStringLiteral("story/story.tlv"), reference.toUtf8() + "\r\n");
         std::vector<Finding> findings;
-        EXPECT_TRUE(CheckStory(story, [&findings](const Finding& finding) { findings.push_back(finding); }));
+        EXPECT_TRUE(checkStory(story, [&findings](const Finding& finding) { findings.push_back(finding); }));
         return findings;
     }
 
@@ -62,7 +62,7 @@ protected:
 
 TEST_P(CheckReach, NotesEachFileReachedOutsideTheStoryFolder)
 {
-    const std::vector<Finding> findings = Check(QString::fromUtf8(GetParam().reference));
+    const std::vector<Finding> findings = check(QString::fromUtf8(GetParam().reference));
     std::vector<Finding> notes;
     for (const Finding& finding : findings) {
         if (finding.code == u"outside-story-folder")
@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Check, CheckReach, testing::ValuesIn(ReachCases),
 TEST(CheckReachNote, NamesTheFileWhereItReallyLies)
 {
     CheckTestFolder folder;
-    const QString target = QFileInfo(folder.Write(QStringLiteral("elsewhere/secret.txt"), "x\r\n")).canonicalFilePath();
-    const QString story = folder.Write(QStringLiteral("story/story.tlv"), "text\r\ndoc=LINK.TXT\r\ndoc=LINK.TXT,1,1\r\n");
-    ASSERT_TRUE(QFile::link(target, folder.Path(QStringLiteral("story/LINK.TXT"))));
+    const QString target = QFileInfo(folder.write(QStringLiteral("elsewhere/secret.txt"), "x\r\n")).canonicalFilePath();
+    const QString story = folder.write(QStringLiteral("story/story.tlv"), "text\r\ndoc=LINK.TXT\r\ndoc=LINK.TXT,1,1\r\n");
+    ASSERT_TRUE(QFile::link(target, folder.path(QStringLiteral("story/LINK.TXT"))));
     std::vector<Finding> findings;
-    CheckStory(story, [&findings](const Finding& finding) { findings.push_back(finding); });
+    checkStory(story, [&findings](const Finding& finding) { findings.push_back(finding); });
     ASSERT_EQ(findings.size(), 2u);
     for (const Finding& finding : findings)
         EXPECT_TRUE(finding.message.contains(target)) << finding.message.toStdString();

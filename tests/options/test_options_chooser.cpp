@@ -31,23 +31,23 @@ public:
     QSet<QString> unreadable;
     mutable QHash<QString, int> listings;
 
-    std::optional<QStringList> SubDirectories(const QString& path) const override
+    std::optional<QStringList> subDirectories(const QString& path) const override
     {
         ++listings[path];
         if (unreadable.contains(path))
             return std::nullopt;
-        return m_disk.SubDirectories(path);
+        return m_disk.subDirectories(path);
     }
-    bool HasSubDirectories(const QString& path) const override
+    bool hasSubDirectories(const QString& path) const override
     {
-        return !unreadable.contains(path) && m_disk.HasSubDirectories(path);
+        return !unreadable.contains(path) && m_disk.hasSubDirectories(path);
     }
 
 private:
     DiskDirectoryLister m_disk;
 };
 
-QStringList ChildTexts(const QModelIndex& node)
+QStringList childTexts(const QModelIndex& node)
 {
     QStringList texts;
     const QAbstractItemModel* model = node.model();
@@ -56,7 +56,7 @@ QStringList ChildTexts(const QModelIndex& node)
     return texts;
 }
 
-QModelIndex ChildNamed(const QModelIndex& node, const QString& text)
+QModelIndex childNamed(const QModelIndex& node, const QString& text)
 {
     const QAbstractItemModel* model = node.model();
     for (int row = 0; row < model->rowCount(node); ++row) {
@@ -68,17 +68,17 @@ QModelIndex ChildNamed(const QModelIndex& node, const QString& text)
     return {};
 }
 
-int ChildCount(const QModelIndex& node)
+int childCount(const QModelIndex& node)
 {
     return node.model()->rowCount(node);
 }
 
-QTreeView& FolderTree(QWidget& chooser)
+QTreeView& folderTree(QWidget& chooser)
 {
-    return Control<QTreeView>(chooser, DirectoryChooserRole::FolderTree);
+    return control<QTreeView>(chooser, DirectoryChooserRole::FolderTree);
 }
 
-QModelIndex RootOf(QTreeView& tree)
+QModelIndex rootOf(QTreeView& tree)
 {
     return tree.model()->index(0, 0);
 }
@@ -97,12 +97,12 @@ protected:
         disk.unreadable << driveA + "/locked";
     }
 
-    std::unique_ptr<DirectoryChooser> OpenChooser(int currentDrive = 0)
+    std::unique_ptr<DirectoryChooser> openChooser(int currentDrive = 0)
     {
         return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { driveA, driveB }, currentDrive }, &disk);
     }
 
-    static void ClickItem(QTreeView& tree, const QModelIndex& node)
+    static void clickItem(QTreeView& tree, const QModelIndex& node)
     {
         tree.scrollTo(node);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(node).center());
@@ -120,90 +120,90 @@ protected:
 
 TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
 {
-    auto chooser = OpenChooser();
+    auto chooser = openChooser();
     EXPECT_EQ(chooser->windowTitle(), "ディレクトリ選択");
     EXPECT_EQ(chooser->objectName(), "fmDirOpen");
-    EXPECT_EQ(Control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).text(), "");
-    QTreeView& tree = FolderTree(*chooser);
+    EXPECT_EQ(control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).text(), "");
+    QTreeView& tree = folderTree(*chooser);
     ASSERT_EQ(tree.model()->rowCount(), 1);
-    const QModelIndex root = RootOf(tree);
+    const QModelIndex root = rootOf(tree);
     EXPECT_EQ(root.data().toString(), driveA);
     EXPECT_TRUE(tree.isExpanded(root));
-    EXPECT_EQ(ChildTexts(root), (QStringList { "???", "locked", "none", "one" }));
+    EXPECT_EQ(childTexts(root), (QStringList { "???", "locked", "none", "one" }));
 
     // One subdirectory: an expand button; none, or unreadable: no button.
-    EXPECT_EQ(ChildCount(ChildNamed(root, "one")), 1);
-    EXPECT_EQ(ChildCount(ChildNamed(root, "none")), 0);
-    EXPECT_EQ(ChildCount(ChildNamed(root, "locked")), 0);
+    EXPECT_EQ(childCount(childNamed(root, "one")), 1);
+    EXPECT_EQ(childCount(childNamed(root, "none")), 0);
+    EXPECT_EQ(childCount(childNamed(root, "locked")), 0);
     // The placeholder under "???" is no directory of that name.
-    const QModelIndex question = ChildNamed(root, "???");
-    ASSERT_EQ(ChildTexts(question), QStringList { "???" });
+    const QModelIndex question = childNamed(root, "???");
+    ASSERT_EQ(childTexts(question), QStringList { "???" });
     EXPECT_FALSE(tree.isExpanded(question));
 
-    RunModal(*chooser, [](QWidget& shown) {
-        QLineEdit& text = Control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
+    runModal(*chooser, [](QWidget& shown) {
+        QLineEdit& text = control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
         EXPECT_EQ(shown.focusWidget(), &text);
         QTest::keyClicks(&text, "/typed");
         QTest::keyClick(&text, Qt::Key_Return);
     });
-    EXPECT_EQ(chooser->Choice(), "/typed");
+    EXPECT_EQ(chooser->choice(), "/typed");
 }
 
 // The tree reads the folders itself, so the chooser keeps no control out
 // of sight that stands for a listing.
 TEST_F(DirectoryChooserTest, EveryControlIsShown)
 {
-    auto chooser = OpenChooser();
-    EXPECT_EQ(RolesWhere(*chooser, [](const QWidget& widget) { return widget.isHidden(); }), std::vector<ControlRole>());
+    auto chooser = openChooser();
+    EXPECT_EQ(rolesWhere(*chooser, [](const QWidget& widget) { return widget.isHidden(); }), std::vector<ControlRole>());
 }
 
 TEST_F(DirectoryChooserTest, ExpandingReadsTheDiskOnlyTheFirstTime)
 {
-    auto chooser = OpenChooser();
-    QTreeView& tree = FolderTree(*chooser);
-    const QModelIndex root = RootOf(tree);
-    const QModelIndex one = ChildNamed(root, "one");
+    auto chooser = openChooser();
+    QTreeView& tree = folderTree(*chooser);
+    const QModelIndex root = rootOf(tree);
+    const QModelIndex one = childNamed(root, "one");
     tree.expand(one);
-    EXPECT_EQ(ChildTexts(one), QStringList { "only" });
-    EXPECT_EQ(ChildCount(ChildNamed(one, "only")), 0);
+    EXPECT_EQ(childTexts(one), QStringList { "only" });
+    EXPECT_EQ(childCount(childNamed(one, "only")), 0);
     tree.collapse(one);
     tree.expand(one);
-    EXPECT_EQ(ChildTexts(one), QStringList { "only" });
+    EXPECT_EQ(childTexts(one), QStringList { "only" });
     EXPECT_EQ(disk.listings.value(driveA + "/one"), 1);
     EXPECT_EQ(disk.listings.value(driveA), 1);
 
-    const QModelIndex question = ChildNamed(root, "???");
+    const QModelIndex question = childNamed(root, "???");
     tree.expand(question);
-    EXPECT_EQ(ChildTexts(question), QStringList { "deep" });
+    EXPECT_EQ(childTexts(question), QStringList { "deep" });
 }
 
 TEST_F(DirectoryChooserTest, ClickingPutsTheKeyIntoTheTextAndOkHandsItOver)
 {
-    auto chooser = OpenChooser();
-    RunModal(*chooser, [this](QWidget& shown) {
-        QTreeView& tree = FolderTree(shown);
-        const QLineEdit& text = Control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
-        const QModelIndex root = RootOf(tree);
-        ClickItem(tree, root);
+    auto chooser = openChooser();
+    runModal(*chooser, [this](QWidget& shown) {
+        QTreeView& tree = folderTree(shown);
+        const QLineEdit& text = control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
+        const QModelIndex root = rootOf(tree);
+        clickItem(tree, root);
         EXPECT_EQ(text.text(), driveA);
-        ClickItem(tree, ChildNamed(root, "???"));
+        clickItem(tree, childNamed(root, "???"));
         EXPECT_EQ(text.text(), driveA + "/???");
-        QTest::mouseClick(&Control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
     });
     EXPECT_TRUE(chooser->isHidden());
-    EXPECT_EQ(chooser->Choice(), driveA + "/???");
+    EXPECT_EQ(chooser->choice(), driveA + "/???");
 }
 
 TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlightedFolder)
 {
-    auto chooser = OpenChooser();
+    auto chooser = openChooser();
     QStringList followed;
-    RunModal(*chooser, [&followed](QWidget& shown) {
+    runModal(*chooser, [&followed](QWidget& shown) {
         shown.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
-        const QLineEdit& text = Control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
-        QTest::keyClicks(&Control<QLineEdit>(shown, DirectoryChooserRole::FolderText), "/typed");
-        QTreeView& tree = FolderTree(shown);
+        const QLineEdit& text = control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
+        QTest::keyClicks(&control<QLineEdit>(shown, DirectoryChooserRole::FolderText), "/typed");
+        QTreeView& tree = folderTree(shown);
         tree.setFocus(Qt::TabFocusReason);
         // Passing through the tree highlights nothing and keeps the text.
         EXPECT_EQ(text.text(), "/typed");
@@ -211,53 +211,53 @@ TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlighted
             QTest::keyClick(&tree, key);
             ASSERT_TRUE(tree.currentIndex().isValid());
             followed << text.text();
-            EXPECT_EQ(text.text(), FolderTreeModel::KeyOf(tree.currentIndex()));
+            EXPECT_EQ(text.text(), FolderTreeModel::keyOf(tree.currentIndex()));
         }
         QTest::keyClick(&tree, Qt::Key_Return);
     });
     EXPECT_EQ(followed, (QStringList { driveA + "/???", driveA + "/locked", driveA + "/none", driveA + "/locked" }));
-    EXPECT_EQ(chooser->Choice(), followed.constLast());
+    EXPECT_EQ(chooser->choice(), followed.constLast());
 }
 
 TEST_F(DirectoryChooserTest, AnotherDriveGivesACollapsedRootAndKeepsTheText)
 {
-    auto chooser = OpenChooser();
-    QTreeView& tree = FolderTree(*chooser);
-    Control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).setText("/typed");
-    Control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(1);
+    auto chooser = openChooser();
+    QTreeView& tree = folderTree(*chooser);
+    control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).setText("/typed");
+    control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(1);
     ASSERT_EQ(tree.model()->rowCount(), 1);
-    const QModelIndex root = RootOf(tree);
+    const QModelIndex root = rootOf(tree);
     EXPECT_EQ(root.data().toString(), driveB);
     EXPECT_FALSE(tree.isExpanded(root));
-    EXPECT_EQ(ChildCount(root), 1); // the button, nothing read yet
+    EXPECT_EQ(childCount(root), 1); // the button, nothing read yet
     EXPECT_FALSE(disk.listings.contains(driveB));
-    EXPECT_EQ(Control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).text(), "/typed");
+    EXPECT_EQ(control<QLineEdit>(*chooser, DirectoryChooserRole::FolderText).text(), "/typed");
     tree.expand(root);
-    EXPECT_EQ(ChildTexts(root), QStringList { "b1" });
+    EXPECT_EQ(childTexts(root), QStringList { "b1" });
 }
 
 TEST_F(DirectoryChooserTest, AnUnreadableRootKeepsItsButtonUntilExpanded)
 {
     disk.unreadable << driveB;
-    auto chooser = OpenChooser(1);
-    QTreeView& tree = FolderTree(*chooser);
-    EXPECT_EQ(RootOf(tree).data().toString(), driveB);
-    EXPECT_EQ(ChildCount(RootOf(tree)), 0);
-    Control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(0);
-    Control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(1);
-    EXPECT_EQ(ChildCount(RootOf(tree)), 1);
+    auto chooser = openChooser(1);
+    QTreeView& tree = folderTree(*chooser);
+    EXPECT_EQ(rootOf(tree).data().toString(), driveB);
+    EXPECT_EQ(childCount(rootOf(tree)), 0);
+    control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(0);
+    control<QComboBox>(*chooser, DirectoryChooserRole::DriveList).setCurrentIndex(1);
+    EXPECT_EQ(childCount(rootOf(tree)), 1);
 }
 
 TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
 {
-    for (const auto& way : WaysToCancel(DirectoryChooserRole::CancelButton)) {
-        auto chooser = OpenChooser();
-        RunModal(*chooser, [&way](QWidget& shown) {
-            Control<QLineEdit>(shown, DirectoryChooserRole::FolderText).setText("/ignored");
+    for (const auto& way : waysToCancel(DirectoryChooserRole::CancelButton)) {
+        auto chooser = openChooser();
+        runModal(*chooser, [&way](QWidget& shown) {
+            control<QLineEdit>(shown, DirectoryChooserRole::FolderText).setText("/ignored");
             way(shown);
         });
         EXPECT_TRUE(chooser->isHidden());
-        EXPECT_EQ(chooser->Choice(), std::nullopt);
+        EXPECT_EQ(chooser->choice(), std::nullopt);
     }
 }
 
@@ -265,11 +265,11 @@ TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
 // holds.
 TEST_F(DirectoryChooserTest, AChooserNeverShownChoosesNothing)
 {
-    auto chooser = OpenChooser();
+    auto chooser = openChooser();
     chooser->control<QLineEdit>(DirectoryChooserRole::FolderText).setText("/typed");
-    EXPECT_EQ(chooser->Choice(), std::nullopt);
+    EXPECT_EQ(chooser->choice(), std::nullopt);
     chooser->reject();
-    EXPECT_EQ(chooser->Choice(), std::nullopt);
+    EXPECT_EQ(chooser->choice(), std::nullopt);
 }
 
 // Folders unpacked from a Windows archive keep their code page 932 names:
@@ -278,24 +278,24 @@ TEST_F(DirectoryChooserTest, AChooserNeverShownChoosesNothing)
 TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
 {
     const RawNamesRemover remover(QFile::encodeName(driveB));
-    const QByteArray folder = RawPath(driveB, QStringLiteral("絵本"));
-    ASSERT_TRUE(MakeRawFolder(folder) && MakeRawFolder(folder + '/' + Cp932Name(QStringLiteral("表紙"))));
-    auto chooser = OpenChooser(1);
-    RunModal(*chooser, [](QWidget& shown) {
-        QTreeView& tree = FolderTree(shown);
-        const QModelIndex root = RootOf(tree);
-        ASSERT_EQ(ChildTexts(root), (QStringList { "b1", "絵本" }));
-        const QModelIndex book = ChildNamed(root, "絵本");
-        ASSERT_EQ(ChildCount(book), 1);
+    const QByteArray folder = rawPath(driveB, QStringLiteral("絵本"));
+    ASSERT_TRUE(makeRawFolder(folder) && makeRawFolder(folder + '/' + cp932Name(QStringLiteral("表紙"))));
+    auto chooser = openChooser(1);
+    runModal(*chooser, [](QWidget& shown) {
+        QTreeView& tree = folderTree(shown);
+        const QModelIndex root = rootOf(tree);
+        ASSERT_EQ(childTexts(root), (QStringList { "b1", "絵本" }));
+        const QModelIndex book = childNamed(root, "絵本");
+        ASSERT_EQ(childCount(book), 1);
         tree.expand(book);
-        EXPECT_EQ(ChildTexts(book), QStringList { "表紙" });
-        ClickItem(tree, book);
-        QTest::mouseClick(&Control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
+        EXPECT_EQ(childTexts(book), QStringList { "表紙" });
+        clickItem(tree, book);
+        QTest::mouseClick(&control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
     });
-    const std::optional<QString> chosen = chooser->Choice();
+    const std::optional<QString> chosen = chooser->choice();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, driveB + QStringLiteral("/絵本"));
-    EXPECT_TRUE(StampOf(ResolveExistingPath(*chosen)).isFolder);
+    EXPECT_TRUE(stampOf(resolveExistingPath(*chosen)).isFolder);
 }
 
 TEST_F(DirectoryChooserTest, DeepTreesScrollSidewaysToShowTheirNames)
@@ -306,12 +306,12 @@ TEST_F(DirectoryChooserTest, DeepTreesScrollSidewaysToShowTheirNames)
         path += u'/' + name;
     ASSERT_TRUE(QDir().mkpath(path));
 
-    auto chooser = OpenChooser();
-    QTreeView& tree = FolderTree(*chooser);
-    QModelIndex node = ChildNamed(RootOf(tree), "none");
+    auto chooser = openChooser();
+    QTreeView& tree = folderTree(*chooser);
+    QModelIndex node = childNamed(rootOf(tree), "none");
     for (int level = 0; level < 12 && node.isValid(); ++level) {
         tree.expand(node);
-        node = ChildNamed(node, name);
+        node = childNamed(node, name);
     }
     chooser->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser.get()));

@@ -31,7 +31,7 @@ namespace tolve {
 namespace {
 
 // The key names of a settings file's TOLVE section, in file order.
-QStringList SectionKeys(const QByteArray& bytes)
+QStringList sectionKeys(const QByteArray& bytes)
 {
     QStringList keys;
     bool inSection = false;
@@ -47,9 +47,9 @@ QStringList SectionKeys(const QByteArray& bytes)
     return keys;
 }
 
-void Press(QWidget& dialog, ControlRole button)
+void press(QWidget& dialog, ControlRole button)
 {
-    QTest::mouseClick(&Control<QPushButton>(dialog, button), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
 class OptionsDialogTest : public ::testing::Test {
@@ -57,15 +57,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(temp.isValid());
-        state = SampleOptionsSettings();
+        state = sampleOptionsSettings();
         iniPath = temp.filePath("tolve.ini");
         state.dataFolder = "/old/data/";
         // The list offers each family once, whatever foundries install it.
-        fonts = FontFamilyChoices(screen.FontNames());
+        fonts = fontFamilyChoices(screen.fontNames());
         ASSERT_FALSE(fonts.isEmpty());
     }
 
-    std::unique_ptr<OptionsDialog> OpenDialog(OptionsDialog::StoryBrowser browser = {})
+    std::unique_ptr<OptionsDialog> openDialog(OptionsDialog::StoryBrowser browser = {})
     {
         if (!browser)
             browser = [this](QWidget&) {
@@ -79,15 +79,15 @@ protected:
     QWidget owner;
     const DesktopScreen screen {};
     // Takes over what OK gave, as the menu does.
-    void TakeConfirmed(const OptionsDialog& dialog)
+    void takeConfirmed(const OptionsDialog& dialog)
     {
         if (const std::optional<Settings> confirmed = dialog.confirmed())
             state = *confirmed;
     }
-    bool TakeEdited(OptionsDialog& dialog)
+    bool takeEdited(OptionsDialog& dialog)
     {
         dialog.edit();
-        TakeConfirmed(dialog);
+        takeConfirmed(dialog);
         return dialog.confirmed().has_value();
     }
 
@@ -104,18 +104,18 @@ public:
         : m_families(std::move(families))
     {
     }
-    double TwipsPerPixelX() const override { return m_desktop.TwipsPerPixelX(); }
-    double TwipsPerPixelY() const override { return m_desktop.TwipsPerPixelY(); }
-    double WidthTwips() const override { return m_desktop.WidthTwips(); }
-    double HeightTwips() const override { return m_desktop.HeightTwips(); }
-    QStringList FontNames() const override { return m_families; }
+    double twipsPerPixelX() const override { return m_desktop.twipsPerPixelX(); }
+    double twipsPerPixelY() const override { return m_desktop.twipsPerPixelY(); }
+    double widthTwips() const override { return m_desktop.widthTwips(); }
+    double heightTwips() const override { return m_desktop.heightTwips(); }
+    QStringList fontNames() const override { return m_families; }
 
 private:
     DesktopScreen m_desktop;
     QStringList m_families;
 };
 
-QStringList EntriesOf(const QComboBox& list)
+QStringList entriesOf(const QComboBox& list)
 {
     QStringList entries;
     for (int i = 0; i < list.count(); ++i)
@@ -134,37 +134,37 @@ TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
     state.frame.setHeight(600);
     state.centred = true;
     state.pageSound = true;
-    auto dialog = OpenDialog();
+    auto dialog = openDialog();
 
     EXPECT_EQ(dialog->windowTitle(), "環境設定");
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), "/old/data/");
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "select");
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::FontSizeText).text(), "10.5");
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).text(), "800");
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::FrameHeightText).text(), "600");
-    EXPECT_TRUE(Control<QCheckBox>(*dialog, OptionsRole::CenterCheck).isChecked());
-    EXPECT_FALSE(Control<QCheckBox>(*dialog, OptionsRole::Color256Check).isChecked());
-    EXPECT_TRUE(Control<QCheckBox>(*dialog, OptionsRole::PageSoundCheck).isChecked());
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), "/old/data/");
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "select");
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::FontSizeText).text(), "10.5");
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).text(), "800");
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::FrameHeightText).text(), "600");
+    EXPECT_TRUE(control<QCheckBox>(*dialog, OptionsRole::CenterCheck).isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*dialog, OptionsRole::Color256Check).isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*dialog, OptionsRole::PageSoundCheck).isChecked());
 
-    const auto& combo = Control<QComboBox>(*dialog, OptionsRole::FontList);
+    const auto& combo = control<QComboBox>(*dialog, OptionsRole::FontList);
     EXPECT_EQ(combo.count(), fonts.size());
     EXPECT_EQ(combo.currentText(), fonts.last());
     for (int i = 1; i < combo.count(); ++i)
         EXPECT_LE(combo.itemText(i - 1).compare(combo.itemText(i), Qt::CaseInsensitive), 0);
 
-    auto& check3 = Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck);
+    auto& check3 = control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck);
     EXPECT_TRUE(check3.isChecked());
     const auto startFileControlsEnabled = [&] {
-        return std::array { Control<QLabel>(*dialog, OptionsRole::StartFileLabel).isEnabled(), Control<QLineEdit>(*dialog, OptionsRole::StartFileText).isEnabled(),
-            Control<QPushButton>(*dialog, OptionsRole::StartFileBrowse).isEnabled() };
+        return std::array { control<QLabel>(*dialog, OptionsRole::StartFileLabel).isEnabled(), control<QLineEdit>(*dialog, OptionsRole::StartFileText).isEnabled(),
+            control<QPushButton>(*dialog, OptionsRole::StartFileBrowse).isEnabled() };
     };
     EXPECT_EQ(startFileControlsEnabled(), (std::array { false, false, false }));
 
-    WhenModal([](QWidget& shown) {
-        EXPECT_EQ(shown.focusWidget(), &Control<QLineEdit>(shown, OptionsRole::DataDirectoryText));
+    whenModal([](QWidget& shown) {
+        EXPECT_EQ(shown.focusWidget(), &control<QLineEdit>(shown, OptionsRole::DataDirectoryText));
         shown.close();
     });
-    OpenDialog()->exec();
+    openDialog()->exec();
 
     QTest::mouseClick(&check3, Qt::LeftButton, {}, QPoint(4, check3.height() / 2));
     EXPECT_FALSE(check3.isChecked());
@@ -175,13 +175,13 @@ TEST_F(OptionsDialogTest, AStartFileOtherThanSelectLeavesTheBoxEditable)
 {
     state.startFile = "Select";
     state.fontName = "no such font family";
-    auto dialog = OpenDialog();
-    EXPECT_FALSE(Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
-    EXPECT_TRUE(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).isEnabled());
-    EXPECT_EQ(Control<QComboBox>(*dialog, OptionsRole::FontList).currentIndex(), -1);
+    auto dialog = openDialog();
+    EXPECT_FALSE(control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
+    EXPECT_TRUE(control<QLineEdit>(*dialog, OptionsRole::StartFileText).isEnabled());
+    EXPECT_EQ(control<QComboBox>(*dialog, OptionsRole::FontList).currentIndex(), -1);
 
     state.fontName.clear();
-    EXPECT_EQ(Control<QComboBox>(*OpenDialog(), OptionsRole::FontList).currentIndex(), -1);
+    EXPECT_EQ(control<QComboBox>(*openDialog(), OptionsRole::FontList).currentIndex(), -1);
 }
 
 TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
@@ -202,11 +202,11 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
     for (const Case& c : cases) {
         state.fontSize = 16;
         state.frame.setWidth(500);
-        auto dialog = OpenDialog();
-        Control<QLineEdit>(*dialog, OptionsRole::FontSizeText).setText(c.size);
-        Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText(c.width);
-        Press(*dialog, OptionsRole::OkButton);
-        TakeConfirmed(*dialog);
+        auto dialog = openDialog();
+        control<QLineEdit>(*dialog, OptionsRole::FontSizeText).setText(c.size);
+        control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText(c.width);
+        press(*dialog, OptionsRole::OkButton);
+        takeConfirmed(*dialog);
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(state.fontSize, c.fontSize) << c.size.toStdString();
         EXPECT_EQ(state.frame.width(), c.frameX) << c.width.toStdString();
@@ -215,14 +215,14 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
 
 TEST_F(OptionsDialogTest, EnterInATextBoxPressesOk)
 {
-    auto dialog = OpenDialog();
-    WhenModal([](QWidget& shown) {
-        QLineEdit* width = &Control<QLineEdit>(shown, OptionsRole::FrameWidthText);
+    auto dialog = openDialog();
+    whenModal([](QWidget& shown) {
+        QLineEdit* width = &control<QLineEdit>(shown, OptionsRole::FrameWidthText);
         width->setFocus();
         width->setText("800");
         QTest::keyClick(width, Qt::Key_Return);
     });
-    EXPECT_TRUE(TakeEdited(*dialog));
+    EXPECT_TRUE(takeEdited(*dialog));
     EXPECT_EQ(state.frame.width(), 800);
     EXPECT_TRUE(QFile::exists(iniPath));
 }
@@ -230,101 +230,101 @@ TEST_F(OptionsDialogTest, EnterInATextBoxPressesOk)
 TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
 {
     state.fontName = fonts.first();
-    auto dialog = OpenDialog();
-    Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/typed/by/hand");
-    Control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("other.tlv");
-    Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(true);
-    Control<QCheckBox>(*dialog, OptionsRole::Color256Check).setChecked(true);
-    Control<QComboBox>(*dialog, OptionsRole::FontList).setCurrentIndex(Control<QComboBox>(*dialog, OptionsRole::FontList).count() - 1);
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
+    auto dialog = openDialog();
+    control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/typed/by/hand");
+    control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("other.tlv");
+    control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(true);
+    control<QCheckBox>(*dialog, OptionsRole::Color256Check).setChecked(true);
+    control<QComboBox>(*dialog, OptionsRole::FontList).setCurrentIndex(control<QComboBox>(*dialog, OptionsRole::FontList).count() - 1);
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
     EXPECT_EQ(state.dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.startFile, "select");
     EXPECT_TRUE(state.colour256);
-    EXPECT_EQ(state.fontName, Control<QComboBox>(*dialog, OptionsRole::FontList).currentText());
+    EXPECT_EQ(state.fontName, control<QComboBox>(*dialog, OptionsRole::FontList).currentText());
 
-    dialog = OpenDialog();
-    EXPECT_TRUE(Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
-    Control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(false);
-    Control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("");
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
+    dialog = openDialog();
+    EXPECT_TRUE(control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
+    control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(false);
+    control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("");
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
     EXPECT_EQ(state.startFile, "");
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 {
-    auto dialog = OpenDialog();
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
-    EXPECT_EQ(SectionKeys(ReadBytes(iniPath)),
+    auto dialog = openDialog();
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
+    EXPECT_EQ(sectionKeys(readBytes(iniPath)),
         (QStringList { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE", "TOLVEFILE" }));
 
-    ASSERT_TRUE(WriteBytes(iniPath, "[Other]\r\nkeep=1\r\n" + ReadBytes(iniPath) + "[After]\r\nalso=2\r\n"));
-    dialog = OpenDialog();
-    Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
-    const QByteArray bytes = ReadBytes(iniPath);
+    ASSERT_TRUE(writeBytes(iniPath, "[Other]\r\nkeep=1\r\n" + readBytes(iniPath) + "[After]\r\nalso=2\r\n"));
+    dialog = openDialog();
+    control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
+    const QByteArray bytes = readBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nkeep=1\r\n[TOLVE]\r\nFRAMEX=1024\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("[After]\r\nalso=2\r\n")) << bytes.toStdString();
-    EXPECT_EQ(SectionKeys(bytes).size(), 8);
+    EXPECT_EQ(sectionKeys(bytes).size(), 8);
 }
 
 // A byte no character holds shows as something in its text box, but the
 // value carried, typed on or not, keeps the byte itself.
 TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
 {
-    ASSERT_TRUE(WriteBytes(iniPath, "[Other]\r\nx=\xEA\r\n[TOLVE]\r\nTOLVEFILE=caf\xEA.tlv\r\n"));
+    ASSERT_TRUE(writeBytes(iniPath, "[Other]\r\nx=\xEA\r\n[TOLVE]\r\nTOLVEFILE=caf\xEA.tlv\r\n"));
     state = loadSettings(iniPath, screen, "tolve");
-    auto dialog = OpenDialog();
-    auto& startFile = Control<QLineEdit>(*dialog, OptionsRole::StartFileText);
+    auto dialog = openDialog();
+    auto& startFile = control<QLineEdit>(*dialog, OptionsRole::StartFileText);
     startFile.setFocus();
     QTest::keyClick(&startFile, Qt::Key_End);
     QTest::keyClicks(&startFile, "x");
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
-    const QByteArray bytes = ReadBytes(iniPath);
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
+    const QByteArray bytes = readBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nx=\xEA\r\n[TOLVE]\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\r\nTOLVEFILE=caf\xEA.tlvx\r\n")) << bytes.toStdString();
 }
 
 TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
-    ASSERT_TRUE(WriteBytes(iniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
+    ASSERT_TRUE(writeBytes(iniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
     const Settings before = state;
-    for (const auto& way : WaysToCancel(OptionsRole::CancelButton)) {
-        auto dialog = OpenDialog();
-        Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/changed/");
-        Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("800");
-        Control<QCheckBox>(*dialog, OptionsRole::CenterCheck).setChecked(true);
-        WhenModal(way);
-        EXPECT_FALSE(TakeEdited(*dialog));
+    for (const auto& way : waysToCancel(OptionsRole::CancelButton)) {
+        auto dialog = openDialog();
+        control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/changed/");
+        control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("800");
+        control<QCheckBox>(*dialog, OptionsRole::CenterCheck).setChecked(true);
+        whenModal(way);
+        EXPECT_FALSE(takeEdited(*dialog));
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(state.dataFolder, before.dataFolder);
         EXPECT_EQ(state.frame.width(), before.frame.width());
         EXPECT_EQ(state.centred, before.centred);
-        EXPECT_EQ(ReadBytes(iniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
+        EXPECT_EQ(readBytes(iniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
     }
 }
 
 TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
 {
-    ASSERT_TRUE(WriteBytes(temp.filePath("file.txt"), "not a folder"));
+    ASSERT_TRUE(writeBytes(temp.filePath("file.txt"), "not a folder"));
     iniPath = temp.filePath("file.txt/x.ini");
-    auto dialog = OpenDialog();
-    Control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
+    auto dialog = openDialog();
+    control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
     QString caption;
     QString message;
-    WhenModal([&](QWidget& modal) {
+    whenModal([&](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         ASSERT_NE(box, nullptr);
         caption = box->windowTitle();
         message = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
     EXPECT_EQ(caption, "TOLVE");
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(iniPath))) << message.toStdString();
     EXPECT_EQ(state.frame.width(), 1024);
@@ -345,17 +345,17 @@ class DirectoryBrowse : public OptionsDialogTest, public testing::WithParamInter
 TEST_P(DirectoryBrowse, AppendsOneSeparatorAfterOkAndKeepsTheBoxOtherwise)
 {
     const BrowsedDirectory c = GetParam();
-    auto dialog = OpenDialog();
-    WhenModal([c](QWidget& chooser) {
+    auto dialog = openDialog();
+    whenModal([c](QWidget& chooser) {
         ASSERT_EQ(chooser.objectName(), "fmDirOpen");
-        Control<QLineEdit>(chooser, DirectoryChooserRole::FolderText).setText(QString::fromUtf8(c.chosen));
+        control<QLineEdit>(chooser, DirectoryChooserRole::FolderText).setText(QString::fromUtf8(c.chosen));
         if (c.button.isSet())
-            Press(chooser, c.button);
+            press(chooser, c.button);
         else
             chooser.close();
     });
-    Press(*dialog, OptionsRole::DataDirectoryBrowse);
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), QString::fromUtf8(c.expected));
+    press(*dialog, OptionsRole::DataDirectoryBrowse);
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(OptionsDialog, DirectoryBrowse,
@@ -368,18 +368,18 @@ INSTANTIATE_TEST_SUITE_P(OptionsDialog, DirectoryBrowse,
 
 TEST_F(OptionsDialogTest, ClickingTheRootGivesTheRootWithASeparator)
 {
-    auto dialog = OpenDialog();
+    auto dialog = openDialog();
     QString rootKey;
-    WhenModal([&rootKey](QWidget& chooser) {
-        auto& tree = Control<QTreeView>(chooser, DirectoryChooserRole::FolderTree);
+    whenModal([&rootKey](QWidget& chooser) {
+        auto& tree = control<QTreeView>(chooser, DirectoryChooserRole::FolderTree);
         const QModelIndex root = tree.model()->index(0, 0);
         rootKey = root.data().toString();
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualRect(root).center());
-        Press(chooser, DirectoryChooserRole::OkButton);
+        press(chooser, DirectoryChooserRole::OkButton);
     });
-    Press(*dialog, OptionsRole::DataDirectoryBrowse);
+    press(*dialog, OptionsRole::DataDirectoryBrowse);
     EXPECT_FALSE(rootKey.isEmpty());
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), rootKey.endsWith(u'/') ? rootKey : rootKey + u'/');
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).text(), rootKey.endsWith(u'/') ? rootKey : rootKey + u'/');
 }
 
 TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
@@ -387,57 +387,57 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
     QString seenDirectory;
     QString answer = "/stories/first.tlv";
     state.startFile = "tolve.tlv";
-    auto dialog = OpenDialog([&](QWidget&) {
+    auto dialog = openDialog([&](QWidget&) {
         seenDirectory = state.dataFolder;
         return answer;
     });
-    Control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/new/data/");
-    Press(*dialog, OptionsRole::StartFileBrowse);
+    control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/new/data/");
+    press(*dialog, OptionsRole::StartFileBrowse);
     EXPECT_EQ(seenDirectory, "/old/data/");
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "/stories/first.tlv");
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "/stories/first.tlv");
 
     answer.clear();
-    Press(*dialog, OptionsRole::StartFileBrowse);
-    EXPECT_EQ(Control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "/stories/first.tlv");
+    press(*dialog, OptionsRole::StartFileBrowse);
+    EXPECT_EQ(control<QLineEdit>(*dialog, OptionsRole::StartFileText).text(), "/stories/first.tlv");
 }
 
 TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
 {
     QTemporaryDir stories;
     ASSERT_TRUE(stories.isValid());
-    ASSERT_TRUE(WriteBytes(stories.filePath("first.tlv"), "page\r\n"));
+    ASSERT_TRUE(writeBytes(stories.filePath("first.tlv"), "page\r\n"));
     state.dataFolder = stories.path();
     state.startFile = "tolve.tlv";
     OptionsDialog dialog(owner, state, iniPath, screen);
-    Control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).setText(temp.path());
+    control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).setText(temp.path());
     QString startedIn;
-    WhenModal([&startedIn](QWidget& modal) {
+    whenModal([&startedIn](QWidget& modal) {
         auto* files = qobject_cast<QFileDialog*>(&modal);
         ASSERT_NE(files, nullptr);
         startedIn = files->directory().absolutePath();
-        ConfirmFileName(*files, "first.tlv");
+        confirmFileName(*files, "first.tlv");
     });
-    Press(dialog, OptionsRole::StartFileBrowse);
+    press(dialog, OptionsRole::StartFileBrowse);
     EXPECT_EQ(startedIn, QDir(stories.path()).absolutePath());
-    EXPECT_EQ(Control<QLineEdit>(dialog, OptionsRole::StartFileText).text(), stories.filePath("first.tlv"));
+    EXPECT_EQ(control<QLineEdit>(dialog, OptionsRole::StartFileText).text(), stories.filePath("first.tlv"));
 }
 
 TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
 {
     state.dataFolder = "/given/";
     QString shown;
-    WhenModal([&shown](QWidget& dialog) {
-        shown = Control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).text();
-        Press(dialog, OptionsRole::CancelButton);
+    whenModal([&shown](QWidget& dialog) {
+        shown = control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).text();
+        press(dialog, OptionsRole::CancelButton);
     });
     if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
         state = *edited;
     EXPECT_EQ(shown, "/given/");
     EXPECT_FALSE(QFile::exists(iniPath));
 
-    WhenModal([](QWidget& dialog) {
-        Control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
-        Press(dialog, OptionsRole::OkButton);
+    whenModal([](QWidget& dialog) {
+        control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
+        press(dialog, OptionsRole::OkButton);
     });
     if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
         state = *edited;
@@ -450,8 +450,8 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
     const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
     state.fontName = "Beta";
     OptionsDialog dialog(owner, state, iniPath, listed);
-    const auto& list = Control<QComboBox>(dialog, OptionsRole::FontList);
-    const QStringList offered = EntriesOf(list);
+    const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
+    const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
     EXPECT_EQ(list.currentText(), "Beta");
 }
@@ -461,8 +461,8 @@ TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
     const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
     state.fontName = "Nimbus Sans";
     OptionsDialog dialog(owner, state, iniPath, listed);
-    const auto& list = Control<QComboBox>(dialog, OptionsRole::FontList);
-    const QStringList offered = EntriesOf(list);
+    const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
+    const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
     EXPECT_EQ(list.currentText(), "Nimbus Sans");
 }
@@ -470,28 +470,28 @@ TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
 TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
 {
     const QString localised = QStringLiteral("IPAゴシック");
-    if (InstalledFamilyOf(localised) != "IPAGothic")
+    if (installedFamilyOf(localised) != "IPAGothic")
         GTEST_SKIP() << "no font here is named IPAGothic and IPAゴシック";
     const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
     state.fontName = localised;
     auto dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
-    EXPECT_EQ(Control<QComboBox>(*dialog, OptionsRole::FontList).currentText(), "IPAGothic");
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
+    EXPECT_EQ(control<QComboBox>(*dialog, OptionsRole::FontList).currentText(), "IPAGothic");
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
     EXPECT_EQ(state.fontName, localised) << "left as the settings name it";
 
     dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
-    auto& list = Control<QComboBox>(*dialog, OptionsRole::FontList);
+    auto& list = control<QComboBox>(*dialog, OptionsRole::FontList);
     list.setCurrentIndex(list.findText("DejaVu Sans"));
-    Press(*dialog, OptionsRole::OkButton);
-    TakeConfirmed(*dialog);
+    press(*dialog, OptionsRole::OkButton);
+    takeConfirmed(*dialog);
     EXPECT_EQ(state.fontName, "DejaVu Sans");
 }
 
 // Only OK confirms: a dialog never shown gives nothing, as one cancelled.
 TEST_F(OptionsDialogTest, ADialogNeverShownIsNotConfirmed)
 {
-    const auto dialog = OpenDialog();
+    const auto dialog = openDialog();
     EXPECT_FALSE(dialog->confirmed());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }

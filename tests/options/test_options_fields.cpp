@@ -8,7 +8,7 @@ namespace tolve {
 
 TEST(OptionsFields, ShowTheStateAsTheDialogOpens)
 {
-    const Settings state = SampleOptionsSettings();
+    const Settings state = sampleOptionsSettings();
     const OptionFields fields = fieldsFromSettings(state, { "DejaVu Sans", "IPAGothic" });
     EXPECT_EQ(fields.dataDirectory, "/home/reader/stories/");
     EXPECT_EQ(fields.startFile, "select");
@@ -55,7 +55,7 @@ TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
         { "99999", 99999, 32767 },
     };
     for (const Case& c : cases) {
-        Settings state = SampleOptionsSettings();
+        Settings state = sampleOptionsSettings();
         state.frame.setWidth(480);
         state.frame.setHeight(480);
         OptionFields fields = fieldsFromSettings(state, {});
@@ -71,7 +71,7 @@ TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
 
 TEST(OptionsFields, OkTakesTextsFlagsAndTheStartFileRule)
 {
-    Settings state = SampleOptionsSettings();
+    Settings state = sampleOptionsSettings();
     OptionFields fields = fieldsFromSettings(state, {});
     fields.dataDirectory = "/typed/by/hand";
     fields.startFromMenu = true;
@@ -98,11 +98,11 @@ TEST(OptionsFields, OkTakesTextsFlagsAndTheStartFileRule)
 
 TEST(OptionsFields, ChosenDirectoriesEndInOneSeparator)
 {
-    EXPECT_EQ(DirectoryFromChooser("/home/reader"), "/home/reader/");
-    EXPECT_EQ(DirectoryFromChooser("/home/reader/"), "/home/reader/");
-    EXPECT_EQ(DirectoryFromChooser("/media/usb"), "/media/usb/");
-    EXPECT_EQ(DirectoryFromChooser("/"), "/");
-    EXPECT_EQ(DirectoryFromChooser(""), "/");
+    EXPECT_EQ(directoryFromChooser("/home/reader"), "/home/reader/");
+    EXPECT_EQ(directoryFromChooser("/home/reader/"), "/home/reader/");
+    EXPECT_EQ(directoryFromChooser("/media/usb"), "/media/usb/");
+    EXPECT_EQ(directoryFromChooser("/"), "/");
+    EXPECT_EQ(directoryFromChooser(""), "/");
 }
 
 TEST(OptionsFields, AFontNameSelectsTheEntryOfTheFamilyItNames)
@@ -122,9 +122,9 @@ TEST(OptionsFields, AFontNameSelectsTheEntryOfTheFamilyItNames)
     for (const Case& c : { Case { "IPAGothic", 1 }, Case { "IPAゴシック", 1 }, Case { "IPA明朝", 2 },
              Case { "ＭＳ ゴシック", -1 }, Case { "", -1 } }) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FontEntryIndex(entries, QString::fromUtf8(c.name), familyOf), c.entry);
+        EXPECT_EQ(fontEntryIndex(entries, QString::fromUtf8(c.name), familyOf), c.entry);
     }
-    Settings state = SampleOptionsSettings();
+    Settings state = sampleOptionsSettings();
     state.fontName = "IPAゴシック";
     const OptionFields fields = fieldsFromSettings(state, entries, familyOf);
     EXPECT_TRUE(fields.fontSelected);

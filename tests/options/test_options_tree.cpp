@@ -26,23 +26,23 @@ public:
     mutable QHash<QString, int> probes;
     mutable bool readWithoutHourglass = false;
 
-    std::optional<QStringList> SubDirectories(const QString& path) const override
+    std::optional<QStringList> subDirectories(const QString& path) const override
     {
         ++listings[path];
-        NoteCursor();
+        noteCursor();
         if (!folders.contains(path))
             return std::nullopt;
         return folders.value(path);
     }
-    bool HasSubDirectories(const QString& path) const override
+    bool hasSubDirectories(const QString& path) const override
     {
         ++probes[path];
-        NoteCursor();
+        noteCursor();
         return !folders.value(path).isEmpty();
     }
 
 private:
-    void NoteCursor() const
+    void noteCursor() const
     {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         if (!cursor || cursor->shape() != Qt::WaitCursor)
@@ -50,11 +50,11 @@ private:
     }
 };
 
-QStringList TextsOf(const FolderTreeModel& tree, const QStringList& keys)
+QStringList textsOf(const FolderTreeModel& tree, const QStringList& keys)
 {
     QStringList texts;
     for (const QString& key : keys)
-        texts << tree.Find(key)->text;
+        texts << tree.find(key)->text;
     return texts;
 }
 
@@ -62,50 +62,50 @@ QStringList TextsOf(const FolderTreeModel& tree, const QStringList& keys)
 
 TEST(OptionsFolderReader, NodeTextIsTheLastPartOfThePath)
 {
-    EXPECT_EQ(FolderTreeReader::NodeTextOf("/home/user"), "user");
-    EXPECT_EQ(FolderTreeReader::NodeTextOf("/tmp/???"), "???");
-    EXPECT_EQ(FolderTreeReader::NodeTextOf("/tmp/back\\slash"), "back\\slash");
-    EXPECT_EQ(FolderTreeReader::NodeTextOf("/"), "/");
-    EXPECT_EQ(FolderTreeReader::NodeTextOf("plain"), "plain");
+    EXPECT_EQ(FolderTreeReader::nodeTextOf("/home/user"), "user");
+    EXPECT_EQ(FolderTreeReader::nodeTextOf("/tmp/???"), "???");
+    EXPECT_EQ(FolderTreeReader::nodeTextOf("/tmp/back\\slash"), "back\\slash");
+    EXPECT_EQ(FolderTreeReader::nodeTextOf("/"), "/");
+    EXPECT_EQ(FolderTreeReader::nodeTextOf("plain"), "plain");
 }
 
 TEST(OptionsFolderTree, KeysAreUniqueAndRemovalTakesTheSubtree)
 {
     FolderTreeModel tree;
-    ASSERT_TRUE(tree.AddTopLevel("/", "/"));
-    ASSERT_TRUE(tree.AddChild("/", "/a", "a"));
-    ASSERT_TRUE(tree.AddChild("/a", "/a/b", "b"));
-    EXPECT_FALSE(tree.AddChild("/", "/a", "again"));
-    EXPECT_FALSE(tree.AddChild("/missing", "/x", "x"));
-    EXPECT_EQ(tree.Find("/a")->text, "a");
+    ASSERT_TRUE(tree.addTopLevel("/", "/"));
+    ASSERT_TRUE(tree.addChild("/", "/a", "a"));
+    ASSERT_TRUE(tree.addChild("/a", "/a/b", "b"));
+    EXPECT_FALSE(tree.addChild("/", "/a", "again"));
+    EXPECT_FALSE(tree.addChild("/missing", "/x", "x"));
+    EXPECT_EQ(tree.find("/a")->text, "a");
 
-    EXPECT_TRUE(tree.Remove("/a"));
-    EXPECT_EQ(tree.Find("/a"), nullptr);
-    EXPECT_EQ(tree.Find("/a/b"), nullptr);
-    EXPECT_TRUE(tree.Find("/")->ChildKeys().isEmpty());
-    EXPECT_EQ(tree.Count(), 1);
-    EXPECT_FALSE(tree.Remove("/a"));
+    EXPECT_TRUE(tree.remove("/a"));
+    EXPECT_EQ(tree.find("/a"), nullptr);
+    EXPECT_EQ(tree.find("/a/b"), nullptr);
+    EXPECT_TRUE(tree.find("/")->childKeys().isEmpty());
+    EXPECT_EQ(tree.count(), 1);
+    EXPECT_FALSE(tree.remove("/a"));
 }
 
 TEST(OptionsFolderTree, RowsAndParentsFollowARemovalInTheMiddle)
 {
     FolderTreeModel tree;
-    ASSERT_TRUE(tree.AddTopLevel("/", "/"));
+    ASSERT_TRUE(tree.addTopLevel("/", "/"));
     for (const char* name : { "a", "b", "c" })
-        ASSERT_TRUE(tree.AddChild("/", QStringLiteral("/") + name, name));
-    ASSERT_TRUE(tree.AddChild("/c", "/c/d", "d"));
-    ASSERT_TRUE(tree.Remove("/b"));
+        ASSERT_TRUE(tree.addChild("/", QStringLiteral("/") + name, name));
+    ASSERT_TRUE(tree.addChild("/c", "/c/d", "d"));
+    ASSERT_TRUE(tree.remove("/b"));
 
-    const QModelIndex root = tree.IndexOf("/");
+    const QModelIndex root = tree.indexOf("/");
     ASSERT_EQ(tree.rowCount(root), 2);
     EXPECT_EQ(tree.index(1, 0, root).data().toString(), "c");
-    EXPECT_EQ(tree.IndexOf("/c").row(), 1);
-    EXPECT_EQ(tree.parent(tree.IndexOf("/c")), root);
-    EXPECT_EQ(tree.parent(tree.IndexOf("/c/d")), tree.IndexOf("/c"));
-    EXPECT_EQ(FolderTreeModel::KeyOf(tree.index(0, 0, tree.IndexOf("/c"))), "/c/d");
+    EXPECT_EQ(tree.indexOf("/c").row(), 1);
+    EXPECT_EQ(tree.parent(tree.indexOf("/c")), root);
+    EXPECT_EQ(tree.parent(tree.indexOf("/c/d")), tree.indexOf("/c"));
+    EXPECT_EQ(FolderTreeModel::keyOf(tree.index(0, 0, tree.indexOf("/c"))), "/c/d");
     EXPECT_FALSE(tree.parent(root).isValid());
-    EXPECT_FALSE(tree.IndexOf("/b").isValid());
-    EXPECT_EQ(tree.TopLevelKeys(), QStringList { "/" });
+    EXPECT_FALSE(tree.indexOf("/b").isValid());
+    EXPECT_EQ(tree.topLevelKeys(), QStringList { "/" });
 }
 
 // Qt's own checker watches every signal and answer of the model while the
@@ -119,14 +119,14 @@ TEST(OptionsFolderTree, AViewSeesEveryChangeOfTheReaderConsistently)
     FolderTreeModel tree;
     const QAbstractItemModelTester tester(&tree, QAbstractItemModelTester::FailureReportingMode::Fatal);
     FolderTreeReader reader(tree, lister);
-    reader.BuildDriveRoot("/");
-    reader.FolderExpanded("/");
-    reader.FolderExpanded("/one");
-    reader.FolderExpanded("/one/a");
-    EXPECT_TRUE(tree.Remove("/two"));
-    EXPECT_EQ(tree.Count(), 6);
-    reader.BuildDriveRoot("/media/usb");
-    EXPECT_EQ(tree.Count(), 2);
+    reader.buildDriveRoot("/");
+    reader.folderExpanded("/");
+    reader.folderExpanded("/one");
+    reader.folderExpanded("/one/a");
+    EXPECT_TRUE(tree.remove("/two"));
+    EXPECT_EQ(tree.count(), 6);
+    reader.buildDriveRoot("/media/usb");
+    EXPECT_EQ(tree.count(), 2);
 }
 
 TEST(OptionsFolderReader, DriveRootGetsAPlaceholderWithoutReading)
@@ -134,17 +134,17 @@ TEST(OptionsFolderReader, DriveRootGetsAPlaceholderWithoutReading)
     FakeLister lister;
     FolderTreeModel tree;
     FolderTreeReader lazy(tree, lister);
-    lazy.BuildDriveRoot("/media/usb");
+    lazy.buildDriveRoot("/media/usb");
 
-    ASSERT_EQ(tree.TopLevelKeys(), QStringList { "/media/usb" });
-    const FolderNode* root = tree.Find("/media/usb");
+    ASSERT_EQ(tree.topLevelKeys(), QStringList { "/media/usb" });
+    const FolderNode* root = tree.find("/media/usb");
     EXPECT_EQ(root->text, "/media/usb");
     EXPECT_EQ(root->state, FolderState::Probed);
-    ASSERT_EQ(root->ChildKeys().size(), 1);
-    const QString placeholder = root->ChildKeys().first();
-    EXPECT_TRUE(FolderTreeReader::IsPlaceholder(placeholder));
+    ASSERT_EQ(root->childKeys().size(), 1);
+    const QString placeholder = root->childKeys().first();
+    EXPECT_TRUE(FolderTreeReader::isPlaceholder(placeholder));
     EXPECT_TRUE(placeholder.contains(QChar(u'\0')));
-    EXPECT_EQ(tree.Find(placeholder)->text, "???");
+    EXPECT_EQ(tree.find(placeholder)->text, "???");
     EXPECT_TRUE(lister.listings.isEmpty());
     EXPECT_TRUE(lister.probes.isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -158,29 +158,29 @@ TEST(OptionsFolderReader, ExpandingFillsOnceAndProbesEachChild)
     lister.folders["/none"] = {};
     FolderTreeModel tree;
     FolderTreeReader lazy(tree, lister);
-    lazy.BuildDriveRoot("/");
-    lazy.FolderExpanded("/");
+    lazy.buildDriveRoot("/");
+    lazy.folderExpanded("/");
 
-    EXPECT_EQ(tree.Find("/")->state, FolderState::Filled);
-    EXPECT_EQ(tree.Find("/")->ChildKeys(), (QStringList { "/one", "/none" }));
-    EXPECT_EQ(tree.Find("/one")->state, FolderState::Probed);
-    EXPECT_EQ(tree.Find("/one")->ChildKeys(), QStringList { FolderTreeReader::PlaceholderKey("/one") });
-    EXPECT_EQ(tree.Find("/none")->state, FolderState::Probed);
-    EXPECT_TRUE(tree.Find("/none")->ChildKeys().isEmpty());
+    EXPECT_EQ(tree.find("/")->state, FolderState::Filled);
+    EXPECT_EQ(tree.find("/")->childKeys(), (QStringList { "/one", "/none" }));
+    EXPECT_EQ(tree.find("/one")->state, FolderState::Probed);
+    EXPECT_EQ(tree.find("/one")->childKeys(), QStringList { FolderTreeReader::placeholderKey("/one") });
+    EXPECT_EQ(tree.find("/none")->state, FolderState::Probed);
+    EXPECT_TRUE(tree.find("/none")->childKeys().isEmpty());
     EXPECT_EQ(lister.probes.value("/one"), 1);
     EXPECT_FALSE(lister.listings.contains("/one"));
 
-    lazy.FolderExpanded("/one");
-    EXPECT_EQ(TextsOf(tree, tree.Find("/one")->ChildKeys()), QStringList { "only" });
-    EXPECT_EQ(tree.Find("/one/only")->state, FolderState::Probed);
+    lazy.folderExpanded("/one");
+    EXPECT_EQ(textsOf(tree, tree.find("/one")->childKeys()), QStringList { "only" });
+    EXPECT_EQ(tree.find("/one/only")->state, FolderState::Probed);
 
     // Collapsing has no handler; expanding again must not touch the disk.
-    lazy.FolderExpanded("/one");
-    lazy.FolderExpanded("/");
+    lazy.folderExpanded("/one");
+    lazy.folderExpanded("/");
     EXPECT_EQ(lister.listings.value("/"), 1);
     EXPECT_EQ(lister.listings.value("/one"), 1);
     EXPECT_EQ(lister.probes.value("/one/only"), 1);
-    EXPECT_EQ(tree.Find("/one")->ChildKeys(), QStringList { "/one/only" });
+    EXPECT_EQ(tree.find("/one")->childKeys(), QStringList { "/one/only" });
     EXPECT_FALSE(lister.readWithoutHourglass);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -190,17 +190,17 @@ TEST(OptionsFolderReader, UnreadableDirectoriesGetNoChildren)
     FakeLister lister; // knows no folder: every read fails
     FolderTreeModel tree;
     FolderTreeReader lazy(tree, lister);
-    lazy.BuildDriveRoot("/media/empty-drive");
-    lazy.FolderExpanded("/media/empty-drive");
-    const FolderNode* root = tree.Find("/media/empty-drive");
+    lazy.buildDriveRoot("/media/empty-drive");
+    lazy.folderExpanded("/media/empty-drive");
+    const FolderNode* root = tree.find("/media/empty-drive");
     EXPECT_EQ(root->state, FolderState::Filled);
-    EXPECT_TRUE(root->ChildKeys().isEmpty());
+    EXPECT_TRUE(root->childKeys().isEmpty());
 
     lister.folders["/"] = { "/locked" };
-    lazy.BuildDriveRoot("/");
-    lazy.FolderExpanded("/");
-    EXPECT_TRUE(tree.Find("/locked")->ChildKeys().isEmpty());
-    EXPECT_EQ(tree.Find("/locked")->state, FolderState::Probed);
+    lazy.buildDriveRoot("/");
+    lazy.folderExpanded("/");
+    EXPECT_TRUE(tree.find("/locked")->childKeys().isEmpty());
+    EXPECT_EQ(tree.find("/locked")->state, FolderState::Probed);
 }
 
 TEST(OptionsFolderReader, ReadsARealTreeWithADirectoryNamedLikeThePlaceholder)
@@ -217,36 +217,36 @@ TEST(OptionsFolderReader, ReadsARealTreeWithADirectoryNamedLikeThePlaceholder)
     DiskDirectoryLister lister;
     FolderTreeModel tree;
     FolderTreeReader lazy(tree, lister);
-    lazy.BuildDriveRoot(top);
-    lazy.FolderExpanded(top);
-    EXPECT_EQ(TextsOf(tree, tree.Find(top)->ChildKeys()), (QStringList { "???", "gone", "none", "one" }));
+    lazy.buildDriveRoot(top);
+    lazy.folderExpanded(top);
+    EXPECT_EQ(textsOf(tree, tree.find(top)->childKeys()), (QStringList { "???", "gone", "none", "one" }));
 
     const QString question = top + "/???";
-    ASSERT_NE(tree.Find(question), nullptr);
-    EXPECT_EQ(tree.Find(question)->ChildKeys(), QStringList { FolderTreeReader::PlaceholderKey(question) });
-    EXPECT_TRUE(tree.Find(top + "/none")->ChildKeys().isEmpty());
+    ASSERT_NE(tree.find(question), nullptr);
+    EXPECT_EQ(tree.find(question)->childKeys(), QStringList { FolderTreeReader::placeholderKey(question) });
+    EXPECT_TRUE(tree.find(top + "/none")->childKeys().isEmpty());
 
-    lazy.FolderExpanded(question);
-    EXPECT_EQ(TextsOf(tree, tree.Find(question)->ChildKeys()), QStringList { "deep" });
+    lazy.folderExpanded(question);
+    EXPECT_EQ(textsOf(tree, tree.find(question)->childKeys()), QStringList { "deep" });
 
     // A directory that vanished after its probe reads as empty.
     ASSERT_TRUE(QDir(top + "/gone").removeRecursively());
-    lazy.FolderExpanded(top + "/gone");
-    EXPECT_TRUE(tree.Find(top + "/gone")->ChildKeys().isEmpty());
-    EXPECT_EQ(tree.Find(top + "/gone")->state, FolderState::Filled);
+    lazy.folderExpanded(top + "/gone");
+    EXPECT_TRUE(tree.find(top + "/gone")->childKeys().isEmpty());
+    EXPECT_EQ(tree.find(top + "/gone")->state, FolderState::Filled);
 }
 
 TEST(OptionsDriveList, RootFirstThenByNameAndTheLongestHolder)
 {
-    EXPECT_EQ(OrderDriveRoots({ "/mnt/b", "/", "/boot", "/mnt/b" }), (QStringList { "/", "/boot", "/mnt/b" }));
+    EXPECT_EQ(orderDriveRoots({ "/mnt/b", "/", "/boot", "/mnt/b" }), (QStringList { "/", "/boot", "/mnt/b" }));
 
     const QStringList roots { "/", "/home", "/home/x" };
-    EXPECT_EQ(DriveHolding(roots, "/home/xy/z"), 1);
-    EXPECT_EQ(DriveHolding(roots, "/home/x"), 2);
-    EXPECT_EQ(DriveHolding(roots, "/tmp"), 0);
-    EXPECT_EQ(DriveHolding({ "/media/a" }, "/tmp"), 0);
+    EXPECT_EQ(driveHolding(roots, "/home/xy/z"), 1);
+    EXPECT_EQ(driveHolding(roots, "/home/x"), 2);
+    EXPECT_EQ(driveHolding(roots, "/tmp"), 0);
+    EXPECT_EQ(driveHolding({ "/media/a" }, "/tmp"), 0);
 
-    const QStringList mounted = MountedDriveRoots();
+    const QStringList mounted = mountedDriveRoots();
     ASSERT_FALSE(mounted.isEmpty());
     EXPECT_EQ(mounted.first(), "/");
 }
@@ -260,8 +260,8 @@ TEST(OptionsDiskLister, AFolderWithoutAccessHasNoSubdirectories)
     QFile::setPermissions(locked, QFileDevice::Permissions());
     const bool stillReadable = QFileInfo(locked).isReadable();
     DiskDirectoryLister lister;
-    const bool probed = lister.HasSubDirectories(locked);
-    const std::optional<QStringList> listed = lister.SubDirectories(locked);
+    const bool probed = lister.hasSubDirectories(locked);
+    const std::optional<QStringList> listed = lister.subDirectories(locked);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (stillReadable)
         GTEST_SKIP() << "permissions do not bind this user";

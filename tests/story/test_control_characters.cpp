@@ -34,12 +34,12 @@ const ControlCase ControlCases[] {
     { "LastC1", 0x9F },
 };
 
-QString Between(QStringView left, char16_t control, QStringView right, int count = 1)
+QString between(QStringView left, char16_t control, QStringView right, int count = 1)
 {
     return left.toString() + QString(count, QChar(control)) + right.toString();
 }
 
-QImage Printed(const QString& text, bool newLine)
+QImage printed(const QString& text, bool newLine)
 {
     QtSurface page(Twips, Twips, 240, 40);
     page.printText(text, newLine);
@@ -54,19 +54,19 @@ TEST_P(ControlCharacter, DrawsAsNothingAndTakesNoRoom)
 {
     const char16_t control = GetParam().character;
     const QString shown = QStringLiteral("aあB");
-    const QString withControls = Between(u"a", control, u"あB", 3);
+    const QString withControls = between(u"a", control, u"あB", 3);
     QtSurface page(Twips, Twips, 240, 40);
     EXPECT_EQ(page.textWidth(withControls), page.textWidth(shown));
     EXPECT_EQ(page.textWidth(QString(5, QChar(control))), 0);
-    EXPECT_EQ(Printed(withControls, true), Printed(shown, true));
-    EXPECT_EQ(Printed(withControls, false), Printed(shown, false));
+    EXPECT_EQ(printed(withControls, true), printed(shown, true));
+    EXPECT_EQ(printed(withControls, false), printed(shown, false));
 }
 
 TEST_P(ControlCharacter, AfterTextItLeavesThePrintPositionWhereTheTextEnds)
 {
     const char16_t control = GetParam().character;
     QtSurface page(Twips, Twips, 240, 40);
-    page.printText(Between(u"ab", control, u""), false);
+    page.printText(between(u"ab", control, u""), false);
     EXPECT_EQ(page.printX(), page.textWidth(QStringLiteral("ab")));
 }
 
@@ -77,7 +77,7 @@ TEST(ControlCharacters, TabStillAdvancesToItsStop)
 {
     QtSurface page(Twips, Twips, 240, 40);
     EXPECT_GT(page.textWidth(QStringLiteral("a\tb")), page.textWidth(QStringLiteral("ab")));
-    EXPECT_NE(Printed(QStringLiteral("a\tb"), true), Printed(QStringLiteral("ab"), true));
+    EXPECT_NE(printed(QStringLiteral("a\tb"), true), printed(QStringLiteral("ab"), true));
 }
 
 // The trace is what other tools read: it shows the line as the story holds
@@ -86,10 +86,10 @@ TEST(ControlCharacters, TheTraceKeepsTheTextAsTheStoryGaveIt)
 {
     StoryHarness story;
     const QString line = QStringLiteral("a\x1b[1mb");
-    story.Write(QStringLiteral("doc.txt"), EncodeText(QStringLiteral("\x01\x02") + line, TextEncoding::Cp932));
-    story.SetStoryBytes(EncodeText(line + QStringLiteral("\r\ndoc=DOC.TXT,0,5"), TextEncoding::Cp932));
-    const QList<QJsonObject> texts = StoryHarness::Ops(story.Turn(), QStringLiteral("text"));
-    ASSERT_EQ(StoryHarness::Texts(texts), (QStringList { line, QStringLiteral("\x01\x02") + line }));
+    story.write(QStringLiteral("doc.txt"), encodeText(QStringLiteral("\x01\x02") + line, TextEncoding::Cp932));
+    story.setStoryBytes(encodeText(line + QStringLiteral("\r\ndoc=DOC.TXT,0,5"), TextEncoding::Cp932));
+    const QList<QJsonObject> texts = StoryHarness::ops(story.turn(), QStringLiteral("text"));
+    ASSERT_EQ(StoryHarness::texts(texts), (QStringList { line, QStringLiteral("\x01\x02") + line }));
     const double shownWidth = story.page.textWidth(QStringLiteral("a[1mb"));
     for (const QJsonObject& text : texts)
         EXPECT_EQ(text.value(u"w").toDouble(), shownWidth);

@@ -17,16 +17,16 @@ namespace {
 
 // Dates a file an hour back, so that the caches, which distrust stamps of
 // the last few seconds, take its size and time as they are.
-void Settle(const QString& path, int minutesAgo = 60)
+void settle(const QString& path, int minutesAgo = 60)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
 }
 
-QByteArray Cp932(const QStringList& lines)
+QByteArray cp932(const QStringList& lines)
 {
-    return EncodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932);
+    return encodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932);
 }
 
 } // namespace
@@ -34,24 +34,24 @@ QByteArray Cp932(const QStringList& lines)
 TEST(StoryFaults, AStoryThatShrinksBelowThePagePositionStartsAgain)
 {
     StoryHarness story;
-    story.SetStory({ "first", "//", "second", "//", "third" });
-    story.Turn();
-    story.Turn();
+    story.setStory({ "first", "//", "second", "//", "third" });
+    story.turn();
+    story.turn();
     ASSERT_GT(story.session.pagePosition(), 10);
-    story.SetStoryBytes("x");
-    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
+    story.setStoryBytes("x");
+    EXPECT_TRUE(StoryHarness::texts(story.turn()).isEmpty());
     EXPECT_EQ(story.session.pagePosition(), 1);
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "x" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "x" });
 }
 
 TEST(StoryFaults, AStoryThatGrowsGoesOnWhereTheNextPageWouldBe)
 {
     StoryHarness story;
-    story.SetStory({ "first", "//", "" });
-    story.Turn();
+    story.setStory({ "first", "//", "" });
+    story.turn();
     const qint64 next = story.session.pagePosition();
-    story.SetStory({ "first", "//", "added", "//" });
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "added" });
+    story.setStory({ "first", "//", "added", "//" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "added" });
     EXPECT_GT(story.session.pagePosition(), next);
 }
 
@@ -60,20 +60,20 @@ TEST(StoryFaults, AStoryThatGrowsGoesOnWhereTheNextPageWouldBe)
 TEST(StoryFaults, AStoryReplacedByAnotherIsReadAfresh)
 {
     StoryHarness story;
-    story.SetStoryBytes(Cp932({ "一", "//", "二" }));
-    Settle(story.session.storyPath(), 120);
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "一" });
+    story.setStoryBytes(cp932({ "一", "//", "二" }));
+    settle(story.session.storyPath(), 120);
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "一" });
 
     // The second page now starts on the break line of the new story.
-    story.SetStoryBytes(QString::fromUtf16(u"さん\r\n//\r\nよん").toUtf8());
-    Settle(story.session.storyPath());
-    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "よん" });
+    story.setStoryBytes(QString::fromUtf16(u"さん\r\n//\r\nよん").toUtf8());
+    settle(story.session.storyPath());
+    EXPECT_TRUE(StoryHarness::texts(story.turn()).isEmpty());
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "よん" });
 
     // A page position that now falls inside a character shows U+FFFD for
     // the broken half and goes on.
     story.session.setPagePosition(2);
-    const QStringList texts = StoryHarness::Texts(story.Turn());
+    const QStringList texts = StoryHarness::texts(story.turn());
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].endsWith(u"ん"));
     EXPECT_EQ(story.session.pagePosition(), 13);
@@ -82,26 +82,26 @@ TEST(StoryFaults, AStoryReplacedByAnotherIsReadAfresh)
 TEST(StoryFaults, AStoryThatGoesAwayOrBecomesAFolderOrAFifoKeepsItsPlaceUntilItIsBack)
 {
     StoryHarness story;
-    story.SetStory({ "a", "//", "b" });
-    story.Turn();
+    story.setStory({ "a", "//", "b" });
+    story.turn();
     const qint64 second = story.session.pagePosition();
     const QString path = story.session.storyPath();
 
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_TRUE(story.Turn().isEmpty());
+    EXPECT_TRUE(story.turn().isEmpty());
     EXPECT_EQ(story.session.pagePosition(), second);
 
     ASSERT_TRUE(QDir().rmdir(path));
     // A FIFO in its place is no story either, and is not waited on.
-    ASSERT_TRUE(MakeFifoAt(path));
-    EXPECT_TRUE(story.Turn().isEmpty());
+    ASSERT_TRUE(makeFifoAt(path));
+    EXPECT_TRUE(story.turn().isEmpty());
     EXPECT_EQ(story.session.pagePosition(), second);
-    EXPECT_EQ(DetectFileEncoding(path), TextEncoding::Cp932);
+    EXPECT_EQ(detectFileEncoding(path), TextEncoding::Cp932);
 
     ASSERT_TRUE(QFile::remove(path));
-    story.SetStory({ "a", "//", "b" });
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "b" });
+    story.setStory({ "a", "//", "b" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "b" });
 }
 
 // The picture cache trusts a file only while its size and time are those
@@ -114,9 +114,9 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
         bool draws;
         std::optional<QRgb> pixel; // none: anything but the old picture
     };
-    const QByteArray blue = Bitmap(8, 8, qRgb(0, 0, 255));
+    const QByteArray blue = bitmap(8, 8, qRgb(0, 0, 255));
     const QList<Case> cases {
-        { "another picture of the same size", Bitmap(8, 8, qRgb(0, 255, 0)), true, qRgb(0, 255, 0) },
+        { "another picture of the same size", bitmap(8, 8, qRgb(0, 255, 0)), true, qRgb(0, 255, 0) },
         { "garbage", QByteArray(blue.size(), 'g'), false, qRgb(255, 255, 255) },
         // The bitmap reader draws what there is of a cut-off bitmap.
         { "its first half", blue.first(blue.size() / 2), true, std::nullopt },
@@ -125,16 +125,16 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
     };
     for (const Case& c : cases) {
         StoryHarness story;
-        const QString picture = story.Write("p.bmp", blue);
-        Settle(picture, 120);
-        story.SetStory({ "cls", "pic=P.BMP" });
-        story.Turn();
+        const QString picture = story.write("p.bmp", blue);
+        settle(picture, 120);
+        story.setStory({ "cls", "pic=P.BMP" });
+        story.turn();
         ASSERT_EQ(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
-        ASSERT_EQ(story.pictures->Count(), 1);
+        ASSERT_EQ(story.pictures->count(), 1);
 
-        story.Write("p.bmp", c.replacement);
-        Settle(picture);
-        const QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+        story.write("p.bmp", c.replacement);
+        settle(picture);
+        const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
         EXPECT_EQ(copies.isEmpty(), !c.draws) << c.what;
         if (c.pixel)
             EXPECT_EQ(story.page.image().pixel(4, 4), *c.pixel) << c.what;
@@ -146,21 +146,21 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
 TEST(StoryFaults, ADocumentThatGoesAwayOrTurnsToGarbagePrintsWhatIsThere)
 {
     StoryHarness story;
-    const QString doc = story.Write("d.txt", Cp932({ "一行目", "二行目" }));
-    story.SetStory({ "doc=D.TXT", "after" });
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "一行目", "二行目", "after" }));
+    const QString doc = story.write("d.txt", cp932({ "一行目", "二行目" }));
+    story.setStory({ "doc=D.TXT", "after" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), (QStringList { "一行目", "二行目", "after" }));
 
     QFile::remove(doc);
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "after" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "after" });
 
-    story.Write("d.txt", QByteArray("\x82\xff\x00\x01\r\n\x81", 7));
-    const QStringList texts = StoryHarness::Texts(story.Turn());
+    story.write("d.txt", QByteArray("\x82\xff\x00\x01\r\n\x81", 7));
+    const QStringList texts = StoryHarness::texts(story.turn());
     ASSERT_EQ(texts.size(), 3);
     EXPECT_TRUE(texts[0].contains(QChar::ReplacementCharacter));
     EXPECT_EQ(texts[1], QString(QChar::ReplacementCharacter));
 
     ASSERT_TRUE(QFile::remove(doc) && QDir().mkdir(doc));
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "after" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "after" });
 }
 
 // A device, FIFO or socket where a document or picture is expected reads as
@@ -177,13 +177,13 @@ TEST_P(StorySpecialFiles, ReadAsMissingAtOnce)
 {
     StoryHarness story;
     const QString fifo = story.dir.filePath("pipe");
-    ASSERT_TRUE(MakeFifoAt(fifo));
+    ASSERT_TRUE(makeFifoAt(fifo));
     ASSERT_TRUE(QFile::link(fifo, story.dir.filePath("to-pipe")));
-    story.SetStory({ GetParam().line, "after" });
-    const QList<QJsonObject> ops = story.Turn();
-    EXPECT_EQ(StoryHarness::Texts(ops), QStringList { "after" });
-    EXPECT_TRUE(StoryHarness::Ops(ops, "copy").isEmpty());
-    EXPECT_EQ(story.pictures->Count(), 0);
+    story.setStory({ GetParam().line, "after" });
+    const QList<QJsonObject> ops = story.turn();
+    EXPECT_EQ(StoryHarness::texts(ops), QStringList { "after" });
+    EXPECT_TRUE(StoryHarness::ops(ops, "copy").isEmpty());
+    EXPECT_EQ(story.pictures->count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryFaults, StorySpecialFiles,

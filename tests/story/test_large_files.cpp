@@ -17,7 +17,7 @@ constexpr qint64 Sparse = qint64(1) << 30;
 
 // bytes at the start and at each offset of pieces, zeros between, size in
 // all.
-void WriteSparse(const QString& path, const QByteArray& start, const QList<std::pair<qint64, QByteArray>>& pieces)
+void writeSparse(const QString& path, const QByteArray& start, const QList<std::pair<qint64, QByteArray>>& pieces)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -38,11 +38,11 @@ TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
 {
     for (const bool keepDocuments : { true, false }) {
         StoryHarness story(SessionCaches { .keepDocuments = keepDocuments });
-        WriteSparse(story.dir.filePath(QStringLiteral("huge.txt")), "head\r\n二行目\r\n",
+        writeSparse(story.dir.filePath(QStringLiteral("huge.txt")), "head\r\n二行目\r\n",
             { { MaxDocumentBytes + 10, "past the limit\r\n" } });
-        story.SetStory({ "doc=huge.txt" });
+        story.setStory({ "doc=huge.txt" });
         FaultyReads disk;
-        EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "head", "二行目" })) << keepDocuments;
+        EXPECT_EQ(StoryHarness::texts(story.turn()), (QStringList { "head", "二行目" })) << keepDocuments;
         EXPECT_LE(disk.bytesRead, 2 * MaxDocumentBytes + 2 + story.session.storyPath().size() + 64) << keepDocuments;
     }
 }
@@ -55,11 +55,11 @@ TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
     const qint64 late = MaxEncodingScanBytes + 4096;
     const QByteArray latePage = "\r\n//\r\nよん\r\n//\r\n";
     story.session.setStoryPath(story.dir.filePath(QStringLiteral("huge.tlv")));
-    WriteSparse(story.session.storyPath(), "日本\r\n//\r\n", { { late, latePage } });
+    writeSparse(story.session.storyPath(), "日本\r\n//\r\n", { { late, latePage } });
     FaultyReads disk;
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "日本" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "日本" });
     story.session.setPagePosition(late + latePage.indexOf("よ") + 1);
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "よん" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "よん" });
     EXPECT_EQ(story.session.pagePosition(), late + latePage.size() + 1);
     EXPECT_LE(disk.bytesRead, MaxEncodingScanBytes + 2 * 16384);
 }

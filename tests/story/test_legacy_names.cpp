@@ -18,7 +18,7 @@ namespace {
 
 // Dates a file or folder an hour back, so that the listing cache, which
 // distrusts stamps of the last few seconds, keeps what it lists.
-void Settle(const QByteArray& path)
+void settle(const QByteArray& path)
 {
     struct timeval times[2] {};
     ::gettimeofday(&times[0], nullptr);
@@ -33,22 +33,22 @@ TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Na
 {
     StoryHarness story;
     const RawNamesRemover remover(QFile::encodeName(story.dir.path()));
-    const QByteArray folder = RawPath(story.dir.path(), QStringLiteral("素材"));
-    ASSERT_TRUE(MakeRawFolder(folder));
-    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("絵.bmp")), Bitmap(8, 8, qRgb(0, 0, 255))));
-    ASSERT_TRUE(WriteRawFile(folder + '/' + Cp932Name(QStringLiteral("文書.txt")), "caf\xC3\xA9\r\n"));
-    const QByteArray storyBytes = EncodeText(
+    const QByteArray folder = rawPath(story.dir.path(), QStringLiteral("素材"));
+    ASSERT_TRUE(makeRawFolder(folder));
+    ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(QStringLiteral("絵.bmp")), bitmap(8, 8, qRgb(0, 0, 255))));
+    ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(QStringLiteral("文書.txt")), "caf\xC3\xA9\r\n"));
+    const QByteArray storyBytes = encodeText(
         QStringLiteral("cls\r\nvpic=素材\\絵.BMP,100,100\r\ndoc=素材\\文書.TXT\r\nafter"), TextEncoding::Cp932);
-    ASSERT_TRUE(WriteRawFile(RawPath(story.dir.path(), QStringLiteral("話.tlv")), storyBytes));
+    ASSERT_TRUE(writeRawFile(rawPath(story.dir.path(), QStringLiteral("話.tlv")), storyBytes));
 
     // As the viewer finds the story its settings name.
-    story.session.setStoryPath(ResolveExistingFile(story.dir.filePath(QStringLiteral("話.TLV"))));
+    story.session.setStoryPath(resolveExistingFile(story.dir.filePath(QStringLiteral("話.TLV"))));
     ASSERT_FALSE(story.session.storyPath().isEmpty());
-    const QList<QJsonObject> ops = story.Turn();
-    EXPECT_EQ(StoryHarness::Ops(ops, "copy").size(), 1);
+    const QList<QJsonObject> ops = story.turn();
+    EXPECT_EQ(StoryHarness::ops(ops, "copy").size(), 1);
     EXPECT_EQ(story.page.image().pixel(104, 104), qRgb(0, 0, 255));
     // The document's own encoding is found through its bytes too.
-    EXPECT_EQ(StoryHarness::Texts(ops), (QStringList { "café", "after" }));
+    EXPECT_EQ(StoryHarness::texts(ops), (QStringList { "café", "after" }));
 }
 
 // Old stories often name pictures by an extension that is not their format.
@@ -58,8 +58,8 @@ TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(qRgb(0, 255, 0));
     ASSERT_TRUE(image.save(story.dir.filePath("green.bmp"), "PNG"));
-    story.SetStory({ "vpic=GREEN.BMP,10,10" });
-    EXPECT_EQ(StoryHarness::Ops(story.Turn(), "copy").size(), 1);
+    story.setStory({ "vpic=GREEN.BMP,10,10" });
+    EXPECT_EQ(StoryHarness::ops(story.turn(), "copy").size(), 1);
     EXPECT_EQ(story.page.image().pixel(14, 14), qRgb(0, 255, 0));
 }
 
@@ -69,15 +69,15 @@ TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
 TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
 {
     FileCaches caches(8, qint64(1) << 20);
-    const FolderListings& listings = caches.Folders();
+    const FolderListings& listings = caches.folders();
     StoryHarness story(SessionCaches { .sharedFiles = &caches });
     const QByteArray top = QFile::encodeName(story.dir.path());
     const QByteArray wide = top + "/WIDE";
-    ASSERT_TRUE(MakeRawFolder(wide) && MakeRawFolder(wide + "/QT6"));
+    ASSERT_TRUE(makeRawFolder(wide) && makeRawFolder(wide + "/QT6"));
     for (int i = 0; i < 300; ++i)
-        ASSERT_TRUE(WriteRawFile(wide + "/entry-" + QByteArray::number(i), {}));
-    Settle(wide);
-    Settle(wide + "/QT6");
+        ASSERT_TRUE(writeRawFile(wide + "/entry-" + QByteArray::number(i), {}));
+    settle(wide);
+    settle(wide + "/QT6");
 
     // Twenty lines of 4 KB, each a long way round to a name that is not
     // there, then twenty spellings of a folder that exists as written.
@@ -87,11 +87,11 @@ TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
     for (int i = 0; i < 20; ++i)
         lines << QStringLiteral("vpic=WIDE/%1QT6/../NOPE").arg(QStringLiteral("./").repeated(i));
     lines << QStringLiteral("done");
-    story.SetStory(lines);
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
+    story.setStory(lines);
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "done" });
     // At most the current directory, "WIDE" and "WIDE/QT6".
-    EXPECT_LE(listings.Count(), 3);
-    EXPECT_LE(listings.HeldBytes(), qint64(1) << 20);
+    EXPECT_LE(listings.count(), 3);
+    EXPECT_LE(listings.heldBytes(), qint64(1) << 20);
 }
 
 TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
@@ -99,24 +99,24 @@ TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
     QTemporaryDir dir;
     const QByteArray top = QFile::encodeName(dir.path());
     FileCaches caches(4, 64 * 1024);
-    const FolderListings& listings = caches.Folders();
+    const FolderListings& listings = caches.folders();
     for (int i = 0; i < 10; ++i) {
         const QByteArray folder = top + "/f" + QByteArray::number(i);
-        ASSERT_TRUE(MakeRawFolder(folder) && WriteRawFile(folder + "/name", {}));
-        Settle(folder);
-        EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("f%1/NAME").arg(i)), &caches).isEmpty());
-        EXPECT_LE(listings.Count(), 4);
+        ASSERT_TRUE(makeRawFolder(folder) && writeRawFile(folder + "/name", {}));
+        settle(folder);
+        EXPECT_FALSE(resolveExistingFile(dir.filePath(QStringLiteral("f%1/NAME").arg(i)), &caches).isEmpty());
+        EXPECT_LE(listings.count(), 4);
     }
-    EXPECT_EQ(listings.Count(), 4);
+    EXPECT_EQ(listings.count(), 4);
 
     // A folder larger than the whole budget is listed for its lookup, not kept.
     const QByteArray huge = top + "/huge";
-    ASSERT_TRUE(MakeRawFolder(huge));
+    ASSERT_TRUE(makeRawFolder(huge));
     for (int i = 0; i < 1000; ++i)
-        ASSERT_TRUE(WriteRawFile(huge + "/a-rather-long-entry-name-" + QByteArray::number(i), {}));
-    Settle(huge);
-    EXPECT_FALSE(ResolveExistingFile(dir.filePath(QStringLiteral("huge/A-RATHER-LONG-ENTRY-NAME-999")), &caches).isEmpty());
-    EXPECT_LE(listings.HeldBytes(), 64 * 1024);
+        ASSERT_TRUE(writeRawFile(huge + "/a-rather-long-entry-name-" + QByteArray::number(i), {}));
+    settle(huge);
+    EXPECT_FALSE(resolveExistingFile(dir.filePath(QStringLiteral("huge/A-RATHER-LONG-ENTRY-NAME-999")), &caches).isEmpty());
+    EXPECT_LE(listings.heldBytes(), 64 * 1024);
 }
 
 // A folder too large for the kept listings, and a page of names it does not
@@ -126,24 +126,24 @@ TEST(LegacyNames, AFolderTooLargeToKeepIsListedOncePerTurn)
 {
     constexpr qint64 Budget = 16 * 1024;
     FileCaches caches(8, Budget);
-    const FolderListings& listings = caches.Folders();
+    const FolderListings& listings = caches.folders();
     StoryHarness story(SessionCaches { .sharedFiles = &caches });
     const QByteArray folder = QFile::encodeName(story.dir.path());
     for (int i = 0; i < 1000; ++i)
-        ASSERT_TRUE(WriteRawFile(folder + "/entry-" + QByteArray::number(i), {}));
+        ASSERT_TRUE(writeRawFile(folder + "/entry-" + QByteArray::number(i), {}));
     QStringList lines;
     for (int i = 0; i < 50; ++i)
         lines << QStringLiteral("pic=MISSING-%1.BMP").arg(i);
     lines << QStringLiteral("done");
-    story.SetStory(lines);
-    Settle(folder);
+    story.setStory(lines);
+    settle(folder);
 
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
-    EXPECT_EQ(listings.Reads(), 1);
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "done" });
-    EXPECT_EQ(listings.Reads(), 2);
-    EXPECT_EQ(listings.Count(), 0);
-    EXPECT_LE(listings.HeldBytes(), Budget);
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "done" });
+    EXPECT_EQ(listings.reads(), 1);
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "done" });
+    EXPECT_EQ(listings.reads(), 2);
+    EXPECT_EQ(listings.count(), 0);
+    EXPECT_LE(listings.heldBytes(), Budget);
 }
 
 // Every byte of a name survives the way through text and back, whatever it
@@ -156,8 +156,8 @@ TEST(LegacyNames, NameBytesSurviveTheirTextForm)
     } cases[] = {
         { "plain.bmp", QStringLiteral("plain.bmp") },
         { "caf\xC3\xA9", QStringLiteral("café") },
-        { Cp932Name(QStringLiteral("絵本/表紙.bmp")), QStringLiteral("絵本/表紙.bmp") },
-        { Cp932Name(QStringLiteral("ｶﾞｲﾄﾞ")), QStringLiteral("ｶﾞｲﾄﾞ") },
+        { cp932Name(QStringLiteral("絵本/表紙.bmp")), QStringLiteral("絵本/表紙.bmp") },
+        { cp932Name(QStringLiteral("ｶﾞｲﾄﾞ")), QStringLiteral("ｶﾞｲﾄﾞ") },
         // An overlong form and a surrogate are no UTF-8.
         { "\xC0\x80", QString() },
         { "\xED\xA0\x80", QString() },
@@ -165,12 +165,12 @@ TEST(LegacyNames, NameBytesSurviveTheirTextForm)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.native.toHex().toStdString());
-        const QString path = PathFromNative(c.native);
-        EXPECT_EQ(NativePath(path), c.native);
+        const QString path = pathFromNative(c.native);
+        EXPECT_EQ(nativePath(path), c.native);
         if (!c.readable.isEmpty()) {
-            EXPECT_EQ(ReadablePath(path), c.readable);
+            EXPECT_EQ(readablePath(path), c.readable);
         }
-        EXPECT_FALSE(ReadablePath(path).isEmpty());
+        EXPECT_FALSE(readablePath(path).isEmpty());
     }
 }
 

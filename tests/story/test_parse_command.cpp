@@ -7,7 +7,7 @@ namespace tolve {
 namespace {
 
 template <class Command>
-Command Parsed(const char* line)
+Command parsed(const char* line)
 {
     const StoryCommand command = parseCommand(QString::fromUtf8(line));
     EXPECT_TRUE(std::holds_alternative<Command>(command)) << line;
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ArgumentTexts,
 
 TEST(ParseCommand, APictureTakesItsCutOutOnlyWhenAllFourArgumentsAreGiven)
 {
-    const auto whole = Parsed<PictureCommand>("pic=a.bmp,r2,c,50,1,2,3");
+    const auto whole = parsed<PictureCommand>("pic=a.bmp,r2,c,50,1,2,3");
     EXPECT_EQ(whole.unit, CommandUnit::Cells);
     EXPECT_EQ(whole.file, u"A.BMP");
     EXPECT_EQ(whole.x, u"R2");
@@ -60,7 +60,7 @@ TEST(ParseCommand, APictureTakesItsCutOutOnlyWhenAllFourArgumentsAreGiven)
     EXPECT_EQ(whole.scale, 50);
     EXPECT_FALSE(whole.cutOut);
 
-    const auto cut = Parsed<PictureCommand>("vpic=a.bmp,,,,1,2,3,4");
+    const auto cut = parsed<PictureCommand>("vpic=a.bmp,,,,1,2,3,4");
     EXPECT_EQ(cut.unit, CommandUnit::Pixels);
     EXPECT_FALSE(cut.x);
     EXPECT_FALSE(cut.scale);
@@ -71,17 +71,17 @@ TEST(ParseCommand, APictureTakesItsCutOutOnlyWhenAllFourArgumentsAreGiven)
 
 TEST(ParseCommand, NumbersReadByTheOneRuleAndAMissingOneIsNoneOrItsDefault)
 {
-    const auto frame = Parsed<FrameCommand>("frame=&h10,12abc,x");
+    const auto frame = parsed<FrameCommand>("frame=&h10,12abc,x");
     EXPECT_EQ(frame.width, 16);
     EXPECT_EQ(frame.height, 12);
     EXPECT_EQ(frame.centred, 0);
 
-    const auto space = Parsed<SpaceCommand>("space=,2.5");
+    const auto space = parsed<SpaceCommand>("space=,2.5");
     EXPECT_FALSE(space.character);
     EXPECT_EQ(space.line, 2.5);
 
     // A document without a place starts at the corner.
-    const auto document = Parsed<DocumentCommand>("doc=a.txt");
+    const auto document = parsed<DocumentCommand>("doc=a.txt");
     EXPECT_EQ(document.file, u"A.TXT");
     EXPECT_EQ(document.x, 0);
     EXPECT_EQ(document.y, 0);
@@ -89,18 +89,18 @@ TEST(ParseCommand, NumbersReadByTheOneRuleAndAMissingOneIsNoneOrItsDefault)
 
 TEST(ParseCommand, NamesAreUpperCasedAndEveryCommandReadsItsArgumentsInOrder)
 {
-    const auto base = Parsed<DefFontCommand>("deffont=ms gothic,16");
+    const auto base = parsed<DefFontCommand>("deffont=ms gothic,16");
     EXPECT_EQ(base.name, u"MS GOTHIC");
     EXPECT_EQ(base.size, 16);
-    const auto font = Parsed<FontCommand>("font=,14");
+    const auto font = parsed<FontCommand>("font=,14");
     EXPECT_FALSE(font.name);
     EXPECT_EQ(font.size, 14);
-    const auto background = Parsed<BackgroundCommand>("backpic=tile.bmp,25");
+    const auto background = parsed<BackgroundCommand>("backpic=tile.bmp,25");
     EXPECT_EQ(background.file, u"TILE.BMP");
     EXPECT_EQ(background.scale, 25);
-    EXPECT_EQ(Parsed<HiColorCommand>("hicolor=1").enabled, 1);
-    EXPECT_FALSE(Parsed<HiColorCommand>("hicolor=").enabled);
-    const auto cursor = Parsed<CursorCommand>("loc=c2");
+    EXPECT_EQ(parsed<HiColorCommand>("hicolor=1").enabled, 1);
+    EXPECT_FALSE(parsed<HiColorCommand>("hicolor=").enabled);
+    const auto cursor = parsed<CursorCommand>("loc=c2");
     EXPECT_EQ(cursor.unit, CommandUnit::Cells);
     EXPECT_EQ(cursor.x, u"C2");
     EXPECT_FALSE(cursor.y);
@@ -108,7 +108,7 @@ TEST(ParseCommand, NamesAreUpperCasedAndEveryCommandReadsItsArgumentsInOrder)
 
 TEST(ParseCommand, ColoursKeepTheirLowTwentyFourBitsAndAMissingOneIsNone)
 {
-    const auto color = Parsed<ColorCommand>("color=1ffffff,,zz,ff");
+    const auto color = parsed<ColorCommand>("color=1ffffff,,zz,ff");
     EXPECT_EQ(color.back, Rgb(0xFFFFFF));
     EXPECT_FALSE(color.fore);
     EXPECT_EQ(color.back256, Rgb(0));
@@ -117,18 +117,18 @@ TEST(ParseCommand, ColoursKeepTheirLowTwentyFourBitsAndAMissingOneIsNone)
 
 TEST(ParseCommand, TextLinesContinueAfterASemicolonAndCommandsDoNot)
 {
-    const auto text = Parsed<TextCommand>("ab;");
+    const auto text = parsed<TextCommand>("ab;");
     EXPECT_EQ(text.text, u"ab;");
     EXPECT_TRUE(text.continues);
-    const auto explicitText = Parsed<TextCommand>("txt=loc=1");
+    const auto explicitText = parsed<TextCommand>("txt=loc=1");
     EXPECT_EQ(explicitText.text, u"loc=1");
     EXPECT_FALSE(explicitText.continues);
-    EXPECT_FALSE(Parsed<TextCommand>("").continues);
-    EXPECT_TRUE(Parsed<PageBreakCommand>("///").storyEnds);
-    EXPECT_FALSE(Parsed<PageBreakCommand>("//").storyEnds);
-    Parsed<CommentLine>(";pic=a.bmp");
-    Parsed<ClearPageCommand>("cls");
-    EXPECT_EQ(Parsed<CursorCommand>("vloc=,b").y, u"B");
+    EXPECT_FALSE(parsed<TextCommand>("").continues);
+    EXPECT_TRUE(parsed<PageBreakCommand>("///").storyEnds);
+    EXPECT_FALSE(parsed<PageBreakCommand>("//").storyEnds);
+    parsed<CommentLine>(";pic=a.bmp");
+    parsed<ClearPageCommand>("cls");
+    EXPECT_EQ(parsed<CursorCommand>("vloc=,b").y, u"B");
 }
 
 } // namespace tolve

@@ -10,7 +10,7 @@ namespace tolve {
 
 namespace {
 
-QByteArray BitmapOf(const QImage& image)
+QByteArray bitmapOf(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -20,24 +20,24 @@ QByteArray BitmapOf(const QImage& image)
 }
 
 // A picture of w x h pixels: red at the top-left pixel, the rest in colour.
-QByteArray Bitmap(int width, int height, QRgb fill, QImage::Format format = QImage::Format_RGB32)
+QByteArray bitmap(int width, int height, QRgb fill, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);
     image.setPixel(0, 0, qRgb(255, 0, 0));
-    return BitmapOf(image.convertToFormat(format));
+    return bitmapOf(image.convertToFormat(format));
 }
 
-QJsonObject Copy(int x, int y, int w, int h, int sx, int sy, int sw, int sh, bool stretch)
+QJsonObject copy(int x, int y, int w, int h, int sx, int sy, int sw, int sh, bool stretch)
 {
     return QJsonObject { { "op", "copy" }, { "x", x }, { "y", y }, { "w", w }, { "h", h }, { "sx", sx },
         { "sy", sy }, { "sw", sw }, { "sh", sh }, { "stretch", stretch } };
 }
 
 // The copy operations of a turn without their file names.
-QList<QJsonObject> Copies(StoryHarness& story)
+QList<QJsonObject> copiesIn(StoryHarness& story)
 {
-    QList<QJsonObject> copies = StoryHarness::Ops(story.Turn(), "copy");
+    QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
     for (QJsonObject& copy : copies)
         copy.remove("file");
     return copies;
@@ -53,28 +53,28 @@ TEST(Pictures, PlacementScalingAndCutOut)
     };
     // A 40 x 20 picture on a 640 x 480 surface; cells are 8 x 16 pixels.
     const Case cases[] = {
-        { "pic=P.BMP", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
-        { "pic=p.bmp,C,C", Copy(300, 230, 40, 20, 0, 0, 40, 20, false) },
-        { "pic=p.bmp,R,B", Copy(600, 460, 40, 20, 0, 0, 40, 20, false) },
-        { "pic=p.bmp,r-2,b-1", Copy(584, 444, 40, 20, 0, 0, 40, 20, false) },
-        { "pic=p.bmp,L99,T99", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
-        { "vpic=p.bmp,100,50", Copy(100, 50, 40, 20, 0, 0, 40, 20, false) },
-        { "pic=p.bmp,100,50", Copy(800, 800, 40, 20, 0, 0, 40, 20, false) },
-        { "pic=p.bmp,,5", Copy(0, 80, 40, 20, 0, 0, 40, 20, false) },
-        { "pic=p.bmp,,,50", Copy(0, 0, 20, 10, 0, 0, 40, 20, true) },
-        { "pic=p.bmp,,,100", Copy(0, 0, 40, 20, 0, 0, 40, 20, true) },
-        { "pic=p.bmp,C,C,200", Copy(280, 220, 80, 40, 0, 0, 40, 20, true) },
-        { "pic=p.bmp,0,0,,10,5,8,4", Copy(0, 0, 8, 4, 10, 5, 8, 4, false) },
-        { "pic=p.bmp,R,B,,10,5,8,4", Copy(632, 476, 8, 4, 10, 5, 8, 4, false) },
-        { "pic=p.bmp,0,0,50,10,5,8,4", Copy(0, 0, 4, 2, 10, 5, 8, 4, true) },
-        { "pic=p.bmp,0,0,,10,5,8", Copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
-        { "vpic=p.bmp,2.5,3.5", Copy(2, 4, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=P.BMP", copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,C,C", copy(300, 230, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,R,B", copy(600, 460, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,r-2,b-1", copy(584, 444, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,L99,T99", copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "vpic=p.bmp,100,50", copy(100, 50, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,100,50", copy(800, 800, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,,5", copy(0, 80, 40, 20, 0, 0, 40, 20, false) },
+        { "pic=p.bmp,,,50", copy(0, 0, 20, 10, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,,,100", copy(0, 0, 40, 20, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,C,C,200", copy(280, 220, 80, 40, 0, 0, 40, 20, true) },
+        { "pic=p.bmp,0,0,,10,5,8,4", copy(0, 0, 8, 4, 10, 5, 8, 4, false) },
+        { "pic=p.bmp,R,B,,10,5,8,4", copy(632, 476, 8, 4, 10, 5, 8, 4, false) },
+        { "pic=p.bmp,0,0,50,10,5,8,4", copy(0, 0, 4, 2, 10, 5, 8, 4, true) },
+        { "pic=p.bmp,0,0,,10,5,8", copy(0, 0, 40, 20, 0, 0, 40, 20, false) },
+        { "vpic=p.bmp,2.5,3.5", copy(2, 4, 40, 20, 0, 0, 40, 20, false) },
     };
     for (const Case& c : cases) {
         StoryHarness story;
-        story.Write("p.bmp", Bitmap(40, 20, qRgb(0, 0, 255)));
-        story.SetStory({ c.line });
-        const auto copies = Copies(story);
+        story.write("p.bmp", bitmap(40, 20, qRgb(0, 0, 255)));
+        story.setStory({ c.line });
+        const auto copies = copiesIn(story);
         ASSERT_EQ(copies.size(), 1) << c.line;
         EXPECT_EQ(copies[0], c.copy) << c.line << ": " << QJsonDocument(copies[0]).toJson().toStdString();
         EXPECT_EQ(story.session.lastPicture().has_value(), true);
@@ -84,9 +84,9 @@ TEST(Pictures, PlacementScalingAndCutOut)
 TEST(Pictures, PixelsArriveAndLastPicRectIsRecorded)
 {
     StoryHarness story;
-    story.Write("p.bmp", Bitmap(40, 20, qRgb(0, 0, 255)));
-    story.SetStory({ "vpic=p.bmp,100,50" });
-    story.Turn();
+    story.write("p.bmp", bitmap(40, 20, qRgb(0, 0, 255)));
+    story.setStory({ "vpic=p.bmp,100,50" });
+    story.turn();
     const QImage& page = story.page.image();
     EXPECT_EQ(page.pixel(100, 50), qRgb(255, 0, 0));
     EXPECT_EQ(page.pixel(139, 69), qRgb(0, 0, 255));
@@ -115,9 +115,9 @@ TEST(Pictures, TileCounts)
     };
     for (const Case& c : cases) {
         StoryHarness story;
-        story.Write("t.bmp", Bitmap(c.width, c.height, qRgb(0, 128, 0)));
-        story.SetStory({ c.line });
-        const auto copies = Copies(story);
+        story.write("t.bmp", bitmap(c.width, c.height, qRgb(0, 128, 0)));
+        story.setStory({ c.line });
+        const auto copies = copiesIn(story);
         ASSERT_EQ(copies.size(), c.columns * c.rows) << c.line;
         const QJsonObject& last = copies.back();
         const bool scaled = QByteArray(c.line).contains(',');
@@ -146,7 +146,7 @@ void PrintTo(const ManyTiles& tiles, std::ostream* out)
 }
 
 // A tile of 2 x 3 pixels, each pixel its own colour.
-QImage SmallTile()
+QImage smallTile()
 {
     QImage tile(2, 3, QImage::Format_RGB32);
     for (int y = 0; y < 3; ++y) {
@@ -158,22 +158,22 @@ QImage SmallTile()
 
 // The page drawn with every tile its own copy, at the places and sizes
 // stated for tiles: each rounded from the scaled tile size times its index.
-QImage TiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
+QImage tiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
 {
     QtSurface page(15, 15, tiles.pageWidth, tiles.pageHeight);
     page.fillBox(0, 0, page.pageWidth(), page.pageHeight(), under);
     LoadSurface tile(15, 15);
-    tile.Load(file);
+    tile.load(file);
     const float s = tiles.percent > 0 ? float(tiles.percent / 100.0) : 1.0f;
     const int sw = tile.image().width();
     const int sh = tile.image().height();
-    const int nx = int(std::floor(page.pageWidth() / (tile.WidthTwips() * s)));
-    const int ny = int(std::floor(page.pageHeight() / (tile.HeightTwips() * s)));
+    const int nx = int(std::floor(page.pageWidth() / (tile.widthTwips() * s)));
+    const int ny = int(std::floor(page.pageHeight() / (tile.heightTwips() * s)));
     for (int j = 0; j <= ny; ++j) {
         for (int k = 0; k <= nx; ++k) {
             if (tiles.percent > 0) {
-                page.stretchPicture(int(RoundHalfEven(sw * double(s) * k)), int(RoundHalfEven(sh * double(s) * j)),
-                    int(RoundHalfEven(sw * double(s))), int(RoundHalfEven(sh * double(s))), tile, 0, 0, sw, sh);
+                page.stretchPicture(int(roundHalfEven(sw * double(s) * k)), int(roundHalfEven(sh * double(s) * j)),
+                    int(roundHalfEven(sw * double(s))), int(roundHalfEven(sh * double(s))), tile, 0, 0, sw, sh);
             } else {
                 page.copyPicture(sw * k, sh * j, sw, sh, tile, 0, 0);
             }
@@ -194,14 +194,14 @@ TEST_P(TilesInBlocks, LeaveThePageAsTilesCopiedOneByOne)
     const ManyTiles& tiles = GetParam();
     const QRgb under = qRgb(0x80, 0x80, 0x80);
     StoryHarness story(32, tiles.pageWidth, tiles.pageHeight);
-    const QString file = story.Write("t.bmp", BitmapOf(SmallTile()));
-    story.SetStory({ tiles.percent > 0 ? QStringLiteral("backpic=t.bmp,%1").arg(tiles.percent)
+    const QString file = story.write("t.bmp", bitmapOf(smallTile()));
+    story.setStory({ tiles.percent > 0 ? QStringLiteral("backpic=t.bmp,%1").arg(tiles.percent)
                                        : QStringLiteral("backpic=t.bmp") });
     story.page.fillBox(0, 0, story.page.pageWidth(), story.page.pageHeight(), 0x808080);
-    const auto copies = Copies(story);
+    const auto copies = copiesIn(story);
     ASSERT_LT(copies.size(), 65536); // in blocks
 
-    const QImage expected = TiledOneByOne(file, tiles, under);
+    const QImage expected = tiledOneByOne(file, tiles, under);
     const QImage& page = story.page.image();
     ASSERT_EQ(page.size(), expected.size());
     for (int y = 0; y < page.height(); ++y) {
@@ -221,34 +221,34 @@ TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
 {
     StoryHarness story(8);
     story.session.overrides().colour256 = true;
-    story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
-    story.Write("b.bmp", Bitmap(20, 20, qRgb(2, 2, 2)));
-    story.SetStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
+    story.write("a.bmp", bitmap(10, 10, qRgb(1, 1, 1)));
+    story.write("b.bmp", bitmap(20, 20, qRgb(2, 2, 2)));
+    story.setStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
 
-    const auto first = story.Turn();
-    EXPECT_EQ(StoryHarness::Ops(first, "copy").size(), 1);
-    EXPECT_TRUE(StoryHarness::Ops(first, "copy")[0].value("file").toString().endsWith("a.bmp"));
+    const auto first = story.turn();
+    EXPECT_EQ(StoryHarness::ops(first, "copy").size(), 1);
+    EXPECT_TRUE(StoryHarness::ops(first, "copy")[0].value("file").toString().endsWith("a.bmp"));
     EXPECT_EQ(story.session.pagePosition(), 1);
     EXPECT_EQ(story.session.pictureTurn(), 1);
 
     // The missing picture still takes its turn; the first one is erased.
-    const auto second = story.Turn();
-    EXPECT_EQ(StoryHarness::Ops(second, "copy").size(), 0);
-    ASSERT_EQ(StoryHarness::Ops(second, "box").size(), 1);
-    EXPECT_EQ(StoryHarness::Ops(second, "box")[0],
+    const auto second = story.turn();
+    EXPECT_EQ(StoryHarness::ops(second, "copy").size(), 0);
+    ASSERT_EQ(StoryHarness::ops(second, "box").size(), 1);
+    EXPECT_EQ(StoryHarness::ops(second, "box")[0],
         QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":135,"y2":135,"rgb":"#ffffff"})").object());
-    EXPECT_EQ(StoryHarness::Texts(second), QStringList { "text" });
+    EXPECT_EQ(StoryHarness::texts(second), QStringList { "text" });
     EXPECT_EQ(story.session.pictureTurn(), 2);
 
-    const auto third = story.Turn();
-    EXPECT_EQ(StoryHarness::Ops(third, "copy").size(), 1);
-    EXPECT_TRUE(StoryHarness::Ops(third, "box").isEmpty()); // the missing one drew nothing to erase
+    const auto third = story.turn();
+    EXPECT_EQ(StoryHarness::ops(third, "copy").size(), 1);
+    EXPECT_TRUE(StoryHarness::ops(third, "box").isEmpty()); // the missing one drew nothing to erase
     EXPECT_EQ(story.session.pictureTurn(), 0);
     EXPECT_GT(story.session.pagePosition(), 1);
 
-    const auto fourth = story.Turn();
-    EXPECT_EQ(StoryHarness::Texts(fourth), QStringList { "next" });
-    ASSERT_EQ(StoryHarness::Ops(fourth, "box").size(), 1);
+    const auto fourth = story.turn();
+    EXPECT_EQ(StoryHarness::texts(fourth), QStringList { "next" });
+    ASSERT_EQ(StoryHarness::ops(fourth, "box").size(), 1);
 }
 
 namespace {
@@ -268,7 +268,7 @@ void PrintTo(const ErasedPicture& picture, std::ostream* out)
 
 // The page as it should look once the picture is erased: every pixel other
 // than the colour around it in the back colour.
-QImage Erased(const QImage& page, QRgb around, QRgb back)
+QImage erased(const QImage& page, QRgb around, QRgb back)
 {
     QImage erased = page.copy();
     for (int y = 0; y < erased.height(); ++y) {
@@ -291,14 +291,14 @@ TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
     const QRgb around = qRgb(0x80, 0x80, 0x80);
     StoryHarness story(8);
     story.session.overrides().colour256 = true;
-    story.Write("p.bmp", Bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
-    story.SetStory({ GetParam().line, "vpic=missing.bmp" });
+    story.write("p.bmp", bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
+    story.setStory({ GetParam().line, "vpic=missing.bmp" });
     story.page.fillBox(0, 0, story.page.pageWidth(), story.page.pageHeight(), 0x808080);
 
-    ASSERT_EQ(Copies(story).size(), 1);
-    const QImage expected = Erased(story.page.image(), around, qRgb(255, 255, 255));
+    ASSERT_EQ(copiesIn(story).size(), 1);
+    const QImage expected = erased(story.page.image(), around, qRgb(255, 255, 255));
     ASSERT_NE(expected, story.page.image());
-    ASSERT_EQ(StoryHarness::Ops(story.Turn(), "box").size(), 1);
+    ASSERT_EQ(StoryHarness::ops(story.turn(), "box").size(), 1);
     EXPECT_TRUE(story.page.image() == expected);
 }
 
@@ -315,14 +315,14 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ErasingTheLastPicture,
 TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
 {
     StoryHarness story(8);
-    story.Write("a.bmp", Bitmap(10, 10, qRgb(1, 1, 1)));
-    story.SetStory({ "vpic=a.bmp", "hicolor=1", "vpic=a.bmp,20", "vpic=a.bmp,40", "//", "x" });
-    EXPECT_EQ(Copies(story).size(), 2); // the one before and the first after
+    story.write("a.bmp", bitmap(10, 10, qRgb(1, 1, 1)));
+    story.setStory({ "vpic=a.bmp", "hicolor=1", "vpic=a.bmp,20", "vpic=a.bmp,40", "//", "x" });
+    EXPECT_EQ(copiesIn(story).size(), 2); // the one before and the first after
     EXPECT_EQ(story.session.pictureTurn(), 1);
     // The mode lasts: from the next pass on every picture line takes a turn.
-    EXPECT_EQ(Copies(story).size(), 1);
+    EXPECT_EQ(copiesIn(story).size(), 1);
     EXPECT_EQ(story.session.pictureTurn(), 2);
-    EXPECT_EQ(Copies(story).size(), 1);
+    EXPECT_EQ(copiesIn(story).size(), 1);
     EXPECT_EQ(story.session.pictureTurn(), 0);
     EXPECT_GT(story.session.pagePosition(), 1);
 }
@@ -331,22 +331,22 @@ TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColourMode)
 {
     StoryHarness story(8);
     story.session.overrides().colour256 = true;
-    story.SetStory({ "backpic=none.bmp", "a", "//", "b" });
-    story.Turn();
+    story.setStory({ "backpic=none.bmp", "a", "//", "b" });
+    story.turn();
     EXPECT_GT(story.session.pagePosition(), 1);
 }
 
 TEST(Pictures, BadPicturesAndScalesDrawNothing)
 {
     StoryHarness story;
-    const QByteArray good = Bitmap(30, 30, qRgb(9, 9, 9));
-    story.Write("trunc.bmp", good.left(40));
-    story.Write("text.bmp", "not a picture at all");
-    story.Write("good.bmp", good);
-    story.SetStory({ "pic=trunc.bmp", "pic=text.bmp", "pic=", "backpic=text.bmp", "backpic=good.bmp,0",
+    const QByteArray good = bitmap(30, 30, qRgb(9, 9, 9));
+    story.write("trunc.bmp", good.left(40));
+    story.write("text.bmp", "not a picture at all");
+    story.write("good.bmp", good);
+    story.setStory({ "pic=trunc.bmp", "pic=text.bmp", "pic=", "backpic=text.bmp", "backpic=good.bmp,0",
         "backpic=good.bmp,-50", "pic=good.bmp,,,0", "pic=good.bmp,,,-100" });
-    const auto ops = story.Turn();
-    for (const QJsonObject& copy : StoryHarness::Ops(ops, "copy"))
+    const auto ops = story.turn();
+    for (const QJsonObject& copy : StoryHarness::ops(ops, "copy"))
         EXPECT_LE(copy.value("w").toInt(), 0) << QJsonDocument(copy).toJson().toStdString();
     const QImage& page = story.page.image();
     EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
@@ -355,10 +355,10 @@ TEST(Pictures, BadPicturesAndScalesDrawNothing)
 TEST(Pictures, HugeAndNegativeRequestsAreClippedToTheSurface)
 {
     StoryHarness story;
-    story.Write("g.bmp", Bitmap(30, 30, qRgb(9, 9, 9)));
-    story.SetStory({ "pic=g.bmp,,,1000000", "vpic=g.bmp,-20,-20", "vpic=g.bmp,0,0,,-5,-5,99999,99999",
+    story.write("g.bmp", bitmap(30, 30, qRgb(9, 9, 9)));
+    story.setStory({ "pic=g.bmp,,,1000000", "vpic=g.bmp,-20,-20", "vpic=g.bmp,0,0,,-5,-5,99999,99999",
         "vpic=g.bmp,99999999,99999999", "vpic=g.bmp,C,C,5000000,10,10,5,5", "backpic=g.bmp,1" });
-    story.Turn();
+    story.turn();
     const QImage& page = story.page.image();
     EXPECT_EQ(page.size(), QSize(640, 480));
     // The picture drawn at -20,-20 shows its lower right part at the corner.
@@ -371,20 +371,20 @@ TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
         QImage::Format_ARGB32 };
     for (const QImage::Format format : formats) {
         StoryHarness story;
-        story.Write("f.bmp", Bitmap(12, 12, qRgb(0, 0, 0), format));
-        story.SetStory({ "pic=F.BMP" });
-        EXPECT_EQ(Copies(story).size(), 1) << int(format);
+        story.write("f.bmp", bitmap(12, 12, qRgb(0, 0, 0), format));
+        story.setStory({ "pic=F.BMP" });
+        EXPECT_EQ(copiesIn(story).size(), 1) << int(format);
         EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 0, 0)) << int(format);
     }
     // Qt writes no GIF; a one-pixel black one written by hand.
     {
         StoryHarness story;
-        story.Write("f.gif",
+        story.write("f.gif",
             QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff\x2c\x00\x00\x00\x00"
                        "\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
                 34));
-        story.SetStory({ "pic=F.GIF" });
-        EXPECT_EQ(Copies(story).size(), 1);
+        story.setStory({ "pic=F.GIF" });
+        EXPECT_EQ(copiesIn(story).size(), 1);
         EXPECT_EQ(story.page.image().pixel(0, 0), qRgb(0, 0, 0));
     }
     for (const char* kind : { "PNG", "JPG" }) {
@@ -395,30 +395,30 @@ TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(image.save(&buffer, kind)) << kind;
-        story.Write(QStringLiteral("f.") + QString::fromLatin1(kind).toLower(), bytes);
-        story.SetStory({ QStringLiteral("pic=f.") + kind });
-        EXPECT_EQ(Copies(story).size(), 1) << kind;
+        story.write(QStringLiteral("f.") + QString::fromLatin1(kind).toLower(), bytes);
+        story.setStory({ QStringLiteral("pic=f.") + kind });
+        EXPECT_EQ(copiesIn(story).size(), 1) << kind;
     }
 }
 
 TEST(Pictures, TheCacheDecodesUnchangedFilesOnceAndNoticesChanges)
 {
     StoryHarness story;
-    const QString path = story.Write("c.bmp", Bitmap(10, 10, qRgb(0, 0, 255)));
-    story.SetStory({ "backpic=c.bmp", "pic=c.bmp" });
-    story.Turn();
-    story.Turn();
-    EXPECT_EQ(story.pictures->Count(), 1);
+    const QString path = story.write("c.bmp", bitmap(10, 10, qRgb(0, 0, 255)));
+    story.setStory({ "backpic=c.bmp", "pic=c.bmp" });
+    story.turn();
+    story.turn();
+    EXPECT_EQ(story.pictures->count(), 1);
     EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 0, 255));
 
     // A file replaced by one of another size is decoded afresh.
-    story.Write("c.bmp", Bitmap(12, 12, qRgb(0, 255, 0)));
-    story.Turn();
+    story.write("c.bmp", bitmap(12, 12, qRgb(0, 255, 0)));
+    story.turn();
     EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 255, 0));
     // A file replaced by garbage draws nothing.
-    story.Write("c.bmp", "garbage");
-    story.SetStory({ "cls", "pic=c.bmp" });
-    story.Turn();
+    story.write("c.bmp", "garbage");
+    story.setStory({ "cls", "pic=c.bmp" });
+    story.turn();
     EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(255, 255, 255));
     Q_UNUSED(path);
 }
@@ -431,12 +431,12 @@ TEST(PictureCache, StaysWithinItsBudget)
         const QString path = dir.filePath(QStringLiteral("%1.bmp").arg(i));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(Bitmap(100, 100, qRgb(i, i, i)));
+        file.write(bitmap(100, 100, qRgb(i, i, i)));
         file.close();
-        EXPECT_FALSE(cache.Load(path, StampOf(path)).isNull());
+        EXPECT_FALSE(cache.load(path, stampOf(path)).isNull());
     }
-    EXPECT_LE(cache.HeldBytes(), 3 * 100 * 100 * 4);
-    EXPECT_EQ(cache.Count(), 3);
+    EXPECT_LE(cache.heldBytes(), 3 * 100 * 100 * 4);
+    EXPECT_EQ(cache.count(), 3);
 }
 
 } // namespace tolve

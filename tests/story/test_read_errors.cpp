@@ -14,7 +14,7 @@ namespace {
 
 const QByteArray Story = "first\r\n//\r\none\r\ntwo\r\nthree\r\n//\r\nlast\r\n";
 
-qint64 PagePosOf(const char* line)
+qint64 pagePosOf(const char* line)
 {
     return Story.indexOf(line) + 1;
 }
@@ -22,30 +22,30 @@ qint64 PagePosOf(const char* line)
 TEST(ReadErrors, KeepThePageDrawWhatWasReadAndAreToldOnceUntilAPageReadsWhole)
 {
     StoryHarness story;
-    story.SetStoryBytes(Story);
+    story.setStoryBytes(Story);
     FaultyReads disk;
-    story.Turn();
-    ASSERT_EQ(story.session.pagePosition(), PagePosOf("one"));
+    story.turn();
+    ASSERT_EQ(story.session.pagePosition(), pagePosOf("one"));
 
     // In the middle of "three": the line it cuts is not drawn.
-    disk.FailFrom(story.session.storyPath(), PagePosOf("three") + 1);
+    disk.failFrom(story.session.storyPath(), pagePosOf("three") + 1);
     for (int turn = 0; turn < 2; ++turn) {
-        EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "one", "two" })) << turn;
-        EXPECT_EQ(story.session.pagePosition(), PagePosOf("one")) << turn;
-        EXPECT_EQ(story.session.previousPagePosition(), PagePosOf("one")) << turn;
+        EXPECT_EQ(StoryHarness::texts(story.turn()), (QStringList { "one", "two" })) << turn;
+        EXPECT_EQ(story.session.pagePosition(), pagePosOf("one")) << turn;
+        EXPECT_EQ(story.session.previousPagePosition(), pagePosOf("one")) << turn;
     }
-    EXPECT_EQ(story.told, QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。 ") + DisplayPath(story.session.storyPath()) });
+    EXPECT_EQ(story.told, QStringList { QStringLiteral("ストーリーファイルを読み込めませんでした。 ") + displayPath(story.session.storyPath()) });
 
-    disk.Heal();
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), (QStringList { "one", "two", "three" }));
-    EXPECT_EQ(story.session.pagePosition(), PagePosOf("last"));
+    disk.heal();
+    EXPECT_EQ(StoryHarness::texts(story.turn()), (QStringList { "one", "two", "three" }));
+    EXPECT_EQ(story.session.pagePosition(), pagePosOf("last"));
     EXPECT_EQ(story.told.size(), 1);
 
     // Once a page has been read whole, a new failure is told again; one on
     // the page's first line draws nothing and keeps the place as well.
-    disk.FailFrom(story.session.storyPath(), PagePosOf("last") - 1);
-    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
-    EXPECT_EQ(story.session.pagePosition(), PagePosOf("last"));
+    disk.failFrom(story.session.storyPath(), pagePosOf("last") - 1);
+    EXPECT_TRUE(StoryHarness::texts(story.turn()).isEmpty());
+    EXPECT_EQ(story.session.pagePosition(), pagePosOf("last"));
     EXPECT_EQ(story.told.size(), 2);
 }
 

@@ -6,29 +6,29 @@ namespace tolve {
 
 namespace {
 
-double X(const QJsonObject& op)
+double x(const QJsonObject& op)
 {
     return op.value(u"x").toDouble();
 }
 
-double Y(const QJsonObject& op)
+double y(const QJsonObject& op)
 {
     return op.value(u"y").toDouble();
 }
 
-double W(const QJsonObject& op)
+double w(const QJsonObject& op)
 {
     return op.value(u"w").toDouble();
 }
 
-double H(const QJsonObject& op)
+double h(const QJsonObject& op)
 {
     return op.value(u"h").toDouble();
 }
 
-QList<QJsonObject> TextOps(const QList<QJsonObject>& ops)
+QList<QJsonObject> textOps(const QList<QJsonObject>& ops)
 {
-    return StoryHarness::Ops(ops, QStringLiteral("text"));
+    return StoryHarness::ops(ops, QStringLiteral("text"));
 }
 
 } // namespace
@@ -36,38 +36,38 @@ QList<QJsonObject> TextOps(const QList<QJsonObject>& ops)
 TEST(RenderPage, ContinuedLinesJoinAndTheNextLineStartsBelowAtTheCursor)
 {
     StoryHarness story;
-    story.SetStory({ "loc=2", "ab;", "cd", "ef" });
-    const auto texts = TextOps(story.Turn());
+    story.setStory({ "loc=2", "ab;", "cd", "ef" });
+    const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts[0].value(u"text").toString(), u"ab");
-    EXPECT_EQ(X(texts[1]), X(texts[0]) + W(texts[0]));
-    EXPECT_EQ(Y(texts[1]), Y(texts[0]));
-    EXPECT_EQ(X(texts[2]), 240); // two cells of 8 pixels
-    EXPECT_EQ(Y(texts[2]), H(texts[0]));
+    EXPECT_EQ(x(texts[1]), x(texts[0]) + w(texts[0]));
+    EXPECT_EQ(y(texts[1]), y(texts[0]));
+    EXPECT_EQ(x(texts[2]), 240); // two cells of 8 pixels
+    EXPECT_EQ(y(texts[2]), h(texts[0]));
 }
 
 TEST(RenderPage, AfterAContinuedLineLocMovesOnlyTheHeightOfTheNextText)
 {
     StoryHarness story;
-    story.SetStory({ "ab;", "loc=5,3", "cd", "ef" });
-    const auto texts = TextOps(story.Turn());
+    story.setStory({ "ab;", "loc=5,3", "cd", "ef" });
+    const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 3);
-    EXPECT_EQ(X(texts[1]), W(texts[0]));
-    EXPECT_EQ(Y(texts[1]), 3 * 240);
-    EXPECT_EQ(X(texts[2]), 5 * 120); // the new left margin applies to new lines
+    EXPECT_EQ(x(texts[1]), w(texts[0]));
+    EXPECT_EQ(y(texts[1]), 3 * 240);
+    EXPECT_EQ(x(texts[2]), 5 * 120); // the new left margin applies to new lines
 }
 
 TEST(RenderPage, CharacterSpacingFollowsEveryCharacterAndAddsLineSpace)
 {
     StoryHarness story;
-    story.SetStory({ "space=2,4", "ab", "", "c" });
-    const auto texts = TextOps(story.Turn());
+    story.setStory({ "space=2,4", "ab", "", "c" });
+    const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 3);
-    const double lineHeight = H(texts[0]);
+    const double lineHeight = h(texts[0]);
     EXPECT_EQ(texts[0].value(u"text").toString(), u"a");
-    EXPECT_EQ(X(texts[1]), W(texts[0]) + 30);
+    EXPECT_EQ(x(texts[1]), w(texts[0]) + 30);
     // The empty line gets the extra line space too.
-    EXPECT_EQ(Y(texts[2]), 2 * (lineHeight + 60));
+    EXPECT_EQ(y(texts[2]), 2 * (lineHeight + 60));
     EXPECT_EQ(story.session.charSpacing(), 30);
     EXPECT_EQ(story.session.lineSpacing(), 60);
 }
@@ -75,22 +75,22 @@ TEST(RenderPage, CharacterSpacingFollowsEveryCharacterAndAddsLineSpace)
 TEST(RenderPage, LineSpacingAloneChangesNothing)
 {
     StoryHarness story;
-    story.SetStory({ "space=0,4", "ab", "cd" });
-    const auto texts = TextOps(story.Turn());
+    story.setStory({ "space=0,4", "ab", "cd" });
+    const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(Y(texts[1]), H(texts[0]));
+    EXPECT_EQ(y(texts[1]), h(texts[0]));
 }
 
 TEST(RenderPage, FontSizesAreRelativeToTheBaseAndResetEveryPage)
 {
     StoryHarness story;
-    story.SetStory({ "font=,14", "a", "font=,0", "b", "font=ＭＳ 明朝", "c", "//", "d" });
-    const auto first = TextOps(story.Turn());
+    story.setStory({ "font=,14", "a", "font=,0", "b", "font=ＭＳ 明朝", "c", "//", "d" });
+    const auto first = textOps(story.turn());
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(first[0].value(u"points").toDouble(), 14);
     EXPECT_EQ(first[1].value(u"points").toDouble(), 14); // 12 + 0 - 12 gives no size
     EXPECT_EQ(first[2].value(u"font").toString(), u"ＭＳ 明朝");
-    const auto second = TextOps(story.Turn());
+    const auto second = textOps(story.turn());
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(second[0].value(u"points").toDouble(), 12);
     EXPECT_EQ(second[0].value(u"font").toString(), u"標準ゴシック");
@@ -99,16 +99,16 @@ TEST(RenderPage, FontSizesAreRelativeToTheBaseAndResetEveryPage)
 TEST(RenderPage, DefFontChangesTheCellsAtOnceAndStays)
 {
     StoryHarness story;
-    story.SetStory({ "deffont=ms gothic,24", "loc=1,1", "a", "//", "loc=2,2", "b" });
-    const auto first = TextOps(story.Turn());
+    story.setStory({ "deffont=ms gothic,24", "loc=1,1", "a", "//", "loc=2,2", "b" });
+    const auto first = textOps(story.turn());
     ASSERT_EQ(first.size(), 1);
-    EXPECT_EQ(X(first[0]), 180);
-    EXPECT_EQ(Y(first[0]), 360);
+    EXPECT_EQ(x(first[0]), 180);
+    EXPECT_EQ(y(first[0]), 360);
     EXPECT_EQ(first[0].value(u"points").toDouble(), 18);
     EXPECT_EQ(first[0].value(u"font").toString(), u"MS GOTHIC");
-    const auto second = TextOps(story.Turn());
+    const auto second = textOps(story.turn());
     ASSERT_EQ(second.size(), 1);
-    EXPECT_EQ(X(second[0]), 360);
+    EXPECT_EQ(x(second[0]), 360);
     EXPECT_EQ(second[0].value(u"font").toString(), u"MS GOTHIC");
     EXPECT_EQ(story.session.fontSize(), 24);
     EXPECT_FLOAT_EQ(story.session.fontPoints(), 18);
@@ -135,17 +135,17 @@ class DefFontWithoutASize : public testing::TestWithParam<UndrawableBaseSize> { 
 TEST_P(DefFontWithoutASize, KeepsTheBaseSizeSoTheNextPageStartsInIt)
 {
     StoryHarness story;
-    story.SetStory({ "font=,20", "a", "deffont=ＭＳ 明朝," + GetParam().size, "b", "//", "loc=1,1", "c" });
-    const auto first = TextOps(story.Turn());
+    story.setStory({ "font=,20", "a", "deffont=ＭＳ 明朝," + GetParam().size, "b", "//", "loc=1,1", "c" });
+    const auto first = textOps(story.turn());
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first[1].value(u"points").toDouble(), 20); // the page's own font= stays on it
     EXPECT_EQ(first[1].value(u"font").toString(), u"ＭＳ 明朝");
-    const auto second = TextOps(story.Turn());
+    const auto second = textOps(story.turn());
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(second[0].value(u"points").toDouble(), 12);
     EXPECT_EQ(second[0].value(u"font").toString(), u"ＭＳ 明朝");
-    EXPECT_EQ(X(second[0]), 120); // the cells keep their size too
-    EXPECT_EQ(Y(second[0]), 240);
+    EXPECT_EQ(x(second[0]), 120); // the cells keep their size too
+    EXPECT_EQ(y(second[0]), 240);
     EXPECT_EQ(story.session.fontSize(), 16);
     EXPECT_FLOAT_EQ(story.session.fontPoints(), 12);
 }
@@ -165,16 +165,16 @@ TEST(RenderPage, ThirtyLinesOfTheBaseFontFillThePageOnItsCells)
         lines.append(QStringLiteral("漢字の行%1").arg(i));
     for (const int line : { 1, 17, 29 })
         lines << QStringLiteral("loc=0,%1").arg(line) << QStringLiteral("txt=");
-    story.SetStory(lines);
-    const auto texts = TextOps(story.Turn());
+    story.setStory(lines);
+    const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 33);
     for (int i = 0; i < 30; ++i) {
-        EXPECT_EQ(Y(texts[i]), i * 240) << i;
-        EXPECT_EQ(H(texts[i]), 240) << i;
+        EXPECT_EQ(y(texts[i]), i * 240) << i;
+        EXPECT_EQ(h(texts[i]), 240) << i;
     }
-    EXPECT_EQ(Y(texts[30]), Y(texts[1]));
-    EXPECT_EQ(Y(texts[31]), Y(texts[17]));
-    EXPECT_EQ(Y(texts[32]), Y(texts[29]));
+    EXPECT_EQ(y(texts[30]), y(texts[1]));
+    EXPECT_EQ(y(texts[31]), y(texts[17]));
+    EXPECT_EQ(y(texts[32]), y(texts[29]));
 
     // The last line shows in the last sixteen rows of the page.
     const QImage bottom = story.page.image().copy(0, 464, 640, 16);
@@ -202,37 +202,37 @@ TEST(RenderPage, ColourPairsFollowTheDisplayDepth)
     };
     for (const Case& c : cases) {
         StoryHarness story(c.depth);
-        story.SetStory({ c.line, "x" });
-        const auto ops = story.Turn();
-        const auto clears = StoryHarness::Ops(ops, "clear");
+        story.setStory({ c.line, "x" });
+        const auto ops = story.turn();
+        const auto clears = StoryHarness::ops(ops, "clear");
         if (*c.back) {
             ASSERT_EQ(clears.size(), 1) << c.line;
             EXPECT_EQ(clears[0].value(u"rgb").toString(), c.back) << c.line << " at " << c.depth;
         } else {
             EXPECT_TRUE(clears.isEmpty()) << c.line;
         }
-        EXPECT_EQ(TextOps(ops).at(0).value(u"rgb").toString(), c.text) << c.line << " at " << c.depth;
+        EXPECT_EQ(textOps(ops).at(0).value(u"rgb").toString(), c.text) << c.line << " at " << c.depth;
     }
 }
 
 TEST(RenderPage, FrameMovesTheWindowToTheCornerOrTheMiddle)
 {
     StoryHarness story;
-    story.SetStory({ "frame=320,240", "//", "frame=,,1", "//", "frame=100" });
-    auto frames = StoryHarness::Ops(story.Turn(), "frame");
+    story.setStory({ "frame=320,240", "//", "frame=,,1", "//", "frame=100" });
+    auto frames = StoryHarness::ops(story.turn(), "frame");
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0], QJsonDocument::fromJson(R"({"op":"frame","left":0,"top":0,"width":4800,"height":3600})").object());
     EXPECT_EQ(story.page.pageWidth(), 4800);
     EXPECT_EQ(story.session.centred(), false);
 
-    frames = StoryHarness::Ops(story.Turn(), "frame");
+    frames = StoryHarness::ops(story.turn(), "frame");
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].value(u"left").toDouble(), (15360 - 4800) / 2.0);
     EXPECT_EQ(frames[0].value(u"top").toDouble(), (11520 - 3600) / 2.0);
     EXPECT_EQ(story.session.centred(), true);
     EXPECT_EQ(story.session.settings().frame.width(), 640); // the settings keep their value
 
-    frames = StoryHarness::Ops(story.Turn(), "frame");
+    frames = StoryHarness::ops(story.turn(), "frame");
     EXPECT_EQ(frames[0].value(u"width").toDouble(), 1500);
     EXPECT_EQ(frames[0].value(u"height").toDouble(), 3600);
 }
@@ -240,8 +240,8 @@ TEST(RenderPage, FrameMovesTheWindowToTheCornerOrTheMiddle)
 TEST(RenderPage, HugeFramesAreClampedNotAllocated)
 {
     StoryHarness story;
-    story.SetStory({ "frame=99999999,-5", "x" });
-    story.Turn();
+    story.setStory({ "frame=99999999,-5", "x" });
+    story.turn();
     EXPECT_EQ(story.page.image().width(), QtSurface::MaxSide);
     EXPECT_EQ(story.page.image().height(), 1);
 }
@@ -249,26 +249,26 @@ TEST(RenderPage, HugeFramesAreClampedNotAllocated)
 TEST(RenderPage, DocPrintsEveryLineAtTheSameLeftAndLeavesTheCursor)
 {
     StoryHarness story;
-    story.Write("DOC.TXT", "one\r\nloc=9,9\r\nthree;\r\n");
-    story.SetStory({ "first", "doc=doc.txt,4,5", "second", "doc=missing.txt", "doc=" });
-    const auto texts = TextOps(story.Turn());
-    EXPECT_EQ(StoryHarness::Texts(texts), (QStringList { "first", "one", "loc=9,9", "three;", "second" }));
+    story.write("DOC.TXT", "one\r\nloc=9,9\r\nthree;\r\n");
+    story.setStory({ "first", "doc=doc.txt,4,5", "second", "doc=missing.txt", "doc=" });
+    const auto texts = textOps(story.turn());
+    EXPECT_EQ(StoryHarness::texts(texts), (QStringList { "first", "one", "loc=9,9", "three;", "second" }));
     ASSERT_EQ(texts.size(), 5);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(X(texts[i]), 480);
-        EXPECT_EQ(Y(texts[i]), 1200 + (i - 1) * H(texts[i]));
+        EXPECT_EQ(x(texts[i]), 480);
+        EXPECT_EQ(y(texts[i]), 1200 + (i - 1) * h(texts[i]));
     }
-    EXPECT_EQ(X(texts[4]), 0);
-    EXPECT_EQ(Y(texts[4]), H(texts[0]));
+    EXPECT_EQ(x(texts[4]), 0);
+    EXPECT_EQ(y(texts[4]), h(texts[0]));
 }
 
 TEST(RenderPage, PagesBreaksAndTheEndMark)
 {
     StoryHarness story;
-    story.SetStory({ "//", "a", "//", "//", "b", "///", "never", "//" });
+    story.setStory({ "//", "a", "//", "//", "b", "///", "never", "//" });
     QList<QStringList> pages;
     for (int i = 0; i < 5; ++i)
-        pages.append(StoryHarness::Texts(story.Turn()));
+        pages.append(StoryHarness::texts(story.turn()));
     EXPECT_EQ(pages, (QList<QStringList> { {}, { "a" }, {}, { "b" }, {} }));
     EXPECT_EQ(story.session.pagePosition(), 5); // the fifth turn was the first page again
     EXPECT_EQ(story.session.previousPagePosition(), 1);
@@ -277,18 +277,18 @@ TEST(RenderPage, PagesBreaksAndTheEndMark)
 TEST(RenderPage, ALastPageBreakGivesOneEmptyPageThenTheStart)
 {
     StoryHarness story;
-    story.SetStoryBytes("a\r\n//\r\n");
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList { "a" });
-    EXPECT_EQ(StoryHarness::Texts(story.Turn()), QStringList {});
+    story.setStoryBytes("a\r\n//\r\n");
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "a" });
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList {});
     EXPECT_EQ(story.session.pagePosition(), 1);
 }
 
 TEST(RenderPage, APositionBeyondTheEndIsAnEmptyPage)
 {
     StoryHarness story;
-    story.SetStory({ "a" });
+    story.setStory({ "a" });
     story.session.setPagePosition(1000);
-    EXPECT_TRUE(StoryHarness::Texts(story.Turn()).isEmpty());
+    EXPECT_TRUE(StoryHarness::texts(story.turn()).isEmpty());
     EXPECT_EQ(story.session.pagePosition(), 1);
     EXPECT_EQ(story.session.previousPagePosition(), 1000);
 }
@@ -296,45 +296,45 @@ TEST(RenderPage, APositionBeyondTheEndIsAnEmptyPage)
 TEST(RenderPage, StoriesWithoutBreaksRepeatTheirOnePage)
 {
     StoryHarness empty;
-    empty.SetStoryBytes("");
-    EXPECT_TRUE(empty.Turn().isEmpty());
+    empty.setStoryBytes("");
+    EXPECT_TRUE(empty.turn().isEmpty());
     EXPECT_EQ(empty.session.pagePosition(), 1);
 
     StoryHarness single;
-    single.SetStory({ "a", "b" });
-    EXPECT_EQ(StoryHarness::Texts(single.Turn()), (QStringList { "a", "b" }));
-    EXPECT_EQ(StoryHarness::Texts(single.Turn()), (QStringList { "a", "b" }));
+    single.setStory({ "a", "b" });
+    EXPECT_EQ(StoryHarness::texts(single.turn()), (QStringList { "a", "b" }));
+    EXPECT_EQ(StoryHarness::texts(single.turn()), (QStringList { "a", "b" }));
 }
 
 TEST(RenderPage, LineClassesAndLookAlikes)
 {
     StoryHarness story;
-    story.SetStory({ "CLS", " cls", "cls ", "//x", ";comment", "txt=;semi", "Loc=1,1", "txt=", "   " });
-    const auto texts = TextOps(story.Turn());
-    EXPECT_EQ(StoryHarness::Texts(texts), (QStringList { "CLS", " cls", "cls ", "//x", ";semi", "Loc=1,1", "", "   " }));
-    EXPECT_TRUE(StoryHarness::Ops(texts, "clear").isEmpty());
+    story.setStory({ "CLS", " cls", "cls ", "//x", ";comment", "txt=;semi", "Loc=1,1", "txt=", "   " });
+    const auto texts = textOps(story.turn());
+    EXPECT_EQ(StoryHarness::texts(texts), (QStringList { "CLS", " cls", "cls ", "//x", ";semi", "Loc=1,1", "", "   " }));
+    EXPECT_TRUE(StoryHarness::ops(texts, "clear").isEmpty());
     // Every one of them moved the cursor down a line, the blanks too.
-    EXPECT_EQ(Y(texts.back()), 7 * H(texts[0]));
+    EXPECT_EQ(y(texts.back()), 7 * h(texts[0]));
 }
 
 TEST(RenderPage, ExplicitSemicolonContinuesWithNothing)
 {
     StoryHarness story;
-    story.SetStory({ "txt=;", "ab" });
-    const auto texts = TextOps(story.Turn());
+    story.setStory({ "txt=;", "ab" });
+    const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0].value(u"text").toString(), u"");
-    EXPECT_EQ(Y(texts[1]), 0);
+    EXPECT_EQ(y(texts[1]), 0);
 }
 
 TEST(RenderPage, ClsClearsButKeepsTheTextCursor)
 {
     StoryHarness story;
-    story.SetStory({ "a", "cls", "b" });
-    const auto ops = story.Turn();
+    story.setStory({ "a", "cls", "b" });
+    const auto ops = story.turn();
     ASSERT_EQ(ops.size(), 3);
     EXPECT_EQ(ops[1].value(u"op").toString(), u"clear");
-    EXPECT_EQ(Y(ops[2]), H(ops[0]));
+    EXPECT_EQ(y(ops[2]), h(ops[0]));
 }
 
 TEST(RenderPage, CursorPositionsTable)
@@ -358,11 +358,11 @@ TEST(RenderPage, CursorPositionsTable)
     };
     for (const Case& c : cases) {
         StoryHarness story;
-        story.SetStory({ c.line, "x" });
-        const auto texts = TextOps(story.Turn());
+        story.setStory({ c.line, "x" });
+        const auto texts = textOps(story.turn());
         ASSERT_EQ(texts.size(), 1) << c.line;
-        EXPECT_EQ(X(texts[0]), c.x) << c.line;
-        EXPECT_EQ(Y(texts[0]), c.y) << c.line;
+        EXPECT_EQ(x(texts[0]), c.x) << c.line;
+        EXPECT_EQ(y(texts[0]), c.y) << c.line;
     }
 }
 
@@ -370,15 +370,15 @@ TEST(RenderPage, HiColorDependsOnTheDisplay)
 {
     for (const int depth : { 8, 16, 32 }) {
         StoryHarness story(depth);
-        story.SetStory({ "hicolor=1" });
-        story.Turn();
+        story.setStory({ "hicolor=1" });
+        story.turn();
         EXPECT_EQ(story.session.colour256(), depth <= 8) << depth;
-        story.SetStory({ "hicolor=0" });
-        story.Turn();
+        story.setStory({ "hicolor=0" });
+        story.turn();
         EXPECT_EQ(story.session.colour256(), false);
-        story.SetStory({ "hicolor=" });
+        story.setStory({ "hicolor=" });
         story.session.overrides().colour256 = true;
-        story.Turn();
+        story.turn();
         EXPECT_EQ(story.session.colour256(), true); // not given: unchanged
     }
 }
@@ -386,33 +386,33 @@ TEST(RenderPage, HiColorDependsOnTheDisplay)
 TEST(RenderPage, PageSoundBeepsOnEveryTurn)
 {
     StoryHarness story;
-    story.SetStory({ "a" });
+    story.setStory({ "a" });
     Settings sounding = story.session.settings();
     sounding.pageSound = true;
     story.session.takeSettings(sounding);
-    const auto ops = story.Turn();
+    const auto ops = story.turn();
     EXPECT_EQ(ops.front().value(u"op").toString(), u"beep");
-    story.Turn();
-    EXPECT_EQ(story.window.Beeps(), 2);
+    story.turn();
+    EXPECT_EQ(story.window.beeps(), 2);
 }
 
 TEST(RenderPage, AStoryThatWentAwayDrawsNothingAndKeepsItsPlace)
 {
     StoryHarness story;
-    story.SetStory({ "a", "//", "b" });
-    story.Turn();
+    story.setStory({ "a", "//", "b" });
+    story.turn();
     const qint64 second = story.session.pagePosition();
     QFile::remove(story.session.storyPath());
-    EXPECT_TRUE(story.Turn().isEmpty());
+    EXPECT_TRUE(story.turn().isEmpty());
     EXPECT_EQ(story.session.pagePosition(), second);
 }
 
 TEST(RenderPage, NumbersFarOutOfRangeDoNotBreakThePage)
 {
     StoryHarness story;
-    story.SetStory({ "space=99999999999,-99999999999", "loc=9999999999999999999999,-99999999999999999999", "deffont=,-5", "font=,1e9", "ab", "vloc=0,0",
+    story.setStory({ "space=99999999999,-99999999999", "loc=9999999999999999999999,-99999999999999999999", "deffont=,-5", "font=,1e9", "ab", "vloc=0,0",
         "c" });
-    const auto texts = TextOps(story.Turn());
+    const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(story.session.charSpacing(), INT16_MAX);
     EXPECT_EQ(story.session.lineSpacing(), INT16_MIN);
@@ -424,8 +424,8 @@ TEST(RenderPage, NumbersFarOutOfRangeDoNotBreakThePage)
 TEST(StorySessionSettings, ShowTheStorysOverridesUntilNewSettingsReplaceThem)
 {
     StoryHarness story;
-    story.SetStory({ "deffont=IPAMincho,24", "frame=,,1", "text" });
-    story.Turn();
+    story.setStory({ "deffont=IPAMincho,24", "frame=,,1", "text" });
+    story.turn();
     const Settings shown = story.session.shownSettings();
     EXPECT_EQ(shown.fontName, u"IPAMINCHO"); // as the story line reads it
     EXPECT_EQ(shown.fontSize, 24);

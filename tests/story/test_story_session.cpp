@@ -27,14 +27,14 @@ protected:
     BareSession()
     {
         const QString picture = m_dir.filePath(QStringLiteral("p.bmp"));
-        EXPECT_TRUE(WriteBytes(picture, Bitmap(10, 10, qRgb(0, 0, 255))));
+        EXPECT_TRUE(writeBytes(picture, bitmap(10, 10, qRgb(0, 0, 255))));
         QFile file(picture);
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));
         EXPECT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
-        EXPECT_TRUE(WriteBytes(m_story, "pic=p.bmp\r\n"));
+        EXPECT_TRUE(writeBytes(m_story, "pic=p.bmp\r\n"));
     }
 
-    StorySession Session(const SessionCaches& caches = {})
+    StorySession makeSession(const SessionCaches& caches = {})
     {
         return StorySession(settingsWithoutFile(320, 240), m_story, PageHost { m_screen, m_page, m_load, m_window }, 32,
             caches);
@@ -43,17 +43,17 @@ protected:
     QTemporaryDir m_dir;
     const QString m_story = m_dir.filePath(QStringLiteral("story.tlv"));
     const FixedScreen m_screen { 1024, 768, 96 };
-    QtSurface m_page { m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY(), 320, 240 };
-    LoadSurface m_load { m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY() };
-    HeadlessWindow m_window { m_page, m_screen.TwipsPerPixelX(), m_screen.TwipsPerPixelY() };
+    QtSurface m_page { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), 320, 240 };
+    LoadSurface m_load { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
+    HeadlessWindow m_window { m_page, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
 };
 
 // Made with nothing but a host, a session keeps pictures, documents and
 // folder listings of its own, apart from any other session's.
 TEST_F(BareSession, OwnsItsCaches)
 {
-    StorySession first = Session();
-    StorySession second = Session();
+    StorySession first = makeSession();
+    StorySession second = makeSession();
     ASSERT_NE(first.pictures(), nullptr);
     ASSERT_NE(first.documents(), nullptr);
     ASSERT_NE(first.files(), nullptr);
@@ -63,8 +63,8 @@ TEST_F(BareSession, OwnsItsCaches)
 
     EXPECT_EQ(first.turnPage().result, PageResult::Drawn);
     EXPECT_EQ(m_page.image().pixel(5, 5), qRgb(0, 0, 255));
-    EXPECT_EQ(first.pictures()->Count(), 1);
-    EXPECT_EQ(second.pictures()->Count(), 0);
+    EXPECT_EQ(first.pictures()->count(), 1);
+    EXPECT_EQ(second.pictures()->count(), 0);
 }
 
 // A cache the caller hands in is the one read through; one switched off is
@@ -74,14 +74,14 @@ TEST_F(BareSession, ReadsThroughTheCachesItIsGiven)
     PictureCache pictures;
     DocumentCache documents;
     FileCaches files;
-    StorySession shared = Session({ .sharedPictures = &pictures, .sharedDocuments = &documents, .sharedFiles = &files });
+    StorySession shared = makeSession({ .sharedPictures = &pictures, .sharedDocuments = &documents, .sharedFiles = &files });
     EXPECT_EQ(shared.pictures(), &pictures);
     EXPECT_EQ(shared.documents(), &documents);
     EXPECT_EQ(shared.files(), &files);
     shared.turnPage();
-    EXPECT_EQ(pictures.Count(), 1);
+    EXPECT_EQ(pictures.count(), 1);
 
-    StorySession off = Session({ .keepPictures = false, .sharedPictures = &pictures, .keepDocuments = false });
+    StorySession off = makeSession({ .keepPictures = false, .sharedPictures = &pictures, .keepDocuments = false });
     EXPECT_EQ(off.pictures(), nullptr);
     EXPECT_EQ(off.documents(), nullptr);
     EXPECT_NE(off.files(), nullptr);
@@ -95,15 +95,15 @@ TEST_F(BareSession, ReadsThroughTheCachesItIsGiven)
 TEST_F(BareSession, ForgetsItsPicturesForAnEmptyCacheOfItsOwn)
 {
     PictureCache kept;
-    StorySession session = Session({ .sharedPictures = &kept });
+    StorySession session = makeSession({ .sharedPictures = &kept });
     session.turnPage();
     session.forgetPictures();
     ASSERT_NE(session.pictures(), nullptr);
     EXPECT_NE(session.pictures(), &kept);
-    EXPECT_EQ(session.pictures()->Count(), 0);
-    EXPECT_EQ(kept.Count(), 1);
+    EXPECT_EQ(session.pictures()->count(), 0);
+    EXPECT_EQ(kept.count(), 1);
 
-    StorySession uncached = Session({ .keepPictures = false });
+    StorySession uncached = makeSession({ .keepPictures = false });
     uncached.forgetPictures();
     EXPECT_EQ(uncached.pictures(), nullptr);
 }
@@ -113,10 +113,10 @@ TEST_F(BareSession, ForgetsItsPicturesForAnEmptyCacheOfItsOwn)
 // once a page of the story has been read whole.
 TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
 {
-    ASSERT_TRUE(WriteBytes(m_story, "one\r\ntwo\r\n"));
-    StorySession session = Session();
+    ASSERT_TRUE(writeBytes(m_story, "one\r\ntwo\r\n"));
+    StorySession session = makeSession();
     FaultyReads disk;
-    disk.FailFrom(m_story, 6);
+    disk.failFrom(m_story, 6);
     struct Expected final {
         PageResult result;
         bool tell;
@@ -126,9 +126,9 @@ TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
         EXPECT_EQ(turn.result, expected.result);
         EXPECT_EQ(turn.tellReadFailure, expected.tell);
     }
-    disk.Heal();
+    disk.heal();
     EXPECT_FALSE(session.turnPage().tellReadFailure);
-    disk.FailFrom(m_story, 6);
+    disk.failFrom(m_story, 6);
     EXPECT_TRUE(session.turnPage().tellReadFailure);
 }
 

@@ -51,7 +51,7 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
-bool IsCharacterDevice(const char* path)
+bool isCharacterDevice(const char* path)
 {
     struct stat info {};
     return ::stat(path, &info) == 0 && S_ISCHR(info.st_mode);
@@ -63,7 +63,7 @@ struct SaveTarget final {
     Settings settings;
 };
 
-SaveTarget StateSavingTo(const QString& path)
+SaveTarget stateSavingTo(const QString& path)
 {
     SaveTarget target;
     target.path = path;
@@ -74,11 +74,11 @@ SaveTarget StateSavingTo(const QString& path)
     return target;
 }
 
-StoryList LongList()
+StoryList longList()
 {
     StoryList list;
     for (int i = 0; i < 20; ++i)
-        list.Append(QStringLiteral("物語 %1").arg(i), QStringLiteral("/home/reader/物語/%1.tlv").arg(i));
+        list.append(QStringLiteral("物語 %1").arg(i), QStringLiteral("/home/reader/物語/%1.tlv").arg(i));
     return list;
 }
 
@@ -92,56 +92,56 @@ protected:
     QTemporaryDir m_dir;
     const QByteArray m_old = "[Other]\r\nkept=1\r\n";
 
-    QString OldFile(const QString& name)
+    QString oldFile(const QString& name)
     {
         const QString path = m_dir.filePath(name);
-        WriteBytes(path, m_old);
+        writeBytes(path, m_old);
         return path;
     }
-    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
 };
 
 TEST_P(SavingFaults, AWriteCutOffHalfWayLeavesTheOldFileWhole)
 {
-    const QString path = OldFile(QStringLiteral("saved"));
+    const QString path = oldFile(QStringLiteral("saved"));
     SaveResult saved;
     {
         // Nothing else may write while the limit holds: not even a test
         // failure message could get out.
         const FileSizeLimit limit(40);
-        saved = GetParam().save(StateSavingTo(path));
+        saved = GetParam().save(stateSavingTo(path));
     }
     EXPECT_EQ(saved.failure, SaveFailure::WriteFailed);
-    EXPECT_EQ(ReadBytes(path), m_old);
+    EXPECT_EQ(readBytes(path), m_old);
     // The half-written temporary file is gone too.
-    EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+    EXPECT_EQ(files(), QStringList { QStringLiteral("saved") });
     // Once there is room again the same save goes through.
-    EXPECT_TRUE(GetParam().save(StateSavingTo(path)));
-    EXPECT_NE(ReadBytes(path), m_old);
+    EXPECT_TRUE(GetParam().save(stateSavingTo(path)));
+    EXPECT_NE(readBytes(path), m_old);
 }
 
 TEST_P(SavingFaults, AWriteThatCannotStartChangesNothing)
 {
-    const QString blocker = OldFile(QStringLiteral("plain-file"));
-    EXPECT_FALSE(GetParam().save(StateSavingTo(blocker + QStringLiteral("/saved"))));
-    EXPECT_EQ(ReadBytes(blocker), m_old);
+    const QString blocker = oldFile(QStringLiteral("plain-file"));
+    EXPECT_FALSE(GetParam().save(stateSavingTo(blocker + QStringLiteral("/saved"))));
+    EXPECT_EQ(readBytes(blocker), m_old);
 
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
-    EXPECT_FALSE(GetParam().save(StateSavingTo(m_dir.filePath(QStringLiteral("folder")))));
+    EXPECT_FALSE(GetParam().save(stateSavingTo(m_dir.filePath(QStringLiteral("folder")))));
     EXPECT_TRUE(QFileInfo(m_dir.filePath(QStringLiteral("folder"))).isDir());
-    EXPECT_EQ(Files(), QStringList { QStringLiteral("plain-file") });
+    EXPECT_EQ(files(), QStringList { QStringLiteral("plain-file") });
 }
 
 // A device (or a link to one) is never replaced by a plain file: a save
 // renames its new file over the old, which for /dev/full would succeed.
 TEST_P(SavingFaults, ADeviceIsNotReplaced)
 {
-    ASSERT_TRUE(IsCharacterDevice("/dev/full"));
-    EXPECT_FALSE(GetParam().save(StateSavingTo(QStringLiteral("/dev/full"))));
+    ASSERT_TRUE(isCharacterDevice("/dev/full"));
+    EXPECT_FALSE(GetParam().save(stateSavingTo(QStringLiteral("/dev/full"))));
     const QString link = m_dir.filePath(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), link));
-    EXPECT_FALSE(GetParam().save(StateSavingTo(link)));
-    EXPECT_TRUE(IsCharacterDevice("/dev/full"));
+    EXPECT_FALSE(GetParam().save(stateSavingTo(link)));
+    EXPECT_TRUE(isCharacterDevice("/dev/full"));
 }
 
 TEST_P(SavingFaults, ALinkThatPointsNowhereIsRefusedAndLeftPointingNowhere)
@@ -149,7 +149,7 @@ TEST_P(SavingFaults, ALinkThatPointsNowhereIsRefusedAndLeftPointingNowhere)
     const QString nowhere = m_dir.filePath(QStringLiteral("nowhere"));
     const QString link = m_dir.filePath(QStringLiteral("saved"));
     ASSERT_TRUE(QFile::link(nowhere, link));
-    EXPECT_EQ(GetParam().save(StateSavingTo(link)).failure, SaveFailure::DanglingLink);
+    EXPECT_EQ(GetParam().save(stateSavingTo(link)).failure, SaveFailure::DanglingLink);
     EXPECT_FALSE(QFileInfo::exists(nowhere));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     // A link that leads nowhere lists as a system entry.
@@ -159,21 +159,21 @@ TEST_P(SavingFaults, ALinkThatPointsNowhereIsRefusedAndLeftPointingNowhere)
 
 TEST_P(SavingFaults, ALinkToAFileSavesIntoThatFileAndStaysALink)
 {
-    const QString real = OldFile(QStringLiteral("real"));
+    const QString real = oldFile(QStringLiteral("real"));
     const QString link = m_dir.filePath(QStringLiteral("saved"));
     // Relative, as links made by hand often are.
     ASSERT_TRUE(QFile::link(QStringLiteral("real"), link));
-    EXPECT_TRUE(GetParam().save(StateSavingTo(link)));
+    EXPECT_TRUE(GetParam().save(stateSavingTo(link)));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_NE(ReadBytes(real), m_old);
-    EXPECT_EQ(Files(), (QStringList { QStringLiteral("real"), QStringLiteral("saved") }));
+    EXPECT_NE(readBytes(real), m_old);
+    EXPECT_EQ(files(), (QStringList { QStringLiteral("real"), QStringLiteral("saved") }));
 }
 
 TEST_P(SavingFaults, AReplacedFileKeepsItsPermissions)
 {
-    const QString path = OldFile(QStringLiteral("saved"));
+    const QString path = oldFile(QStringLiteral("saved"));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0604), 0);
-    ASSERT_TRUE(GetParam().save(StateSavingTo(path)));
+    ASSERT_TRUE(GetParam().save(stateSavingTo(path)));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
@@ -181,7 +181,7 @@ TEST_P(SavingFaults, AReplacedFileKeepsItsPermissions)
 
 const Saver Savers[] = {
     { "settings", [](const SaveTarget& target) { return saveSettings(target.settings, target.path); } },
-    { "storylist", [](const SaveTarget& target) { return SaveStoryList(target.path, LongList()); } },
+    { "storylist", [](const SaveTarget& target) { return saveStoryList(target.path, longList()); } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, SavingFaults, testing::ValuesIn(Savers),
@@ -199,34 +199,34 @@ public:
     {
     }
 
-    int OpenUnnamed(const char* folder) override
+    int openUnnamed(const char* folder) override
     {
         if (!m_unnamedFiles) {
             errno = EOPNOTSUPP;
             return -1;
         }
-        return Fails(Call::OpenUnnamed) ? Failure() : DiskCalls::OpenUnnamed(folder);
+        return fails(Call::OpenUnnamed) ? failure() : DiskCalls::openUnnamed(folder);
     }
-    ssize_t Write(int fd, const char* data, size_t size) override
+    ssize_t write(int fd, const char* data, size_t size) override
     {
-        return Fails(Call::Write) ? Failure() : DiskCalls::Write(fd, data, size);
+        return fails(Call::Write) ? failure() : DiskCalls::write(fd, data, size);
     }
-    int SyncData(int fd) override { return Fails(Call::SyncData) ? Failure() : DiskCalls::SyncData(fd); }
-    int Close(int fd) override
+    int syncData(int fd) override { return fails(Call::SyncData) ? failure() : DiskCalls::syncData(fd); }
+    int close(int fd) override
     {
         // The descriptor goes even when close reports an error.
-        const int closed = DiskCalls::Close(fd);
-        return Fails(Call::Close) ? Failure() : closed;
+        const int closed = DiskCalls::close(fd);
+        return fails(Call::Close) ? failure() : closed;
     }
-    int Rename(const char* from, const char* to) override
+    int rename(const char* from, const char* to) override
     {
-        return Fails(Call::Rename) ? Failure() : DiskCalls::Rename(from, to);
+        return fails(Call::Rename) ? failure() : DiskCalls::rename(from, to);
     }
-    int SyncFolder(int fd) override { return Fails(Call::SyncFolder) ? Failure() : DiskCalls::SyncFolder(fd); }
+    int syncFolder(int fd) override { return fails(Call::SyncFolder) ? failure() : DiskCalls::syncFolder(fd); }
 
 private:
-    bool Fails(Call call) const { return call == m_call; }
-    int Failure() const
+    bool fails(Call call) const { return call == m_call; }
+    int failure() const
     {
         errno = m_error;
         return -1;
@@ -261,9 +261,9 @@ protected:
     const QByteArray m_old = "[Other]\r\nkept=1\r\n";
     const QString m_path = m_dir.filePath(QStringLiteral("saved"));
 
-    void SetUp() override { WriteBytes(m_path, m_old); }
-    SaveResult Save() const { return std::get<Saver>(GetParam()).save(StateSavingTo(m_path)); }
-    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+    void SetUp() override { writeBytes(m_path, m_old); }
+    SaveResult save() const { return std::get<Saver>(GetParam()).save(stateSavingTo(m_path)); }
+    QStringList files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
 };
 
 TEST_P(DiskFaults, AFailedCallBeforeTheRenameIsAFailedSaveAndTheOldFileStays)
@@ -273,12 +273,12 @@ TEST_P(DiskFaults, AFailedCallBeforeTheRenameIsAFailedSaveAndTheOldFileStays)
     {
         FailingDisk disk(fault.call, fault.error);
         const DiskCallsOverride failing(disk);
-        saved = Save();
+        saved = save();
     }
     EXPECT_EQ(saved.failure, fault.reported);
-    EXPECT_EQ(ReadBytes(m_path), m_old);
-    EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
-    EXPECT_TRUE(Save());
+    EXPECT_EQ(readBytes(m_path), m_old);
+    EXPECT_EQ(files(), QStringList { QStringLiteral("saved") });
+    EXPECT_TRUE(save());
 }
 
 // Without unnamed files the save writes a named temporary, with the same
@@ -289,16 +289,16 @@ TEST_P(DiskFaults, WithoutUnnamedFilesANamedTemporaryIsCheckedTheSameWay)
     {
         FailingDisk disk(fault.call, fault.error, false);
         const DiskCallsOverride failing(disk);
-        EXPECT_EQ(Save().failure, fault.reported);
-        EXPECT_EQ(ReadBytes(m_path), m_old);
-        EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+        EXPECT_EQ(save().failure, fault.reported);
+        EXPECT_EQ(readBytes(m_path), m_old);
+        EXPECT_EQ(files(), QStringList { QStringLiteral("saved") });
     }
     // Every call succeeds but the one that makes an unnamed file.
     FailingDisk healthy(Call::OpenUnnamed, EOPNOTSUPP);
     const DiskCallsOverride named(healthy);
-    EXPECT_TRUE(Save());
-    EXPECT_NE(ReadBytes(m_path), m_old);
-    EXPECT_EQ(Files(), QStringList { QStringLiteral("saved") });
+    EXPECT_TRUE(save());
+    EXPECT_NE(readBytes(m_path), m_old);
+    EXPECT_EQ(files(), QStringList { QStringLiteral("saved") });
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DiskFaults, testing::Combine(testing::ValuesIn(Savers), testing::ValuesIn(FaultsBeforeTheRename)),
@@ -310,11 +310,11 @@ TEST(DiskFaults, AFolderTheDiskWillNotSyncIsReportedWithTheNewFileInPlace)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tolve.lst"));
-    WriteBytes(path, "old Old\r\n");
+    writeBytes(path, "old Old\r\n");
     FailingDisk disk(Call::SyncFolder, EIO);
     const DiskCallsOverride failing(disk);
-    EXPECT_EQ(SaveStoryList(path, LongList()).failure, SaveFailure::FolderNotSynced);
-    EXPECT_EQ(ReadBytes(path), FormatStoryList(LongList()));
+    EXPECT_EQ(saveStoryList(path, longList()).failure, SaveFailure::FolderNotSynced);
+    EXPECT_EQ(readBytes(path), formatStoryList(longList()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("tolve.lst") });
 }
 
@@ -324,23 +324,23 @@ class RecordingDisk final : public DiskCalls {
 public:
     QStringList calls;
 
-    ssize_t Write(int fd, const char* data, size_t size) override
+    ssize_t write(int fd, const char* data, size_t size) override
     {
         // A short write first: the rest must still follow.
         const size_t part = calls.isEmpty() && size > 1 ? size / 2 : size;
         calls << QStringLiteral("write");
-        return DiskCalls::Write(fd, data, part);
+        return DiskCalls::write(fd, data, part);
     }
-    int SyncData(int fd) override { return Recorded(QStringLiteral("sync"), DiskCalls::SyncData(fd)); }
-    int Close(int fd) override { return Recorded(QStringLiteral("close"), DiskCalls::Close(fd)); }
-    int Rename(const char* from, const char* to) override
+    int syncData(int fd) override { return recorded(QStringLiteral("sync"), DiskCalls::syncData(fd)); }
+    int close(int fd) override { return recorded(QStringLiteral("close"), DiskCalls::close(fd)); }
+    int rename(const char* from, const char* to) override
     {
-        return Recorded(QStringLiteral("rename"), DiskCalls::Rename(from, to));
+        return recorded(QStringLiteral("rename"), DiskCalls::rename(from, to));
     }
-    int SyncFolder(int fd) override { return Recorded(QStringLiteral("sync folder"), DiskCalls::SyncFolder(fd)); }
+    int syncFolder(int fd) override { return recorded(QStringLiteral("sync folder"), DiskCalls::syncFolder(fd)); }
 
 private:
-    int Recorded(const QString& call, int result)
+    int recorded(const QString& call, int result)
     {
         calls << call;
         return result;
@@ -353,11 +353,11 @@ TEST(DiskFaults, TheRenameComesAfterEveryWriteTheSyncAndTheClose)
     const QString path = dir.filePath(QStringLiteral("tolve.lst"));
     RecordingDisk disk;
     const DiskCallsOverride recording(disk);
-    ASSERT_TRUE(SaveStoryList(path, LongList()));
+    ASSERT_TRUE(saveStoryList(path, longList()));
     EXPECT_EQ(disk.calls,
         (QStringList { QStringLiteral("write"), QStringLiteral("write"), QStringLiteral("sync"), QStringLiteral("close"),
             QStringLiteral("rename"), QStringLiteral("sync folder") }));
-    EXPECT_EQ(ReadBytes(path), FormatStoryList(LongList()));
+    EXPECT_EQ(readBytes(path), formatStoryList(longList()));
 }
 
 // Reading a device gives no list and no settings beyond the defaults, and
@@ -365,9 +365,9 @@ TEST(DiskFaults, TheRenameComesAfterEveryWriteTheSyncAndTheClose)
 TEST(Faults, DevicesReadAsNothing)
 {
     // As a missing list: nothing read, nothing to report.
-    const StoryListLoad device = LoadStoryList(QStringLiteral("/dev/zero"));
-    EXPECT_EQ(device.List.Count(), 0);
-    EXPECT_TRUE(device.Readable);
+    const StoryListLoad device = loadStoryList(QStringLiteral("/dev/zero"));
+    EXPECT_EQ(device.list.count(), 0);
+    EXPECT_TRUE(device.readable);
     const Settings settings = loadSettings(QStringLiteral("/dev/zero"), FixedScreen(1024, 768, 96), QStringLiteral("tolve"));
     EXPECT_EQ(settings.frame.width(), 640);
     EXPECT_EQ(settings.startFile, u"tolve.tlv");

@@ -29,7 +29,7 @@ const QString ListName = QStringLiteral("tolve.lst");
 
 // Runs work in a child process, which ends with work's result and never
 // comes back into the test.
-pid_t InChild(const std::function<int()>& work)
+pid_t inChild(const std::function<int()>& work)
 {
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -37,32 +37,32 @@ pid_t InChild(const std::function<int()>& work)
     return pid;
 }
 
-int ExitStatus(pid_t pid)
+int exitStatus(pid_t pid)
 {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void Kill(pid_t pid)
+void killProcess(pid_t pid)
 {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
 }
 
 // Backdates a folder entry's times, not those of what a link leads to.
-void MakeOlder(const QString& path, std::chrono::seconds age)
+void makeOlder(const QString& path, std::chrono::seconds age)
 {
     const timespec then { std::time(nullptr) - time_t(age.count()), 0 };
     const timespec times[2] = { then, then };
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
 }
 
-StoryList ListOf(QChar letter, int entries)
+StoryList listOf(QChar letter, int entries)
 {
     StoryList list;
     for (int i = 0; i < entries; ++i)
-        list.Append(QString(40, letter) + QString::number(i), QStringLiteral("/home/reader/%1/%2.tlv").arg(letter).arg(i));
+        list.append(QString(40, letter) + QString::number(i), QStringLiteral("/home/reader/%1/%2.tlv").arg(letter).arg(i));
     return list;
 }
 
@@ -72,21 +72,21 @@ protected:
     const QString m_listPath = m_dir.filePath(ListName);
     const QByteArray m_old = "old.tlv Old\r\n";
 
-    void SetUp() override { WriteBytes(m_listPath, m_old); }
-    QStringList Entries() const
+    void SetUp() override { writeBytes(m_listPath, m_old); }
+    QStringList entries() const
     {
         return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-    QStringList Leftovers() const
+    QStringList leftoverFiles() const
     {
-        QStringList leftovers = Entries();
+        QStringList leftovers = entries();
         leftovers.removeAll(ListName);
         return leftovers;
     }
-    void MakeLeftoversOlder(std::chrono::seconds age) const
+    void makeLeftoversOlder(std::chrono::seconds age) const
     {
-        for (const QString& leftover : Leftovers())
-            MakeOlder(m_dir.filePath(leftover), age);
+        for (const QString& leftover : leftoverFiles())
+            makeOlder(m_dir.filePath(leftover), age);
     }
 };
 
@@ -98,7 +98,7 @@ public:
         : m_readyFd(readyFd)
     {
     }
-    int Rename(const char*, const char*) override
+    int rename(const char*, const char*) override
     {
         const char ready = 'r';
         if (::write(m_readyFd, &ready, 1) != 1)
@@ -113,72 +113,72 @@ private:
 
 TEST_F(SaveProcesses, ASaveKilledBeforeItsRenameLeavesTheOldFileAndALeftoverALaterSaveClears)
 {
-    const StoryList list = ListOf(u'a', 50);
+    const StoryList list = listOf(u'a', 50);
     int ready[2] = {};
     ASSERT_EQ(::pipe(ready), 0);
-    const pid_t saver = InChild([&] {
+    const pid_t saver = inChild([&] {
         ::close(ready[0]);
         HaltBeforeRename disk(ready[1]);
         const DiskCallsOverride halting(disk);
-        return SaveStoryList(m_listPath, list) ? 0 : 1;
+        return saveStoryList(m_listPath, list) ? 0 : 1;
     });
     ::close(ready[1]);
     char signal = 0;
     const bool halted = ::read(ready[0], &signal, 1) == 1;
     ::close(ready[0]);
-    Kill(saver);
+    killProcess(saver);
     ASSERT_TRUE(halted);
 
-    EXPECT_EQ(ReadBytes(m_listPath), m_old);
-    const QStringList leftovers = Leftovers();
+    EXPECT_EQ(readBytes(m_listPath), m_old);
+    const QStringList leftovers = leftoverFiles();
     ASSERT_EQ(leftovers.size(), 1);
-    EXPECT_TRUE(IsSaveTemporaryOf(leftovers.front(), ListName)) << leftovers.front().toStdString();
+    EXPECT_TRUE(isSaveTemporaryOf(leftovers.front(), ListName)) << leftovers.front().toStdString();
 
     // A young leftover may be a save still under way elsewhere.
-    ASSERT_TRUE(SaveStoryList(m_listPath, list));
-    EXPECT_EQ(Leftovers(), leftovers);
-    MakeLeftoversOlder(std::chrono::minutes(2));
-    ASSERT_TRUE(SaveStoryList(m_listPath, list));
-    EXPECT_EQ(Entries(), QStringList { ListName });
-    EXPECT_EQ(LoadStoryList(m_listPath).List, list);
+    ASSERT_TRUE(saveStoryList(m_listPath, list));
+    EXPECT_EQ(leftoverFiles(), leftovers);
+    makeLeftoversOlder(std::chrono::minutes(2));
+    ASSERT_TRUE(saveStoryList(m_listPath, list));
+    EXPECT_EQ(entries(), QStringList { ListName });
+    EXPECT_EQ(loadStoryList(m_listPath).list, list);
 }
 
 TEST_F(SaveProcesses, KillsAtAnyMomentLeaveAWholeFileAndNoLeftoverPastAMinute)
 {
-    const StoryList first = ListOf(u'a', 20000);
-    const StoryList second = ListOf(u'b', 20000);
-    const QByteArray firstBytes = FormatStoryList(first);
-    const QByteArray secondBytes = FormatStoryList(second);
+    const StoryList first = listOf(u'a', 20000);
+    const StoryList second = listOf(u'b', 20000);
+    const QByteArray firstBytes = formatStoryList(first);
+    const QByteArray secondBytes = formatStoryList(second);
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(SaveStoryList(m_listPath, first));
+    ASSERT_TRUE(saveStoryList(m_listPath, first));
     const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
 
     QRandomGenerator random(20261220);
     for (int kill = 0; kill < 40; ++kill) {
-        const pid_t saver = InChild([&] {
+        const pid_t saver = inChild([&] {
             for (int i = 0;; ++i)
-                (void)SaveStoryList(m_listPath, i % 2 ? first : second);
+                (void)saveStoryList(m_listPath, i % 2 ? first : second);
             return 0;
         });
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(qint64(saveTime.count()) * 3 + 1)));
-        Kill(saver);
-        const QByteArray bytes = ReadBytes(m_listPath);
+        killProcess(saver);
+        const QByteArray bytes = readBytes(m_listPath);
         ASSERT_TRUE(bytes == firstBytes || bytes == secondBytes) << "kill " << kill << ": " << bytes.size() << " bytes";
     }
-    MakeLeftoversOlder(std::chrono::minutes(2));
-    ASSERT_TRUE(SaveStoryList(m_listPath, first));
-    EXPECT_EQ(Entries(), QStringList { ListName });
+    makeLeftoversOlder(std::chrono::minutes(2));
+    ASSERT_TRUE(saveStoryList(m_listPath, first));
+    EXPECT_EQ(entries(), QStringList { ListName });
 }
 
 TEST_F(SaveProcesses, TwoProcessesSavingAtOnceLeaveOneOfTheirFilesWhole)
 {
-    const QByteArray firstBytes = FormatStoryList(ListOf(u'a', 5000));
-    const QByteArray secondBytes = FormatStoryList(ListOf(u'b', 5000));
+    const QByteArray firstBytes = formatStoryList(listOf(u'a', 5000));
+    const QByteArray secondBytes = formatStoryList(listOf(u'b', 5000));
     const auto saving = [this](QChar letter) {
-        return InChild([this, letter] {
-            const StoryList list = ListOf(letter, 5000);
+        return inChild([this, letter] {
+            const StoryList list = listOf(letter, 5000);
             for (int i = 0; i < 40; ++i) {
-                if (!SaveStoryList(m_listPath, list))
+                if (!saveStoryList(m_listPath, list))
                     return 1;
             }
             return 0;
@@ -191,16 +191,16 @@ TEST_F(SaveProcesses, TwoProcessesSavingAtOnceLeaveOneOfTheirFilesWhole)
     // other, never a mixture.
     int mixed = 0;
     for (int read = 0; read < 200; ++read) {
-        const QByteArray bytes = ReadBytes(m_listPath);
+        const QByteArray bytes = readBytes(m_listPath);
         if (bytes != m_old && bytes != firstBytes && bytes != secondBytes)
             ++mixed;
     }
-    EXPECT_EQ(ExitStatus(first), 0);
-    EXPECT_EQ(ExitStatus(second), 0);
+    EXPECT_EQ(exitStatus(first), 0);
+    EXPECT_EQ(exitStatus(second), 0);
     EXPECT_EQ(mixed, 0);
-    const QByteArray last = ReadBytes(m_listPath);
+    const QByteArray last = readBytes(m_listPath);
     EXPECT_TRUE(last == firstBytes || last == secondBytes) << last.size() << " bytes";
-    EXPECT_EQ(Entries(), QStringList { ListName });
+    EXPECT_EQ(entries(), QStringList { ListName });
 }
 
 // What a save of tolve.lst takes away from its folder, and what it leaves.
@@ -232,24 +232,24 @@ TEST_P(SaveLeftovers, ASaveRemovesOnlyItsOwnStaleTemporaries)
     const QString linked = m_dir.filePath(QStringLiteral("linked"));
     switch (entry.kind) {
     case FolderEntry::File:
-        WriteBytes(path, "x");
+        writeBytes(path, "x");
         break;
     case FolderEntry::Link:
-        WriteBytes(linked, "x");
+        writeBytes(linked, "x");
         ASSERT_TRUE(QFile::link(linked, path));
-        MakeOlder(linked, std::chrono::minutes(2));
+        makeOlder(linked, std::chrono::minutes(2));
         break;
     case FolderEntry::Folder:
         ASSERT_TRUE(QDir(m_dir.path()).mkdir(QString::fromLatin1(entry.name)));
         break;
     }
     if (entry.stale)
-        MakeOlder(path, std::chrono::minutes(2));
+        makeOlder(path, std::chrono::minutes(2));
 
-    ASSERT_TRUE(SaveStoryList(m_listPath, ListOf(u'a', 3)));
+    ASSERT_TRUE(saveStoryList(m_listPath, listOf(u'a', 3)));
     EXPECT_EQ(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !entry.removed);
     if (entry.kind == FolderEntry::Link) {
-        EXPECT_EQ(ReadBytes(linked), "x");
+        EXPECT_EQ(readBytes(linked), "x");
     }
 }
 

@@ -46,39 +46,39 @@ class ArrowKeysSelect : public StoryListDialogTest, public testing::WithParamInt
 TEST_P(ArrowKeysSelect, TheFirstKeySelectsARowAndEnablesItsButtons)
 {
     const ArrowCase& c = GetParam();
-    WriteList(c.list);
+    writeList(c.list);
     std::unique_ptr<FormDialog> dialog;
     if (c.dialog == Dialog::Chooser)
         dialog = std::make_unique<StoryChooserDialog>(m_owner, m_listPath, m_screen);
     else
         dialog = std::make_unique<StoryListEditor>(m_owner, m_listPath, QString(), m_screen);
     // "OK" chooses the selected story; "編集(&E)..." edits the selected entry.
-    QPushButton& actsOnSelection = c.dialog == Dialog::Chooser ? Button(*dialog, ChooserRole::Ok) : Button(*dialog, EditorRole::Edit);
-    RunModal(*dialog, [&](QWidget& window) {
-        QListWidget& names = List(window);
+    QPushButton& actsOnSelection = c.dialog == Dialog::Chooser ? button(*dialog, ChooserRole::Ok) : button(*dialog, EditorRole::Edit);
+    runModal(*dialog, [&](QWidget& window) {
+        QListWidget& names = list(window);
         // The chooser opens on "ｷｬﾝｾﾙ"; Tab passes the disabled "OK" by.
         if (window.focusWidget() != &names)
-            TypeKey(window, Qt::Key_Tab);
+            typeKey(window, Qt::Key_Tab);
         ASSERT_EQ(window.focusWidget(), &names);
         if (c.unselected >= 0) {
-            ClickRow(window, c.unselected);
+            clickRow(window, c.unselected);
             const QPoint centre = names.visualItemRect(names.item(c.unselected)).center();
             QTest::mouseClick(names.viewport(), Qt::LeftButton, Qt::ControlModifier, centre);
         }
-        ASSERT_EQ(SelectedRow(names), -1);
+        ASSERT_EQ(selectedRow(names), -1);
         QTest::keyClick(&names, c.key);
-        EXPECT_EQ(SelectedRow(names), c.selected);
+        EXPECT_EQ(selectedRow(names), c.selected);
         EXPECT_TRUE(actsOnSelection.isEnabled());
         window.close();
     });
 }
 
-std::string ArrowCaseName(const testing::TestParamInfo<ArrowCase>& param)
+std::string arrowCaseName(const testing::TestParamInfo<ArrowCase>& param)
 {
     return param.param.testName;
 }
 
-INSTANTIATE_TEST_SUITE_P(StoryList, ArrowKeysSelect, testing::ValuesIn(ArrowCases), ArrowCaseName);
+INSTANTIATE_TEST_SUITE_P(StoryList, ArrowKeysSelect, testing::ValuesIn(ArrowCases), arrowCaseName);
 
 } // namespace
 

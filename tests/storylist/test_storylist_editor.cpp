@@ -19,57 +19,57 @@ constexpr char ThreeEntries[] = "/s/a.tlv A\r\n/s/b.tlv B\r\n/s/c.tlv C\r\n";
 
 const QStringList Abc { "A=/s/a.tlv", "B=/s/b.tlv", "C=/s/c.tlv" };
 
-QLineEdit& Field(QWidget& dialog, EntryRole role)
+QLineEdit& field(QWidget& dialog, EntryRole role)
 {
-    return Control<QLineEdit>(dialog, role);
+    return control<QLineEdit>(dialog, role);
 }
 
 // Answers the message box that the next step opens and returns its text.
-void AnswerMessageBox(QMessageBox::StandardButton answer, QString& text)
+void answerMessageBox(QMessageBox::StandardButton answer, QString& text)
 {
-    WhenModal([answer, &text](QWidget& window) {
+    whenModal([answer, &text](QWidget& window) {
         auto* box = qobject_cast<QMessageBox*>(&window);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("TOLVE"));
         text = box->text();
-        Click(*box->button(answer));
+        click(*box->button(answer));
     });
 }
 
-bool SelectionButtonsEnabled(QWidget& window)
+bool selectionButtonsEnabled(QWidget& window)
 {
-    return Button(window, EditorRole::Edit).isEnabled() && Button(window, EditorRole::Delete).isEnabled()
-        && Button(window, EditorRole::Up).isEnabled() && Button(window, EditorRole::Down).isEnabled();
+    return button(window, EditorRole::Edit).isEnabled() && button(window, EditorRole::Delete).isEnabled()
+        && button(window, EditorRole::Up).isEnabled() && button(window, EditorRole::Down).isEnabled();
 }
 
-bool SelectionButtonsDisabled(QWidget& window)
+bool selectionButtonsDisabled(QWidget& window)
 {
-    return !Button(window, EditorRole::Edit).isEnabled() && !Button(window, EditorRole::Delete).isEnabled()
-        && !Button(window, EditorRole::Up).isEnabled() && !Button(window, EditorRole::Down).isEnabled();
+    return !button(window, EditorRole::Edit).isEnabled() && !button(window, EditorRole::Delete).isEnabled()
+        && !button(window, EditorRole::Up).isEnabled() && !button(window, EditorRole::Down).isEnabled();
 }
 
 TEST_F(ListEditorTest, SelectingEnablesTheButtonsThatActOnTheSelection)
 {
-    WriteList(ThreeEntries);
+    writeList(ThreeEntries);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [](QWidget& window) {
+    runModal(editor, [](QWidget& window) {
         EXPECT_EQ(window.windowTitle(), QStringLiteral("トルヴェファイルリスト編集"));
-        EXPECT_EQ(Shown(window), Abc);
-        EXPECT_EQ(window.focusWidget(), &List(window));
-        EXPECT_TRUE(SelectionButtonsDisabled(window));
-        ClickRow(window, 1);
-        EXPECT_TRUE(SelectionButtonsEnabled(window));
+        EXPECT_EQ(shown(window), Abc);
+        EXPECT_EQ(window.focusWidget(), &list(window));
+        EXPECT_TRUE(selectionButtonsDisabled(window));
+        clickRow(window, 1);
+        EXPECT_TRUE(selectionButtonsEnabled(window));
         // Neither Enter nor Esc closes the editor.
-        TypeKey(window, Qt::Key_Return);
-        TypeKey(window, Qt::Key_Escape);
+        typeKey(window, Qt::Key_Return);
+        typeKey(window, Qt::Key_Escape);
         EXPECT_TRUE(window.isVisible());
         window.close();
     });
 }
 
-std::vector<ControlRole> DefaultButtons(QWidget& window)
+std::vector<ControlRole> defaultButtons(QWidget& window)
 {
-    return RolesWhere(window, [](const QWidget& widget) {
+    return rolesWhere(window, [](const QWidget& widget) {
         const auto* button = qobject_cast<const QPushButton*>(&widget);
         return button && button->isDefault();
     });
@@ -77,27 +77,27 @@ std::vector<ControlRole> DefaultButtons(QWidget& window)
 
 TEST_F(ListEditorTest, NoButtonLooksLikeTheDefault)
 {
-    WriteList(ThreeEntries);
+    writeList(ThreeEntries);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [](QWidget& window) {
-        EXPECT_EQ(DefaultButtons(window), std::vector<ControlRole>());
+    runModal(editor, [](QWidget& window) {
+        EXPECT_EQ(defaultButtons(window), std::vector<ControlRole>());
         // Nor once the focus has been on a button and is back in the list.
-        ClickRow(window, 1);
-        Button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);
-        List(window).setFocus(Qt::BacktabFocusReason);
-        EXPECT_EQ(DefaultButtons(window), std::vector<ControlRole>());
-        TypeKey(window, Qt::Key_Return);
+        clickRow(window, 1);
+        button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);
+        list(window).setFocus(Qt::BacktabFocusReason);
+        EXPECT_EQ(defaultButtons(window), std::vector<ControlRole>());
+        typeKey(window, Qt::Key_Return);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(Shown(window), Abc);
+        EXPECT_EQ(shown(window), Abc);
 
         // A button with the focus is still pressed by Enter.
         bool entryOpened = false;
-        WhenModal([&entryOpened](QWidget& entry) {
+        whenModal([&entryOpened](QWidget& entry) {
             entryOpened = qobject_cast<StoryEntryDialog*>(&entry) != nullptr;
             entry.close();
         });
-        Button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);
-        TypeKey(window, Qt::Key_Return);
+        button(window, EditorRole::Add).setFocus(Qt::TabFocusReason);
+        typeKey(window, Qt::Key_Return);
         EXPECT_TRUE(entryOpened);
         window.close();
     });
@@ -115,17 +115,17 @@ class ListEditorMove : public StoryListDialogTest, public testing::WithParamInte
 
 TEST_P(ListEditorMove, MovesTheSelectedEntryWithItsPath)
 {
-    WriteList(ThreeEntries);
+    writeList(ThreeEntries);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [](QWidget& window) {
+    runModal(editor, [](QWidget& window) {
         const MoveCase& move = GetParam();
-        ClickRow(window, move.row);
-        Click(Button(window, move.button));
-        EXPECT_EQ(Shown(window), move.order);
-        EXPECT_EQ(SelectedRow(List(window)), move.selected);
-        Click(Button(window, EditorRole::Close));
+        clickRow(window, move.row);
+        click(button(window, move.button));
+        EXPECT_EQ(shown(window), move.order);
+        EXPECT_EQ(selectedRow(list(window)), move.selected);
+        click(button(window, EditorRole::Close));
     });
-    EXPECT_EQ(Saved(), GetParam().order);
+    EXPECT_EQ(saved(), GetParam().order);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorMove,
@@ -136,39 +136,39 @@ INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorMove,
 
 TEST_F(ListEditorTest, DeleteAsksAndRemovesOnlyOnYes)
 {
-    WriteList(ThreeEntries);
+    writeList(ThreeEntries);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [](QWidget& window) {
+    runModal(editor, [](QWidget& window) {
         QString question;
-        ClickRow(window, 1);
-        AnswerMessageBox(QMessageBox::No, question);
-        Click(Button(window, EditorRole::Delete));
+        clickRow(window, 1);
+        answerMessageBox(QMessageBox::No, question);
+        click(button(window, EditorRole::Delete));
         EXPECT_EQ(question, QStringLiteral("B を削除します"));
-        EXPECT_EQ(Shown(window), Abc);
+        EXPECT_EQ(shown(window), Abc);
 
-        AnswerMessageBox(QMessageBox::Yes, question);
-        Click(Button(window, EditorRole::Delete));
-        EXPECT_EQ(Shown(window), QStringList({ "A=/s/a.tlv", "C=/s/c.tlv" }));
-        EXPECT_EQ(SelectedRow(List(window)), -1);
-        EXPECT_TRUE(SelectionButtonsDisabled(window));
+        answerMessageBox(QMessageBox::Yes, question);
+        click(button(window, EditorRole::Delete));
+        EXPECT_EQ(shown(window), QStringList({ "A=/s/a.tlv", "C=/s/c.tlv" }));
+        EXPECT_EQ(selectedRow(list(window)), -1);
+        EXPECT_TRUE(selectionButtonsDisabled(window));
         window.close();
     });
 }
 
 TEST_F(ListEditorTest, TheDeleteQuestionIsAYesNoQuestionWithYesFirst)
 {
-    WriteList(ThreeEntries);
+    writeList(ThreeEntries);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [](QWidget& window) {
-        ClickRow(window, 0);
-        WhenModal([](QWidget& boxWindow) {
+    runModal(editor, [](QWidget& window) {
+        clickRow(window, 0);
+        whenModal([](QWidget& boxWindow) {
             auto& box = static_cast<QMessageBox&>(boxWindow);
             EXPECT_EQ(box.icon(), QMessageBox::Question);
             EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
             EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
-            Click(*box.button(QMessageBox::No));
+            click(*box.button(QMessageBox::No));
         });
-        Click(Button(window, EditorRole::Delete));
+        click(button(window, EditorRole::Delete));
         window.close();
     });
 }
@@ -176,17 +176,17 @@ TEST_F(ListEditorTest, TheDeleteQuestionIsAYesNoQuestionWithYesFirst)
 // The ways to leave the entry dialog, and whether they confirm it.
 enum class Leave { Ok, Cancel, Esc, CloseBox };
 
-void LeaveEntryDialog(QWidget& entry, Leave leave)
+void leaveEntryDialog(QWidget& entry, Leave leave)
 {
     switch (leave) {
     case Leave::Ok:
-        Click(Button(entry, EntryRole::Ok));
+        click(button(entry, EntryRole::Ok));
         break;
     case Leave::Cancel:
-        Click(Button(entry, EntryRole::Cancel));
+        click(button(entry, EntryRole::Cancel));
         break;
     case Leave::Esc:
-        TypeKey(entry, Qt::Key_Escape);
+        typeKey(entry, Qt::Key_Escape);
         break;
     case Leave::CloseBox:
         entry.close();
@@ -198,46 +198,46 @@ class ListEditorEntry : public StoryListDialogTest, public testing::WithParamInt
 
 TEST_P(ListEditorEntry, AddAppendsAndEditReplacesOnlyOnOk)
 {
-    WriteList(ThreeEntries);
+    writeList(ThreeEntries);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [](QWidget& window) {
+    runModal(editor, [](QWidget& window) {
         const bool confirmed = GetParam() == Leave::Ok;
-        ClickRow(window, 0);
+        clickRow(window, 0);
 
-        WhenModal([](QWidget& entry) {
+        whenModal([](QWidget& entry) {
             EXPECT_EQ(entry.windowTitle(), QStringLiteral("リスト登録"));
-            EXPECT_EQ(entry.focusWidget(), &Field(entry, EntryRole::Name));
-            EXPECT_EQ(Field(entry, EntryRole::Name).text(), QString());
-            EXPECT_EQ(Field(entry, EntryRole::Path).text(), QString());
-            QTest::keyClicks(&Field(entry, EntryRole::Name), QStringLiteral("New story"));
-            Field(entry, EntryRole::Path).setText(QStringLiteral("/my stories/new.tlv"));
-            LeaveEntryDialog(entry, GetParam());
+            EXPECT_EQ(entry.focusWidget(), &field(entry, EntryRole::Name));
+            EXPECT_EQ(field(entry, EntryRole::Name).text(), QString());
+            EXPECT_EQ(field(entry, EntryRole::Path).text(), QString());
+            QTest::keyClicks(&field(entry, EntryRole::Name), QStringLiteral("New story"));
+            field(entry, EntryRole::Path).setText(QStringLiteral("/my stories/new.tlv"));
+            leaveEntryDialog(entry, GetParam());
         });
-        Click(Button(window, EditorRole::Add));
+        click(button(window, EditorRole::Add));
         QStringList expected = Abc;
         if (confirmed)
             expected << QStringLiteral("New story=/my stories/new.tlv");
-        EXPECT_EQ(Shown(window), expected);
-        EXPECT_EQ(SelectedRow(List(window)), 0);
+        EXPECT_EQ(shown(window), expected);
+        EXPECT_EQ(selectedRow(list(window)), 0);
 
-        ClickRow(window, 1);
-        WhenModal([](QWidget& entry) {
-            EXPECT_EQ(Field(entry, EntryRole::Name).text(), QStringLiteral("B"));
-            EXPECT_EQ(Field(entry, EntryRole::Path).text(), QStringLiteral("/s/b.tlv"));
-            Field(entry, EntryRole::Name).setText(QStringLiteral("Bee"));
-            Field(entry, EntryRole::Path).setText(QStringLiteral("/s/bee.tlv"));
-            LeaveEntryDialog(entry, GetParam());
+        clickRow(window, 1);
+        whenModal([](QWidget& entry) {
+            EXPECT_EQ(field(entry, EntryRole::Name).text(), QStringLiteral("B"));
+            EXPECT_EQ(field(entry, EntryRole::Path).text(), QStringLiteral("/s/b.tlv"));
+            field(entry, EntryRole::Name).setText(QStringLiteral("Bee"));
+            field(entry, EntryRole::Path).setText(QStringLiteral("/s/bee.tlv"));
+            leaveEntryDialog(entry, GetParam());
         });
-        Click(Button(window, EditorRole::Edit));
+        click(button(window, EditorRole::Edit));
         if (confirmed)
             expected[1] = QStringLiteral("Bee=/s/bee.tlv");
-        EXPECT_EQ(Shown(window), expected);
-        EXPECT_EQ(SelectedRow(List(window)), 1);
+        EXPECT_EQ(shown(window), expected);
+        EXPECT_EQ(selectedRow(list(window)), 1);
         window.close();
     });
 }
 
-std::string LeaveName(const testing::TestParamInfo<Leave>& param)
+std::string leaveName(const testing::TestParamInfo<Leave>& param)
 {
     switch (param.param) {
     case Leave::Ok:
@@ -253,50 +253,50 @@ std::string LeaveName(const testing::TestParamInfo<Leave>& param)
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorEntry,
-    testing::Values(Leave::Ok, Leave::Cancel, Leave::Esc, Leave::CloseBox), LeaveName);
+    testing::Values(Leave::Ok, Leave::Cancel, Leave::Esc, Leave::CloseBox), leaveName);
 
 TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
 {
-    WriteList(ThreeEntries);
-    WhenModal([](QWidget& window) {
-        ClickRow(window, 2);
-        Click(Button(window, EditorRole::Up));
+    writeList(ThreeEntries);
+    whenModal([](QWidget& window) {
+        clickRow(window, 2);
+        click(button(window, EditorRole::Up));
         window.close();
     });
-    EditStoryList(m_owner, m_listPath, {}, m_screen);
-    EXPECT_EQ(ReadList(), QByteArray(ThreeEntries));
+    editStoryList(m_owner, m_listPath, {}, m_screen);
+    EXPECT_EQ(readList(), QByteArray(ThreeEntries));
 
-    WhenModal([](QWidget& window) {
-        ClickRow(window, 2);
-        Click(Button(window, EditorRole::Up));
-        Click(Button(window, EditorRole::Close));
+    whenModal([](QWidget& window) {
+        clickRow(window, 2);
+        click(button(window, EditorRole::Up));
+        click(button(window, EditorRole::Close));
     });
-    EditStoryList(m_owner, m_listPath, {}, m_screen);
-    EXPECT_EQ(ReadList(), QByteArray("/s/a.tlv A\r\n/s/c.tlv C\r\n/s/b.tlv B\r\n"));
+    editStoryList(m_owner, m_listPath, {}, m_screen);
+    EXPECT_EQ(readList(), QByteArray("/s/a.tlv A\r\n/s/c.tlv C\r\n/s/b.tlv B\r\n"));
 }
 
 TEST_F(ListEditorTest, ADoubleClickSavesAndClosesWithoutOpeningTheEntryDialog)
 {
-    WriteList(ThreeEntries);
-    WhenModal([](QWidget& window) {
-        ClickRow(window, 0);
-        Click(Button(window, EditorRole::Down));
-        DoubleClickRow(window, 2);
+    writeList(ThreeEntries);
+    whenModal([](QWidget& window) {
+        clickRow(window, 0);
+        click(button(window, EditorRole::Down));
+        doubleClickRow(window, 2);
     });
-    EditStoryList(m_owner, m_listPath, {}, m_screen);
-    EXPECT_EQ(ReadList(), QByteArray("/s/b.tlv B\r\n/s/a.tlv A\r\n/s/c.tlv C\r\n"));
+    editStoryList(m_owner, m_listPath, {}, m_screen);
+    EXPECT_EQ(readList(), QByteArray("/s/b.tlv B\r\n/s/a.tlv A\r\n/s/c.tlv C\r\n"));
 }
 
 TEST_F(ListEditorTest, AnEmptyEntryInAMissingListIsSavedAsASingleSpace)
 {
-    WhenModal([](QWidget& window) {
-        EXPECT_EQ(List(window).count(), 0);
-        WhenModal([](QWidget& entry) { Click(Button(entry, EntryRole::Ok)); });
-        Click(Button(window, EditorRole::Add));
-        Click(Button(window, EditorRole::Close));
+    whenModal([](QWidget& window) {
+        EXPECT_EQ(list(window).count(), 0);
+        whenModal([](QWidget& entry) { click(button(entry, EntryRole::Ok)); });
+        click(button(window, EditorRole::Add));
+        click(button(window, EditorRole::Close));
     });
-    EditStoryList(m_owner, m_listPath, {}, m_screen);
-    EXPECT_EQ(ReadList(), QByteArray(" \r\n"));
+    editStoryList(m_owner, m_listPath, {}, m_screen);
+    EXPECT_EQ(readList(), QByteArray(" \r\n"));
 }
 
 TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
@@ -304,49 +304,49 @@ TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
     // A list under a regular file cannot be written until the file makes way
     // for a folder.
     const QString blocker = m_dir.filePath(QStringLiteral("file.txt"));
-    ASSERT_TRUE(WriteBytes(blocker, {}));
+    ASSERT_TRUE(writeBytes(blocker, {}));
     const QString listPath = blocker + QStringLiteral("/x.lst");
 
     StoryListEditor editor(m_owner, listPath, {}, m_screen);
-    RunModal(editor, [&blocker](QWidget& window) {
-        WhenModal([](QWidget& entry) {
-            Field(entry, EntryRole::Name).setText(QStringLiteral("Kept"));
-            Click(Button(entry, EntryRole::Ok));
+    runModal(editor, [&blocker](QWidget& window) {
+        whenModal([](QWidget& entry) {
+            field(entry, EntryRole::Name).setText(QStringLiteral("Kept"));
+            click(button(entry, EntryRole::Ok));
         });
-        Click(Button(window, EditorRole::Add));
+        click(button(window, EditorRole::Add));
 
         QString message;
-        AnswerMessageBox(QMessageBox::Ok, message);
-        Click(Button(window, EditorRole::Close));
+        answerMessageBox(QMessageBox::Ok, message);
+        click(button(window, EditorRole::Close));
         EXPECT_TRUE(message.contains(QStringLiteral("保存できませんでした")));
         EXPECT_TRUE(message.contains(QStringLiteral("file.txt/x.lst")));
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(Shown(window), QStringList { QStringLiteral("Kept=") });
+        EXPECT_EQ(shown(window), QStringList { QStringLiteral("Kept=") });
 
         // Once it can be written, the same list goes out.
         ASSERT_TRUE(QFile::remove(blocker));
         ASSERT_TRUE(QDir().mkdir(blocker));
-        Click(Button(window, EditorRole::Close));
+        click(button(window, EditorRole::Close));
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(editor.Answer(), EditorAnswer::Saved);
-    EXPECT_EQ(ReadListAt(listPath), QByteArray(" Kept\r\n"));
+    EXPECT_EQ(editor.answer(), EditorAnswer::Saved);
+    EXPECT_EQ(readListAt(listPath), QByteArray(" Kept\r\n"));
 }
 
 TEST_F(ListEditorTest, AListFileThatCannotBeReadIsReportedWhenTheEditorOpens)
 {
     ASSERT_TRUE(QDir().mkdir(m_listPath));
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [](QWidget& window) {
+    runModal(editor, [](QWidget& window) {
         auto* box = qobject_cast<QMessageBox*>(&window);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("TOLVE"));
         EXPECT_TRUE(box->text().contains(QStringLiteral("読み込めません")));
-        WhenModal([](QWidget& editorWindow) {
+        whenModal([](QWidget& editorWindow) {
             EXPECT_EQ(editorWindow.objectName(), QStringLiteral("fmListEdit"));
             editorWindow.close();
         });
-        Click(*box->button(QMessageBox::Ok));
+        click(*box->button(QMessageBox::Ok));
     });
 }
 
@@ -356,30 +356,30 @@ TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
 {
     const QString path = m_listPath;
     GetParam().make(path);
-    const QString before = FileKindAndSize(path);
+    const QString before = fileKindAndSize(path);
     const QString named = QDir::toNativeSeparators(path);
     QString opening;
     QStringList refusals;
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [&](QWidget& box) {
-        WhenModal([&](QWidget& window) {
+    runModal(editor, [&](QWidget& box) {
+        whenModal([&](QWidget& window) {
             ASSERT_EQ(window.objectName(), QStringLiteral("fmListEdit"));
-            WhenModal([](QWidget& entry) {
-                Field(entry, EntryRole::Name).setText(QStringLiteral("Kept"));
-                Click(Button(entry, EntryRole::Ok));
+            whenModal([](QWidget& entry) {
+                field(entry, EntryRole::Name).setText(QStringLiteral("Kept"));
+                click(button(entry, EntryRole::Ok));
             });
-            Click(Button(window, EditorRole::Add));
+            click(button(window, EditorRole::Add));
 
-            WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
-            Click(Button(window, EditorRole::Close));
+            whenModal([&refusals](QWidget& refusal) { refusals << answerMessageWithOk(refusal); });
+            click(button(window, EditorRole::Close));
             EXPECT_TRUE(window.isVisible());
-            WhenModal([&refusals](QWidget& refusal) { refusals << AnswerMessageWithOk(refusal); });
-            DoubleClickRow(window, 0);
+            whenModal([&refusals](QWidget& refusal) { refusals << answerMessageWithOk(refusal); });
+            doubleClickRow(window, 0);
             EXPECT_TRUE(window.isVisible());
-            EXPECT_EQ(Shown(window), QStringList { QStringLiteral("Kept=") });
+            EXPECT_EQ(shown(window), QStringList { QStringLiteral("Kept=") });
             window.close();
         });
-        opening = AnswerMessageWithOk(box);
+        opening = answerMessageWithOk(box);
     });
     EXPECT_TRUE(opening.contains(QString::fromUtf16(GetParam().says))) << opening.toStdString();
     EXPECT_TRUE(opening.contains(named)) << opening.toStdString();
@@ -388,48 +388,48 @@ TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
         EXPECT_TRUE(refusal.contains(QStringLiteral("上書きしません"))) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(named)) << refusal.toStdString();
     }
-    EXPECT_EQ(editor.Answer(), EditorAnswer::Discarded);
-    EXPECT_EQ(FileKindAndSize(path), before);
+    EXPECT_EQ(editor.answer(), EditorAnswer::Discarded);
+    EXPECT_EQ(fileKindAndSize(path), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorUnreadable, testing::ValuesIn(UnreadableLists), UnreadableListName);
+INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorUnreadable, testing::ValuesIn(UnreadableLists), unreadableListName);
 
 TEST_F(ListEditorTest, AVeryLongEntryConfirmedUnchangedIsSavedUnchanged)
 {
     const QByteArray longPath = "/s/" + QByteArray(100'000, 'p') + ".tlv";
     const QByteArray longName = QByteArray(100'000, 'n');
     const QByteArray list = "/s/a.tlv A\r\n" + longPath + ' ' + longName + "\r\n";
-    WriteList(list);
+    writeList(list);
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [&](QWidget& window) {
-        ClickRow(window, 1);
-        WhenModal([&](QWidget& entry) {
+    runModal(editor, [&](QWidget& window) {
+        clickRow(window, 1);
+        whenModal([&](QWidget& entry) {
             // Compared whole but reported by size: the texts are too long to print.
-            EXPECT_EQ(Field(entry, EntryRole::Name).text().size(), longName.size());
-            EXPECT_TRUE(Field(entry, EntryRole::Name).text() == QString::fromLatin1(longName));
-            EXPECT_EQ(Field(entry, EntryRole::Path).text().size(), longPath.size());
-            EXPECT_TRUE(Field(entry, EntryRole::Path).text() == QString::fromLatin1(longPath));
-            Click(Button(entry, EntryRole::Ok));
+            EXPECT_EQ(field(entry, EntryRole::Name).text().size(), longName.size());
+            EXPECT_TRUE(field(entry, EntryRole::Name).text() == QString::fromLatin1(longName));
+            EXPECT_EQ(field(entry, EntryRole::Path).text().size(), longPath.size());
+            EXPECT_TRUE(field(entry, EntryRole::Path).text() == QString::fromLatin1(longPath));
+            click(button(entry, EntryRole::Ok));
         });
-        Click(Button(window, EditorRole::Edit));
-        Click(Button(window, EditorRole::Close));
+        click(button(window, EditorRole::Edit));
+        click(button(window, EditorRole::Close));
     });
-    EXPECT_EQ(ReadList().size(), list.size());
-    EXPECT_TRUE(ReadList() == list);
+    EXPECT_EQ(readList().size(), list.size());
+    EXPECT_TRUE(readList() == list);
 }
 
 TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
 {
     StoryEntryDialog entry(m_owner, {}, {}, m_screen);
-    RunModal(entry, [](QWidget& window) {
-        EXPECT_EQ(window.focusWidget(), &Field(window, EntryRole::Name));
-        PressAccessKey(window, Qt::Key_F);
-        EXPECT_EQ(window.focusWidget(), &Field(window, EntryRole::Path));
-        PressAccessKey(window, Qt::Key_N);
-        EXPECT_EQ(window.focusWidget(), &Field(window, EntryRole::Name));
-        TypeKey(window, Qt::Key_Escape);
+    runModal(entry, [](QWidget& window) {
+        EXPECT_EQ(window.focusWidget(), &field(window, EntryRole::Name));
+        pressAccessKey(window, Qt::Key_F);
+        EXPECT_EQ(window.focusWidget(), &field(window, EntryRole::Path));
+        pressAccessKey(window, Qt::Key_N);
+        EXPECT_EQ(window.focusWidget(), &field(window, EntryRole::Name));
+        typeKey(window, Qt::Key_Escape);
     });
-    EXPECT_EQ(entry.ConfirmedEntry(), std::nullopt);
+    EXPECT_EQ(entry.confirmedEntry(), std::nullopt);
 }
 
 TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
@@ -440,25 +440,25 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
     file.close();
 
     StoryEntryDialog entry(m_owner, { QStringLiteral("Name"), QStringLiteral("old.tlv") }, m_dir.path(), m_screen);
-    RunModal(entry, [story](QWidget& window) {
-        WhenModal([](QWidget& dialog) { static_cast<QFileDialog&>(dialog).reject(); });
-        Click(Button(window, EntryRole::Browse));
-        EXPECT_EQ(Field(window, EntryRole::Path).text(), QStringLiteral("old.tlv"));
+    runModal(entry, [story](QWidget& window) {
+        whenModal([](QWidget& dialog) { static_cast<QFileDialog&>(dialog).reject(); });
+        click(button(window, EntryRole::Browse));
+        EXPECT_EQ(field(window, EntryRole::Path).text(), QStringLiteral("old.tlv"));
 
-        WhenModal([story](QWidget& dialog) {
+        whenModal([story](QWidget& dialog) {
             auto& fileDialog = static_cast<QFileDialog&>(dialog);
             EXPECT_EQ(QDir(fileDialog.directory()).absolutePath(), QFileInfo(story).absolutePath());
-            ConfirmFileName(fileDialog, QStringLiteral("story.tlv"));
+            confirmFileName(fileDialog, QStringLiteral("story.tlv"));
             if (fileDialog.isVisible())
                 fileDialog.reject();
         });
-        Click(Button(window, EntryRole::Browse));
-        EXPECT_EQ(Field(window, EntryRole::Path).text(), story);
-        EXPECT_EQ(Field(window, EntryRole::Name).text(), QStringLiteral("Name"));
-        Field(window, EntryRole::Name).setFocus();
-        TypeKey(window, Qt::Key_Return);
+        click(button(window, EntryRole::Browse));
+        EXPECT_EQ(field(window, EntryRole::Path).text(), story);
+        EXPECT_EQ(field(window, EntryRole::Name).text(), QStringLiteral("Name"));
+        field(window, EntryRole::Name).setFocus();
+        typeKey(window, Qt::Key_Return);
     });
-    EXPECT_EQ(entry.ConfirmedEntry(), std::optional<StoryEntry>({ QStringLiteral("Name"), story }));
+    EXPECT_EQ(entry.confirmedEntry(), std::optional<StoryEntry>({ QStringLiteral("Name"), story }));
 }
 
 } // namespace

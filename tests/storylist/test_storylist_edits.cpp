@@ -6,20 +6,20 @@ namespace tolve {
 
 namespace {
 
-StoryList Abc()
+StoryList abc()
 {
     StoryList list;
-    list.Append(QStringLiteral("A"), QStringLiteral("/a.tlv"));
-    list.Append(QStringLiteral("B"), QStringLiteral("/b.tlv"));
-    list.Append(QStringLiteral("C"), QStringLiteral("/c.tlv"));
+    list.append(QStringLiteral("A"), QStringLiteral("/a.tlv"));
+    list.append(QStringLiteral("B"), QStringLiteral("/b.tlv"));
+    list.append(QStringLiteral("C"), QStringLiteral("/c.tlv"));
     return list;
 }
 
-QString Order(const StoryList& list)
+QString order(const StoryList& list)
 {
     QString order;
-    for (qsizetype i = 0; i < list.Count(); ++i)
-        order += list.Names[i] + list.Paths[i].mid(1, 1);
+    for (qsizetype i = 0; i < list.count(); ++i)
+        order += list.names[i] + list.paths[i].mid(1, 1);
     return order;
 }
 
@@ -35,10 +35,10 @@ class StoryListMove : public testing::TestWithParam<MoveCase> { };
 
 TEST_P(StoryListMove, MovesNameAndPathTogether)
 {
-    StoryList list = Abc();
+    StoryList list = abc();
     const MoveCase& move = GetParam();
-    EXPECT_EQ(move.up ? list.MoveUp(move.from) : list.MoveDown(move.from), move.to);
-    EXPECT_EQ(Order(list), QString::fromLatin1(move.order));
+    EXPECT_EQ(move.up ? list.moveUp(move.from) : list.moveDown(move.from), move.to);
+    EXPECT_EQ(order(list), QString::fromLatin1(move.order));
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryListMove,
@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(StoryList, StoryListMove,
 
 TEST(StoryListEdit, ReplaceAndRemoveKeepTheListsParallel)
 {
-    StoryList list = Abc();
-    list.Replace(1, QStringLiteral("X"), QStringLiteral("/x.tlv"));
-    list.Remove(0);
-    list.Remove(5);
-    list.Replace(-1, QStringLiteral("Y"), QStringLiteral("/y.tlv"));
-    EXPECT_EQ(Order(list), QStringLiteral("XxCc"));
+    StoryList list = abc();
+    list.replace(1, QStringLiteral("X"), QStringLiteral("/x.tlv"));
+    list.remove(0);
+    list.remove(5);
+    list.replace(-1, QStringLiteral("Y"), QStringLiteral("/y.tlv"));
+    EXPECT_EQ(order(list), QStringLiteral("XxCc"));
 }
 
 } // namespace

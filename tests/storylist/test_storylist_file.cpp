@@ -17,11 +17,11 @@ namespace tolve {
 
 namespace {
 
-StoryList ListOf(std::initializer_list<std::pair<QString, QString>> entries)
+StoryList listOf(std::initializer_list<std::pair<QString, QString>> entries)
 {
     StoryList list;
     for (const auto& [path, name] : entries)
-        list.Append(name, path);
+        list.append(name, path);
     return list;
 }
 
@@ -35,77 +35,77 @@ class StoryListLines : public testing::TestWithParam<ParseCase> { };
 
 TEST_P(StoryListLines, SplitsLinesIntoPathAndName)
 {
-    EXPECT_EQ(ParseStoryList(QByteArray(GetParam().bytes)), GetParam().expected);
+    EXPECT_EQ(parseStoryList(QByteArray(GetParam().bytes)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryListLines,
     testing::Values(
         ParseCase { "EmptyFile", "", {} },
-        ParseCase { "PathAndName", "C:\\TLV\\A.tlv Story A\r\n", ListOf({ { "C:\\TLV\\A.tlv", "Story A" } }) },
-        ParseCase { "PathOnly", "C:\\TLV\\B.tlv\r\n", ListOf({ { "C:\\TLV\\B.tlv", "C:\\TLV\\B.tlv" } }) },
-        ParseCase { "NameOnly", " Story A\r\n", ListOf({ { "", "Story A" } }) },
-        ParseCase { "SingleSpace", " \r\n", ListOf({ { "", "" } }) },
-        ParseCase { "EmptyLineBetween", "a A\r\n\r\nb B\r\n", ListOf({ { "a", "A" }, { "", "" }, { "b", "B" } }) },
+        ParseCase { "PathAndName", "C:\\TLV\\A.tlv Story A\r\n", listOf({ { "C:\\TLV\\A.tlv", "Story A" } }) },
+        ParseCase { "PathOnly", "C:\\TLV\\B.tlv\r\n", listOf({ { "C:\\TLV\\B.tlv", "C:\\TLV\\B.tlv" } }) },
+        ParseCase { "NameOnly", " Story A\r\n", listOf({ { "", "Story A" } }) },
+        ParseCase { "SingleSpace", " \r\n", listOf({ { "", "" } }) },
+        ParseCase { "EmptyLineBetween", "a A\r\n\r\nb B\r\n", listOf({ { "a", "A" }, { "", "" }, { "b", "B" } }) },
         // The last line needs no line end; a CR alone or a LF alone ends a line too.
-        ParseCase { "NoLineEndAtTheEnd", "a A\r\nb B", ListOf({ { "a", "A" }, { "b", "B" } }) },
-        ParseCase { "CrAloneAndLfAlone", "a A\rb B\nc C\r\n", ListOf({ { "a", "A" }, { "b", "B" }, { "c", "C" } }) },
-        ParseCase { "EmptyLine", "\r\n", ListOf({ { "", "" } }) },
+        ParseCase { "NoLineEndAtTheEnd", "a A\r\nb B", listOf({ { "a", "A" }, { "b", "B" } }) },
+        ParseCase { "CrAloneAndLfAlone", "a A\rb B\nc C\r\n", listOf({ { "a", "A" }, { "b", "B" }, { "c", "C" } }) },
+        ParseCase { "EmptyLine", "\r\n", listOf({ { "", "" } }) },
         // Only the first space separates.
         ParseCase {
-            "OnlyTheFirstSpaceSeparates", "/s/a.tlv  Two  spaces \r\n", ListOf({ { "/s/a.tlv", " Two  spaces " } }) },
+            "OnlyTheFirstSpaceSeparates", "/s/a.tlv  Two  spaces \r\n", listOf({ { "/s/a.tlv", " Two  spaces " } }) },
         // Quoted paths.
         ParseCase {
-            "QuotedPathAndName", "\"/my stories/a.tlv\" Story A\r\n", ListOf({ { "/my stories/a.tlv", "Story A" } }) },
+            "QuotedPathAndName", "\"/my stories/a.tlv\" Story A\r\n", listOf({ { "/my stories/a.tlv", "Story A" } }) },
         ParseCase {
-            "QuotedPathOnly", "\"/my stories/a.tlv\"\r\n", ListOf({ { "/my stories/a.tlv", "/my stories/a.tlv" } }) },
-        ParseCase { "QuotedPathEmptyName", "\"/my stories/a.tlv\" \r\n", ListOf({ { "/my stories/a.tlv", "" } }) },
-        ParseCase { "DoubledQuoteInPath", "\"say \"\"hi\"\".tlv\" Hi\r\n", ListOf({ { "say \"hi\".tlv", "Hi" } }) },
+            "QuotedPathOnly", "\"/my stories/a.tlv\"\r\n", listOf({ { "/my stories/a.tlv", "/my stories/a.tlv" } }) },
+        ParseCase { "QuotedPathEmptyName", "\"/my stories/a.tlv\" \r\n", listOf({ { "/my stories/a.tlv", "" } }) },
+        ParseCase { "DoubledQuoteInPath", "\"say \"\"hi\"\".tlv\" Hi\r\n", listOf({ { "say \"hi\".tlv", "Hi" } }) },
         // A quote that does not close a path before a space reads the old way.
-        ParseCase { "UnclosedQuote", "\"open a.tlv Name\r\n", ListOf({ { "\"open", "a.tlv Name" } }) },
-        ParseCase { "QuoteNotBeforeSpace", "\"a\"b c\r\n", ListOf({ { "\"a\"b", "c" } }) }),
+        ParseCase { "UnclosedQuote", "\"open a.tlv Name\r\n", listOf({ { "\"open", "a.tlv Name" } }) },
+        ParseCase { "QuoteNotBeforeSpace", "\"a\"b c\r\n", listOf({ { "\"a\"b", "c" } }) }),
     [](const testing::TestParamInfo<ParseCase>& param) { return std::string(param.param.testName); });
 
 TEST(StoryListFormat, WritesPathSpaceNameAndCrLf)
 {
-    const StoryList list = ListOf({ { "/s/a.tlv", "Story A" }, { "", "" }, { "/s/b.tlv", "" }, { "", "Only name" } });
-    EXPECT_EQ(FormatStoryList(list), QByteArray("/s/a.tlv Story A\r\n \r\n/s/b.tlv \r\n Only name\r\n"));
+    const StoryList list = listOf({ { "/s/a.tlv", "Story A" }, { "", "" }, { "/s/b.tlv", "" }, { "", "Only name" } });
+    EXPECT_EQ(formatStoryList(list), QByteArray("/s/a.tlv Story A\r\n \r\n/s/b.tlv \r\n Only name\r\n"));
 }
 
 TEST(StoryListFormat, QuotesPathsThatWouldNotReadBack)
 {
-    const StoryList list = ListOf({ { "/my stories/a.tlv", "A" }, { "\"q.tlv", "Q" }, { "x\"y z", "X" } });
-    EXPECT_EQ(FormatStoryList(list), QByteArray("\"/my stories/a.tlv\" A\r\n\"\"\"q.tlv\" Q\r\n\"x\"\"y z\" X\r\n"));
+    const StoryList list = listOf({ { "/my stories/a.tlv", "A" }, { "\"q.tlv", "Q" }, { "x\"y z", "X" } });
+    EXPECT_EQ(formatStoryList(list), QByteArray("\"/my stories/a.tlv\" A\r\n\"\"\"q.tlv\" Q\r\n\"x\"\"y z\" X\r\n"));
 }
 
 TEST(StoryListFormat, EveryListReadsBackAsWritten)
 {
     const StoryList lists[] = {
         {},
-        ListOf({ { "", "" } }),
-        ListOf({ { "/s/a.tlv", "name with  spaces " }, { "", "empty path" }, { "/s/b.tlv", "" } }),
-        ListOf({ { "/my stories/a b.tlv", "A" }, { " lead", "B" }, { "\"", "C" }, { "x\"\" y", "D" } }),
-        ListOf({ { "/s/ロマンス.tlv", "恋の物語" }, { "/home/é/a.tlv", "é" } }),
+        listOf({ { "", "" } }),
+        listOf({ { "/s/a.tlv", "name with  spaces " }, { "", "empty path" }, { "/s/b.tlv", "" } }),
+        listOf({ { "/my stories/a b.tlv", "A" }, { " lead", "B" }, { "\"", "C" }, { "x\"\" y", "D" } }),
+        listOf({ { "/s/ロマンス.tlv", "恋の物語" }, { "/home/é/a.tlv", "é" } }),
         // Code page 932 bytes that happen to be valid UTF-8.
-        ListOf({ { "ﾃｩ.tlv", "ﾃｩ" } }),
+        listOf({ { "ﾃｩ.tlv", "ﾃｩ" } }),
     };
     for (const StoryList& list : lists)
-        EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list) << FormatStoryList(list).toStdString();
+        EXPECT_EQ(parseStoryList(formatStoryList(list)), list) << formatStoryList(list).toStdString();
 }
 
 TEST(StoryListFormat, JapaneseGoesOutAsCp932AndOtherTextAsUtf8)
 {
-    const QByteArray japanese = FormatStoryList(ListOf({ { "C:\\物語.tlv", "恋の物語" } }));
-    EXPECT_EQ(japanese, EncodeText(u"C:\\物語.tlv 恋の物語\r\n", TextEncoding::Cp932));
+    const QByteArray japanese = formatStoryList(listOf({ { "C:\\物語.tlv", "恋の物語" } }));
+    EXPECT_EQ(japanese, encodeText(u"C:\\物語.tlv 恋の物語\r\n", TextEncoding::Cp932));
 
-    const QByteArray accented = FormatStoryList(ListOf({ { "/home/é/a.tlv", "恋" } }));
+    const QByteArray accented = formatStoryList(listOf({ { "/home/é/a.tlv", "恋" } }));
     EXPECT_EQ(accented, QString::fromUtf16(u"/home/é/a.tlv 恋\r\n").toUtf8());
 }
 
 TEST(StoryListParse, ReadsCp932AndUtf8)
 {
-    EXPECT_EQ(ParseStoryList(EncodeText(u"a.tlv 恋の物語\r\n", TextEncoding::Cp932)), ListOf({ { "a.tlv", "恋の物語" } }));
-    EXPECT_EQ(ParseStoryList(QByteArray("\xEF\xBB\xBF" "a.tlv A\r\n")), ListOf({ { "a.tlv", "A" } }));
-    EXPECT_EQ(ParseStoryList(QString::fromUtf16(u"/é.tlv é").toUtf8()), ListOf({ { "/é.tlv", "é" } }));
+    EXPECT_EQ(parseStoryList(encodeText(u"a.tlv 恋の物語\r\n", TextEncoding::Cp932)), listOf({ { "a.tlv", "恋の物語" } }));
+    EXPECT_EQ(parseStoryList(QByteArray("\xEF\xBB\xBF" "a.tlv A\r\n")), listOf({ { "a.tlv", "A" } }));
+    EXPECT_EQ(parseStoryList(QString::fromUtf16(u"/é.tlv é").toUtf8()), listOf({ { "/é.tlv", "é" } }));
 }
 
 // Bytes no character of the list's encoding holds, in path and name lines,
@@ -125,9 +125,9 @@ class StoryListKeptBytes : public testing::TestWithParam<KeptBytesList> { };
 
 TEST_P(StoryListKeptBytes, AreSavedBackAsThemselves)
 {
-    const StoryList list = ParseStoryList(GetParam().file);
-    EXPECT_EQ(FormatStoryList(list), GetParam().saved);
-    EXPECT_EQ(ParseStoryList(GetParam().saved), list);
+    const StoryList list = parseStoryList(GetParam().file);
+    EXPECT_EQ(formatStoryList(list), GetParam().saved);
+    EXPECT_EQ(parseStoryList(GetParam().saved), list);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryList, StoryListKeptBytes,
@@ -148,10 +148,10 @@ INSTANTIATE_TEST_SUITE_P(StoryList, StoryListKeptBytes,
 // the list read back as UTF-8.
 TEST(StoryListFormat, KeptBytesSurviveATypedNameThatNeedsUtf8)
 {
-    StoryList list = ParseStoryList("caf\xEA.tlv A\r\n");
-    list.Append(u"é"_qs, u"/home/é.tlv"_qs);
-    EXPECT_EQ(FormatStoryList(list), QByteArray("\xEF\xBB\xBF" "caf\xEA.tlv A\r\n/home/\xC3\xA9.tlv \xC3\xA9\r\n"));
-    EXPECT_EQ(ParseStoryList(FormatStoryList(list)), list);
+    StoryList list = parseStoryList("caf\xEA.tlv A\r\n");
+    list.append(u"é"_qs, u"/home/é.tlv"_qs);
+    EXPECT_EQ(formatStoryList(list), QByteArray("\xEF\xBB\xBF" "caf\xEA.tlv A\r\n/home/\xC3\xA9.tlv \xC3\xA9\r\n"));
+    EXPECT_EQ(parseStoryList(formatStoryList(list)), list);
 }
 
 class StoryListFileTest : public testing::Test {
@@ -159,13 +159,13 @@ protected:
     QTemporaryDir m_dir;
     const QString m_listPath = m_dir.filePath(QStringLiteral("tolve.lst"));
 
-    void WriteRaw(const QByteArray& bytes)
+    void writeRaw(const QByteArray& bytes)
     {
         QFile file(m_listPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray ReadRaw() const
+    QByteArray readRaw() const
     {
         QFile file(m_listPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -179,50 +179,50 @@ TEST_F(StoryListFileTest, APathWithKeptBytesNamesTheFileWithThoseBytes)
     const QByteArray folder = QFile::encodeName(m_dir.path());
     const RawNamesRemover remover(folder);
     for (const char* name : { "/caf\xE9.tlv", "/caf\xEA.tlv" })
-        ASSERT_TRUE(WriteRawFile(folder + name, {}));
-    WriteRaw(folder + "/caf\xEA.tlv caf\xEA\r\n");
-    const StoryListLoad load = LoadStoryList(m_listPath);
-    ASSERT_EQ(load.List.Count(), 1);
-    EXPECT_EQ(NativePath(ResolveExistingFile(load.List.Paths[0])), folder + "/caf\xEA.tlv");
-    ASSERT_TRUE(SaveStoryList(m_listPath, load.List));
-    EXPECT_EQ(ReadRaw(), folder + "/caf\xEA.tlv caf\xEA\r\n");
+        ASSERT_TRUE(writeRawFile(folder + name, {}));
+    writeRaw(folder + "/caf\xEA.tlv caf\xEA\r\n");
+    const StoryListLoad load = loadStoryList(m_listPath);
+    ASSERT_EQ(load.list.count(), 1);
+    EXPECT_EQ(nativePath(resolveExistingFile(load.list.paths[0])), folder + "/caf\xEA.tlv");
+    ASSERT_TRUE(saveStoryList(m_listPath, load.list));
+    EXPECT_EQ(readRaw(), folder + "/caf\xEA.tlv caf\xEA\r\n");
 }
 
 TEST_F(StoryListFileTest, MissingAndEmptyFilesGiveEmptyLists)
 {
-    StoryListLoad missing = LoadStoryList(m_listPath);
-    EXPECT_TRUE(missing.Readable);
-    EXPECT_EQ(missing.List.Count(), 0);
+    StoryListLoad missing = loadStoryList(m_listPath);
+    EXPECT_TRUE(missing.readable);
+    EXPECT_EQ(missing.list.count(), 0);
 
-    WriteRaw({});
-    StoryListLoad empty = LoadStoryList(m_listPath);
-    EXPECT_TRUE(empty.Readable);
-    EXPECT_EQ(empty.List.Count(), 0);
+    writeRaw({});
+    StoryListLoad empty = loadStoryList(m_listPath);
+    EXPECT_TRUE(empty.readable);
+    EXPECT_EQ(empty.list.count(), 0);
 }
 
 TEST_F(StoryListFileTest, SavingAnEmptyListLeavesAZeroByteFile)
 {
-    WriteRaw("a A\r\n");
-    ASSERT_TRUE(SaveStoryList(m_listPath, {}));
+    writeRaw("a A\r\n");
+    ASSERT_TRUE(saveStoryList(m_listPath, {}));
     EXPECT_TRUE(QFile::exists(m_listPath));
-    EXPECT_EQ(ReadRaw(), QByteArray());
-    EXPECT_EQ(LoadStoryList(m_listPath).List.Count(), 0);
+    EXPECT_EQ(readRaw(), QByteArray());
+    EXPECT_EQ(loadStoryList(m_listPath).list.count(), 0);
 }
 
 TEST_F(StoryListFileTest, SaveReplacesTheFileAndLoadGivesItBack)
 {
-    WriteRaw("old Old\r\nolder Older\r\n");
-    const StoryList list = ListOf({ { "/my stories/a.tlv", "Story A" }, { "/s/b.tlv", "" }, { "", "" },
+    writeRaw("old Old\r\nolder Older\r\n");
+    const StoryList list = listOf({ { "/my stories/a.tlv", "Story A" }, { "/s/b.tlv", "" }, { "", "" },
         { "/home/é/恋.tlv", "恋の物語" } });
-    ASSERT_TRUE(SaveStoryList(m_listPath, list));
-    EXPECT_EQ(LoadStoryList(m_listPath).List, list);
+    ASSERT_TRUE(saveStoryList(m_listPath, list));
+    EXPECT_EQ(loadStoryList(m_listPath).list, list);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("tolve.lst") });
 }
 
 TEST_F(StoryListFileTest, AFileThatIsNotReadableIsReportedAndAFailedSaveChangesNothing)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("tolve.lst")));
-    EXPECT_FALSE(LoadStoryList(m_listPath).Readable);
+    EXPECT_FALSE(loadStoryList(m_listPath).readable);
 
     const QString blocker = m_dir.filePath(QStringLiteral("file.txt"));
     QFile file(blocker);
@@ -230,8 +230,8 @@ TEST_F(StoryListFileTest, AFileThatIsNotReadableIsReportedAndAFailedSaveChangesN
     file.write("keep");
     file.close();
     const QString underAFile = blocker + QStringLiteral("/x.lst");
-    EXPECT_FALSE(SaveStoryList(underAFile, ListOf({ { "a", "A" } })));
-    EXPECT_FALSE(SaveStoryList(QString(), {}));
+    EXPECT_FALSE(saveStoryList(underAFile, listOf({ { "a", "A" } })));
+    EXPECT_FALSE(saveStoryList(QString(), {}));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("keep"));
 }
@@ -258,10 +258,10 @@ TEST_P(StoryListFileSize, AListLargerThanSixteenMebibytesIsNotRead)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(GetParam().bytes));
     file.close();
-    const StoryListLoad load = LoadStoryList(m_listPath);
-    EXPECT_EQ(load.TooLarge, GetParam().tooLarge);
-    EXPECT_EQ(load.Readable, !GetParam().tooLarge);
-    EXPECT_EQ(load.List.Count(), GetParam().tooLarge ? 0 : 1);
+    const StoryListLoad load = loadStoryList(m_listPath);
+    EXPECT_EQ(load.tooLarge, GetParam().tooLarge);
+    EXPECT_EQ(load.readable, !GetParam().tooLarge);
+    EXPECT_EQ(load.list.count(), GetParam().tooLarge ? 0 : 1);
     EXPECT_EQ(QFileInfo(m_listPath).size(), GetParam().bytes);
 }
 
@@ -278,10 +278,10 @@ TEST_F(StoryListFileTest, DevicesAndFifosReadAsMissing)
     const QString fifo = m_dir.filePath(QStringLiteral("fifo.lst"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& path : { QStringLiteral("/dev/zero"), QStringLiteral("/dev/null"), fifo }) {
-        const StoryListLoad load = LoadStoryList(path);
-        EXPECT_TRUE(load.Readable) << path.toStdString();
-        EXPECT_FALSE(load.TooLarge) << path.toStdString();
-        EXPECT_EQ(load.List.Count(), 0) << path.toStdString();
+        const StoryListLoad load = loadStoryList(path);
+        EXPECT_TRUE(load.readable) << path.toStdString();
+        EXPECT_FALSE(load.tooLarge) << path.toStdString();
+        EXPECT_EQ(load.list.count(), 0) << path.toStdString();
     }
 }
 

@@ -16,18 +16,18 @@ constexpr char HandEditAgain[] = "/s/other.tlv Other\r\n";
 using ListEditorTwoWriters = StoryListDialogTest;
 
 // Adds an entry named name (and no path) through the entry dialog.
-void AddEntry(QWidget& editor, const QString& name = QStringLiteral("Mine"))
+void addEntry(QWidget& editor, const QString& name = QStringLiteral("Mine"))
 {
-    WhenModal([name](QWidget& entry) {
-        Control<QLineEdit>(entry, EntryRole::Name).setText(name);
-        Click(Button(entry, EntryRole::Ok));
+    whenModal([name](QWidget& entry) {
+        control<QLineEdit>(entry, EntryRole::Name).setText(name);
+        click(button(entry, EntryRole::Ok));
     });
-    Click(Button(editor, EditorRole::Add));
+    click(button(editor, EditorRole::Add));
 }
 
 // Presses "閉じる(&C)"; a question about a changed file is answered with
 // answer and its text collected into questions.
-void PressClose(QWidget& editor, QMessageBox::StandardButton answer, QStringList& questions)
+void pressClose(QWidget& editor, QMessageBox::StandardButton answer, QStringList& questions)
 {
     bool looked = false;
     QTimer::singleShot(0, [&] {
@@ -40,9 +40,9 @@ void PressClose(QWidget& editor, QMessageBox::StandardButton answer, QStringList
         EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
         questions << box->text();
-        Click(*box->button(answer));
+        click(*box->button(answer));
     });
-    Click(Button(editor, EditorRole::Close));
+    click(button(editor, EditorRole::Close));
     // Without a question no modal loop ran the look; it runs here instead.
     if (!looked)
         QCoreApplication::processEvents();
@@ -76,16 +76,16 @@ TEST_P(ListEditorOtherWriter, AsksBeforeWritingOverAChangeAndWritesOnYes)
 {
     const OtherWriter& c = GetParam();
     if (c.atOpen)
-        WriteList(c.atOpen);
+        writeList(c.atOpen);
     QStringList questions;
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [&](QWidget& window) {
-        AddEntry(window);
+    runModal(editor, [&](QWidget& window) {
+        addEntry(window);
         if (c.meanwhile)
-            ASSERT_TRUE(WriteBytes(m_listPath, c.meanwhile));
+            ASSERT_TRUE(writeBytes(m_listPath, c.meanwhile));
         else
             ASSERT_TRUE(QFile::remove(m_listPath));
-        PressClose(window, QMessageBox::Yes, questions);
+        pressClose(window, QMessageBox::Yes, questions);
         EXPECT_FALSE(window.isVisible());
     });
     ASSERT_EQ(questions.size(), c.asked ? 1 : 0);
@@ -93,64 +93,64 @@ TEST_P(ListEditorOtherWriter, AsksBeforeWritingOverAChangeAndWritesOnYes)
         EXPECT_TRUE(question.contains(QStringLiteral("上書きしますか"))) << question.toStdString();
         EXPECT_TRUE(question.contains(QDir::toNativeSeparators(m_listPath))) << question.toStdString();
     }
-    EXPECT_EQ(editor.Answer(), EditorAnswer::Saved);
-    EXPECT_EQ(Saved(), Entries(editor.Stories()));
+    EXPECT_EQ(editor.answer(), EditorAnswer::Saved);
+    EXPECT_EQ(saved(), entries(editor.stories()));
 }
 
-std::string OtherWriterName(const testing::TestParamInfo<OtherWriter>& param)
+std::string otherWriterName(const testing::TestParamInfo<OtherWriter>& param)
 {
     return param.param.testName;
 }
 
-INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorOtherWriter, testing::ValuesIn(OtherWriters), OtherWriterName);
+INSTANTIATE_TEST_SUITE_P(StoryList, ListEditorOtherWriter, testing::ValuesIn(OtherWriters), otherWriterName);
 
 // "いいえ" keeps the other change and the editor open; the next "閉じる(&C)"
 // closes without writing, unless the file has changed once more.
 TEST_F(ListEditorTwoWriters, NoKeepsTheOtherChangeAndTheNextCloseLeavesWithoutWriting)
 {
-    WriteList(Listed);
+    writeList(Listed);
     QStringList questions;
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    RunModal(editor, [&](QWidget& window) {
-        AddEntry(window);
-        ASSERT_TRUE(WriteBytes(m_listPath, HandEdit));
-        PressClose(window, QMessageBox::No, questions);
+    runModal(editor, [&](QWidget& window) {
+        addEntry(window);
+        ASSERT_TRUE(writeBytes(m_listPath, HandEdit));
+        pressClose(window, QMessageBox::No, questions);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(ReadList(), QByteArray(HandEdit));
+        EXPECT_EQ(readList(), QByteArray(HandEdit));
 
-        ASSERT_TRUE(WriteBytes(m_listPath, HandEditAgain));
-        PressClose(window, QMessageBox::No, questions);
+        ASSERT_TRUE(writeBytes(m_listPath, HandEditAgain));
+        pressClose(window, QMessageBox::No, questions);
         EXPECT_TRUE(window.isVisible());
 
-        PressClose(window, QMessageBox::Yes, questions);
+        pressClose(window, QMessageBox::Yes, questions);
         EXPECT_FALSE(window.isVisible());
     });
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(editor.Answer(), EditorAnswer::Discarded);
-    EXPECT_EQ(ReadList(), QByteArray(HandEditAgain));
+    EXPECT_EQ(editor.answer(), EditorAnswer::Discarded);
+    EXPECT_EQ(readList(), QByteArray(HandEditAgain));
 }
 
 // A second editor, as a second viewer opens one, saves first.
 TEST_F(ListEditorTwoWriters, TheSecondEditorToCloseAsksAboutTheFirstOnesSave)
 {
-    WriteList(Listed);
+    writeList(Listed);
     QStringList questions;
     StoryListEditor late(m_owner, m_listPath, {}, m_screen);
-    RunModal(late, [&](QWidget& window) {
-        AddEntry(window);
-        WhenModal([](QWidget& early) {
-            AddEntry(early, QStringLiteral("Early"));
-            Click(Button(early, EditorRole::Close));
+    runModal(late, [&](QWidget& window) {
+        addEntry(window);
+        whenModal([](QWidget& early) {
+            addEntry(early, QStringLiteral("Early"));
+            click(button(early, EditorRole::Close));
         });
         StoryListEditor early(m_owner, m_listPath, {}, m_screen);
         early.exec();
-        ASSERT_EQ(early.Answer(), EditorAnswer::Saved);
-        PressClose(window, QMessageBox::No, questions);
-        PressClose(window, QMessageBox::No, questions);
+        ASSERT_EQ(early.answer(), EditorAnswer::Saved);
+        pressClose(window, QMessageBox::No, questions);
+        pressClose(window, QMessageBox::No, questions);
         EXPECT_FALSE(window.isVisible());
     });
     EXPECT_EQ(questions.size(), 1);
-    EXPECT_EQ(Saved(), QStringList({ "A=/s/a.tlv", "Early=" }));
+    EXPECT_EQ(saved(), QStringList({ "A=/s/a.tlv", "Early=" }));
 }
 
 } // namespace

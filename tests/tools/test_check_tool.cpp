@@ -19,24 +19,24 @@ struct ToolRun final {
     QString err;
 };
 
-ToolRun RunCheck(const QStringList& arguments)
+ToolRun runCheck(const QStringList& arguments)
 {
-    const ProcessRun run = RunProcess(QStringLiteral(TOLVE_CHECK_EXE), arguments);
+    const ProcessRun run = runProcess(QStringLiteral(TOLVE_CHECK_EXE), arguments);
     return ToolRun { run.status, QString::fromUtf8(run.out), QString::fromUtf8(run.err) };
 }
 
 class CheckToolTest : public testing::Test {
 protected:
     CheckTestFolder m_folder;
-    QString m_clean = m_folder.Write(QStringLiteral("clean.tlv"), "cls\r\nhello\r\n//\r\nbye\r\n///\r\nnotes\r\n");
-    QString m_faulty = m_folder.Write(QStringLiteral("faulty.tlv"), "hello\r\nPIC=a.bmp\r\n");
+    QString m_clean = m_folder.write(QStringLiteral("clean.tlv"), "cls\r\nhello\r\n//\r\nbye\r\n///\r\nnotes\r\n");
+    QString m_faulty = m_folder.write(QStringLiteral("faulty.tlv"), "hello\r\nPIC=a.bmp\r\n");
 };
 
 } // namespace
 
 TEST_F(CheckToolTest, CleanStoryExitsZeroWithItsSummary)
 {
-    const ToolRun run = RunCheck({ m_clean });
+    const ToolRun run = runCheck({ m_clean });
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     // The note about the hidden lines and the summary do not count as findings.
     EXPECT_TRUE(run.out.contains(m_clean + QStringLiteral(":6: note: "))) << run.out.toStdString();
@@ -46,7 +46,7 @@ TEST_F(CheckToolTest, CleanStoryExitsZeroWithItsSummary)
 
 TEST_F(CheckToolTest, FindingsExitOneAsFileLineLevelMessage)
 {
-    const ToolRun run = RunCheck({ m_clean, m_faulty });
+    const ToolRun run = runCheck({ m_clean, m_faulty });
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains(m_faulty + QStringLiteral(":2: warning: \"PIC=\" is printed as text")))
         << run.out.toStdString();
@@ -54,7 +54,7 @@ TEST_F(CheckToolTest, FindingsExitOneAsFileLineLevelMessage)
 
 TEST_F(CheckToolTest, JsonGivesOneObjectALine)
 {
-    const ToolRun run = RunCheck({ QStringLiteral("--json"), m_faulty });
+    const ToolRun run = runCheck({ QStringLiteral("--json"), m_faulty });
     EXPECT_EQ(run.exitCode, 1);
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
@@ -73,8 +73,8 @@ TEST_F(CheckToolTest, JsonGivesOneObjectALine)
 
 TEST_F(CheckToolTest, UnreadableStoryExitsTwoAndTheOthersAreStillChecked)
 {
-    const QString missing = m_folder.Path(QStringLiteral("missing.tlv"));
-    const ToolRun run = RunCheck({ m_faulty, missing });
+    const QString missing = m_folder.path(QStringLiteral("missing.tlv"));
+    const ToolRun run = runCheck({ m_faulty, missing });
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(missing)) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(m_faulty + QStringLiteral(":2:")));
@@ -82,9 +82,9 @@ TEST_F(CheckToolTest, UnreadableStoryExitsTwoAndTheOthersAreStillChecked)
 
 TEST_F(CheckToolTest, AFifoOrDeviceIsAStoryThatCannotBeRead)
 {
-    const QString fifo = m_folder.Path(QStringLiteral("pipe.tlv"));
-    ASSERT_TRUE(MakeFifoAt(fifo));
-    const ToolRun run = RunCheck({ fifo, QStringLiteral("/dev/zero"), m_clean });
+    const QString fifo = m_folder.path(QStringLiteral("pipe.tlv"));
+    ASSERT_TRUE(makeFifoAt(fifo));
+    const ToolRun run = runCheck({ fifo, QStringLiteral("/dev/zero"), m_clean });
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains(fifo)) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(u"/dev/zero")) << run.err.toStdString();
@@ -96,15 +96,15 @@ TEST_F(CheckToolTest, AFifoOrDeviceIsAStoryThatCannotBeRead)
 // completes it) or its text, and is shown by its text.
 TEST_F(CheckToolTest, AStoryNamedInCodePage932BytesIsChecked)
 {
-    const RawNamesRemover remover(QFile::encodeName(m_folder.Path(QString())));
-    const QByteArray raw = RawPath(m_folder.Path(QString()), QStringLiteral("絵本.tlv"));
-    ASSERT_TRUE(WriteRawFile(raw, "cls\r\nhello\r\n"));
-    const QString shown = m_folder.Path(QStringLiteral("絵本.tlv"));
-    const ProcessRun bytes = RunWithNativeArgument(QStringLiteral(TOLVE_CHECK_EXE), {}, raw);
+    const RawNamesRemover remover(QFile::encodeName(m_folder.path(QString())));
+    const QByteArray raw = rawPath(m_folder.path(QString()), QStringLiteral("絵本.tlv"));
+    ASSERT_TRUE(writeRawFile(raw, "cls\r\nhello\r\n"));
+    const QString shown = m_folder.path(QStringLiteral("絵本.tlv"));
+    const ProcessRun bytes = runWithNativeArgument(QStringLiteral(TOLVE_CHECK_EXE), {}, raw);
     EXPECT_EQ(bytes.status, 0) << bytes.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(bytes.out).contains(shown + QStringLiteral(": note: Shift-JIS"))) << bytes.out.toStdString();
 
-    const ToolRun text = RunCheck({ shown });
+    const ToolRun text = runCheck({ shown });
     EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
     EXPECT_TRUE(text.out.contains(shown + QStringLiteral(": note: Shift-JIS"))) << text.out.toStdString();
 }
@@ -113,10 +113,10 @@ TEST_F(CheckToolTest, AStoryNamedInCodePage932BytesIsChecked)
 // note tells how the whole folder tree is renamed to UTF-8.
 TEST_F(CheckToolTest, AFileFoundOnlyByItsCodePage932NameNamesTheRenamingCommand)
 {
-    const RawNamesRemover remover(QFile::encodeName(m_folder.Path(QString())));
-    ASSERT_TRUE(WriteRawFile(RawPath(m_folder.Path(QString()), QStringLiteral("絵.txt")), "text\r\n"));
-    const QString story = m_folder.Write(QStringLiteral("story.tlv"), "doc=" + Cp932Name(QStringLiteral("絵.txt")) + "\r\n");
-    const ToolRun run = RunCheck({ story });
+    const RawNamesRemover remover(QFile::encodeName(m_folder.path(QString())));
+    ASSERT_TRUE(writeRawFile(rawPath(m_folder.path(QString()), QStringLiteral("絵.txt")), "text\r\n"));
+    const QString story = m_folder.write(QStringLiteral("story.tlv"), "doc=" + cp932Name(QStringLiteral("絵.txt")) + "\r\n");
+    const ToolRun run = runCheck({ story });
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString note = story + QStringLiteral(":1: note: ");
     const qsizetype at = run.out.indexOf(note);
@@ -129,11 +129,11 @@ TEST_F(CheckToolTest, AFileFoundOnlyByItsCodePage932NameNamesTheRenamingCommand)
 TEST(CheckToolUsage, BadCommandLinesExitTwoWithTheUsage)
 {
     for (const QStringList& arguments : { QStringList {}, QStringList { QStringLiteral("--bogus"), QStringLiteral("a.tlv") } }) {
-        const ToolRun run = RunCheck(arguments);
+        const ToolRun run = runCheck(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(u"usage: tolve-check")) << run.err.toStdString();
     }
-    const ToolRun help = RunCheck({ QStringLiteral("--help") });
+    const ToolRun help = runCheck({ QStringLiteral("--help") });
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(u"usage: tolve-check"));
 }

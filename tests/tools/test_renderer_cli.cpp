@@ -21,12 +21,12 @@ namespace tolve {
 
 namespace {
 
-ProcessRun Render(const QStringList& arguments)
+ProcessRun render(const QStringList& arguments)
 {
-    return RunProcess(QStringLiteral(TOLVE_RENDER_EXE), arguments);
+    return runProcess(QStringLiteral(TOLVE_RENDER_EXE), arguments);
 }
 
-QString WriteStory(const QTemporaryDir& dir, const QByteArray& bytes)
+QString writeStory(const QTemporaryDir& dir, const QByteArray& bytes)
 {
     const QString path = dir.filePath("s.tlv");
     QFile file(path);
@@ -39,11 +39,11 @@ QString WriteStory(const QTemporaryDir& dir, const QByteArray& bytes)
 
 TEST(RendererCli, MissingStoryAndBadOptions)
 {
-    const ProcessRun missing = Render({ "/nonexistent/story.tlv" });
+    const ProcessRun missing = render({ "/nonexistent/story.tlv" });
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(QString::fromUtf8(missing.err).contains(u"TOLVE ファイルが見つかりません\n/nonexistent/story.tlv"));
     for (const QStringList& bad : { QStringList { "--bogus", "x" }, { "--size", "12", "x" }, { "--turns" }, {} }) {
-        const ProcessRun run = Render(bad);
+        const ProcessRun run = render(bad);
         EXPECT_EQ(run.status, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains("usage: tolve-render"));
     }
@@ -52,8 +52,8 @@ TEST(RendererCli, MissingStoryAndBadOptions)
 TEST(RendererCli, TurnsUntilTheStoryIsBackAtItsStartWritingOnePictureEach)
 {
     QTemporaryDir dir;
-    const QString story = WriteStory(dir, "a\r\n//\r\nb\r\n//\r\nc\r\n");
-    const ProcessRun run = Render({ "--out", dir.filePath("out"), "--size", "200x100", "--trace", story });
+    const QString story = writeStory(dir, "a\r\n//\r\nb\r\n//\r\nc\r\n");
+    const ProcessRun run = render({ "--out", dir.filePath("out"), "--size", "200x100", "--trace", story });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QDir(dir.filePath("out")).entryList(QDir::Files),
         (QStringList { "turn-0001.png", "turn-0002.png", "turn-0003.png" }));
@@ -80,8 +80,8 @@ TEST(RendererCli, SettingsScreenAndTurnsOptions)
     file.open(QIODevice::WriteOnly);
     file.write("[TOLVE]\r\nFRAMEX=300\r\nFRAMEY=50\r\nFONTSIZE=32\r\nPAGESOUND=1\r\n");
     file.close();
-    const QString story = WriteStory(dir, "loc=1,1\r\nx\r\n");
-    const ProcessRun run = Render({ "--ini", ini, "--dpi", "144", "--turns", "2", "--out", dir.filePath("o"), "--trace", story });
+    const QString story = writeStory(dir, "loc=1,1\r\nx\r\n");
+    const ProcessRun run = render({ "--ini", ini, "--dpi", "144", "--turns", "2", "--out", dir.filePath("o"), "--trace", story });
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(QImage(dir.filePath("o/turn-0002.png")).size(), QSize(300, 50));
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
@@ -100,7 +100,7 @@ TEST(RendererCli, AScaleDrawsTheSamePagesAtMorePixels)
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(qRgb(200, 30, 30));
     picture.save(dir.filePath("p.bmp"), "BMP");
-    const QString story = WriteStory(dir, "pic=p.bmp\r\nloc=0,2\r\n文字の位置 ABC\r\n//\r\nframe=150,90\r\nloc=1,1\r\nx\r\n");
+    const QString story = writeStory(dir, "pic=p.bmp\r\nloc=0,2\r\n文字の位置 ABC\r\n//\r\nframe=150,90\r\nloc=1,1\r\nx\r\n");
     struct Drawn final {
         QByteArray trace;
         QImage first;
@@ -108,7 +108,7 @@ TEST(RendererCli, AScaleDrawsTheSamePagesAtMorePixels)
     };
     const auto draw = [&](const char* scale) {
         const QString out = dir.filePath(QString::fromLatin1(scale));
-        const ProcessRun run = Render({ "--scale", scale, "--size", "200x100", "--trace", "--out", out, story });
+        const ProcessRun run = render({ "--scale", scale, "--size", "200x100", "--trace", "--out", out, story });
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
         return Drawn { run.out, QImage(out + "/turn-0001.png"), QImage(out + "/turn-0002.png") };
     };
@@ -133,7 +133,7 @@ TEST(RendererCli, AScaleDrawsTheSamePagesAtMorePixels)
 TEST(RendererCli, TheDemoStoryRenders)
 {
     QTemporaryDir dir;
-    const ProcessRun run = Render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
+    const ProcessRun run = render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_GE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
 }
@@ -145,7 +145,7 @@ TEST(RendererCli, BinaryFilesAndHugeLinesRenderWithoutTrouble)
     for (int i = 0; i < 200000; ++i)
         junk += char((i * 7919) % 256);
     junk += QByteArray(4 << 20, 'x');
-    const ProcessRun run = Render({ "--turns", "3", WriteStory(dir, junk) });
+    const ProcessRun run = render({ "--turns", "3", writeStory(dir, junk) });
     EXPECT_EQ(run.status, 0);
 }
 
@@ -155,14 +155,14 @@ TEST(RendererCli, DevicesAndFifosAreNoFiles)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe");
-    ASSERT_TRUE(MakeFifoAt(fifo));
+    ASSERT_TRUE(makeFifoAt(fifo));
     for (const QString& story : { fifo, QStringLiteral("/dev/zero") }) {
-        const ProcessRun run = Render({ story });
+        const ProcessRun run = render({ story });
         EXPECT_EQ(run.status, 2) << story.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(u"TOLVE ファイルが見つかりません")) << story.toStdString();
     }
-    const QString story = WriteStory(dir, "doc=PIPE\r\npic=pipe\r\nx\r\n");
-    const ProcessRun run = Render({ "--ini", fifo, "--out", dir.filePath("o"), story });
+    const QString story = writeStory(dir, "doc=PIPE\r\npic=pipe\r\nx\r\n");
+    const ProcessRun run = render({ "--ini", fifo, "--out", dir.filePath("o"), story });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(dir.filePath("o/turn-0001.png")).size(), QSize(640, 480));
 }
@@ -173,10 +173,10 @@ TEST(RendererCli, AStoryNamedInCodePage932BytesRenders)
 {
     QTemporaryDir dir;
     const RawNamesRemover remover(QFile::encodeName(dir.path()));
-    const QByteArray story = RawPath(dir.path(), QStringLiteral("絵本.tlv"));
-    ASSERT_TRUE(WriteRawFile(story, "x\r\n"));
+    const QByteArray story = rawPath(dir.path(), QStringLiteral("絵本.tlv"));
+    ASSERT_TRUE(writeRawFile(story, "x\r\n"));
     const ProcessRun run
-        = RunWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), dir.filePath("o") }, story);
+        = runWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), dir.filePath("o") }, story);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("o/turn-0001.png")));
 }
@@ -184,7 +184,7 @@ TEST(RendererCli, AStoryNamedInCodePage932BytesRenders)
 namespace {
 
 // The names a folder holds, by their bytes.
-QList<QByteArray> RawEntries(const QByteArray& folder)
+QList<QByteArray> rawEntries(const QByteArray& folder)
 {
     QList<QByteArray> names;
     if (DIR* listing = ::opendir(folder.constData())) {
@@ -207,9 +207,9 @@ TEST(RendererCli, WritesToOutputPathsGivenInCodePage932Bytes)
 {
     QTemporaryDir dir;
     const RawNamesRemover remover(QFile::encodeName(dir.path()));
-    const QString story = WriteStory(dir, "x\r\n");
-    const QByteArray folder = RawPath(dir.path(), QStringLiteral("出力"));
-    const QByteArray thumbnail = RawPath(dir.path(), QStringLiteral("絵本.png"));
+    const QString story = writeStory(dir, "x\r\n");
+    const QByteArray folder = rawPath(dir.path(), QStringLiteral("出力"));
+    const QByteArray thumbnail = rawPath(dir.path(), QStringLiteral("絵本.png"));
     struct Case final {
         QStringList arguments;
         QByteArray given;
@@ -221,22 +221,22 @@ TEST(RendererCli, WritesToOutputPathsGivenInCodePage932Bytes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const ProcessRun run = RunWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), c.arguments, c.given);
+        const ProcessRun run = runWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), c.arguments, c.given);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         struct stat info {};
         ASSERT_EQ(::stat(c.written.constData(), &info), 0);
         EXPECT_TRUE(S_ISREG(info.st_mode));
         EXPECT_GT(info.st_size, 0);
     }
-    QList<QByteArray> expected { "s.tlv", Cp932Name(QStringLiteral("出力")), Cp932Name(QStringLiteral("絵本.png")) };
+    QList<QByteArray> expected { "s.tlv", cp932Name(QStringLiteral("出力")), cp932Name(QStringLiteral("絵本.png")) };
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(RawEntries(QFile::encodeName(dir.path())), expected);
+    EXPECT_EQ(rawEntries(QFile::encodeName(dir.path())), expected);
 }
 
 namespace {
 
 // The op of each JSON line in text and the fields it has, as sorted names.
-QMap<QString, QStringList> FieldsByOp(const QList<QByteArray>& lines)
+QMap<QString, QStringList> fieldsByOp(const QList<QByteArray>& lines)
 {
     QMap<QString, QStringList> fields;
     for (const QByteArray& line : lines) {
@@ -248,7 +248,7 @@ QMap<QString, QStringList> FieldsByOp(const QList<QByteArray>& lines)
 }
 
 // The fields of each op as the help shows them: {"op":"name","field":VALUE,...}.
-QMap<QString, QStringList> DocumentedFieldsByOp(const QString& help)
+QMap<QString, QStringList> documentedFieldsByOp(const QString& help)
 {
     static const QRegularExpression op(QStringLiteral(R"re(\{"op":"(\w+)"[^}]*\})re"));
     static const QRegularExpression field(QStringLiteral(R"re("(\w+)":)re"));
@@ -268,11 +268,11 @@ QMap<QString, QStringList> DocumentedFieldsByOp(const QString& help)
 // Other tools read the help: every line it had stays as it was.
 TEST(RendererCli, HelpKeepsItsLinesAndAddsTheThumbnailAndTheTraceFormat)
 {
-    const ProcessRun run = Render({ "--help" });
+    const ProcessRun run = render({ "--help" });
     ASSERT_EQ(run.status, 0);
     const QString help = QString::fromUtf8(run.out);
     // The help as it was before any option was added.
-    const QByteArray earlier = ReadBytes(TOLVE_SOURCE_DIR "/tests/tools/data/render-usage-1.35.txt");
+    const QByteArray earlier = readBytes(TOLVE_SOURCE_DIR "/tests/tools/data/render-usage-1.35.txt");
     ASSERT_FALSE(earlier.isEmpty());
     EXPECT_TRUE(run.out.startsWith(earlier));
     EXPECT_TRUE(help.contains(u"\n  --thumbnail SIZE STORY OUT.png "));
@@ -283,17 +283,17 @@ TEST(RendererCli, HelpKeepsItsLinesAndAddsTheThumbnailAndTheTraceFormat)
 TEST(RendererCli, HelpShowsEveryTraceOpWithItsFields)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(WriteBytes(dir.filePath("red.bmp"), Bitmap(8, 8, qRgb(255, 0, 0))));
-    ASSERT_TRUE(WriteBytes(dir.filePath("t.ini"), "[TOLVE]\r\nPAGESOUND=1\r\nCOLOR256=1\r\n"));
+    ASSERT_TRUE(writeBytes(dir.filePath("red.bmp"), bitmap(8, 8, qRgb(255, 0, 0))));
+    ASSERT_TRUE(writeBytes(dir.filePath("t.ini"), "[TOLVE]\r\nPAGESOUND=1\r\nCOLOR256=1\r\n"));
     // In 256-colour mode each turn shows one picture and erases the one before.
-    const QString story = WriteStory(dir,
+    const QString story = writeStory(dir,
         "frame=320,240,0\r\ncolor=00FF00\r\ncls\r\nvpic=red.bmp,0,0\r\npic=red.bmp,2,2,200\r\ntext\r\n");
-    const ProcessRun run = Render({ "--ini", dir.filePath("t.ini"), "--depth", "8", "--turns", "3", "--trace", story });
+    const ProcessRun run = render({ "--ini", dir.filePath("t.ini"), "--depth", "8", "--turns", "3", "--trace", story });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QMap<QString, QStringList> written = FieldsByOp(run.out.split('\n'));
+    const QMap<QString, QStringList> written = fieldsByOp(run.out.split('\n'));
     EXPECT_EQ(written.keys(),
         (QStringList { "beep", "box", "clear", "copy", "end", "frame", "text", "turn" }));
-    EXPECT_EQ(DocumentedFieldsByOp(QString::fromUtf8(Render({ "--help" }).out)), written);
+    EXPECT_EQ(documentedFieldsByOp(QString::fromUtf8(render({ "--help" }).out)), written);
 }
 
 } // namespace tolve

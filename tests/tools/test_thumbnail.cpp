@@ -15,9 +15,9 @@ namespace tolve {
 
 namespace {
 
-ProcessRun Render(const QStringList& arguments)
+ProcessRun render(const QStringList& arguments)
 {
-    return RunProcess(QStringLiteral(TOLVE_RENDER_EXE), arguments);
+    return runProcess(QStringLiteral(TOLVE_RENDER_EXE), arguments);
 }
 
 // A folder for one run: the story, the pictures it shows and the folder the
@@ -26,15 +26,15 @@ class ThumbnailFolder final {
 public:
     ThumbnailFolder() { QDir(m_dir.path()).mkdir(QStringLiteral("out")); }
 
-    QString Write(const QString& name, const QByteArray& bytes) const
+    QString write(const QString& name, const QByteArray& bytes) const
     {
         const QString path = m_dir.filePath(name);
-        WriteBytes(path, bytes);
+        writeBytes(path, bytes);
         return path;
     }
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    QString Out() const { return m_dir.filePath(QStringLiteral("out/thumb.png")); }
-    QStringList OutFolder() const
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString out() const { return m_dir.filePath(QStringLiteral("out/thumb.png")); }
+    QStringList outFolder() const
     {
         return QDir(m_dir.filePath(QStringLiteral("out"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
@@ -56,11 +56,11 @@ class ThumbnailFitting : public testing::TestWithParam<FittedCase> {};
 TEST_P(ThumbnailFitting, KeepsTheAspectAndNeverEnlarges)
 {
     const ThumbnailFolder folder;
-    const QString story = folder.Write(QStringLiteral("s.tlv"), "a page\r\n//\r\nanother\r\n");
-    const ProcessRun run = Render(
-        { "--size", GetParam().windowSize, "--thumbnail", QString::number(GetParam().side), story, folder.Out() });
+    const QString story = folder.write(QStringLiteral("s.tlv"), "a page\r\n//\r\nanother\r\n");
+    const ProcessRun run = render(
+        { "--size", GetParam().windowSize, "--thumbnail", QString::number(GetParam().side), story, folder.out() });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    QImageReader reader(folder.Out());
+    QImageReader reader(folder.out());
     EXPECT_EQ(reader.format(), "png");
     const QImage thumbnail = reader.read();
     ASSERT_FALSE(thumbnail.isNull()) << reader.errorString().toStdString();
@@ -68,7 +68,7 @@ TEST_P(ThumbnailFitting, KeepsTheAspectAndNeverEnlarges)
     // The standard asks for 8 bits a channel with alpha.
     EXPECT_TRUE(thumbnail.hasAlphaChannel());
     EXPECT_EQ(thumbnail.depth(), 32);
-    EXPECT_EQ(folder.OutFolder(), QStringList { "thumb.png" });
+    EXPECT_EQ(folder.outFolder(), QStringList { "thumb.png" });
 }
 
 const FittedCase Fitted[] = {
@@ -88,15 +88,15 @@ INSTANTIATE_TEST_SUITE_P(Tools, ThumbnailFitting, testing::ValuesIn(Fitted),
 TEST(Thumbnail, TheWindowSizeComesFromTheSettingsOr640x480)
 {
     const ThumbnailFolder folder;
-    const QString story = folder.Write(QStringLiteral("s.tlv"), "x\r\n");
-    ASSERT_EQ(Render({ "--thumbnail", "256", story, folder.Out() }).status, 0);
-    EXPECT_EQ(QImage(folder.Out()).size(), QSize(256, 192));
+    const QString story = folder.write(QStringLiteral("s.tlv"), "x\r\n");
+    ASSERT_EQ(render({ "--thumbnail", "256", story, folder.out() }).status, 0);
+    EXPECT_EQ(QImage(folder.out()).size(), QSize(256, 192));
 
-    const QString ini = folder.Write(QStringLiteral("t.ini"), "[TOLVE]\r\nFRAMEX=300\r\nFRAMEY=600\r\n");
-    const ProcessRun run = Render({ "--ini", ini, "--thumbnail", "128", story, folder.Out() });
+    const QString ini = folder.write(QStringLiteral("t.ini"), "[TOLVE]\r\nFRAMEX=300\r\nFRAMEY=600\r\n");
+    const ProcessRun run = render({ "--ini", ini, "--thumbnail", "128", story, folder.out() });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(QImage(folder.Out()).size(), QSize(64, 128));
-    EXPECT_EQ(ReadBytes(ini), "[TOLVE]\r\nFRAMEX=300\r\nFRAMEY=600\r\n");
+    EXPECT_EQ(QImage(folder.out()).size(), QSize(64, 128));
+    EXPECT_EQ(readBytes(ini), "[TOLVE]\r\nFRAMEX=300\r\nFRAMEY=600\r\n");
 }
 
 // The first page: a green page with a red picture over its top-left quarter
@@ -105,12 +105,12 @@ TEST(Thumbnail, TheWindowSizeComesFromTheSettingsOr640x480)
 TEST(Thumbnail, ShowsTheFirstPageScaledDown)
 {
     const ThumbnailFolder folder;
-    folder.Write(QStringLiteral("red.bmp"), Bitmap(202, 100, qRgb(255, 0, 0)));
-    const QString story = folder.Write(QStringLiteral("s.tlv"),
+    folder.write(QStringLiteral("red.bmp"), bitmap(202, 100, qRgb(255, 0, 0)));
+    const QString story = folder.write(QStringLiteral("s.tlv"),
         "color=00FF00\r\ncls\r\nvpic=red.bmp,0,0\r\n//\r\ncolor=0000FF\r\ncls\r\n");
-    const ProcessRun run = Render({ "--size", "400x200", "--thumbnail", "100", story, folder.Out() });
+    const ProcessRun run = render({ "--size", "400x200", "--thumbnail", "100", story, folder.out() });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QImage thumbnail(folder.Out());
+    const QImage thumbnail(folder.out());
     ASSERT_EQ(thumbnail.size(), QSize(100, 50));
     EXPECT_EQ(thumbnail.pixel(12, 12), qRgb(255, 0, 0));
     EXPECT_EQ(thumbnail.pixel(75, 12), qRgb(0, 255, 0));
@@ -137,17 +137,17 @@ class OrdinaryThumbnail : public testing::TestWithParam<OrdinaryCase> {};
 TEST_P(OrdinaryThumbnail, IsThePageShrunkWhole)
 {
     const ThumbnailFolder folder;
-    folder.Write(QStringLiteral("red.bmp"), Bitmap(300, 200, qRgb(255, 0, 0)));
-    folder.Write(QStringLiteral("blue.bmp"), Bitmap(2000, 40, qRgb(0, 0, 255)));
-    const QString story = folder.Write(QStringLiteral("s.tlv"), GetParam().story);
-    const ProcessRun page = Render(GetParam().options + QStringList { "--turns", "1", "--out", folder.Path("pages"), story });
+    folder.write(QStringLiteral("red.bmp"), bitmap(300, 200, qRgb(255, 0, 0)));
+    folder.write(QStringLiteral("blue.bmp"), bitmap(2000, 40, qRgb(0, 0, 255)));
+    const QString story = folder.write(QStringLiteral("s.tlv"), GetParam().story);
+    const ProcessRun page = render(GetParam().options + QStringList { "--turns", "1", "--out", folder.path("pages"), story });
     ASSERT_EQ(page.status, 0) << page.err.toStdString();
-    const ProcessRun run = Render(GetParam().options + QStringList { "--thumbnail", "128", story, folder.Out() });
+    const ProcessRun run = render(GetParam().options + QStringList { "--thumbnail", "128", story, folder.out() });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QImage drawn(folder.Path("pages/turn-0001.png"));
+    const QImage drawn(folder.path("pages/turn-0001.png"));
     const QImage expected = drawn.scaled(drawn.size().scaled(128, 128, Qt::KeepAspectRatio), Qt::IgnoreAspectRatio,
         Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
-    EXPECT_TRUE(QImage(folder.Out()) == expected);
+    EXPECT_TRUE(QImage(folder.out()) == expected);
 }
 
 const OrdinaryCase Ordinary[] = {
@@ -163,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(Tools, OrdinaryThumbnail, testing::ValuesIn(Ordinary),
 TEST(Thumbnail, AnEarlierFileAtOutIsReplacedWhole)
 {
     const ThumbnailFolder folder;
-    const QString story = folder.Write(QStringLiteral("s.tlv"), "x\r\n");
-    folder.Write(QStringLiteral("out/thumb.png"), QByteArray(100000, 'j'));
-    const ProcessRun run = Render({ "--thumbnail", "64", story, folder.Out() });
+    const QString story = folder.write(QStringLiteral("s.tlv"), "x\r\n");
+    folder.write(QStringLiteral("out/thumb.png"), QByteArray(100000, 'j'));
+    const ProcessRun run = render({ "--thumbnail", "64", story, folder.out() });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(QImage(folder.Out()).size(), QSize(64, 48));
-    EXPECT_EQ(folder.OutFolder(), QStringList { "thumb.png" });
+    EXPECT_EQ(QImage(folder.out()).size(), QSize(64, 48));
+    EXPECT_EQ(folder.outFolder(), QStringList { "thumb.png" });
 }
 
 // A file manager's environment may name its own display, which a sandbox
@@ -176,18 +176,18 @@ TEST(Thumbnail, AnEarlierFileAtOutIsReplacedWhole)
 TEST(Thumbnail, IsDrawnWithoutTheDisplayTheEnvironmentNames)
 {
     const ThumbnailFolder folder;
-    const QString story = folder.Write(QStringLiteral("s.tlv"), "x\r\n");
+    const QString story = folder.write(QStringLiteral("s.tlv"), "x\r\n");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TOLVE_RENDER_EXE), { "--thumbnail", "32", story, folder.Out() });
+    process.start(QStringLiteral(TOLVE_RENDER_EXE), { "--thumbnail", "32", story, folder.out() });
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(QImage(folder.Out()).size(), QSize(32, 24));
+    EXPECT_EQ(QImage(folder.out()).size(), QSize(32, 24));
 }
 
 // What stands where the story or the thumbnail should be, and what the tool
@@ -204,34 +204,34 @@ class ThumbnailFailures : public testing::TestWithParam<FailureCase> {};
 TEST_P(ThumbnailFailures, LeaveNoFileAtOut)
 {
     const ThumbnailFolder folder;
-    QString story = folder.Write(QStringLiteral("s.tlv"), "x\r\n");
-    QString out = folder.Out();
+    QString story = folder.write(QStringLiteral("s.tlv"), "x\r\n");
+    QString out = folder.out();
     GetParam().arrange(folder, story, out);
-    const ProcessRun run = Render({ "--thumbnail", "128", story, out });
+    const ProcessRun run = render({ "--thumbnail", "128", story, out });
     EXPECT_EQ(run.status, GetParam().status);
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(QString::fromUtf8(GetParam().message))) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(folder.Out()));
-    EXPECT_EQ(folder.OutFolder(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(folder.out()));
+    EXPECT_EQ(folder.outFolder(), QStringList());
 }
 
 const FailureCase Failures[] = {
-    { "MissingStory", [](const ThumbnailFolder& folder, QString& story, QString&) { story = folder.Path("none.tlv"); },
+    { "MissingStory", [](const ThumbnailFolder& folder, QString& story, QString&) { story = folder.path("none.tlv"); },
         2, "TOLVE ファイルが見つかりません" },
-    { "StoryIsAFolder", [](const ThumbnailFolder& folder, QString& story, QString&) { story = folder.Path("out"); }, 2,
+    { "StoryIsAFolder", [](const ThumbnailFolder& folder, QString& story, QString&) { story = folder.path("out"); }, 2,
         "TOLVE ファイルが見つかりません" },
     { "StoryIsAFifo",
         [](const ThumbnailFolder& folder, QString& story, QString&) {
-            story = folder.Path("pipe");
-            MakeFifoAt(story);
+            story = folder.path("pipe");
+            makeFifoAt(story);
         },
         2, "TOLVE ファイルが見つかりません" },
     { "OutInAMissingFolder",
-        [](const ThumbnailFolder& folder, QString&, QString& out) { out = folder.Path("gone/thumb.png"); }, 1,
+        [](const ThumbnailFolder& folder, QString&, QString& out) { out = folder.path("gone/thumb.png"); }, 1,
         "tolve-render: cannot write " },
     { "OutIsAFolder",
         [](const ThumbnailFolder& folder, QString&, QString& out) {
-            out = folder.Path("taken");
+            out = folder.path("taken");
             QDir().mkpath(out);
         },
         1, "tolve-render: cannot write " },
@@ -250,12 +250,12 @@ TEST(Thumbnail, AnUnreadableStoryLeavesNoFile)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     const ThumbnailFolder folder;
-    const QString story = folder.Write(QStringLiteral("s.tlv"), "x\r\n");
+    const QString story = folder.write(QStringLiteral("s.tlv"), "x\r\n");
     ASSERT_TRUE(QFile::setPermissions(story, QFileDevice::WriteOwner));
-    const ProcessRun run = Render({ "--thumbnail", "128", story, folder.Out() });
+    const ProcessRun run = render({ "--thumbnail", "128", story, folder.out() });
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.contains("tolve-render: cannot read ")) << run.err.toStdString();
-    EXPECT_EQ(folder.OutFolder(), QStringList());
+    EXPECT_EQ(folder.outFolder(), QStringList());
 }
 
 TEST(Thumbnail, AFolderThatCannotBeWrittenLeavesNoFile)
@@ -263,14 +263,14 @@ TEST(Thumbnail, AFolderThatCannotBeWrittenLeavesNoFile)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes in every folder";
     const ThumbnailFolder folder;
-    const QString story = folder.Write(QStringLiteral("s.tlv"), "x\r\n");
-    const QString locked = folder.Path("out");
+    const QString story = folder.write(QStringLiteral("s.tlv"), "x\r\n");
+    const QString locked = folder.path("out");
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const ProcessRun run = Render({ "--thumbnail", "128", story, folder.Out() });
+    const ProcessRun run = render({ "--thumbnail", "128", story, folder.out() });
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.contains("tolve-render: cannot write ")) << run.err.toStdString();
-    EXPECT_EQ(folder.OutFolder(), QStringList());
+    EXPECT_EQ(folder.outFolder(), QStringList());
 }
 
 } // namespace

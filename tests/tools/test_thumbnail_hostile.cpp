@@ -52,7 +52,7 @@ enum class Confinement { None, NoNewThreads };
 // runs it: in the given environment. Without new threads it runs as a user
 // who may own one process only, so that not even Qt can start a thread
 // (root is not held to that, so root's test runs it as nobody).
-BoundedRun RunThumbnailer(const QStringList& arguments, const QStringList& environment, Confinement confinement)
+BoundedRun runThumbnailer(const QStringList& arguments, const QStringList& environment, Confinement confinement)
 {
     std::vector<QByteArray> argumentBytes { QByteArrayLiteral(TOLVE_RENDER_EXE) };
     for (const QString& argument : arguments)
@@ -94,7 +94,7 @@ BoundedRun RunThumbnailer(const QStringList& arguments, const QStringList& envir
     return {};
 }
 
-QStringList OwnEnvironment()
+QStringList ownEnvironment()
 {
     QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
     environment.removeIf([](const QString& variable) { return variable.startsWith(u"QT_QPA_PLATFORM="); });
@@ -110,22 +110,22 @@ public:
         const QDir root(m_dir.path());
         root.mkpath(QStringLiteral("story/sub"));
         root.mkpath(QStringLiteral("out"));
-        WriteBytes(Path("secret.txt"), "SECRET SECRET SECRET SECRET SECRET\r\n");
+        writeBytes(path("secret.txt"), "SECRET SECRET SECRET SECRET SECRET\r\n");
         // Readable by everyone, for the run as another user.
-        for (const QString& folder : { m_dir.path(), Path("story"), Path("story/sub"), Path("out") })
+        for (const QString& folder : { m_dir.path(), path("story"), path("story/sub"), path("out") })
             QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
     }
 
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    QString Write(const QString& name, const QByteArray& bytes) const
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString write(const QString& name, const QByteArray& bytes) const
     {
-        WriteBytes(Path(name), bytes);
-        QFile::setPermissions(Path(name), QFileDevice::Permissions(0x6666));
-        return Path(name);
+        writeBytes(path(name), bytes);
+        QFile::setPermissions(path(name), QFileDevice::Permissions(0x6666));
+        return path(name);
     }
-    QString Out() const { return Path(QStringLiteral("out/thumb.png")); }
+    QString out() const { return path(QStringLiteral("out/thumb.png")); }
     // Every entry below the folder, so that a file left anywhere shows.
-    QStringList Entries() const
+    QStringList entries() const
     {
         QStringList entries;
         QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
@@ -140,7 +140,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-QByteArray Encoded(const QImage& image, const char* format)
+QByteArray encoded(const QImage& image, const char* format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -151,15 +151,15 @@ QByteArray Encoded(const QImage& image, const char* format)
 
 // A grey picture that is small on disk and as large as any page when
 // decoded.
-QByteArray HugeGreyPng(int grey)
+QByteArray hugeGreyPng(int grey)
 {
     QImage image(8192, 8192, QImage::Format_Grayscale8);
     image.fill(qRgb(grey, grey, grey));
-    return Encoded(image, "PNG");
+    return encoded(image, "PNG");
 }
 
 // Where each marker segment and scan of a JPEG file starts, in order.
-std::vector<qsizetype> JpegSegmentStarts(const QByteArray& jpeg)
+std::vector<qsizetype> jpegSegmentStarts(const QByteArray& jpeg)
 {
     std::vector<qsizetype> starts;
     qsizetype at = 2;
@@ -182,7 +182,7 @@ std::vector<qsizetype> JpegSegmentStarts(const QByteArray& jpeg)
 
 // A progressive JPEG whose last scan, with the tables before it, comes
 // again and again: every scan is decoded over the whole picture.
-QByteArray JpegOfRepeatedScans(int side, int repeats)
+QByteArray jpegOfRepeatedScans(int side, int repeats)
 {
     // One colour: each scan takes a few bytes, and decoding it no less.
     QImage image(side, side, QImage::Format_RGB32);
@@ -193,7 +193,7 @@ QByteArray JpegOfRepeatedScans(int side, int repeats)
     QImageWriter writer(&buffer, "jpeg");
     writer.setProgressiveScanWrite(true);
     writer.write(image);
-    const std::vector<qsizetype> starts = JpegSegmentStarts(jpeg);
+    const std::vector<qsizetype> starts = jpegSegmentStarts(jpeg);
     std::vector<std::size_t> scans;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         if (uchar(jpeg[starts[i] + 1]) == 0xDA)
@@ -222,8 +222,8 @@ TEST_P(ThumbnailOfHostileStory, EndsInTimeWithinItsMemoryAndLeavesNothingElse)
 {
     const HostileFolder folder;
     const QString story = GetParam().arrange(folder);
-    const QStringList before = folder.Entries();
-    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", story, folder.Out() }, OwnEnvironment(), Confinement::None);
+    const QStringList before = folder.entries();
+    const BoundedRun run = runThumbnailer({ "--thumbnail", "256", story, folder.out() }, ownEnvironment(), Confinement::None);
     // A thumbnail past its deadline ends with 1 and no file; either way the
     // run has ended by itself.
     ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status;
@@ -235,72 +235,72 @@ TEST_P(ThumbnailOfHostileStory, EndsInTimeWithinItsMemoryAndLeavesNothingElse)
     if (run.status == 0)
         after << QStringLiteral("out/thumb.png");
     after.sort();
-    EXPECT_EQ(folder.Entries(), after);
+    EXPECT_EQ(folder.entries(), after);
     std::printf("[ figures  ] %s: status %d, peak %ld KiB, %.2f s of CPU\n", GetParam().name, run.status, run.peakKib,
         run.cpuSeconds);
 }
 
-QString ColourStory(const HostileFolder& folder)
+QString colourStory(const HostileFolder& folder)
 {
     QByteArray story = "frame=8192,8192\r\n";
     for (int i = 0; i < 2000; ++i)
         story += i % 2 ? "color=FF0000\r\n" : "color=00FF00\r\n";
-    return folder.Write(QStringLiteral("story/s.tlv"), story);
+    return folder.write(QStringLiteral("story/s.tlv"), story);
 }
 
-QString EndlessDocumentStory(const HostileFolder& folder)
+QString endlessDocumentStory(const HostileFolder& folder)
 {
-    return folder.Write(QStringLiteral("story/s.tlv"), "doc=/proc/self/pagemap\r\n");
+    return folder.write(QStringLiteral("story/s.tlv"), "doc=/proc/self/pagemap\r\n");
 }
 
-QString RepeatedScansStory(const HostileFolder& folder)
+QString repeatedScansStory(const HostileFolder& folder)
 {
-    folder.Write(QStringLiteral("story/scans.jpg"), JpegOfRepeatedScans(4096, 2000));
-    return folder.Write(QStringLiteral("story/s.tlv"), "vpic=scans.jpg,0,0\r\n");
+    folder.write(QStringLiteral("story/scans.jpg"), jpegOfRepeatedScans(4096, 2000));
+    return folder.write(QStringLiteral("story/s.tlv"), "vpic=scans.jpg,0,0\r\n");
 }
 
-QString HugePicturesStory(const HostileFolder& folder)
+QString hugePicturesStory(const HostileFolder& folder)
 {
     QByteArray story = "frame=8192,8192\r\n";
     for (const int grey : { 50, 100, 150 }) {
         const QString name = QStringLiteral("p%1.png").arg(grey);
-        folder.Write(QStringLiteral("story/") + name, HugeGreyPng(grey));
+        folder.write(QStringLiteral("story/") + name, hugeGreyPng(grey));
         story += "vpic=" + name.toUtf8() + ",0,0\r\n";
     }
-    return folder.Write(QStringLiteral("story/s.tlv"), story);
+    return folder.write(QStringLiteral("story/s.tlv"), story);
 }
 
 // The folder's own listing is looked through for every name it lacks.
-QString MissingNamesStory(const HostileFolder& folder)
+QString missingNamesStory(const HostileFolder& folder)
 {
     for (int i = 0; i < 20000; ++i) {
-        QFile file(folder.Path(QStringLiteral("story/entry%1.txt").arg(i)));
+        QFile file(folder.path(QStringLiteral("story/entry%1.txt").arg(i)));
         file.open(QIODevice::WriteOnly);
     }
     QByteArray story;
     for (int i = 0; i < 1000; ++i)
         story += "doc=Missing" + QByteArray::number(i) + ".TXT,0,0\r\n";
-    return folder.Write(QStringLiteral("story/s.tlv"), story);
+    return folder.write(QStringLiteral("story/s.tlv"), story);
 }
 
 const HostileCase HostileStories[] = {
-    { "ColourChangesOnAHugePage", ColourStory },
-    { "EndlessDocument", EndlessDocumentStory },
-    { "ProgressiveJpegOfRepeatedScans", RepeatedScansStory },
-    { "ThreeHugePicturesOnAHugePage", HugePicturesStory },
-    { "MissingNamesInABigFolder", MissingNamesStory },
+    { "ColourChangesOnAHugePage", colourStory },
+    { "EndlessDocument", endlessDocumentStory },
+    { "ProgressiveJpegOfRepeatedScans", repeatedScansStory },
+    { "ThreeHugePicturesOnAHugePage", hugePicturesStory },
+    { "MissingNamesInABigFolder", missingNamesStory },
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, ThumbnailOfHostileStory, testing::ValuesIn(HostileStories),
     [](const testing::TestParamInfo<HostileCase>& tested) { return std::string(tested.param.name); });
 
-QImage ThumbnailOf(const HostileFolder& folder, const QByteArray& story)
+QImage thumbnailOf(const HostileFolder& folder, const QByteArray& story)
 {
-    const QString path = folder.Write(QStringLiteral("story/s.tlv"), story);
-    QFile::remove(folder.Out());
-    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", path, folder.Out() }, OwnEnvironment(), Confinement::None);
+    const QString path = folder.write(QStringLiteral("story/s.tlv"), story);
+    QFile::remove(folder.out());
+    const BoundedRun run = runThumbnailer({ "--thumbnail", "256", path, folder.out() }, ownEnvironment(), Confinement::None);
     EXPECT_EQ(run.status, 0);
-    return QImage(folder.Out());
+    return QImage(folder.out());
 }
 
 // Each way out of the story's folder draws what a missing name draws; the
@@ -308,11 +308,11 @@ QImage ThumbnailOf(const HostileFolder& folder, const QByteArray& story)
 TEST(ThumbnailOfHostileStory, ShowsNothingFromOutsideTheStoryFolder)
 {
     const HostileFolder folder;
-    const QString secret = folder.Path("secret.txt");
-    ASSERT_TRUE(QFile::link(secret, folder.Path("story/sub/link.txt")));
-    folder.Write(QStringLiteral("story/sub/inside.txt"), "SECRET SECRET SECRET SECRET SECRET\r\n");
+    const QString secret = folder.path("secret.txt");
+    ASSERT_TRUE(QFile::link(secret, folder.path("story/sub/link.txt")));
+    folder.write(QStringLiteral("story/sub/inside.txt"), "SECRET SECRET SECRET SECRET SECRET\r\n");
     const QByteArray plain = "color=FFFFFF,000000\r\ncls\r\ntext\r\n";
-    const QImage without = ThumbnailOf(folder, plain + "doc=sub\\none.txt,0,2\r\n");
+    const QImage without = thumbnailOf(folder, plain + "doc=sub\\none.txt,0,2\r\n");
     const QByteArray ways[] = {
         "doc=..\\secret.txt,0,2\r\n",
         "doc=../secret.txt,0,2\r\n",
@@ -323,8 +323,8 @@ TEST(ThumbnailOfHostileStory, ShowsNothingFromOutsideTheStoryFolder)
         "doc=/proc/self/cmdline,0,2\r\n",
     };
     for (const QByteArray& way : ways)
-        EXPECT_TRUE(ThumbnailOf(folder, plain + way) == without) << way.toStdString();
-    EXPECT_FALSE(ThumbnailOf(folder, plain + "doc=sub\\inside.txt,0,2\r\n") == without);
+        EXPECT_TRUE(thumbnailOf(folder, plain + way) == without) << way.toStdString();
+    EXPECT_FALSE(thumbnailOf(folder, plain + "doc=sub\\inside.txt,0,2\r\n") == without);
 }
 
 // A file manager's sandbox may leave the runtime folder unset or name one
@@ -332,23 +332,23 @@ TEST(ThumbnailOfHostileStory, ShowsNothingFromOutsideTheStoryFolder)
 TEST(ThumbnailOfHostileStory, LeavesTheTemporaryFolderEmpty)
 {
     const HostileFolder folder;
-    const QString story = folder.Write(QStringLiteral("story/s.tlv"), "some text\r\n");
-    const QString temporary = folder.Path("out");
-    QStringList environment = OwnEnvironment();
+    const QString story = folder.write(QStringLiteral("story/s.tlv"), "some text\r\n");
+    const QString temporary = folder.path("out");
+    QStringList environment = ownEnvironment();
     environment.removeIf([](const QString& variable) {
         return variable.startsWith(u"XDG_RUNTIME_DIR=") || variable.startsWith(u"TMPDIR=");
     });
     environment << QStringLiteral("TMPDIR=") + temporary;
-    for (const QString& runtime : { QString(), QStringLiteral("XDG_RUNTIME_DIR=") + folder.Path("gone"),
-             QStringLiteral("XDG_RUNTIME_DIR=") + folder.Path("story") }) {
-        const QString out = folder.Path("story/thumb.png");
-        const BoundedRun run = RunThumbnailer(
+    for (const QString& runtime : { QString(), QStringLiteral("XDG_RUNTIME_DIR=") + folder.path("gone"),
+             QStringLiteral("XDG_RUNTIME_DIR=") + folder.path("story") }) {
+        const QString out = folder.path("story/thumb.png");
+        const BoundedRun run = runThumbnailer(
             { "--thumbnail", "64", story, out }, runtime.isEmpty() ? environment : environment + QStringList { runtime },
             Confinement::None);
         EXPECT_EQ(run.status, 0) << runtime.toStdString();
         EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
             << runtime.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(folder.Path("gone")));
+        EXPECT_FALSE(QFileInfo::exists(folder.path("gone")));
         QFile::remove(out);
     }
 }
@@ -360,15 +360,15 @@ TEST(ThumbnailOfHostileStory, IsDrawnWhereNoThreadCanStart)
     const HostileFolder folder;
     QImage picture(700, 500, QImage::Format_RGB888);
     picture.fill(qRgb(10, 200, 30));
-    folder.Write(QStringLiteral("story/p.bmp"), Encoded(picture, "BMP"));
-    const QString story = folder.Write(QStringLiteral("story/s.tlv"), "color=0000FF\r\ncls\r\nvpic=p.bmp,0,0\r\ntext\r\n");
-    QStringList environment = OwnEnvironment();
+    folder.write(QStringLiteral("story/p.bmp"), encoded(picture, "BMP"));
+    const QString story = folder.write(QStringLiteral("story/s.tlv"), "color=0000FF\r\ncls\r\nvpic=p.bmp,0,0\r\ntext\r\n");
+    QStringList environment = ownEnvironment();
     // The leak check at exit needs a thread of its own.
     if (Sanitized)
         environment << QStringLiteral("ASAN_OPTIONS=detect_leaks=0");
-    const BoundedRun run = RunThumbnailer({ "--thumbnail", "256", story, folder.Out() }, environment, Confinement::NoNewThreads);
+    const BoundedRun run = runThumbnailer({ "--thumbnail", "256", story, folder.out() }, environment, Confinement::NoNewThreads);
     ASSERT_EQ(run.status, 0);
-    const QImage thumbnail(folder.Out());
+    const QImage thumbnail(folder.out());
     ASSERT_EQ(thumbnail.size(), QSize(256, 192));
     EXPECT_EQ(thumbnail.pixel(100, 100), qRgb(10, 200, 30));
 }

@@ -19,7 +19,7 @@ struct RefusedCommandLine final {
 };
 
 // The tool's own first line: Qt may warn about the environment before it.
-QString ReasonLine(const QByteArray& err)
+QString reasonLine(const QByteArray& err)
 {
     for (const QByteArray& line : err.split('\n')) {
         if (line.startsWith("tolve-"))
@@ -32,9 +32,9 @@ class RefusedCommandLines : public testing::TestWithParam<RefusedCommandLine> {}
 
 TEST_P(RefusedCommandLines, ExitTwoSayingWhyAboveTheUsage)
 {
-    const ProcessRun run = RunProcess(QString::fromUtf8(GetParam().program), GetParam().arguments);
+    const ProcessRun run = runProcess(QString::fromUtf8(GetParam().program), GetParam().arguments);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(ReasonLine(run.err), QString::fromUtf8(GetParam().reason));
+    EXPECT_EQ(reasonLine(run.err), QString::fromUtf8(GetParam().reason));
     EXPECT_TRUE(run.err.contains("\nusage: tolve-"));
     EXPECT_TRUE(run.out.isEmpty());
 }
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(Tools, RefusedCommandLines, testing::ValuesIn(Refused),
     [](const testing::TestParamInfo<RefusedCommandLine>& tested) { return std::string(tested.param.name); });
 
 // The version the project is built as, from its CMake file.
-QString ProjectVersion()
+QString projectVersion()
 {
     const QRegularExpression project(QStringLiteral(R"(project\(tolve VERSION ([0-9.]+))"));
-    return project.match(QString::fromUtf8(ReadBytes(TOLVE_SOURCE_DIR "/CMakeLists.txt"))).captured(1);
+    return project.match(QString::fromUtf8(readBytes(TOLVE_SOURCE_DIR "/CMakeLists.txt"))).captured(1);
 }
 
 struct VersionedProgram final {
@@ -95,9 +95,9 @@ class ProgramVersions : public testing::TestWithParam<VersionedProgram> {};
 
 TEST_P(ProgramVersions, PrintTheNameAndTheProjectVersion)
 {
-    const QString version = ProjectVersion();
+    const QString version = projectVersion();
     ASSERT_FALSE(version.isEmpty());
-    const ProcessRun run = RunProcess(QString::fromUtf8(GetParam().program), GetParam().arguments);
+    const ProcessRun run = runProcess(QString::fromUtf8(GetParam().program), GetParam().arguments);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QString::fromUtf8(run.out), QFileInfo(QString::fromUtf8(GetParam().program)).fileName() + u' ' + version + u'\n');
 }
@@ -118,8 +118,8 @@ TEST(ToolCommandLines, RenderTakesAValueAfterEqualsAndAStoryAfterTheEndOfOptions
 {
     QTemporaryDir dir;
     const QString story = dir.filePath(QStringLiteral("-story.tlv"));
-    ASSERT_TRUE(WriteBytes(story, "a\r\n//\r\nb\r\n"));
-    const ProcessRun run = RunProcess(QStringLiteral(TOLVE_RENDER_EXE), { "--turns=1", "--trace", "--", story });
+    ASSERT_TRUE(writeBytes(story, "a\r\n//\r\nb\r\n"));
+    const ProcessRun run = runProcess(QStringLiteral(TOLVE_RENDER_EXE), { "--turns=1", "--trace", "--", story });
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out.count("\"op\":\"turn\""), 1);
 }
@@ -128,8 +128,8 @@ TEST(ToolCommandLines, RenderReportsMemoryAfterTheTurnsOfEveryList)
 {
     QTemporaryDir dir;
     const QString story = dir.filePath(QStringLiteral("s.tlv"));
-    ASSERT_TRUE(WriteBytes(story, "a\r\n//\r\nb\r\n//\r\nc\r\n"));
-    const ProcessRun run = RunProcess(QStringLiteral(TOLVE_RENDER_EXE),
+    ASSERT_TRUE(writeBytes(story, "a\r\n//\r\nb\r\n//\r\nc\r\n"));
+    const ProcessRun run = runProcess(QStringLiteral(TOLVE_RENDER_EXE),
         { "--turns", "3", "--memory-report", "1", "--memory-report", "3", story });
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("tolve-render: turn 1 resident "));

@@ -21,26 +21,26 @@ namespace {
 
 enum class SampleRole { Cancel, NameLabel, Name, Ok, Sound, Hidden };
 
-FormTable SampleForm(bool cancelEnabled = true)
+FormTable sampleForm(bool cancelEnabled = true)
 {
     FormTable form;
     form.name = QStringLiteral("fmSample");
     form.caption = QStringLiteral("見本");
     form.place = { 1500, 1500, 4500, 2000 };
     using enum ControlKind;
-    ControlRow cancel = MakeControl(SampleRole::Cancel, PushButton, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3)
-                            .Indexed(1)
-                            .With(ControlFlag::Cancel);
+    ControlRow cancel = makeControl(SampleRole::Cancel, PushButton, "Command1", "ｷｬﾝｾﾙ", { 3000, 1440, 975, 375 }, 3)
+                            .indexed(1)
+                            .with(ControlFlag::Cancel);
     cancel.enabled = cancelEnabled;
     form.controls = {
         std::move(cancel),
-        MakeControl(SampleRole::NameLabel, Label, "Label1", "名称(&N)", { 120, 120, 975, 255 }, 0),
-        MakeControl(SampleRole::Name, LineEdit, "Text1", "", { 1200, 120, 2000, 285 }, 1),
-        MakeControl(SampleRole::Ok, PushButton, "Command1", "OK", { 1920, 1440, 975, 375 }, 2)
-            .Indexed(0)
-            .With(ControlFlag::Default),
-        MakeControl(SampleRole::Sound, CheckBox, "Check1", "音(&B)", { 120, 720, 1935, 255 }, 4),
-        MakeControl(SampleRole::Hidden, Label, "Label2", "hidden", { 0, 0, 100, 100 }).With(ControlFlag::Hidden),
+        makeControl(SampleRole::NameLabel, Label, "Label1", "名称(&N)", { 120, 120, 975, 255 }, 0),
+        makeControl(SampleRole::Name, LineEdit, "Text1", "", { 1200, 120, 2000, 285 }, 1),
+        makeControl(SampleRole::Ok, PushButton, "Command1", "OK", { 1920, 1440, 975, 375 }, 2)
+            .indexed(0)
+            .with(ControlFlag::Default),
+        makeControl(SampleRole::Sound, CheckBox, "Check1", "音(&B)", { 120, 720, 1935, 255 }, 4),
+        makeControl(SampleRole::Hidden, Label, "Label2", "hidden", { 0, 0, 100, 100 }).with(ControlFlag::Hidden),
     };
     return form;
 }
@@ -49,11 +49,11 @@ const DesktopScreen TheDesktop {};
 
 class SampleDialog final : public FormDialog {
 public:
-    explicit SampleDialog(FormTable form = SampleForm())
+    explicit SampleDialog(FormTable form = sampleForm())
         : FormDialog(nullptr, std::move(form), TheDesktop)
     {
-        OnClick(ok, [this] { accept(); });
-        OnClick(cancel, [this] { reject(); });
+        onClick(ok, [this] { accept(); });
+        onClick(cancel, [this] { reject(); });
     }
 
     QPushButton& cancel = control<QPushButton>(SampleRole::Cancel);
@@ -73,9 +73,9 @@ TEST(DialogForm, BuildsControlsFromTheTableInTwips)
     QPushButton* ok = &dialog.ok;
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
     EXPECT_EQ(ok->geometry(),
-        QRect(qRound(1920 / screen.TwipsPerPixelX()), qRound(1440 / screen.TwipsPerPixelY()),
-            qRound(975 / screen.TwipsPerPixelX()), qRound(375 / screen.TwipsPerPixelY())));
-    EXPECT_EQ(dialog.size(), QSize(qRound(4500 / screen.TwipsPerPixelX()), qRound(2000 / screen.TwipsPerPixelY())));
+        QRect(qRound(1920 / screen.twipsPerPixelX()), qRound(1440 / screen.twipsPerPixelY()),
+            qRound(975 / screen.twipsPerPixelX()), qRound(375 / screen.twipsPerPixelY())));
+    EXPECT_EQ(dialog.size(), QSize(qRound(4500 / screen.twipsPerPixelX()), qRound(2000 / screen.twipsPerPixelY())));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("見本"));
     EXPECT_EQ(ok->objectName(), QStringLiteral("Command1(0)")) << "a group member's name carries its index";
     EXPECT_EQ(dialog.name.objectName(), QStringLiteral("Text1"));
@@ -89,7 +89,7 @@ TEST(DialogForm, OpensWithFocusOnTheFirstControlInTabOrder)
 {
     SampleDialog dialog;
     QWidget* focused = nullptr;
-    RunModal(dialog, [&focused](QWidget& modal) {
+    runModal(dialog, [&focused](QWidget& modal) {
         focused = modal.focusWidget();
         modal.close();
     });
@@ -108,12 +108,12 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
     };
     const Case cases[] = {
         { "Enter in a text box presses the default button", true,
-            [](QWidget& modal) { TypeKey(modal, Qt::Key_Return); }, Accepted },
-        { "Esc presses the cancel button", true, [](QWidget& modal) { TypeKey(modal, Qt::Key_Escape); }, Rejected },
+            [](QWidget& modal) { typeKey(modal, Qt::Key_Return); }, Accepted },
+        { "Esc presses the cancel button", true, [](QWidget& modal) { typeKey(modal, Qt::Key_Escape); }, Rejected },
         { "Enter on a focused button presses that one", true,
             [](QWidget& modal) {
                 static_cast<SampleDialog&>(modal).cancel.setFocus();
-                TypeKey(modal, Qt::Key_Return);
+                typeKey(modal, Qt::Key_Return);
             },
             Rejected },
         { "the close box rejects", true, [](QWidget& modal) { modal.close(); }, Rejected },
@@ -121,15 +121,15 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
             Rejected },
         { "Esc with the cancel button disabled does nothing", false,
             [](QWidget& modal) {
-                TypeKey(modal, Qt::Key_Escape);
+                typeKey(modal, Qt::Key_Escape);
                 if (modal.isVisible())
                     static_cast<FormDialog&>(modal).done(7);
             },
             7 },
     };
     for (const Case& c : cases) {
-        SampleDialog dialog(SampleForm(c.cancelEnabled));
-        RunModal(dialog, c.action);
+        SampleDialog dialog(sampleForm(c.cancelEnabled));
+        runModal(dialog, c.action);
         EXPECT_FALSE(dialog.isVisible()) << c.what;
         EXPECT_EQ(dialog.result(), c.expected) << c.what;
     }
@@ -139,7 +139,7 @@ TEST(DialogForm, KeysAndCloseBoxLeaveTheirResult)
 // moved within the table still reach the control they name.
 TEST(DialogForm, MembersBindByRoleWhereverTheRowStands)
 {
-    FormTable swapped = SampleForm();
+    FormTable swapped = sampleForm();
     std::swap(swapped.controls[0], swapped.controls[3]);
     std::swap(swapped.controls[1], swapped.controls[5]);
     SampleDialog dialog(std::move(swapped));
@@ -167,10 +167,10 @@ TEST(DialogFormDeathTest, AControlOfAnotherKindStopsTheProgram)
 TEST(DialogFormDeathTest, RowsWithoutTheirRoleStopTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    FormTable unnamed = SampleForm();
+    FormTable unnamed = sampleForm();
     unnamed.controls[3].role = {};
     EXPECT_DEATH(SampleDialog { std::move(unnamed) }, "in no row");
-    FormTable twice = SampleForm();
+    FormTable twice = sampleForm();
     twice.controls[0].role = SampleRole::Ok;
     EXPECT_DEATH(SampleDialog { std::move(twice) }, "named by two rows");
 }
@@ -179,7 +179,7 @@ TEST(DialogForm, CheckBoxClickRunsForProgramChangesToo)
 {
     SampleDialog dialog;
     int clicks = 0;
-    dialog.OnClick(dialog.sound, [&clicks] { ++clicks; });
+    dialog.onClick(dialog.sound, [&clicks] { ++clicks; });
     dialog.sound.setChecked(true);
     EXPECT_EQ(clicks, 1);
 }
@@ -191,16 +191,16 @@ TEST(DialogForm, ScaleFormToFontFollowsTheDialogFont)
     font.setPixelSize(30);
     dialog.setFont(font);
     const DesktopScreen screen {};
-    const auto ratio = ScaleRatioFor(QFontMetrics(font).height() * screen.TwipsPerPixelY());
+    const auto ratio = scaleRatioFor(QFontMetrics(font).height() * screen.twipsPerPixelY());
     ASSERT_TRUE(ratio);
-    ScaleFormToFont(dialog);
-    EXPECT_EQ(dialog.Form().place.width, ScaleTwips(4500, *ratio));
-    const TwipsRect ok = dialog.Form().controls[3].place;
-    EXPECT_EQ(ok, (TwipsRect { ScaleTwips(1920, *ratio), ScaleTwips(1440, *ratio), ScaleTwips(975, *ratio),
-                      ScaleTwips(375, *ratio) }));
-    EXPECT_EQ(dialog.Form().controls[2].place.height, 285) << "a short text box keeps its height";
+    scaleFormToFont(dialog);
+    EXPECT_EQ(dialog.form().place.width, scaleTwips(4500, *ratio));
+    const TwipsRect ok = dialog.form().controls[3].place;
+    EXPECT_EQ(ok, (TwipsRect { scaleTwips(1920, *ratio), scaleTwips(1440, *ratio), scaleTwips(975, *ratio),
+                      scaleTwips(375, *ratio) }));
+    EXPECT_EQ(dialog.form().controls[2].place.height, 285) << "a short text box keeps its height";
     EXPECT_EQ(dialog.ok.width(),
-        qRound(ok.width / screen.TwipsPerPixelX()));
+        qRound(ok.width / screen.twipsPerPixelX()));
 }
 
 TEST(DialogForm, PlaceNearOwnerMovesTheDialogOnly)
@@ -209,14 +209,14 @@ TEST(DialogForm, PlaceNearOwnerMovesTheDialogOnly)
     owner.move(40, 60);
     SampleDialog dialog;
     const QSize size = dialog.size();
-    const PlacementMetrics metrics = PlacementMetricsOf(dialog);
-    PlaceNearOwner(dialog, owner);
+    const PlacementMetrics metrics = placementMetricsOf(dialog);
+    placeNearOwner(dialog, owner);
     EXPECT_EQ(dialog.size(), size);
-    EXPECT_EQ(dialog.Form().place.left, qRound(40 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
-    EXPECT_EQ(dialog.pos().x(), qRound(dialog.Form().place.left / metrics.twipsPerPixelX));
+    EXPECT_EQ(dialog.form().place.left, qRound(40 * metrics.twipsPerPixelX + 3 * metrics.captionPixels * metrics.twipsPerPixelX));
+    EXPECT_EQ(dialog.pos().x(), qRound(dialog.form().place.left / metrics.twipsPerPixelX));
 
     owner.move(-2000, -2000);
-    PlaceNearOwner(dialog, owner);
+    placeNearOwner(dialog, owner);
     EXPECT_EQ(dialog.pos(), QPoint(0, 0));
 }
 
@@ -224,7 +224,7 @@ TEST(DialogForm, SortedDropDownKeepsItsOrder)
 {
     SortedComboBox combo;
     for (const char* name : { "Mincho", "gothic", "Arial", "IPAGothic" })
-        combo.AddSorted(QString::fromUtf8(name));
+        combo.addSorted(QString::fromUtf8(name));
     QStringList items;
     for (int i = 0; i < combo.count(); ++i)
         items << combo.itemText(i);
@@ -263,14 +263,14 @@ TEST(DialogForm, HasATitleBarAndCloseBoxOnly)
 
 // The owner in the screen's far corner pushes the dialog back from both
 // edges; its frame, wherever the platform tells it, ends flush with them.
-void ExpectFlushInTheCorner(SampleDialog& dialog)
+void expectFlushInTheCorner(SampleDialog& dialog)
 {
-    const PlacementMetrics metrics = PlacementMetricsOf(dialog);
+    const PlacementMetrics metrics = placementMetricsOf(dialog);
     const QSize screen(qRound(metrics.screenWidth / metrics.twipsPerPixelX),
         qRound(metrics.screenHeight / metrics.twipsPerPixelY));
     QWidget owner;
     owner.move(screen.width() - 10, screen.height() - 10);
-    PlaceNearOwner(dialog, owner);
+    placeNearOwner(dialog, owner);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QRect frame = dialog.frameGeometry();
@@ -286,14 +286,14 @@ TEST(DialogForm, PlaceNearOwnerEndsFlushWithTheScreenByTheShownFrame)
     SampleDialog dialog;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ExpectFlushInTheCorner(dialog);
+    expectFlushInTheCorner(dialog);
 }
 
 TEST(DialogForm, PlaceNearOwnerEndsFlushWithTheScreenByThePlatformsFrameMargins)
 {
     SampleDialog dialog;
     dialog.winId(); // a window the platform has framed, not shown yet
-    ExpectFlushInTheCorner(dialog);
+    expectFlushInTheCorner(dialog);
 }
 
 class MessageBoxFrame : public testing::TestWithParam<MessageButtons> { };
@@ -301,11 +301,11 @@ class MessageBoxFrame : public testing::TestWithParam<MessageButtons> { };
 TEST_P(MessageBoxFrame, HasATitleBarAndCloseBoxOnly)
 {
     Qt::WindowFlags flags;
-    WhenModal([&flags](QWidget& box) {
+    whenModal([&flags](QWidget& box) {
         flags = box.windowFlags();
         box.close();
     });
-    ShowMessageBox(nullptr, QStringLiteral("本文"), { .buttons = GetParam() }, ProgramTitle());
+    showMessageBox(nullptr, QStringLiteral("本文"), { .buttons = GetParam() }, programTitle());
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "the window manager would choose the buttons";
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -313,7 +313,7 @@ TEST_P(MessageBoxFrame, HasATitleBarAndCloseBoxOnly)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
-std::string ButtonRowName(const testing::TestParamInfo<MessageButtons>& row)
+std::string buttonRowName(const testing::TestParamInfo<MessageButtons>& row)
 {
     switch (row.param) {
     case MessageButtons::Ok:
@@ -330,6 +330,6 @@ std::string ButtonRowName(const testing::TestParamInfo<MessageButtons>& row)
 
 INSTANTIATE_TEST_SUITE_P(EveryButtonRow, MessageBoxFrame,
     testing::Values(MessageButtons::Ok, MessageButtons::OkCancel, MessageButtons::YesNoCancel, MessageButtons::YesNo),
-    ButtonRowName);
+    buttonRowName);
 
 } // namespace tolve

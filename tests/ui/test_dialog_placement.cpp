@@ -7,7 +7,7 @@ namespace tolve {
 namespace {
 
 // 1024 x 768 pixels at 15 twips per pixel, caption bars of 18 pixels.
-PlacementMetrics Desktop()
+PlacementMetrics desktop()
 {
     return { 15, 15, 1024 * 15, 768 * 15, 18 };
 }
@@ -16,8 +16,8 @@ PlacementMetrics Desktop()
 
 TEST(DialogPlacement, ThreeCaptionHeightsRightAndBelowTheOwner)
 {
-    EXPECT_EQ(PlacedPosition(1000, 2000, 6000, 3000, Desktop()), (TwipsPoint { 1810, 2810 }));
-    EXPECT_EQ(PlacedPosition(0, 0, 6000, 3000, Desktop()), (TwipsPoint { 810, 810 }));
+    EXPECT_EQ(placedPosition(1000, 2000, 6000, 3000, desktop()), (TwipsPoint { 1810, 2810 }));
+    EXPECT_EQ(placedPosition(0, 0, 6000, 3000, desktop()), (TwipsPoint { 810, 810 }));
 }
 
 TEST(DialogPlacement, ScreenEdges)
@@ -39,16 +39,16 @@ TEST(DialogPlacement, ScreenEdges)
         { "owner partly off, position still positive", -500, -500, 6000, 3000, { 310, 310 } },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlacedPosition(c.ownerLeft, c.ownerTop, c.width, c.height, Desktop()), c.expected) << c.what;
+        EXPECT_EQ(placedPosition(c.ownerLeft, c.ownerTop, c.width, c.height, desktop()), c.expected) << c.what;
 }
 
 TEST(DialogPlacement, FractionalTwipsPerPixelRoundHalfToEven)
 {
     // 3 x 18 x 12.5 = 675 exactly; 3 x 17 x 12.5 = 637.5 goes to 638.
     PlacementMetrics metrics { 12.5, 12.5, 20000, 20000, 17 };
-    EXPECT_EQ(PlacedPosition(0, 0, 100, 100, metrics), (TwipsPoint { 638, 638 }));
+    EXPECT_EQ(placedPosition(0, 0, 100, 100, metrics), (TwipsPoint { 638, 638 }));
     metrics.captionPixels = 18;
-    EXPECT_EQ(PlacedPosition(0, 1, 100, 100, metrics), (TwipsPoint { 675, 676 }));
+    EXPECT_EQ(placedPosition(0, 1, 100, 100, metrics), (TwipsPoint { 675, 676 }));
 }
 
 } // namespace tolve

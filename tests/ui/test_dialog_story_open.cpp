@@ -21,39 +21,39 @@ protected:
     {
         ASSERT_TRUE(m_folder.isValid());
         for (const char* name : { "STORY.TLV", "second.tlv", "notes.txt", "readme" })
-            Touch(QString::fromUtf8(name));
+            touch(QString::fromUtf8(name));
         QDir(m_folder.path()).mkdir(QStringLiteral("sub"));
-        Touch(QStringLiteral("sub/deeper.tlv"));
+        touch(QStringLiteral("sub/deeper.tlv"));
     }
 
-    void Touch(const QString& name) const
+    void touch(const QString& name) const
     {
-        QFile file(Path(name));
+        QFile file(path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    QString Path(const QString& name) const { return m_folder.filePath(name); }
+    QString path(const QString& name) const { return m_folder.filePath(name); }
 
     // Shows the dialog; answer acts on it once it is open.
-    QString Open(std::function<void(QFileDialog&)> answer, const QString& folder)
+    QString open(std::function<void(QFileDialog&)> answer, const QString& folder)
     {
-        WhenModal([answer](QWidget& modal) {
+        whenModal([answer](QWidget& modal) {
             auto* files = qobject_cast<QFileDialog*>(&modal);
             ASSERT_NE(files, nullptr);
             answer(*files);
             if (files->isVisible())
                 files->reject();
         });
-        return StoryOpenDialog(m_owner, folder);
+        return storyOpenDialog(m_owner, folder);
     }
 
-    QString Open(std::function<void(QFileDialog&)> answer) { return Open(std::move(answer), m_folder.path()); }
+    QString open(std::function<void(QFileDialog&)> answer) { return open(std::move(answer), m_folder.path()); }
 
     QTemporaryDir m_folder;
     QWidget m_owner;
 };
 
-QStringList ListedNames(QFileDialog& files)
+QStringList listedNames(QFileDialog& files)
 {
     auto* view = files.findChild<QListView*>(QStringLiteral("listView"));
     if (!view)
@@ -76,14 +76,14 @@ TEST_F(StoryOpenDialogTest, SettingsOfTheDialog)
     QStringList allFiles;
     QString folder;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
-    const QString chosen = Open([&](QFileDialog& files) {
+    const QString chosen = open([&](QFileDialog& files) {
         mode = files.fileMode();
         folder = files.directory().absolutePath();
         EXPECT_EQ(files.nameFilters(), (QStringList { "Tolve File (*.tlv)", "All Files (*)" }));
         EXPECT_EQ(files.selectedNameFilter(), QStringLiteral("Tolve File"));
-        storyFiles = ListedNames(files);
+        storyFiles = listedNames(files);
         files.selectNameFilter(files.nameFilters().at(1));
-        allFiles = ListedNames(files);
+        allFiles = listedNames(files);
     });
     EXPECT_TRUE(chosen.isEmpty()) << "cancelled";
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
@@ -104,7 +104,7 @@ TEST_F(StoryOpenDialogTest, OpensWideEnoughForItsColumns)
     int character = 0;
     int line = 0;
     int nameColumn = 0;
-    Open([&](QFileDialog& files) {
+    open([&](QFileDialog& files) {
         shown = files.size();
         character = files.fontMetrics().averageCharWidth();
         line = files.fontMetrics().lineSpacing();
@@ -132,8 +132,8 @@ TEST_F(StoryOpenDialogTest, ConfirmedNamesGiveTheFullPath)
         { "readme", "readme" },
     };
     for (const Case& c : cases) {
-        const QString chosen = Open([&c](QFileDialog& files) { ConfirmFileName(files, QString::fromUtf8(c.typed)); });
-        EXPECT_EQ(chosen, QFileInfo(Path(QString::fromUtf8(c.expected))).absoluteFilePath()) << c.typed;
+        const QString chosen = open([&c](QFileDialog& files) { confirmFileName(files, QString::fromUtf8(c.typed)); });
+        EXPECT_EQ(chosen, QFileInfo(path(QString::fromUtf8(c.expected))).absoluteFilePath()) << c.typed;
     }
 }
 
@@ -156,7 +156,7 @@ class StoryOpenDialogEnter : public StoryOpenDialogTest, public testing::WithPar
 TEST_P(StoryOpenDialogEnter, EnterInTheNameBoxOpensTheFileTheNameMeans)
 {
     QString warning;
-    const QString chosen = Open([&warning](QFileDialog& files) {
+    const QString chosen = open([&warning](QFileDialog& files) {
         auto* edit = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
         files.activateWindow();
@@ -175,7 +175,7 @@ TEST_P(StoryOpenDialogEnter, EnterInTheNameBoxOpensTheFileTheNameMeans)
         QTest::keyClick(edit, Qt::Key_Return);
     });
     EXPECT_EQ(warning, QString());
-    EXPECT_EQ(chosen, QFileInfo(Path(QString::fromUtf8(GetParam().expected))).absoluteFilePath());
+    EXPECT_EQ(chosen, QFileInfo(path(QString::fromUtf8(GetParam().expected))).absoluteFilePath());
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryOpenDialog, StoryOpenDialogEnter,
@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(StoryOpenDialog, StoryOpenDialogEnter,
 TEST_F(StoryOpenDialogTest, AMissingFileKeepsTheDialogOpen)
 {
     bool stayedOpen = false;
-    const QString chosen = Open([&stayedOpen](QFileDialog& files) {
-        ConfirmFileName(files, QStringLiteral("missing"));
+    const QString chosen = open([&stayedOpen](QFileDialog& files) {
+        confirmFileName(files, QStringLiteral("missing"));
         stayedOpen = files.isVisible();
     });
     EXPECT_TRUE(stayedOpen);
@@ -199,9 +199,9 @@ TEST_F(StoryOpenDialogTest, AMissingFileKeepsTheDialogOpen)
 
 TEST_F(StoryOpenDialogTest, EmptyOrMissingStartFolderIsTheCurrentDirectory)
 {
-    for (const QString& start : { QString(), Path(QStringLiteral("no such folder")) }) {
+    for (const QString& start : { QString(), path(QStringLiteral("no such folder")) }) {
         QString folder;
-        Open([&folder](QFileDialog& files) { folder = files.directory().absolutePath(); }, start);
+        open([&folder](QFileDialog& files) { folder = files.directory().absolutePath(); }, start);
         EXPECT_EQ(folder, QDir::currentPath()) << start.toStdString();
     }
 }
@@ -213,13 +213,13 @@ TEST_F(StoryOpenDialogTest, EmptyOrMissingStartFolderIsTheCurrentDirectory)
 TEST_F(StoryOpenDialogTest, AStartFolderNamedInCodePage932BytesOpensInItsNearestReadableParent)
 {
     const RawNamesRemover remover(QFile::encodeName(m_folder.path()));
-    const QByteArray raw = RawPath(m_folder.path(), QStringLiteral("物語"));
-    ASSERT_TRUE(MakeRawFolder(raw));
-    ASSERT_TRUE(MakeRawFolder(raw + "/sub"));
+    const QByteArray raw = rawPath(m_folder.path(), QStringLiteral("物語"));
+    ASSERT_TRUE(makeRawFolder(raw));
+    ASSERT_TRUE(makeRawFolder(raw + "/sub"));
     const QString parent = QFileInfo(m_folder.path()).canonicalFilePath();
-    for (const QString& start : { Path(QStringLiteral("物語")), PathFromNative(raw), PathFromNative(raw + "/sub/") }) {
+    for (const QString& start : { path(QStringLiteral("物語")), pathFromNative(raw), pathFromNative(raw + "/sub/") }) {
         QString folder;
-        Open([&folder](QFileDialog& files) { folder = files.directory().absolutePath(); }, start);
+        open([&folder](QFileDialog& files) { folder = files.directory().absolutePath(); }, start);
         EXPECT_EQ(QFileInfo(folder).canonicalFilePath(), parent) << start.toStdString();
     }
 }
@@ -229,10 +229,10 @@ TEST(StoryFile, FindsTheFileANameMeans)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QFile(folder.filePath(QStringLiteral("Tale.Tlv"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(FindStoryFile(folder.filePath(QStringLiteral("tale"))), folder.filePath(QStringLiteral("Tale.Tlv")));
-    EXPECT_EQ(FindStoryFile(folder.filePath(QStringLiteral("TALE.TLV"))), folder.filePath(QStringLiteral("Tale.Tlv")));
-    EXPECT_TRUE(FindStoryFile(folder.filePath(QStringLiteral("other"))).isEmpty());
-    EXPECT_TRUE(FindStoryFile(folder.path()).isEmpty()) << "a folder is no file";
+    EXPECT_EQ(findStoryFile(folder.filePath(QStringLiteral("tale"))), folder.filePath(QStringLiteral("Tale.Tlv")));
+    EXPECT_EQ(findStoryFile(folder.filePath(QStringLiteral("TALE.TLV"))), folder.filePath(QStringLiteral("Tale.Tlv")));
+    EXPECT_TRUE(findStoryFile(folder.filePath(QStringLiteral("other"))).isEmpty());
+    EXPECT_TRUE(findStoryFile(folder.path()).isEmpty()) << "a folder is no file";
 }
 
 } // namespace tolve

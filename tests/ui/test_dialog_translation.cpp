@@ -9,13 +9,13 @@ namespace tolve {
 TEST(DialogTranslation, QtsOwnDialogsFollowTheDesktopLanguage)
 {
     QTranslator japanese;
-    ASSERT_TRUE(LoadToolkitTranslation(japanese, QLocale(QLocale::Japanese, QLocale::Japan)));
+    ASSERT_TRUE(loadToolkitTranslation(japanese, QLocale(QLocale::Japanese, QLocale::Japan)));
     const QString open = japanese.translate("QFileDialog", "Open");
     EXPECT_FALSE(open.isEmpty());
     EXPECT_NE(open, QStringLiteral("Open"));
 
     QTranslator none;
-    EXPECT_FALSE(LoadToolkitTranslation(none, QLocale(QLocale::C)));
+    EXPECT_FALSE(loadToolkitTranslation(none, QLocale(QLocale::C)));
 }
 
 } // namespace tolve

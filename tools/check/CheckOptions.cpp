@@ -7,7 +7,7 @@
 
 namespace tolve {
 
-QString CheckUsage()
+QString checkUsage()
 {
     return QStringLiteral(
         "usage: tolve-check [--json] STORY...\n"
@@ -20,7 +20,7 @@ QString CheckUsage()
         "or the command line is wrong\n");
 }
 
-CheckOptions ParseCheckOptions(const QStringList& arguments)
+CheckOptions parseCheckOptions(const QStringList& arguments)
 {
     CheckOptions options;
     const QCommandLineOption json(QStringLiteral("json"));
@@ -31,7 +31,7 @@ CheckOptions ParseCheckOptions(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(all);
     if (!parser.parse(arguments)) {
-        options.error = QStringLiteral("tolve-check: ") + ParseFailure(parser, all, arguments);
+        options.error = QStringLiteral("tolve-check: ") + parseFailure(parser, all, arguments);
         return options;
     }
     options.json = parser.isSet(json);

@@ -14,7 +14,7 @@ struct CheckOptions final {
     QString error;
 };
 
-CheckOptions ParseCheckOptions(const QStringList& arguments);
-QString CheckUsage();
+CheckOptions parseCheckOptions(const QStringList& arguments);
+QString checkUsage();
 
 } // namespace tolve

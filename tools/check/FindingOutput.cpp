@@ -7,51 +7,51 @@ namespace tolve {
 
 namespace {
 
-QString SummaryText(const StorySummary& summary)
+QString summaryText(const StorySummary& summary)
 {
     return QStringLiteral("%1, %2 page(s), %3 page turn(s) in 256-colour mode")
-        .arg(EncodingName(summary.encoding))
+        .arg(encodingName(summary.encoding))
         .arg(summary.pages)
         .arg(summary.pageTurns256);
 }
 
-QString JsonLine(const QJsonObject& object)
+QString jsonLine(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
 
-void FindingOutput::WriteFinding(const QString& file, const Finding& finding)
+void FindingOutput::writeFinding(const QString& file, const Finding& finding)
 {
     if (!m_json) {
-        WriteLine(QStringLiteral("%1:%2: %3: %4")
+        writeLine(QStringLiteral("%1:%2: %3: %4")
                       .arg(file)
                       .arg(finding.line)
-                      .arg(LevelName(finding.level), finding.message));
+                      .arg(levelName(finding.level), finding.message));
         return;
     }
-    WriteLine(JsonLine(QJsonObject {
+    writeLine(jsonLine(QJsonObject {
         { QStringLiteral("file"), file },
         { QStringLiteral("line"), finding.line },
-        { QStringLiteral("level"), LevelName(finding.level).toString() },
+        { QStringLiteral("level"), levelName(finding.level).toString() },
         { QStringLiteral("code"), finding.code },
         { QStringLiteral("message"), finding.message },
     }));
 }
 
-void FindingOutput::WriteSummary(const QString& file, const StorySummary& summary)
+void FindingOutput::writeSummary(const QString& file, const StorySummary& summary)
 {
     if (!m_json) {
-        WriteLine(QStringLiteral("%1: note: %2").arg(file, SummaryText(summary)));
+        writeLine(QStringLiteral("%1: note: %2").arg(file, summaryText(summary)));
         return;
     }
-    WriteLine(JsonLine(QJsonObject {
+    writeLine(jsonLine(QJsonObject {
         { QStringLiteral("file"), file },
         { QStringLiteral("line"), 0 },
         { QStringLiteral("level"), QStringLiteral("note") },
         { QStringLiteral("code"), QStringLiteral("summary") },
-        { QStringLiteral("message"), SummaryText(summary) },
+        { QStringLiteral("message"), summaryText(summary) },
         { QStringLiteral("encoding"), summary.encoding == TextEncoding::Utf8 ? QStringLiteral("utf-8") : QStringLiteral("cp932") },
         { QStringLiteral("lines"), summary.lines },
         { QStringLiteral("pages"), summary.pages },
@@ -59,7 +59,7 @@ void FindingOutput::WriteSummary(const QString& file, const StorySummary& summar
     }));
 }
 
-void FindingOutput::WriteLine(const QString& text)
+void FindingOutput::writeLine(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), m_stream);

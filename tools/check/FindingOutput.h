@@ -18,11 +18,11 @@ public:
     {
     }
 
-    void WriteFinding(const QString& file, const Finding& finding);
-    void WriteSummary(const QString& file, const StorySummary& summary);
+    void writeFinding(const QString& file, const Finding& finding);
+    void writeSummary(const QString& file, const StorySummary& summary);
 
 private:
-    void WriteLine(const QString& text);
+    void writeLine(const QString& text);
 
     std::FILE* m_stream;
     bool m_json;

@@ -16,7 +16,7 @@ namespace tolve {
 namespace {
 
 // 0 nothing found, 1 findings, 2 a story could not be read.
-int CheckStories(const CheckOptions& options)
+int checkStories(const CheckOptions& options)
 {
     FindingOutput output(stdout, options.json);
     FileCaches fileCaches;
@@ -24,20 +24,20 @@ int CheckStories(const CheckOptions& options)
     bool anyUnreadable = false;
     for (const QString& story : options.stories) {
         // A name given by its code page 932 bytes is shown as its text.
-        const QString shown = ReadablePath(story);
+        const QString shown = readablePath(story);
         const auto write = [&](const Finding& finding) {
             if (finding.level != FindingLevel::Note)
                 anyFinding = true;
-            output.WriteFinding(shown, finding);
+            output.writeFinding(shown, finding);
         };
-        const std::optional<StorySummary> summary = CheckStory(story, write, &fileCaches);
+        const std::optional<StorySummary> summary = checkStory(story, write, &fileCaches);
         if (!summary) {
             std::fflush(stdout);
             std::fprintf(stderr, "tolve-check: cannot read %s\n", qUtf8Printable(shown));
             anyUnreadable = true;
             continue;
         }
-        output.WriteSummary(shown, *summary);
+        output.writeSummary(shown, *summary);
     }
     std::fflush(stdout);
     if (anyUnreadable)
@@ -55,18 +55,18 @@ int main(int argc, char** argv)
 {
     // Picture formats come from Qt's plugins, which need an application.
     QCoreApplication app(argc, argv);
-    const CheckOptions options = ParseCheckOptions(NativeArguments(argc, argv));
+    const CheckOptions options = parseCheckOptions(nativeArguments(argc, argv));
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(CheckUsage()));
+        std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(checkUsage()));
         return 2;
     }
     if (options.help) {
-        std::fputs(qUtf8Printable(CheckUsage()), stdout);
+        std::fputs(qUtf8Printable(checkUsage()), stdout);
         return 0;
     }
     if (options.version) {
-        std::fputs(qUtf8Printable(VersionLine(QStringLiteral("tolve-check"))), stdout);
+        std::fputs(qUtf8Printable(versionLine(QStringLiteral("tolve-check"))), stdout);
         return 0;
     }
-    return CheckStories(options);
+    return checkStories(options);
 }

@@ -8,18 +8,18 @@ namespace {
 
 // The name QCommandLineParser gives an argument: without its dashes and
 // without what follows "=".
-QString OptionName(const QString& argument)
+QString optionName(const QString& argument)
 {
     const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
     return argument.sliced(dashes).section(u'=', 0, 0);
 }
 
-bool IsOption(const QString& argument)
+bool isOption(const QString& argument)
 {
     return argument.size() > 1 && argument.startsWith(u'-');
 }
 
-const QCommandLineOption* Find(const QList<QCommandLineOption>& options, const QString& name)
+const QCommandLineOption* find(const QList<QCommandLineOption>& options, const QString& name)
 {
     const auto found = std::find_if(options.cbegin(), options.cend(),
         [&name](const QCommandLineOption& option) { return option.names().contains(name); });
@@ -28,16 +28,16 @@ const QCommandLineOption* Find(const QList<QCommandLineOption>& options, const Q
 
 } // namespace
 
-QString ParseFailure(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+QString parseFailure(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
     const QStringList& arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == u"--")
             break;
-        if (!IsOption(argument))
+        if (!isOption(argument))
             continue;
-        const QCommandLineOption* option = Find(options, OptionName(argument));
+        const QCommandLineOption* option = find(options, optionName(argument));
         const bool givenValue = argument.contains(u'=');
         if (!option || (option->valueName().isEmpty() && givenValue))
             return QStringLiteral("unknown option %1").arg(argument);

@@ -13,7 +13,7 @@ namespace tolve {
 // ARG" with the argument as it was given, or "OPTION needs a value". A value
 // given to an option that takes none makes the option unknown, as "--trace=1"
 // always did.
-QString ParseFailure(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+QString parseFailure(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
     const QStringList& arguments);
 
 } // namespace tolve

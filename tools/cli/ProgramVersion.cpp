@@ -2,7 +2,7 @@
 
 namespace tolve {
 
-QString VersionLine(const QString& program)
+QString versionLine(const QString& program)
 {
     return program + u' ' + QStringLiteral(TOLVE_VERSION) + u'\n';
 }

@@ -9,7 +9,7 @@ namespace tolve {
 
 namespace {
 
-bool ParseSize(const QString& text, int& width, int& height)
+bool parseSize(const QString& text, int& width, int& height)
 {
     const QStringList parts = text.split(u'x');
     if (parts.size() != 2)
@@ -21,18 +21,18 @@ bool ParseSize(const QString& text, int& width, int& height)
     return okWidth && okHeight && width > 0 && height > 0;
 }
 
-bool ParsePositive(const QString& text, int& value, int maximum)
+bool parsePositive(const QString& text, int& value, int maximum)
 {
     bool ok = false;
     value = text.toInt(&ok);
     return ok && value > 0 && value <= maximum;
 }
 
-bool ParseTurnList(const QString& text, QList<int>& turns)
+bool parseTurnList(const QString& text, QList<int>& turns)
 {
     for (const QString& part : text.split(u',')) {
         int turn = 0;
-        if (!ParsePositive(part, turn, 1000000))
+        if (!parsePositive(part, turn, 1000000))
             return false;
         turns.append(turn);
     }
@@ -40,7 +40,7 @@ bool ParseTurnList(const QString& text, QList<int>& turns)
 }
 
 // From a quarter to sixteen: what screens are scaled by, with room.
-bool ParseScale(const QString& text, double& scale)
+bool parseScale(const QString& text, double& scale)
 {
     bool ok = false;
     scale = text.toDouble(&ok);
@@ -49,7 +49,7 @@ bool ParseScale(const QString& text, double& scale)
 
 } // namespace
 
-QString RenderUsage()
+QString renderUsage()
 {
     return QStringLiteral(
         "usage: tolve-render [options] STORY\n"
@@ -87,7 +87,7 @@ struct RenderOptionSet final {
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") } };
     QCommandLineOption version { QStringLiteral("version") };
 
-    QList<QCommandLineOption> All() const
+    QList<QCommandLineOption> all() const
     {
         return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, thumbnail, help, version };
     }
@@ -96,7 +96,7 @@ struct RenderOptionSet final {
 // Every value given is checked; the last one counts, and each list of
 // turns adds to the ones before.
 template <typename Parse>
-bool ParseEach(const QCommandLineParser& parser, const QCommandLineOption& option, QString& bad, Parse parse)
+bool parseEach(const QCommandLineParser& parser, const QCommandLineOption& option, QString& bad, Parse parse)
 {
     for (const QString& value : parser.values(option)) {
         if (!parse(value)) {
@@ -108,7 +108,7 @@ bool ParseEach(const QCommandLineParser& parser, const QCommandLineOption& optio
 }
 
 // Why the values are not usable; empty when they are.
-QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
+QString readValues(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
 {
     QString bad;
     options.outDir = parser.value(set.out);
@@ -116,21 +116,21 @@ QString ReadValues(const QCommandLineParser& parser, const RenderOptionSet& set,
     options.trace = parser.isSet(set.trace);
     options.help = parser.isSet(set.help);
     options.version = parser.isSet(set.version);
-    const bool good = ParseEach(parser, set.turns, bad, [&](const QString& value) { return ParsePositive(value, options.turns, 1000000); })
-        && ParseEach(parser, set.size, bad, [&](const QString& value) { return ParseSize(value, options.width, options.height); })
-        && ParseEach(parser, set.screen, bad, [&](const QString& value) { return ParseSize(value, options.screenWidth, options.screenHeight); })
-        && ParseEach(parser, set.dpi, bad, [&](const QString& value) { return ParsePositive(value, options.dpi, 10000); })
-        && ParseEach(parser, set.depth, bad, [&](const QString& value) { return ParsePositive(value, options.depth, 64); })
-        && ParseEach(parser, set.memoryReport, bad, [&](const QString& value) { return ParseTurnList(value, options.memoryReportTurns); })
-        && ParseEach(parser, set.scale, bad, [&](const QString& value) { return ParseScale(value, options.scale); })
-        && ParseEach(parser, set.thumbnail, bad, [&](const QString& value) { return ParsePositive(value, options.thumbnailSize, 1000000); });
+    const bool good = parseEach(parser, set.turns, bad, [&](const QString& value) { return parsePositive(value, options.turns, 1000000); })
+        && parseEach(parser, set.size, bad, [&](const QString& value) { return parseSize(value, options.width, options.height); })
+        && parseEach(parser, set.screen, bad, [&](const QString& value) { return parseSize(value, options.screenWidth, options.screenHeight); })
+        && parseEach(parser, set.dpi, bad, [&](const QString& value) { return parsePositive(value, options.dpi, 10000); })
+        && parseEach(parser, set.depth, bad, [&](const QString& value) { return parsePositive(value, options.depth, 64); })
+        && parseEach(parser, set.memoryReport, bad, [&](const QString& value) { return parseTurnList(value, options.memoryReportTurns); })
+        && parseEach(parser, set.scale, bad, [&](const QString& value) { return parseScale(value, options.scale); })
+        && parseEach(parser, set.thumbnail, bad, [&](const QString& value) { return parsePositive(value, options.thumbnailSize, 1000000); });
     return good ? QString() : bad;
 }
 
 // Why the thumbnail cannot be drawn as asked; empty when it can. A
 // thumbnail takes the story and the file to write, and is one page that
 // nothing else is done with.
-QString ReadThumbnailFiles(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
+QString readThumbnailFiles(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
 {
     for (const QCommandLineOption* other : { &set.out, &set.turns, &set.trace, &set.memoryReport }) {
         if (parser.isSet(*other))
@@ -146,7 +146,7 @@ QString ReadThumbnailFiles(const QCommandLineParser& parser, const RenderOptionS
 
 } // namespace
 
-RenderOptions ParseRenderOptions(const QStringList& arguments)
+RenderOptions parseRenderOptions(const QStringList& arguments)
 {
     RenderOptions options;
     const auto fail = [&options](const QString& message) {
@@ -156,13 +156,13 @@ RenderOptions ParseRenderOptions(const QStringList& arguments)
     const RenderOptionSet set;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(set.All());
+    parser.addOptions(set.all());
     if (!parser.parse(arguments))
-        return fail(ParseFailure(parser, set.All(), arguments));
-    if (const QString bad = ReadValues(parser, set, options); !bad.isEmpty())
+        return fail(parseFailure(parser, set.all(), arguments));
+    if (const QString bad = readValues(parser, set, options); !bad.isEmpty())
         return fail(bad);
     if (options.thumbnailSize > 0 && !options.help && !options.version) {
-        if (const QString bad = ReadThumbnailFiles(parser, set, options); !bad.isEmpty())
+        if (const QString bad = readThumbnailFiles(parser, set, options); !bad.isEmpty())
             return fail(bad);
         return options;
     }

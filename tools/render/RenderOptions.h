@@ -33,7 +33,7 @@ struct RenderOptions final {
     QString error; // not empty: the command line was bad
 };
 
-RenderOptions ParseRenderOptions(const QStringList& arguments);
-QString RenderUsage();
+RenderOptions parseRenderOptions(const QStringList& arguments);
+QString renderUsage();
 
 } // namespace tolve

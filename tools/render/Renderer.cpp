@@ -23,16 +23,16 @@ namespace {
 
 constexpr int MaxTurnsUntilFirstPage = 10000;
 
-bool BackAtFirstPage(const StorySession& session)
+bool backAtFirstPage(const StorySession& session)
 {
     return session.pagePosition() == 1 && session.pictureTurn() == 0;
 }
 
 // The pages are written by the bytes of their path, as their folder is
 // made (MakeFolders.h).
-bool SavePng(const QImage& page, const QString& path)
+bool savePng(const QImage& page, const QString& path)
 {
-    const int descriptor = ::open(NativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int descriptor = ::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return false;
     QFile file;
@@ -45,19 +45,19 @@ bool SavePng(const QImage& page, const QString& path)
 
 } // namespace
 
-int RunRenderer(const RenderOptions& options)
+int runRenderer(const RenderOptions& options)
 {
     const FixedScreen screen(options.screenWidth, options.screenHeight, options.dpi);
     const Settings settings = loadSettings(options.ini, screen, QStringLiteral("tolve"));
 
-    const QString story = ResolveExistingFile(options.story);
+    const QString story = resolveExistingFile(options.story);
     if (story.isEmpty()) {
-        PrintMissingStory(options.story);
+        printMissingStory(options.story);
         return 2;
     }
 
-    if (!options.outDir.isEmpty() && !MakeFolders(options.outDir)) {
-        std::fprintf(stderr, "tolve-render: cannot create %s\n", qUtf8Printable(DisplayPath(options.outDir)));
+    if (!options.outDir.isEmpty() && !makeFolders(options.outDir)) {
+        std::fprintf(stderr, "tolve-render: cannot create %s\n", qUtf8Printable(displayPath(options.outDir)));
         return 1;
     }
 
@@ -71,29 +71,29 @@ int RunRenderer(const RenderOptions& options)
     setup.devicePixelRatio = options.scale;
     setup.trace = options.trace ? &out : nullptr;
     if (options.thumbnailSize > 0)
-        LimitForThumbnail(setup, options.thumbnailSize);
+        limitForThumbnail(setup, options.thumbnailSize);
     HeadlessViewer viewer(screen, settings, story, setup);
-    TraceWriter* const trace = viewer.Trace();
+    TraceWriter* const trace = viewer.trace();
     if (options.thumbnailSize > 0)
-        return WriteThumbnail(viewer, options);
+        return writeThumbnail(viewer, options);
 
     const QString outFolder = options.outDir.endsWith(u'/') ? options.outDir : options.outDir + u'/';
     for (int turn = 1;; ++turn) {
         if (trace)
-            trace->Turn(turn, viewer.session().pagePosition());
-        viewer.Turn();
+            trace->turn(turn, viewer.session().pagePosition());
+        viewer.turn();
         if (trace)
-            trace->End(viewer.session().pagePosition(), viewer.session().pictureTurn());
+            trace->end(viewer.session().pagePosition(), viewer.session().pictureTurn());
         if (options.memoryReportTurns.contains(turn))
-            std::fprintf(stderr, "tolve-render: turn %d resident %lld kB\n", turn, ResidentKilobytes());
+            std::fprintf(stderr, "tolve-render: turn %d resident %lld kB\n", turn, residentKilobytes());
         if (!options.outDir.isEmpty()) {
             const QString file = outFolder + QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0'));
-            if (!SavePng(viewer.ShownPage(), file)) {
-                std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(DisplayPath(file)));
+            if (!savePng(viewer.shownPage(), file)) {
+                std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(displayPath(file)));
                 return 1;
             }
         }
-        if (options.turns > 0 ? turn >= options.turns : BackAtFirstPage(viewer.session()) || turn >= MaxTurnsUntilFirstPage)
+        if (options.turns > 0 ? turn >= options.turns : backAtFirstPage(viewer.session()) || turn >= MaxTurnsUntilFirstPage)
             break;
     }
     return 0;

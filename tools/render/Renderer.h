@@ -5,6 +5,6 @@ namespace tolve {
 struct RenderOptions;
 
 // Renders the story of the options; the process's exit status.
-int RunRenderer(const RenderOptions& options);
+int runRenderer(const RenderOptions& options);
 
 } // namespace tolve

@@ -5,7 +5,7 @@
 
 namespace tolve {
 
-long long ResidentKilobytes()
+long long residentKilobytes()
 {
     // The second field of statm is the resident set in pages.
     std::FILE* statm = std::fopen("/proc/self/statm", "r");

@@ -4,6 +4,6 @@ namespace tolve {
 
 // The process's resident memory in kilobytes, or -1 where the system does
 // not tell.
-long long ResidentKilobytes();
+long long residentKilobytes();
 
 } // namespace tolve

@@ -23,25 +23,25 @@ constexpr int MinPageSide = 1024;
 // Pictures are decoded whole up to this many pixels a side.
 constexpr int MinPictureSide = 2048;
 
-QImage Shrunk(const QImage& page, QSize size, bool threadsWork)
+QImage shrunk(const QImage& page, QSize size, bool threadsWork)
 {
     if (size == page.size())
         return page;
     if (!threadsWork)
-        return AreaAverage(page, size);
+        return areaAverage(page, size);
     return page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // The standard asks for 8 bits a channel with an alpha channel, whatever
 // the display's depth made of the page. The page is shrunk first, so that a
 // page as large as a story can make it is not copied whole once more.
-QByteArray PngOf(const QImage& page, int side, bool threadsWork)
+QByteArray pngOf(const QImage& page, int side, bool threadsWork)
 {
-    const QSize size = ThumbnailSize(page.size(), side);
-    const QImage shrunk = Shrunk(page, size, threadsWork);
+    const QSize size = thumbnailSize(page.size(), side);
+    const QImage small = shrunk(page, size, threadsWork);
     // Opaque pixels are the same in both formats; taking them as they are
     // needs no conversion, which Qt would hand to its worker threads.
-    QImage thumbnail = shrunk.format() == QImage::Format_RGB32 ? shrunk : shrunk.convertToFormat(QImage::Format_ARGB32);
+    QImage thumbnail = small.format() == QImage::Format_RGB32 ? small : small.convertToFormat(QImage::Format_ARGB32);
     thumbnail.reinterpretAsFormat(QImage::Format_ARGB32);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -52,21 +52,21 @@ QByteArray PngOf(const QImage& page, int side, bool threadsWork)
 
 // A folder the disk would not confirm still holds the whole new file; a
 // file manager reads it at once, so it is as good as written.
-bool InPlace(SaveResult saved)
+bool inPlace(SaveResult saved)
 {
     return saved || saved.failure == SaveFailure::FolderNotSynced;
 }
 
 } // namespace
 
-QSize ThumbnailSize(QSize page, int side)
+QSize thumbnailSize(QSize page, int side)
 {
     if (page.width() <= side && page.height() <= side)
         return page;
     return page.scaled(side, side, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-void LimitForThumbnail(HeadlessSetup& setup, int side)
+void limitForThumbnail(HeadlessSetup& setup, int side)
 {
     const qint64 twice = qint64(side) * 2;
     setup.maxDeviceSide = int(std::min<qint64>(std::max<qint64>(twice, MinPageSide), QtSurface::MaxSide));
@@ -77,16 +77,16 @@ void LimitForThumbnail(HeadlessSetup& setup, int side)
     setup.confineToStoryFolder = true;
 }
 
-int WriteThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
+int writeThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
 {
-    const bool threadsWork = ImageThreadsWork();
-    if (!viewer.Turn() || !viewer.LastTurnReadWhole()) {
-        std::fprintf(stderr, "tolve-render: cannot read %s\n", qUtf8Printable(DisplayPath(options.story)));
+    const bool threadsWork = imageThreadsWork();
+    if (!viewer.turn() || !viewer.lastTurnReadWhole()) {
+        std::fprintf(stderr, "tolve-render: cannot read %s\n", qUtf8Printable(displayPath(options.story)));
         return 2;
     }
-    const QByteArray png = PngOf(viewer.ShownPage(), options.thumbnailSize, threadsWork);
-    if (png.isEmpty() || !InPlace(ReplaceFile(options.thumbnailOut, png))) {
-        std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(DisplayPath(options.thumbnailOut)));
+    const QByteArray png = pngOf(viewer.shownPage(), options.thumbnailSize, threadsWork);
+    if (png.isEmpty() || !inPlace(replaceFile(options.thumbnailOut, png))) {
+        std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(displayPath(options.thumbnailOut)));
         return 1;
     }
     return 0;

@@ -17,15 +17,15 @@ namespace {
 
 // Only async-signal-safe calls: the run ends where it is. The thumbnail is
 // written through an unnamed temporary file, so nothing is left behind.
-extern "C" void EndRun(int)
+extern "C" void endRun(int)
 {
     _exit(1);
 }
 
-void EndRunOn(int signal)
+void endRunOn(int signal)
 {
     struct sigaction action {};
-    action.sa_handler = EndRun;
+    action.sa_handler = endRun;
     sigemptyset(&action.sa_mask);
     ::sigaction(signal, &action, nullptr);
 }
@@ -37,7 +37,7 @@ constexpr bool Sanitized = true;
 constexpr bool Sanitized = false;
 #endif
 
-void SetLimit(int resource, rlim_t value)
+void setLimit(int resource, rlim_t value)
 {
     rlimit limit {};
     if (::getrlimit(resource, &limit) != 0)
@@ -48,27 +48,27 @@ void SetLimit(int resource, rlim_t value)
     ::setrlimit(resource, &limit);
 }
 
-void LimitCpuTime()
+void limitCpuTime()
 {
-    EndRunOn(SIGXCPU);
-    SetLimit(RLIMIT_CPU, ThumbnailCpuSeconds);
+    endRunOn(SIGXCPU);
+    setLimit(RLIMIT_CPU, ThumbnailCpuSeconds);
 }
 
 // Past the cap Qt's pictures and pages come back empty and are drawn as
 // missing; an allocation that cannot fail quietly ends the run instead.
-void LimitMemory()
+void limitMemory()
 {
-    SetLimit(RLIMIT_CORE, 0);
+    setLimit(RLIMIT_CORE, 0);
     std::set_new_handler([] { _exit(1); });
     if (!Sanitized)
-        SetLimit(RLIMIT_AS, rlim_t(ThumbnailMebibytes) << 20);
+        setLimit(RLIMIT_AS, rlim_t(ThumbnailMebibytes) << 20);
 }
 
 // A runtime folder Qt accepts as it is: a folder of the user's own that no
 // one else may enter. Without one Qt makes runtime-USER in the temporary
 // folder, and in a desktop's thumbnailer sandbox that is the folder the
 // thumbnail is to be written to, which must hold nothing else.
-bool IsUsableRuntimeFolder(const char* path)
+bool isUsableRuntimeFolder(const char* path)
 {
     struct stat status {};
     return path && *path == '/' && ::stat(path, &status) == 0 && S_ISDIR(status.st_mode)
@@ -80,24 +80,24 @@ bool IsUsableRuntimeFolder(const char* path)
 // temporary one it falls back to: it then makes nothing anywhere. The
 // thumbnail itself is written through an unnamed file beside it, never in
 // the temporary folder.
-void KeepQtFromMakingARuntimeFolder()
+void keepQtFromMakingARuntimeFolder()
 {
-    if (IsUsableRuntimeFolder(std::getenv("XDG_RUNTIME_DIR")))
+    if (isUsableRuntimeFolder(std::getenv("XDG_RUNTIME_DIR")))
         return;
     // The temporary folder must exist, or Qt would take the root folder.
     ::setenv("XDG_RUNTIME_DIR", "/proc/self/no-runtime-folder", 1);
     ::setenv("TMPDIR", "/proc/self", 1);
 }
 
-void* NoWork(void*)
+void* noWork(void*)
 {
     return nullptr;
 }
 
-bool CanStartThread()
+bool canStartThread()
 {
     pthread_t thread {};
-    if (::pthread_create(&thread, nullptr, NoWork, nullptr) != 0)
+    if (::pthread_create(&thread, nullptr, noWork, nullptr) != 0)
         return false;
     ::pthread_join(thread, nullptr);
     return true;
@@ -105,18 +105,18 @@ bool CanStartThread()
 
 } // namespace
 
-void BoundThumbnailProcess()
+void boundThumbnailProcess()
 {
-    LimitCpuTime();
-    LimitMemory();
-    EndRunOn(SIGALRM);
+    limitCpuTime();
+    limitMemory();
+    endRunOn(SIGALRM);
     ::alarm(ThumbnailWallSeconds);
-    KeepQtFromMakingARuntimeFolder();
+    keepQtFromMakingARuntimeFolder();
 }
 
-bool ImageThreadsWork()
+bool imageThreadsWork()
 {
-    if (!CanStartThread())
+    if (!canStartThread())
         return false;
     QThreadPool* const pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);

@@ -8,7 +8,7 @@ namespace tolve {
 // ends with status 1 and leaves no file (no core dump either), and an
 // environment in which Qt creates no folder of its own. To be called before
 // the application object is made.
-void BoundThumbnailProcess();
+void boundThumbnailProcess();
 
 // Seconds of CPU time a thumbnail may take, and of wall time, which only
 // guards a run that waits on something that never comes.
@@ -23,6 +23,6 @@ inline constexpr long ThumbnailMebibytes = 288;
 // cannot, the thumbnail does that work itself. Found once, after the
 // application object is made; the pool is then kept to one thread that
 // lives for the run, so that no later image work needs a new thread.
-bool ImageThreadsWork();
+bool imageThreadsWork();
 
 } // namespace tolve

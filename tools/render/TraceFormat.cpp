@@ -2,7 +2,7 @@
 
 namespace tolve {
 
-QString TraceFormatHelp()
+QString traceFormatHelp()
 {
     return QStringLiteral(
         "\n"

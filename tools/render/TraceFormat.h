@@ -6,6 +6,6 @@ namespace tolve {
 
 // What --help tells of the trace: each line the trace writer can write, its
 // fields and their units. Other tools are written against it.
-QString TraceFormatHelp();
+QString traceFormatHelp();
 
 } // namespace tolve

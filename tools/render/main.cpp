@@ -20,7 +20,7 @@ namespace {
 // a sandbox that cannot reach the display that environment names, so a
 // thumbnail is drawn offscreen whatever the environment says. This is known
 // before Qt reads the command line.
-bool AsksForThumbnail(int argc, char** argv)
+bool asksForThumbnail(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
@@ -47,25 +47,25 @@ using namespace tolve;
 int main(int argc, char** argv)
 {
     // Rendering needs fonts but no display.
-    const bool thumbnail = AsksForThumbnail(argc, argv);
+    const bool thumbnail = asksForThumbnail(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || thumbnail)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (thumbnail)
-        BoundThumbnailProcess();
+        boundThumbnailProcess();
     QGuiApplication app(argc, argv);
 
-    const RenderOptions options = ParseRenderOptions(NativeArguments(argc, argv));
+    const RenderOptions options = parseRenderOptions(nativeArguments(argc, argv));
     if (!options.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(RenderUsage()));
+        std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(renderUsage()));
         return 2;
     }
     if (options.help) {
-        std::fputs(qUtf8Printable(RenderUsage() + TraceFormatHelp()), stdout);
+        std::fputs(qUtf8Printable(renderUsage() + traceFormatHelp()), stdout);
         return 0;
     }
     if (options.version) {
-        std::fputs(qUtf8Printable(VersionLine(QStringLiteral("tolve-render"))), stdout);
+        std::fputs(qUtf8Printable(versionLine(QStringLiteral("tolve-render"))), stdout);
         return 0;
     }
-    return RunRenderer(options);
+    return runRenderer(options);
 }

@@ -10,7 +10,7 @@ namespace tolve {
 ModalCloser::ModalCloser()
 {
     m_timer.setInterval(10);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { CloseActive(); });
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { closeActive(); });
     m_timer.start();
 }
 
@@ -19,7 +19,7 @@ ModalCloser::~ModalCloser()
     m_timer.stop();
 }
 
-void ModalCloser::CloseActive()
+void ModalCloser::closeActive()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)

@@ -20,12 +20,12 @@ public:
     ModalCloser(const ModalCloser&) = delete;
     ModalCloser& operator=(const ModalCloser&) = delete;
 
-    const QStringList& Messages() const { return m_messages; }
-    const QStringList& Captions() const { return m_captions; }
-    int Closed() const { return m_closed; }
+    const QStringList& messages() const { return m_messages; }
+    const QStringList& captions() const { return m_captions; }
+    int closed() const { return m_closed; }
 
 private:
-    void CloseActive();
+    void closeActive();
 
     QTimer m_timer;
     QStringList m_messages;

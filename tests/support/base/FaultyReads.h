@@ -21,7 +21,7 @@ public:
     }
 
     // From now on every read of path's bytes from offset (0-based) on fails.
-    void FailFrom(const QString& path, qint64 offset)
+    void failFrom(const QString& path, qint64 offset)
     {
         struct stat info {};
         ::stat(path.toLocal8Bit().constData(), &info);
@@ -29,11 +29,11 @@ public:
         m_inode = info.st_ino;
         m_failFrom = offset;
     }
-    void Heal() { m_failFrom = -1; }
+    void heal() { m_failFrom = -1; }
 
-    ssize_t Read(int fd, char* data, size_t size) override
+    ssize_t read(int fd, char* data, size_t size) override
     {
-        if (m_failFrom >= 0 && IsTheFile(fd)) {
+        if (m_failFrom >= 0 && isTheFile(fd)) {
             const off_t at = ::lseek(fd, 0, SEEK_CUR);
             if (at >= m_failFrom) {
                 errno = EIO;
@@ -41,7 +41,7 @@ public:
             }
             size = std::min<size_t>(size, size_t(m_failFrom - at));
         }
-        const ssize_t got = DiskCalls::Read(fd, data, size);
+        const ssize_t got = DiskCalls::read(fd, data, size);
         if (got > 0)
             bytesRead += got;
         return got;
@@ -50,7 +50,7 @@ public:
     qint64 bytesRead = 0;
 
 private:
-    bool IsTheFile(int fd) const
+    bool isTheFile(int fd) const
     {
         struct stat info {};
         return ::fstat(fd, &info) == 0 && info.st_dev == m_device && info.st_ino == m_inode;

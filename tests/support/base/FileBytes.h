@@ -7,7 +7,7 @@
 namespace tolve {
 
 // Whole-file reads and writes for tests that look at the bytes themselves.
-inline QByteArray ReadBytes(const QString& path)
+inline QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -15,7 +15,7 @@ inline QByteArray ReadBytes(const QString& path)
 }
 
 // Creates or truncates the file; false when not every byte got there.
-inline bool WriteBytes(const QString& path, const QByteArray& bytes)
+inline bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();

@@ -14,7 +14,7 @@ struct ProcessRun final {
     QByteArray err;
 };
 
-inline ProcessRun RunProcess(const QString& program, const QStringList& arguments)
+inline ProcessRun runProcess(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

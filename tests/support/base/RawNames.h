@@ -21,33 +21,33 @@ namespace tolve {
 // Japanese names: their code page 932 bytes, which are not UTF-8 and which
 // Qt's own file classes cannot name.
 
-inline QByteArray Cp932Name(const QString& name)
+inline QByteArray cp932Name(const QString& name)
 {
-    return EncodeText(name, TextEncoding::Cp932);
+    return encodeText(name, TextEncoding::Cp932);
 }
 
 // A text holding the bytes as a value read from a file keeps bytes no
 // character holds (see KeptByte).
-inline QString KeptBytes(std::initializer_list<unsigned char> bytes)
+inline QString keptBytes(std::initializer_list<unsigned char> bytes)
 {
     QString text;
     for (const unsigned char byte : bytes)
-        text += KeptByte(byte);
+        text += keptByte(byte);
     return text;
 }
 
 // folder (a normal path) followed by "/" and the name's code page 932 bytes.
-inline QByteArray RawPath(const QString& folder, const QString& name)
+inline QByteArray rawPath(const QString& folder, const QString& name)
 {
-    return QFile::encodeName(folder) + '/' + Cp932Name(name);
+    return QFile::encodeName(folder) + '/' + cp932Name(name);
 }
 
-inline bool MakeRawFolder(const QByteArray& path)
+inline bool makeRawFolder(const QByteArray& path)
 {
     return ::mkdir(path.constData(), 0700) == 0;
 }
 
-inline bool WriteRawFile(const QByteArray& path, const QByteArray& bytes)
+inline bool writeRawFile(const QByteArray& path, const QByteArray& bytes)
 {
     const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0)
@@ -57,7 +57,7 @@ inline bool WriteRawFile(const QByteArray& path, const QByteArray& bytes)
 }
 
 // A FIFO without a writer: opening it the usual way waits forever.
-inline bool MakeFifoAt(const QString& path)
+inline bool makeFifoAt(const QString& path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
@@ -86,14 +86,14 @@ private:
 // Runs program with the arguments and then one argument given by its bytes,
 // as a shell completes a name that is no text. QProcess takes only text, so
 // a shell turns the bytes, written in octal, back into the argument.
-inline ProcessRun RunWithNativeArgument(const QString& program, const QStringList& arguments, const QByteArray& native)
+inline ProcessRun runWithNativeArgument(const QString& program, const QStringList& arguments, const QByteArray& native)
 {
     QString octal;
     for (const char byte : native)
         octal += QStringLiteral("\\0%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
     const QStringList shell { QStringLiteral("-c"), QStringLiteral("exec \"$@\" \"$(printf '%b' \"$0\")\""), octal,
         program };
-    return RunProcess(QStringLiteral("/bin/sh"), shell + arguments);
+    return runProcess(QStringLiteral("/bin/sh"), shell + arguments);
 }
 
 } // namespace tolve

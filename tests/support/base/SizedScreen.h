@@ -14,11 +14,11 @@ public:
         , m_heightTwips(heightPixels * m_twipsPerPixel)
     {
     }
-    double TwipsPerPixelX() const override { return m_twipsPerPixel; }
-    double TwipsPerPixelY() const override { return m_twipsPerPixel; }
-    double WidthTwips() const override { return m_widthTwips; }
-    double HeightTwips() const override { return m_heightTwips; }
-    QStringList FontNames() const override { return {}; }
+    double twipsPerPixelX() const override { return m_twipsPerPixel; }
+    double twipsPerPixelY() const override { return m_twipsPerPixel; }
+    double widthTwips() const override { return m_widthTwips; }
+    double heightTwips() const override { return m_heightTwips; }
+    QStringList fontNames() const override { return {}; }
 
 private:
     double m_twipsPerPixel;

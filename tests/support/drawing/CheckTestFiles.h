@@ -12,11 +12,11 @@ namespace tolve {
 // A folder of stories, pictures and documents written for one test.
 class CheckTestFolder final {
 public:
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
 
-    QString Write(const QString& name, const QByteArray& bytes) const
+    QString write(const QString& name, const QByteArray& bytes) const
     {
-        const QString path = Path(name);
+        const QString path = this->path(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
@@ -24,9 +24,9 @@ public:
         return path;
     }
 
-    QString WritePicture(const QString& name) const
+    QString writePicture(const QString& name) const
     {
-        const QString path = Path(name);
+        const QString path = this->path(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImage image(4, 3, QImage::Format_RGB32);
         image.fill(Qt::red);

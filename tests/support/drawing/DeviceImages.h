@@ -8,7 +8,7 @@ namespace tolve {
 
 // The image's pixels as 32-bit RGB at a ratio of 1, so that images of any
 // format and ratio compare by their pixels alone.
-inline QImage Plain(const QImage& image)
+inline QImage plain(const QImage& image)
 {
     QImage plain = image.convertToFormat(QImage::Format_RGB32);
     plain.setDevicePixelRatio(1);
@@ -16,14 +16,14 @@ inline QImage Plain(const QImage& image)
 }
 
 // Each pixel made a square of ratio x ratio pixels of its colour.
-inline QImage Enlarged(const QImage& image, int ratio)
+inline QImage enlarged(const QImage& image, int ratio)
 {
-    return Plain(image).scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return plain(image).scaled(image.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 // Squares of 2 x 2 pixels that hold more than one colour: none in a picture
 // enlarged from half its size, many where text was drawn at full size.
-inline int SplitSquares(const QImage& image)
+inline int splitSquares(const QImage& image)
 {
     int split = 0;
     for (int y = 0; y + 1 < image.height(); y += 2) {

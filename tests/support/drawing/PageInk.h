@@ -5,7 +5,7 @@
 namespace tolve {
 
 // Whether anything but white shows on the picture.
-inline bool HasInk(const QImage& image)
+inline bool hasInk(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -8,7 +8,7 @@ namespace tolve {
 
 // The bytes of a Windows bitmap of one colour, for tests that write picture
 // files themselves.
-inline QByteArray Bitmap(int width, int height, QRgb fill)
+inline QByteArray bitmap(int width, int height, QRgb fill)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(fill);

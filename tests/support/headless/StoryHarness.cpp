@@ -6,7 +6,7 @@ namespace tolve {
 
 namespace {
 
-HeadlessSetup TracedPage(
+HeadlessSetup tracedPage(
     QBuffer& buffer, QStringList& told, int colorDepth, int width, int height, const SessionCaches& caches = {})
 {
     buffer.open(QIODevice::ReadWrite);
@@ -23,25 +23,25 @@ HeadlessSetup TracedPage(
 } // namespace
 
 StoryHarness::StoryHarness(int colorDepth, int width, int height)
-    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(width, height), QString(), TracedPage(buffer, told, colorDepth, width, height))
+    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(width, height), QString(), tracedPage(buffer, told, colorDepth, width, height))
 {
 }
 
 StoryHarness::StoryHarness(const SessionCaches& caches)
-    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), TracedPage(buffer, told, 32, 640, 480, caches))
+    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), tracedPage(buffer, told, 32, 640, 480, caches))
 {
 }
 
-void StoryHarness::SetStory(const QStringList& lines)
+void StoryHarness::setStory(const QStringList& lines)
 {
-    SetStoryBytes(EncodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932));
+    setStoryBytes(encodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932));
 }
 
-QList<QJsonObject> StoryHarness::Turn()
+QList<QJsonObject> StoryHarness::turn()
 {
     buffer.buffer().clear();
     buffer.seek(0);
-    viewer.Turn();
+    viewer.turn();
     QList<QJsonObject> ops;
     for (const QByteArray& line : buffer.data().split('\n')) {
         if (!line.isEmpty())
@@ -50,7 +50,7 @@ QList<QJsonObject> StoryHarness::Turn()
     return ops;
 }
 
-QList<QJsonObject> StoryHarness::Ops(const QList<QJsonObject>& ops, const QString& kind)
+QList<QJsonObject> StoryHarness::ops(const QList<QJsonObject>& ops, const QString& kind)
 {
     QList<QJsonObject> matching;
     for (const QJsonObject& op : ops) {
@@ -60,10 +60,10 @@ QList<QJsonObject> StoryHarness::Ops(const QList<QJsonObject>& ops, const QStrin
     return matching;
 }
 
-QStringList StoryHarness::Texts(const QList<QJsonObject>& ops)
+QStringList StoryHarness::texts(const QList<QJsonObject>& recorded)
 {
     QStringList texts;
-    for (const QJsonObject& op : Ops(ops, QStringLiteral("text")))
+    for (const QJsonObject& op : ops(recorded, QStringLiteral("text")))
         texts.append(op.value(u"text").toString());
     return texts;
 }

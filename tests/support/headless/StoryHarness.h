@@ -21,7 +21,7 @@ public:
     // The same page, its session reading through the caches given.
     explicit StoryHarness(const SessionCaches& caches);
 
-    QString Write(const QString& name, const QByteArray& bytes)
+    QString write(const QString& name, const QByteArray& bytes)
     {
         const QString path = dir.filePath(name);
         QDir().mkpath(QFileInfo(path).path());
@@ -32,14 +32,14 @@ public:
     }
 
     // Lines joined with CR LF, encoded as code page 932.
-    void SetStory(const QStringList& lines);
-    void SetStoryBytes(const QByteArray& bytes) { session.setStoryPath(Write(QStringLiteral("story.tlv"), bytes)); }
+    void setStory(const QStringList& lines);
+    void setStoryBytes(const QByteArray& bytes) { session.setStoryPath(write(QStringLiteral("story.tlv"), bytes)); }
 
     // One page turn; the operations it drew.
-    QList<QJsonObject> Turn();
+    QList<QJsonObject> turn();
     // Only the operations of one kind.
-    static QList<QJsonObject> Ops(const QList<QJsonObject>& ops, const QString& kind);
-    static QStringList Texts(const QList<QJsonObject>& ops);
+    static QList<QJsonObject> ops(const QList<QJsonObject>& ops, const QString& kind);
+    static QStringList texts(const QList<QJsonObject>& recorded);
 
     QTemporaryDir dir;
     QBuffer buffer;
@@ -47,8 +47,8 @@ public:
     QStringList told;
     HeadlessViewer viewer;
     StorySession& session = viewer.session();
-    QtSurface& page = viewer.Page();
-    HeadlessWindow& window = viewer.Window();
+    QtSurface& page = viewer.page();
+    HeadlessWindow& window = viewer.window();
     // Null for a cache switched off.
     PictureCache* pictures = session.pictures();
     DocumentCache* documents = session.documents();

@@ -12,7 +12,7 @@
 namespace tolve {
 
 // Settings as a reader might have them, for the options dialog's tests.
-inline Settings SampleOptionsSettings()
+inline Settings sampleOptionsSettings()
 {
     Settings settings;
     settings.dataFolder = "/home/reader/stories/";
@@ -28,10 +28,10 @@ inline Settings SampleOptionsSettings()
 
 // The three ways of leaving a shown dialog without OK: its cancel button
 // (of the role cancelButton), Esc, and the close box.
-inline std::vector<std::function<void(QWidget&)>> WaysToCancel(ControlRole cancelButton)
+inline std::vector<std::function<void(QWidget&)>> waysToCancel(ControlRole cancelButton)
 {
     return {
-        [cancelButton](QWidget& shown) { QTest::mouseClick(&Control<QPushButton>(shown, cancelButton), Qt::LeftButton); },
+        [cancelButton](QWidget& shown) { QTest::mouseClick(&control<QPushButton>(shown, cancelButton), Qt::LeftButton); },
         [](QWidget& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
         [](QWidget& shown) { shown.close(); },
     };

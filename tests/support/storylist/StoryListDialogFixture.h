@@ -23,47 +23,47 @@
 
 namespace tolve {
 
-inline QByteArray ReadListAt(const QString& path)
+inline QByteArray readListAt(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 // The list box of the names, in a chooser or an editor.
-inline QListWidget& List(QWidget& dialog)
+inline QListWidget& list(QWidget& dialog)
 {
     if (qobject_cast<StoryChooserDialog*>(&dialog))
-        return Control<QListWidget>(dialog, ChooserRole::Names);
-    return Control<QListWidget>(dialog, EditorRole::Names);
+        return control<QListWidget>(dialog, ChooserRole::Names);
+    return control<QListWidget>(dialog, EditorRole::Names);
 }
 
-inline QPushButton& Button(QWidget& dialog, ControlRole role)
+inline QPushButton& button(QWidget& dialog, ControlRole role)
 {
-    return Control<QPushButton>(dialog, role);
+    return control<QPushButton>(dialog, role);
 }
 
-inline void Click(QAbstractButton& button)
+inline void click(QAbstractButton& button)
 {
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
 inline void PrintTo(const StoryEntry& entry, std::ostream* out)
 {
-    *out << '{' << entry.Name.toStdString() << ", " << entry.Path.toStdString() << '}';
+    *out << '{' << entry.name.toStdString() << ", " << entry.path.toStdString() << '}';
 }
 
 // "name=path" for each entry, to compare lists at a glance.
-inline QStringList Entries(const StoryList& list)
+inline QStringList entries(const StoryList& list)
 {
     QStringList entries;
-    for (qsizetype i = 0; i < list.Count(); ++i)
-        entries << list.Names[i] + u'=' + list.Paths[i];
+    for (qsizetype i = 0; i < list.count(); ++i)
+        entries << list.names[i] + u'=' + list.paths[i];
     return entries;
 }
 
-inline QStringList ShownNames(QWidget& dialog)
+inline QStringList shownNames(QWidget& dialog)
 {
-    const QListWidget& view = List(dialog);
+    const QListWidget& view = list(dialog);
     QStringList names;
     for (int row = 0; row < view.count(); ++row)
         names << view.item(row)->text();
@@ -72,30 +72,30 @@ inline QStringList ShownNames(QWidget& dialog)
 
 // The stories a chooser or an editor holds, as Entries gives them, after
 // checking that its list box shows their names, row for entry.
-inline QStringList Shown(QWidget& dialog)
+inline QStringList shown(QWidget& dialog)
 {
     const StoryList* stories = nullptr;
     if (auto* chooser = qobject_cast<StoryChooserDialog*>(&dialog))
-        stories = &chooser->Stories();
+        stories = &chooser->stories();
     else if (auto* editor = qobject_cast<StoryListEditor*>(&dialog))
-        stories = &editor->Stories();
+        stories = &editor->stories();
     if (!stories) {
         ADD_FAILURE() << "no story list dialog but " << dialog.objectName().toStdString();
         return {};
     }
-    EXPECT_EQ(ShownNames(dialog), stories->Names);
-    return Entries(*stories);
+    EXPECT_EQ(shownNames(dialog), stories->names);
+    return entries(*stories);
 }
 
-inline void ClickRow(QWidget& dialog, int row)
+inline void clickRow(QWidget& dialog, int row)
 {
-    QListWidget& list = List(dialog);
+    QListWidget& list = tolve::list(dialog);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
 }
 
-inline void DoubleClickRow(QWidget& dialog, int row)
+inline void doubleClickRow(QWidget& dialog, int row)
 {
-    QListWidget& list = List(dialog);
+    QListWidget& list = tolve::list(dialog);
     const QPoint centre = list.visualItemRect(list.item(row)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
@@ -115,13 +115,13 @@ inline void PrintTo(const UnreadableList& list, std::ostream* out)
     *out << list.testName;
 }
 
-inline void MakeFolder(const QString& path)
+inline void makeFolder(const QString& path)
 {
     ASSERT_TRUE(QDir().mkdir(path));
 }
 
 // Sparse, so that it takes next to no room on the disk.
-inline void MakeThreeGigabytes(const QString& path)
+inline void makeThreeGigabytes(const QString& path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -129,17 +129,17 @@ inline void MakeThreeGigabytes(const QString& path)
 }
 
 inline const UnreadableList UnreadableLists[] = {
-    { "Folder", MakeFolder, u"読み込めません" },
-    { "ThreeGigabytes", MakeThreeGigabytes, u"大きすぎる" },
+    { "Folder", makeFolder, u"読み込めません" },
+    { "ThreeGigabytes", makeThreeGigabytes, u"大きすぎる" },
 };
 
-inline std::string UnreadableListName(const testing::TestParamInfo<UnreadableList>& param)
+inline std::string unreadableListName(const testing::TestParamInfo<UnreadableList>& param)
 {
     return param.param.testName;
 }
 
 // The kind and size of what is at path, to show that it was left alone.
-inline QString FileKindAndSize(const QString& path)
+inline QString fileKindAndSize(const QString& path)
 {
     const QFileInfo info(path);
     return info.isDir() ? QStringLiteral("folder") : QString::number(info.size());
@@ -147,7 +147,7 @@ inline QString FileKindAndSize(const QString& path)
 
 // The message box on top: checks its caption, returns its text and presses
 // OK.
-inline QString AnswerMessageWithOk(QWidget& window)
+inline QString answerMessageWithOk(QWidget& window)
 {
     auto* box = qobject_cast<QMessageBox*>(&window);
     if (!box) {
@@ -156,7 +156,7 @@ inline QString AnswerMessageWithOk(QWidget& window)
     }
     EXPECT_EQ(box->windowTitle(), QStringLiteral("TOLVE"));
     const QString text = box->text();
-    Click(*box->button(QMessageBox::Ok));
+    click(*box->button(QMessageBox::Ok));
     return text;
 }
 
@@ -167,14 +167,14 @@ class StoryListDialogTest : public testing::Test {
 protected:
     void SetUp() override { m_owner.setGeometry(100, 100, 400, 300); }
 
-    QByteArray ReadList() const { return ReadListAt(m_listPath); }
-    void WriteList(const QByteArray& bytes) const
+    QByteArray readList() const { return readListAt(m_listPath); }
+    void writeList(const QByteArray& bytes) const
     {
         QFile file(m_listPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QStringList Saved() const { return Entries(ParseStoryList(ReadList())); }
+    QStringList saved() const { return entries(parseStoryList(readList())); }
 
     QTemporaryDir m_dir;
     const QString m_listPath = m_dir.filePath(QStringLiteral("tolve.lst"));

@@ -19,7 +19,7 @@ namespace tolve {
 // Modal dialogs block until they hide; tests act on them from the event
 // loop they run. WhenModal queues action for the modal widget that is on top
 // once the next modal loop runs (a nested one included).
-inline void WhenModal(std::function<void(QWidget&)> action)
+inline void whenModal(std::function<void(QWidget&)> action)
 {
     QTimer::singleShot(0, [action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -30,9 +30,9 @@ inline void WhenModal(std::function<void(QWidget&)> action)
 
 // Shows dialog modally with action queued on it; fails instead of hanging
 // when the dialog stays open.
-inline void RunModal(FormDialog& dialog, std::function<void(QWidget&)> action)
+inline void runModal(FormDialog& dialog, std::function<void(QWidget&)> action)
 {
-    WhenModal(std::move(action));
+    whenModal(std::move(action));
     QTimer::singleShot(5000, &dialog, [&dialog] {
         ADD_FAILURE() << "dialog still open";
         dialog.hide();
@@ -41,31 +41,31 @@ inline void RunModal(FormDialog& dialog, std::function<void(QWidget&)> action)
 }
 
 // A key typed where the window's focus is.
-inline void TypeKeyWith(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+inline void typeKeyWith(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
     QTest::keyClick(target, key, modifiers);
 }
 
-inline void TypeKey(QWidget& window, Qt::Key key)
+inline void typeKey(QWidget& window, Qt::Key key)
 {
-    TypeKeyWith(window, key, Qt::NoModifier);
+    typeKeyWith(window, key, Qt::NoModifier);
 }
 
 // Alt with the letter of an access key. Shortcuts only reach the active
 // window, so the window is made active first.
-inline void PressAccessKey(QWidget& window, Qt::Key letter)
+inline void pressAccessKey(QWidget& window, Qt::Key letter)
 {
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    TypeKeyWith(window, letter, Qt::AltModifier);
+    typeKeyWith(window, letter, Qt::AltModifier);
 }
 
 // The control of a dialog (a FormDialog) that the row of role makes, reached
 // as the dialog's own members are; a missing control, or one of another
 // kind, stops the test program, as the test cannot go on.
 template<class Widget>
-Widget& Control(QWidget& dialog, const ControlRole& role)
+Widget& control(QWidget& dialog, const ControlRole& role)
 {
     auto* form = qobject_cast<FormDialog*>(&dialog);
     auto* widget = form ? qobject_cast<Widget*>(form->widgetFor(role)) : nullptr;
@@ -77,7 +77,7 @@ Widget& Control(QWidget& dialog, const ControlRole& role)
 
 // The rows of a dialog (a FormDialog) whose widget passes test, by role in
 // the table's order: what a test compares instead of the widgets' names.
-inline std::vector<ControlRole> RolesWhere(QWidget& dialog, const std::function<bool(const QWidget&)>& test)
+inline std::vector<ControlRole> rolesWhere(QWidget& dialog, const std::function<bool(const QWidget&)>& test)
 {
     std::vector<ControlRole> roles;
     auto* form = qobject_cast<FormDialog*>(&dialog);
@@ -85,9 +85,9 @@ inline std::vector<ControlRole> RolesWhere(QWidget& dialog, const std::function<
         ADD_FAILURE() << "no form dialog but " << dialog.objectName().toStdString();
         return roles;
     }
-    for (std::size_t row = 0; row < form->Form().controls.size(); ++row) {
-        if (test(*form->WidgetAt(row)))
-            roles.push_back(form->Form().controls[row].role);
+    for (std::size_t row = 0; row < form->form().controls.size(); ++row) {
+        if (test(*form->widgetAt(row)))
+            roles.push_back(form->form().controls[row].role);
     }
     return roles;
 }
@@ -99,7 +99,7 @@ inline void PrintTo(const ControlRole& role, std::ostream* out)
 }
 
 // The file dialog's "Open" button.
-inline QPushButton* FileDialogOpenButton(QFileDialog& files)
+inline QPushButton* fileDialogOpenButton(QFileDialog& files)
 {
     auto* box = files.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     return box ? box->button(QDialogButtonBox::Open) : nullptr;
@@ -108,12 +108,12 @@ inline QPushButton* FileDialogOpenButton(QFileDialog& files)
 // Puts a name into the file dialog's name box and presses "Open"; a
 // disabled "Open" ignores the press. The text is set rather than typed, so
 // that no completion list pops up over the dialog.
-inline void ConfirmFileName(QFileDialog& files, const QString& typed)
+inline void confirmFileName(QFileDialog& files, const QString& typed)
 {
     auto* edit = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(edit, nullptr);
     edit->setText(typed);
-    QPushButton* open = FileDialogOpenButton(files);
+    QPushButton* open = fileDialogOpenButton(files);
     ASSERT_NE(open, nullptr);
     open->click();
 }
