@@ -50,7 +50,7 @@ QString textHint(const QString& value)
     return prose ? QStringLiteral("; a line meant as text must begin with \"txt=\"") : QString();
 }
 
-void checkNumber(const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkNumber(const ArgumentRule& rule, const QString& value, const LineReport& report)
 {
     if (beginsWithNumber(value))
         return;
@@ -64,7 +64,7 @@ bool isWord(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); });
 }
 
-void checkPosition(const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkPosition(const ArgumentRule& rule, const QString& value, const LineReport& report)
 {
     const std::optional<QStringView> numberText = positionNumberText(value, rule.position);
     if (!numberText || beginsWithNumber(*numberText))
@@ -86,7 +86,7 @@ void checkPosition(const ArgumentSpec& rule, const QString& value, const LineRep
             .arg(QString::fromLatin1(rule.meaning), quoted(value), value.front(), textHint(value)));
 }
 
-void checkColor(const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkColor(const ArgumentRule& rule, const QString& value, const LineReport& report)
 {
     const std::optional<uint32_t> digits = readColorDigits(value);
     const QString meaning = QString::fromLatin1(rule.meaning);
@@ -103,7 +103,7 @@ void checkColor(const ArgumentSpec& rule, const QString& value, const LineReport
     }
 }
 
-void checkScale(LineKind kind, const ArgumentSpec& rule, const QString& value, const LineReport& report)
+void checkScale(LineKind kind, const ArgumentRule& rule, const QString& value, const LineReport& report)
 {
     if (!beginsWithNumber(value)) {
         checkNumber(rule, value, report);
@@ -142,7 +142,7 @@ void CommandCheck::check(LineKind kind, const QString& line, qint64 lineNumber, 
     }
 
     for (const CommandArgument& argument : read.arguments) {
-        const ArgumentSpec& rule = argument.spec;
+        const ArgumentRule& rule = argument.rule;
         const QString& value = argument.text;
         if (rule.kind == ArgumentKind::File || rule.kind == ArgumentKind::PictureFile) {
             checkReference(kind, value, lineNumber, report);

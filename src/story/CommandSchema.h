@@ -23,7 +23,7 @@ enum class ArgumentKind {
     Scale,
 };
 
-struct ArgumentSpec final {
+struct ArgumentRule final {
     ArgumentKind kind;
     // What the argument sets, as findings about it name it.
     const char* meaning;

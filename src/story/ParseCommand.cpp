@@ -46,7 +46,7 @@ public:
     {
         const CommandArgument& argument = next(kind);
         if (!argument.isGiven())
-            return argument.spec.absent;
+            return argument.rule.absent;
         return readNumber(argument.text);
     }
 
@@ -81,7 +81,7 @@ public:
 private:
     const CommandArgument& next(ArgumentKind kind)
     {
-        Q_ASSERT(m_next < m_arguments.size() && m_arguments[m_next].spec.kind == kind);
+        Q_ASSERT(m_next < m_arguments.size() && m_arguments[m_next].rule.kind == kind);
         return m_arguments[m_next++];
     }
 
@@ -117,8 +117,8 @@ CursorCommand readCursor(CommandUnit unit, QStringView line)
 CommandArguments readArguments(LineKind kind, QStringView line)
 {
     CommandArguments read;
-    for (const ArgumentSpec& spec : argumentsOf(kind))
-        read.arguments.append(CommandArgument { spec, QString() });
+    for (const ArgumentRule& rule : argumentsOf(kind))
+        read.arguments.append(CommandArgument { rule, QString() });
     const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
         return read;

@@ -15,7 +15,7 @@ namespace tolve {
 // (spaces and tabs only) trimmed and upper-cased; empty where it is not
 // given.
 struct CommandArgument final {
-    ArgumentSpec spec;
+    ArgumentRule rule;
     QString text;
 
     bool isGiven() const { return !text.isEmpty(); }

@@ -8,20 +8,20 @@ namespace tolve {
 
 namespace {
 
-constexpr ArgumentSpec HiColorArgs[] { { ArgumentKind::Number, "switch" } };
-constexpr ArgumentSpec FrameArgs[] {
+constexpr ArgumentRule HiColorArgs[] { { ArgumentKind::Number, "switch" } };
+constexpr ArgumentRule FrameArgs[] {
     { ArgumentKind::Number, "window width" },
     { ArgumentKind::Number, "window height" },
     { ArgumentKind::Number, "centre flag" },
 };
-constexpr ArgumentSpec DefFontArgs[] { { ArgumentKind::Name, "font name" }, { ArgumentKind::Number, "font size" } };
-constexpr ArgumentSpec ColorArgs[] {
+constexpr ArgumentRule DefFontArgs[] { { ArgumentKind::Name, "font name" }, { ArgumentKind::Number, "font size" } };
+constexpr ArgumentRule ColorArgs[] {
     { ArgumentKind::Color, "back colour" },
     { ArgumentKind::Color, "text colour" },
     { ArgumentKind::Color, "back colour for 256 colours" },
     { ArgumentKind::Color, "text colour for 256 colours" },
 };
-constexpr ArgumentSpec PicArgs[] {
+constexpr ArgumentRule PicArgs[] {
     { ArgumentKind::PictureFile, "picture file" },
     { ArgumentKind::Position, "x position", PositionUse::PictureX },
     { ArgumentKind::Position, "y position", PositionUse::PictureY },
@@ -31,19 +31,19 @@ constexpr ArgumentSpec PicArgs[] {
     { ArgumentKind::Number, "source width" },
     { ArgumentKind::Number, "source height" },
 };
-constexpr ArgumentSpec BackPicArgs[] { { ArgumentKind::PictureFile, "picture file" }, { ArgumentKind::Scale, "scale" } };
+constexpr ArgumentRule BackPicArgs[] { { ArgumentKind::PictureFile, "picture file" }, { ArgumentKind::Scale, "scale" } };
 // A document without a place starts at the page's corner.
-constexpr ArgumentSpec DocArgs[] {
+constexpr ArgumentRule DocArgs[] {
     { ArgumentKind::File, "text file" },
     { .kind = ArgumentKind::Number, .meaning = "x position", .absent = 0.0 },
     { .kind = ArgumentKind::Number, .meaning = "y position", .absent = 0.0 },
 };
-constexpr ArgumentSpec LocArgs[] {
+constexpr ArgumentRule LocArgs[] {
     { ArgumentKind::Position, "x position", PositionUse::CursorX },
     { ArgumentKind::Position, "y position", PositionUse::CursorY },
 };
-constexpr ArgumentSpec FontArgs[] { { ArgumentKind::Name, "font name" }, { ArgumentKind::Number, "size" } };
-constexpr ArgumentSpec SpaceArgs[] {
+constexpr ArgumentRule FontArgs[] { { ArgumentKind::Name, "font name" }, { ArgumentKind::Number, "size" } };
+constexpr ArgumentRule SpaceArgs[] {
     { ArgumentKind::Number, "character spacing" },
     { ArgumentKind::Number, "line spacing" },
 };
@@ -53,7 +53,7 @@ struct Keyword final {
     QStringView text;
     bool wholeLine;
     // In the order a line gives them.
-    std::span<const ArgumentSpec> arguments = {};
+    std::span<const ArgumentRule> arguments = {};
 };
 
 // In the order the interpreter tests them; no line can match two.
@@ -107,7 +107,7 @@ QStringView keywordOf(LineKind kind)
     return {};
 }
 
-std::span<const ArgumentSpec> argumentsOf(LineKind kind)
+std::span<const ArgumentRule> argumentsOf(LineKind kind)
 {
     for (const Keyword& keyword : Keywords) {
         if (keyword.kind == kind)

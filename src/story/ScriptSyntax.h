@@ -41,7 +41,7 @@ QStringView keywordOf(LineKind kind);
 
 // The arguments a command takes, in the order a line gives them; none for
 // kinds that take none.
-std::span<const ArgumentSpec> argumentsOf(LineKind kind);
+std::span<const ArgumentRule> argumentsOf(LineKind kind);
 
 // Every keyword as written in a story, in the order lines are tested.
 std::span<const QStringView> allKeywords();
