@@ -82,10 +82,10 @@ void MenuDialog::disableForStartup()
 
 void MenuDialog::chooseFile()
 {
-    const QString path = storyOpenDialog(*this, m_context.settings.dataFolder, m_files);
-    if (path.isEmpty())
+    const std::optional<QString> path = storyOpenDialog(*this, m_context.settings.dataFolder, m_files);
+    if (!path)
         return;
-    choose(ShowStoryAt { path, 1 });
+    choose(ShowStoryAt { *path, 1 });
 }
 
 void MenuDialog::chooseFromList()

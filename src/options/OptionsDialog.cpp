@@ -116,9 +116,8 @@ void OptionsDialog::browseDirectory()
 
 void OptionsDialog::browseStartFile()
 {
-    const QString chosen = m_browseStory(*this);
-    if (!chosen.isEmpty())
-        m_startFile.setText(chosen);
+    if (const std::optional<QString> chosen = m_browseStory(*this))
+        m_startFile.setText(*chosen);
 }
 
 void OptionsDialog::acceptFields()

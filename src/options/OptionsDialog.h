@@ -25,7 +25,7 @@ class OptionsDialog final : public FormDialog {
     Q_OBJECT
 public:
     // Asks for a story file for the start-file box; empty when cancelled.
-    using StoryBrowser = std::function<QString(QWidget& parent)>;
+    using StoryBrowser = std::function<std::optional<QString>(QWidget& parent)>;
 
     // The font list offers the screen's font families; the screen must
     // outlive the dialog. OK saves to iniPath. Without browseStory the start-file button shows the

@@ -52,9 +52,8 @@ std::optional<StoryEntry> StoryEntryDialog::confirmedEntry() const
 
 void StoryEntryDialog::browse()
 {
-    const QString chosen = storyOpenDialog(*this, m_dataDir);
-    if (!chosen.isEmpty())
-        m_path.setText(chosen);
+    if (const std::optional<QString> chosen = storyOpenDialog(*this, m_dataDir))
+        m_path.setText(*chosen);
 }
 
 } // namespace tolve

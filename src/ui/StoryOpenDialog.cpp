@@ -169,14 +169,14 @@ QString findStoryFile(const QString& typedPath, FileCaches* files)
     return resolveExistingFile(typedPath, files);
 }
 
-QString storyOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files)
+std::optional<QString> storyOpenDialog(QWidget& owner, const QString& startFolder, FileCaches* files)
 {
     StoryFileDialog dialog(owner, folderToStartIn(startFolder, files), files);
     if (dialog.exec() != QDialog::Accepted)
-        return {};
+        return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.size() != 1 || !QFileInfo(chosen.constFirst()).isFile())
-        return {};
+        return std::nullopt;
     return QFileInfo(chosen.constFirst()).absoluteFilePath();
 }
 

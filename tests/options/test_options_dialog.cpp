@@ -70,7 +70,7 @@ protected:
         if (!browser)
             browser = [this](QWidget&) {
                 ++browses;
-                return QString();
+                return std::optional<QString>();
             };
         return std::make_unique<OptionsDialog>(owner, state, iniPath, screen, browser);
     }
@@ -389,7 +389,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
     state.startFile = "tolve.tlv";
     auto dialog = openDialog([&](QWidget&) {
         seenDirectory = state.dataFolder;
-        return answer;
+        return answer.isEmpty() ? std::nullopt : std::optional(answer);
     });
     control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/new/data/");
     press(*dialog, OptionsRole::StartFileBrowse);

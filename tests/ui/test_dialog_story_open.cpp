@@ -44,7 +44,7 @@ protected:
             if (files->isVisible())
                 files->reject();
         });
-        return storyOpenDialog(m_owner, folder);
+        return storyOpenDialog(m_owner, folder).value_or(QString());
     }
 
     QString open(std::function<void(QFileDialog&)> answer) { return open(std::move(answer), m_folder.path()); }
