@@ -6,7 +6,7 @@
 namespace tolve {
 
 // The system calls by which a save puts its bytes on the disk, and by which
-// stories and documents are read. They are made through CurrentDiskCalls(),
+// stories and documents are read. They are made through currentDiskCalls(),
 // so that a test can stand in a disk that fails where a real one rarely
 // does. Each call answers as the system call of its name does: -1 with
 // errno set on failure.

@@ -14,7 +14,7 @@ namespace tolve {
 // touched, so reading near the end of a huge file costs what reading near
 // its start does. Given caches, the file's encoding is decided once for
 // their run rather than at every opening. Bytes are read through
-// CurrentDiskCalls().
+// currentDiskCalls().
 class LineReader final {
 public:
     explicit LineReader(FileCaches* caches = nullptr)

@@ -23,7 +23,7 @@ enum class TextEncoding { Cp932, Utf8 };
 // gives; /proc/self/pagemap, which claims 256 GB, is not read to its end.
 inline constexpr qint64 MaxEncodingScanBytes = qint64(16) << 20;
 
-// Decides the encoding of the whole file once, through CurrentDiskCalls();
+// Decides the encoding of the whole file once, through currentDiskCalls();
 // given caches, the decision is kept there by path, size and modification
 // time so a page turn does not rescan a large story, unless a read failed
 // in the scan. A missing or unreadable file counts as Cp932.

@@ -31,7 +31,7 @@ public:
     // Shows the chooser modally; the folder as the text box holds it after
     // OK, nothing after Cancel or the close box.
     std::optional<QString> choose();
-    // What Choose() gave, read again once the chooser has ended.
+    // What choose() gave, read again once the chooser has ended.
     std::optional<QString> choice() const;
 
 private:

@@ -12,7 +12,7 @@ namespace tolve {
 struct PagePass final {
     PagePass(StorySession& storySession, PageHost& pageHost);
 
-    // Cells follow the base font size: tx x FontSize / 2 by ty x FontSize.
+    // Cells follow the base font size: tx x fontSize / 2 by ty x fontSize.
     void computeCells();
     // The file a command's argument names, as a story reference finds it;
     // none when the host's confinement refuses it, as for a missing name.

@@ -44,7 +44,7 @@ private:
     void showList(int selected);
     void updateSelectionButtons();
 
-    // step is StoryList::MoveUp or MoveDown.
+    // step is StoryList::moveUp or moveDown.
     void moveSelected(qsizetype (StoryList::*step)(qsizetype));
     void editSelected();
     void deleteSelected();

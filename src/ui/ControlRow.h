@@ -104,8 +104,8 @@ struct ControlRow final {
     std::optional<FontChoice> font;
 
     // Modifiers for writing a table as a list of rows:
-    //     MakeControl(ChooserRole::Ok, ControlKind::PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
-    //         .Indexed(0).With(ControlFlag::Default)
+    //     makeControl(ChooserRole::Ok, ControlKind::PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+    //         .indexed(0).with(ControlFlag::Default)
     ControlRow indexed(int value) &&
     {
         index = value;

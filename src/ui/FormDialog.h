@@ -7,27 +7,27 @@
 //
 //     enum class ListRole { Stories, Ok, Cancel };
 //
-//     FormTable ListForm()
+//     FormTable listForm()
 //     {
 //         using enum ControlKind;
 //         return { "fmList", "トルヴェファイルリスト", { 0, 0, 4920, 3705 }, {
-//             MakeControl(ListRole::Stories, ListWidget, "List1", "", { 120, 240, 4575, 2580 }, 3),
-//             MakeControl(ListRole::Ok, PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
-//                 .Indexed(0).With(ControlFlag::Default),
-//             MakeControl(ListRole::Cancel, PushButton, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1)
-//                 .Indexed(1).With(ControlFlag::Cancel),
+//             makeControl(ListRole::Stories, ListWidget, "List1", "", { 120, 240, 4575, 2580 }, 3),
+//             makeControl(ListRole::Ok, PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
+//                 .indexed(0).with(ControlFlag::Default),
+//             makeControl(ListRole::Cancel, PushButton, "Command1", "ｷｬﾝｾﾙ", { 3720, 3120, 975, 375 }, 1)
+//                 .indexed(1).with(ControlFlag::Cancel),
 //             ... } };
 //     }
 //
 //     class StoryChooser final : public FormDialog {
 //     public:
 //         StoryChooser(QWidget& owner, const Screen& screen)
-//             : FormDialog(&owner, ListForm(), screen)
+//             : FormDialog(&owner, listForm(), screen)
 //         {
-//             ScaleFormToFont(*this);           // ui/ScaleFormToFont.h
-//             PlaceNearOwner(*this, owner);     // ui/PlaceNearOwner.h
+//             scaleFormToFont(*this);           // ui/ScaleFormToFont.h
+//             placeNearOwner(*this, owner);     // ui/PlaceNearOwner.h
 //             m_ok.setEnabled(false);
-//             OnClick(m_ok, [this] { accept(); });
+//             onClick(m_ok, [this] { accept(); });
 //         }
 //     private:
 //         QListWidget& m_stories = control<QListWidget>(ListRole::Stories);
@@ -112,9 +112,9 @@ public:
     // ApplyGeometry after changing it.
     FormTable& form() { return m_form; }
     const FormTable& form() const { return m_form; }
-    // The widget of each row of Form().controls, in the same order.
+    // The widget of each row of form().controls, in the same order.
     QWidget* widgetAt(std::size_t row) const { return m_widgets[row]; }
-    // Moves and sizes the dialog and its controls to the twips of Form().
+    // Moves and sizes the dialog and its controls to the twips of form().
     void applyGeometry();
 
     void reject() override;
