@@ -4,6 +4,7 @@
 #include "base/FileCaches.h"
 #include "base/FileStamp.h"
 #include "base/RegularFile.h"
+#include "base/Utf8Scan.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -17,74 +18,6 @@ namespace tolve {
 namespace {
 
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
-
-// Validates UTF-8 incrementally so a file need not be held in memory whole.
-// Overlong forms, surrogates and code points above U+10FFFF are not UTF-8:
-// code page 932 text, a kanji followed by half-width katakana, can look
-// like them.
-class Utf8Validator final {
-public:
-    void feed(QByteArrayView bytes)
-    {
-        for (const char ch : bytes) {
-            const auto byte = static_cast<unsigned char>(ch);
-            if (m_pending > 0) {
-                if (byte < m_low || byte > m_high) {
-                    m_valid = false;
-                    return;
-                }
-                --m_pending;
-                m_low = 0x80;
-                m_high = 0xBF;
-                continue;
-            }
-            if (byte < 0x80)
-                continue;
-            m_sawHighByte = true;
-            if (!start(byte)) {
-                m_valid = false;
-                return;
-            }
-        }
-    }
-    bool isValid() const { return m_valid; }
-    bool isUtf8() const { return isValidWithHighByte() && m_pending == 0; }
-    // The same, for bytes that go on past those fed.
-    bool isValidWithHighByte() const { return m_valid && m_sawHighByte; }
-
-private:
-    // The lead byte: how many continuation bytes follow, and the range the
-    // first of them must lie in.
-    bool start(unsigned char byte)
-    {
-        m_low = 0x80;
-        m_high = 0xBF;
-        if (byte >= 0xC2 && byte <= 0xDF) {
-            m_pending = 1;
-        } else if (byte >= 0xE0 && byte <= 0xEF) {
-            m_pending = 2;
-            if (byte == 0xE0)
-                m_low = 0xA0;
-            else if (byte == 0xED)
-                m_high = 0x9F;
-        } else if (byte >= 0xF0 && byte <= 0xF4) {
-            m_pending = 3;
-            if (byte == 0xF0)
-                m_low = 0x90;
-            else if (byte == 0xF4)
-                m_high = 0x8F;
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    int m_pending = 0;
-    unsigned char m_low = 0x80;
-    unsigned char m_high = 0xBF;
-    bool m_valid = true;
-    bool m_sawHighByte = false;
-};
 
 // A buffer no larger than the part of the file scanned: most stories and
 // documents are a few hundred bytes, and fresh pages for a full chunk cost
@@ -115,7 +48,7 @@ struct Scan final {
 Scan scanFile(int descriptor, qint64 fileSize)
 {
     QByteArray chunk(chunkSizeFor(fileSize), Qt::Uninitialized);
-    Utf8Validator validator;
+    Utf8Scan validator;
     qint64 scanned = 0;
     while (validator.isValid() && scanned < MaxEncodingScanBytes) {
         const size_t wanted = size_t(std::min<qint64>(chunk.size(), MaxEncodingScanBytes - scanned));
@@ -287,46 +220,6 @@ QStringDecoder& utf8Decoder()
     return decoder;
 }
 
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence at the start of bytes, or 0.
-// Overlong forms, surrogates and code points above U+10FFFF do not count.
-qsizetype utf8SequenceLength(QByteArrayView bytes)
-{
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    if (lead < 0x80)
-        return 1;
-    qsizetype length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length)
-        return 0;
-    const auto second = static_cast<unsigned char>(bytes[1]);
-    if (second < low || second > high)
-        return 0;
-    for (qsizetype i = 2; i < length; ++i) {
-        if (!isContinuation(static_cast<unsigned char>(bytes[i])))
-            return 0;
-    }
-    return length;
-}
-
 QString decodeUtf8KeepingBytes(QByteArrayView bytes)
 {
     QString text;
@@ -394,7 +287,7 @@ TextEncoding detectEncoding(QByteArrayView content)
 {
     if (content.startsWith(QByteArrayView(Utf8Bom)))
         return TextEncoding::Utf8;
-    Utf8Validator validator;
+    Utf8Scan validator;
     validator.feed(content);
     return validator.isUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
