@@ -13,7 +13,7 @@ QString placeOf(const QString& storyPath, qint64 offset, int pictureTurn)
 
 } // namespace
 
-const KeptPage* KeptPages::find(const QString& storyPath, qint64 offset, int pictureTurn)
+KeptPage* KeptPages::find(const QString& storyPath, qint64 offset, int pictureTurn)
 {
     return m_pages.object(placeOf(storyPath, offset, pictureTurn));
 }

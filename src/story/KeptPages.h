@@ -55,7 +55,7 @@ public:
 
     // The page kept for this place, now the most recently used; null if
     // none. Valid until the next keep().
-    const KeptPage* find(const QString& storyPath, qint64 offset, int pictureTurn);
+    KeptPage* find(const QString& storyPath, qint64 offset, int pictureTurn);
     // A page larger than the whole budget is not kept.
     void keep(const QString& storyPath, qint64 offset, int pictureTurn, KeptPage page);
     void forget(const QString& storyPath, qint64 offset, int pictureTurn);

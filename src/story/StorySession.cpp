@@ -111,7 +111,7 @@ PageTurn StorySession::drawPage()
 
     PageInputs inputs = inputsNow(story.stamp());
     if (m_keptPages) {
-        if (const KeptPage* kept = m_keptPages->find(m_storyPath, m_pagePosition, m_state.pictureTurn);
+        if (KeptPage* kept = m_keptPages->find(m_storyPath, m_pagePosition, m_state.pictureTurn);
             kept && stillHolds(*kept, inputs)) {
             if (const std::optional<PageTurn> shown = showKept(*kept))
                 return *shown;
@@ -126,7 +126,7 @@ PageInputs StorySession::inputsNow(const FileStamp& storyStamp) const
         m_host.window.heightTwips() };
 }
 
-bool StorySession::stillHolds(const KeptPage& kept, const PageInputs& inputs)
+bool StorySession::stillHolds(KeptPage& kept, const PageInputs& inputs)
 {
     // A file changed within the clock's last tick may change again unseen.
     if (!(kept.inputs == inputs) || inputs.storyStamp.isRecent())
@@ -137,7 +137,15 @@ bool StorySession::stillHolds(const KeptPage& kept, const PageInputs& inputs)
         if (now.path != file->path || !(now.stamp == file->stamp) || now.stamp.isRecent())
             return false;
     }
-    return kept.previous.isNull() || m_host.page.keptImage() == kept.previous;
+    if (kept.previous.isNull())
+        return true;
+    const QImage now = m_host.page.keptImage();
+    if (!(now == kept.previous))
+        return false;
+    // The same pixels, held once from now on: the next look at them is a
+    // comparison of the two images' data, not of their pixels.
+    kept.previous = now;
+    return true;
 }
 
 std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)

@@ -133,7 +133,7 @@ private:
     PageInputs inputsNow(const FileStamp& storyStamp) const;
     // Whether the kept page may stand for the page drawn now: its inputs
     // are those of now, and so are its files and the page it drew over.
-    bool stillHolds(const KeptPage& kept, const PageInputs& inputs);
+    bool stillHolds(KeptPage& kept, const PageInputs& inputs);
     std::optional<PageTurn> showKept(const KeptPage& kept);
     PageTurn drawAndKeep(LineReader& story, PageInputs inputs);
 
