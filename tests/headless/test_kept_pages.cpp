@@ -143,9 +143,13 @@ TEST(KeptPages, TheDemoStoryLooksTheSameTurnAfterTurnPastItsEnd)
         ASSERT_TRUE(QFile::copy(demo.filePath(name), dir.filePath(name)));
         dateBack(dir.filePath(name));
     }
-    for (const double ratio : { 1.0, 2.0 }) {
-        SCOPED_TRACE(ratio);
-        TwoReadings readings(dir.filePath(QStringLiteral("demo.tlv")), 32, ratio);
+    const struct {
+        int colorDepth;
+        double ratio;
+    } displays[] = { { 32, 1 }, { 32, 2 }, { 8, 1 } };
+    for (const auto& display : displays) {
+        SCOPED_TRACE(testing::Message() << display.colorDepth << " bits at " << display.ratio);
+        TwoReadings readings(dir.filePath(QStringLiteral("demo.tlv")), display.colorDepth, display.ratio);
         for (int turn = 0; turn < 40; ++turn)
             readings.turnAndCompare(turn);
         EXPECT_GE(readings.kept.session().keptPages()->shownCount(), 20);
