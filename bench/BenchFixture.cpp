@@ -15,17 +15,18 @@ namespace tolve {
 
 namespace {
 
-HeadlessSetup atRatio(double devicePixelRatio)
+HeadlessSetup atRatio(double devicePixelRatio, bool keepPages)
 {
     HeadlessSetup setup;
     setup.devicePixelRatio = devicePixelRatio;
+    setup.caches.keepPages = keepPages;
     return setup;
 }
 
 } // namespace
 
-BenchStory::BenchStory(double devicePixelRatio)
-    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), atRatio(devicePixelRatio))
+BenchStory::BenchStory(double devicePixelRatio, bool keepPages)
+    : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), atRatio(devicePixelRatio, keepPages))
 {
 }
 

@@ -16,7 +16,9 @@ namespace tolve {
 // pixel ratio given, as on a screen scaled by it.
 class BenchStory final {
 public:
-    explicit BenchStory(double devicePixelRatio = 1);
+    // Finished pages are kept only where asked: the other pairs time a page
+    // being drawn.
+    explicit BenchStory(double devicePixelRatio = 1, bool keepPages = false);
 
     QString write(const QString& name, const QByteArray& bytes);
     void setStory(const QByteArray& bytes);

@@ -27,6 +27,7 @@ bool LineReader::open(const QString& path, qint64 startOffset)
     if (descriptor < 0)
         return false;
     m_descriptor = descriptor;
+    m_stamp = stamp;
     m_encoding = detectFileEncoding(path, stamp, m_caches);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/FileStamp.h"
 #include "base/TextEncoding.h"
 
 #include <QByteArray>
@@ -49,6 +50,8 @@ public:
     // 1-based offset of the next line to be read.
     qint64 nextOffset() const { return m_offset; }
     TextEncoding encoding() const { return m_encoding; }
+    // The stamp of the file open now, as it was when it was opened.
+    const FileStamp& stamp() const { return m_stamp; }
 
     // Lines longer than this are cut; the rest of such a line is skipped so
     // that no file can make the viewer hold unbounded text.
@@ -73,6 +76,7 @@ private:
     bool m_atStart = true;
     bool m_failed = false;
     TextEncoding m_encoding = TextEncoding::Cp932;
+    FileStamp m_stamp;
 };
 
 } // namespace tolve

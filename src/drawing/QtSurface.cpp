@@ -102,6 +102,19 @@ const QImage& QtSurface::image()
     return m_image;
 }
 
+bool QtSurface::showKept(const QImage& kept)
+{
+    if (kept.size() != m_image.size() || kept.devicePixelRatio() != m_image.devicePixelRatio()
+        || kept.format() != m_image.format())
+        return false;
+    m_painter.close();
+    // The kept page is whole: no fill is owed to it, and which colours it
+    // holds is not known.
+    m_fill = UniformFill();
+    m_image = kept;
+    return true;
+}
+
 void QtSurface::resize(int widthPixels, int heightPixels)
 {
     reallocate(QSize(clampSide(widthPixels), clampSide(heightPixels)), m_requestedRatio);

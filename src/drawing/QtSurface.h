@@ -43,7 +43,7 @@ public:
     // small (a thumbnail) then costs what it shows, however large the story
     // makes it. MaxSide unless set.
     void setMaxDeviceSide(int pixels);
-    double devicePixelRatio() const { return m_ratio; }
+    double devicePixelRatio() const override { return m_ratio; }
     // The size the story draws in, in logical pixels.
     QSize sizePixels() const { return m_size; }
     void setBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
@@ -86,6 +86,9 @@ public:
     void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
     void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
+
+    QImage keptImage() override { return image(); }
+    bool showKept(const QImage& kept) override;
 
 private:
     // Opens the painter for drawing, after any fill still owed.

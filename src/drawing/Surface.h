@@ -2,6 +2,7 @@
 
 #include "drawing/Color.h"
 
+#include <QImage>
 #include <QString>
 
 namespace tolve {
@@ -59,6 +60,15 @@ public:
     virtual void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) = 0;
     virtual void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) = 0;
+
+    // A finished page can be kept whole and put up again when it comes
+    // round, instead of being drawn again. A surface that must see every
+    // call (one that records them) keeps none: its kept image is null.
+    virtual double devicePixelRatio() const { return 1; }
+    virtual QImage keptImage() { return {}; }
+    // False, and nothing changed, for an image of another size or
+    // resolution than the page's now.
+    virtual bool showKept(const QImage&) { return false; }
 };
 
 } // namespace tolve

@@ -27,7 +27,9 @@ StoryReference PagePass::locate(const QString& argument) const
 {
     StoryReference found = locateStoryReference(argument, storyFolder, session.files());
     if (host.confinement && !found.path.isEmpty() && !host.confinement->allows(found.path))
-        return {};
+        found = {};
+    if (located && !located->contains(argument))
+        located->insert(argument, LocatedFile { found.path, found.stamp });
     return found;
 }
 

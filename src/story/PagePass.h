@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/Paths.h"
+#include "story/LocatedFile.h"
 #include "story/PageHost.h"
 #include "story/StorySession.h"
 
+#include <QHash>
 #include <QString>
 
 namespace tolve {
@@ -35,6 +37,9 @@ struct PagePass final {
     bool restart = false;
     // A picture of this page waits for a later turn in 256-colour mode.
     bool morePictures = false;
+    // Where given, every file the page names is noted here by its argument,
+    // as locate() found it.
+    QHash<QString, LocatedFile>* located = nullptr;
 };
 
 } // namespace tolve

@@ -8,6 +8,8 @@ struct PictureRect final {
     float y1 = 0;
     float x2 = 0;
     float y2 = 0;
+
+    bool operator==(const PictureRect&) const = default;
 };
 
 } // namespace tolve

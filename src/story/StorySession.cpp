@@ -8,7 +8,10 @@
 #include "story/PagePass.h"
 #include "story/Pictures.h"
 #include "story/RunLine.h"
+#include "story/WatchedSurface.h"
+#include "story/WatchedWindow.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tolve {
@@ -38,11 +41,13 @@ StorySession::StorySession(
     , m_settings(settings)
     , m_storyPath(storyPath)
     , m_host(host)
-    , m_fontPoints(float(double(settings.fontSize) * host.screen.twipsPerPixelX() / 1440 * 72))
     , m_colorDepth(colorDepth)
 {
+    if (caches.keepPages)
+        m_keptPages = std::make_unique<KeptPages>();
+    m_state.fontPoints = float(double(settings.fontSize) * host.screen.twipsPerPixelX() / 1440 * 72);
     if (settings.colour256 && colorDepth > 8)
-        m_overrides.colour256 = false;
+        m_state.overrides.colour256 = false;
 }
 
 void StorySession::openStory(const QString& path)
@@ -64,7 +69,7 @@ Settings StorySession::shownSettings() const
 void StorySession::takeSettings(const Settings& settings)
 {
     m_settings = settings;
-    m_overrides = {};
+    m_state.overrides = {};
 }
 
 void StorySession::forgetPictures()
@@ -76,13 +81,13 @@ void StorySession::forgetPictures()
 }
 
 // Removes the picture the previous pass drew in 256-colour mode.
-void StorySession::eraseLastPicture()
+void StorySession::eraseLastPicture(Surface& page)
 {
-    if (!colour256() || !m_lastPicture)
+    if (!colour256() || !m_state.lastPicture)
         return;
-    erasePicture(m_host.page, *m_lastPicture, float(m_host.screen.twipsPerPixelX()),
+    erasePicture(page, *m_state.lastPicture, float(m_host.screen.twipsPerPixelX()),
         float(m_host.screen.twipsPerPixelY()));
-    m_lastPicture.reset();
+    m_state.lastPicture.reset();
 }
 
 PageTurn StorySession::turnPage()
@@ -104,13 +109,93 @@ PageTurn StorySession::drawPage()
     if (!story.open(m_storyPath, m_pagePosition))
         return { PageResult::NotOpened };
 
-    if (m_settings.pageSound)
-        m_host.window.beep();
-    eraseLastPicture();
-    m_host.page.setFontName(fontName());
-    m_host.page.setFontSize(m_fontPoints);
+    PageInputs inputs = inputsNow(story.stamp());
+    if (m_keptPages) {
+        if (KeptPage* kept = m_keptPages->find(m_storyPath, m_pagePosition, m_state.pictureTurn);
+            kept && stillHolds(*kept, inputs)) {
+            if (const std::optional<PageTurn> shown = showKept(*kept))
+                return *shown;
+        }
+    }
+    return drawAndKeep(story, std::move(inputs));
+}
 
-    PagePass pass(*this, m_host);
+PageInputs StorySession::inputsNow(const FileStamp& storyStamp) const
+{
+    return { storyStamp, m_settings, m_state, surfaceStateOf(m_host.page), m_host.window.widthTwips(),
+        m_host.window.heightTwips() };
+}
+
+bool StorySession::stillHolds(KeptPage& kept, const PageInputs& inputs)
+{
+    // A file changed within the clock's last tick may change again unseen.
+    if (!(kept.inputs == inputs) || inputs.storyStamp.isRecent())
+        return false;
+    const PagePass pass(*this, m_host);
+    for (auto file = kept.files.cbegin(); file != kept.files.cend(); ++file) {
+        const StoryReference now = pass.locate(file.key());
+        if (now.path != file->path || !(now.stamp == file->stamp) || now.stamp.isRecent())
+            return false;
+    }
+    if (kept.previous.isNull())
+        return true;
+    const QImage now = m_host.page.keptImage();
+    if (!(now == kept.previous))
+        return false;
+    // The same pixels, held once from now on: the next look at them is a
+    // comparison of the two images' data, not of their pixels.
+    kept.previous = now;
+    return true;
+}
+
+std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
+{
+    // The window calls come first, as the page made them before its end:
+    // a "frame=" fits the page surface to the window it gives.
+    replayWindowCalls(kept.windowCalls, m_host.window);
+    Surface& page = m_host.page;
+    if (page.backColor() != kept.surfaceAfter.backColor)
+        page.setBackColor(kept.surfaceAfter.backColor);
+    // The inputs held the page's size and resolution, and the same window
+    // calls lead to the same ones, so the kept image fits; were it refused
+    // all the same, the page is drawn, its window calls made a second time.
+    if (!page.showKept(kept.image)) {
+        m_keptPages->forget(m_storyPath, m_pagePosition, m_state.pictureTurn);
+        return std::nullopt;
+    }
+    page.setFontName(kept.surfaceAfter.fontName);
+    page.setFontSize(kept.surfaceAfter.fontSize);
+    page.setTextColor(kept.surfaceAfter.textColor);
+    page.setPrintX(kept.surfaceAfter.printX);
+    page.setPrintY(kept.surfaceAfter.printY);
+    m_previousPagePosition = m_pagePosition;
+    m_pagePosition = kept.nextPosition;
+    m_state = kept.stateAfter;
+    m_keptPages->noteShown();
+    return kept.turn;
+}
+
+PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
+{
+    // Only a surface that can keep its page is watched and looked at.
+    const QImage previous = m_keptPages ? m_host.page.keptImage() : QImage();
+    const bool keeping = !previous.isNull();
+    WatchedSurface page(m_host.page);
+    WatchedWindow window(m_host.window);
+    PageHost host { m_host.screen, page, m_host.load, window, m_host.confinement };
+    QHash<QString, LocatedFile> files;
+
+    if (m_settings.pageSound)
+        window.beep();
+    eraseLastPicture(page);
+    page.setFontName(fontName());
+    page.setFontSize(m_state.fontPoints);
+
+    PagePass pass(*this, host);
+    if (keeping)
+        pass.located = &files;
+    const qint64 offset = m_pagePosition;
+    const int pictureTurn = m_state.pictureTurn;
     m_previousPagePosition = m_pagePosition;
 
     while (!pass.pageEnd) {
@@ -127,13 +212,22 @@ PageTurn StorySession::drawPage()
         pass.restart = true;
 
     if (pass.morePictures) {
-        if (m_pictureTurn < INT16_MAX)
-            ++m_pictureTurn;
+        if (m_state.pictureTurn < INT16_MAX)
+            ++m_state.pictureTurn;
     } else {
         m_pagePosition = pass.restart ? 1 : story.nextOffset();
-        m_pictureTurn = 0;
+        m_state.pictureTurn = 0;
     }
-    return { PageResult::Drawn, pass.morePictures };
+    const PageTurn drawn { PageResult::Drawn, pass.morePictures };
+    const bool trusted = !inputs.storyStamp.isRecent()
+        && std::none_of(files.cbegin(), files.cend(), [](const LocatedFile& file) { return file.stamp.isRecent(); });
+    if (keeping && trusted) {
+        m_keptPages->keep(m_storyPath, offset, pictureTurn,
+            KeptPage { std::move(inputs), std::move(files), page.showsPrevious() ? previous : QImage(),
+                m_host.page.keptImage(), surfaceStateOf(m_host.page), m_state, window.calls(), m_pagePosition,
+                drawn });
+    }
+    return drawn;
 }
 
 FramePlace startupFramePlace(const Settings& settings, const Screen& screen)

@@ -3,11 +3,13 @@
 #include "base/FileCaches.h"
 #include "base/Settings.h"
 #include "story/DocumentCache.h"
+#include "story/KeptPages.h"
 #include "story/PageHost.h"
 #include "story/PageTurn.h"
 #include "story/PictureCache.h"
 #include "story/PictureRect.h"
 #include "story/ReadFailureNotice.h"
+#include "story/SessionState.h"
 #include "story/StoryOverrides.h"
 
 #include <QString>
@@ -17,7 +19,9 @@
 
 namespace tolve {
 
+class LineReader;
 class Screen;
+class Surface;
 
 // The caches a session reads through. Each is made for the session and goes
 // with it, unless its caller hands in one of its own to keep across
@@ -32,6 +36,10 @@ struct SessionCaches final {
     DocumentCache* sharedDocuments = nullptr;
     // Folder listings and encodings, always kept.
     FileCaches* sharedFiles = nullptr;
+    // Finished pages kept, so a page that comes round again from the same
+    // state is shown as it was instead of being drawn; always the
+    // session's own.
+    bool keepPages = true;
 };
 
 // The reading of one story: the settings it started from, what the story
@@ -78,36 +86,40 @@ public:
     // them too. The base font's points stay until a story sets its size.
     void takeSettings(const Settings& settings);
 
-    const StoryOverrides& overrides() const { return m_overrides; }
-    StoryOverrides& overrides() { return m_overrides; }
+    // All that one page leaves for the next.
+    const SessionState& state() const { return m_state; }
+
+    const StoryOverrides& overrides() const { return m_state.overrides; }
+    StoryOverrides& overrides() { return m_state.overrides; }
 
     // The values a page is drawn with.
-    QString fontName() const { return m_overrides.fontName.value_or(m_settings.fontName); }
-    float fontSize() const { return m_overrides.fontSize.value_or(m_settings.fontSize); }
-    bool centred() const { return m_overrides.centred.value_or(m_settings.centred); }
-    bool colour256() const { return m_overrides.colour256.value_or(m_settings.colour256); }
-    float fontPoints() const { return m_fontPoints; }
-    void setFontPoints(float points) { m_fontPoints = points; }
+    QString fontName() const { return overrides().fontName.value_or(m_settings.fontName); }
+    float fontSize() const { return overrides().fontSize.value_or(m_settings.fontSize); }
+    bool centred() const { return overrides().centred.value_or(m_settings.centred); }
+    bool colour256() const { return overrides().colour256.value_or(m_settings.colour256); }
+    float fontPoints() const { return m_state.fontPoints; }
+    void setFontPoints(float points) { m_state.fontPoints = points; }
     // In twips, as "space=" sets them.
-    int charSpacing() const { return m_charSpacing; }
-    int lineSpacing() const { return m_lineSpacing; }
-    void setCharSpacing(int twips) { m_charSpacing = twips; }
-    void setLineSpacing(int twips) { m_lineSpacing = twips; }
+    int charSpacing() const { return m_state.charSpacing; }
+    int lineSpacing() const { return m_state.lineSpacing; }
+    void setCharSpacing(int twips) { m_state.charSpacing = twips; }
+    void setLineSpacing(int twips) { m_state.lineSpacing = twips; }
     int colorDepth() const { return m_colorDepth; }
 
     // The picture a 256-colour page draws at this turn: 0 for its first.
-    int pictureTurn() const { return m_pictureTurn; }
+    int pictureTurn() const { return m_state.pictureTurn; }
     // The picture the last pass drew in 256-colour mode, which the next
     // pass erases first.
-    const std::optional<PictureRect>& lastPicture() const { return m_lastPicture; }
-    void setLastPicture(const PictureRect& rect) { m_lastPicture = rect; }
-    void forgetLastPicture() { m_lastPicture.reset(); }
+    const std::optional<PictureRect>& lastPicture() const { return m_state.lastPicture; }
+    void setLastPicture(const PictureRect& rect) { m_state.lastPicture = rect; }
+    void forgetLastPicture() { m_state.lastPicture.reset(); }
 
     PageHost& host() { return m_host; }
 
     // Null for a cache switched off.
     PictureCache* pictures() { return m_pictures; }
     DocumentCache* documents() { return m_documents; }
+    KeptPages* keptPages() { return m_keptPages.get(); }
     // Never null: the run's path lookups and the dialogs it opens keep what
     // they learn here.
     FileCaches* files() { return m_files; }
@@ -116,32 +128,31 @@ public:
     void forgetPictures();
 
 private:
-    void eraseLastPicture();
+    void eraseLastPicture(Surface& page);
     PageTurn drawPage();
+    PageInputs inputsNow(const FileStamp& storyStamp) const;
+    // Whether the kept page may stand for the page drawn now: its inputs
+    // are those of now, and so are its files and the page it drew over.
+    bool stillHolds(KeptPage& kept, const PageInputs& inputs);
+    std::optional<PageTurn> showKept(const KeptPage& kept);
+    PageTurn drawAndKeep(LineReader& story, PageInputs inputs);
 
     // The caches this session made; the pointers are those it reads
     // through, its own or its caller's.
     std::unique_ptr<FileCaches> m_ownFiles;
     std::unique_ptr<PictureCache> m_ownPictures;
     std::unique_ptr<DocumentCache> m_ownDocuments;
+    std::unique_ptr<KeptPages> m_keptPages;
     FileCaches* m_files = nullptr;
     PictureCache* m_pictures = nullptr;
     DocumentCache* m_documents = nullptr;
     Settings m_settings;
-    StoryOverrides m_overrides;
+    SessionState m_state;
     QString m_storyPath;
     PageHost m_host;
     qint64 m_pagePosition = 1;
     qint64 m_previousPagePosition = 1;
-    float m_fontPoints = 0;
-    int m_charSpacing = 0;
-    int m_lineSpacing = 0;
     int m_colorDepth = 0;
-    // Held to the 16-bit range, INT16_MAX at most: a story's pictures are
-    // drawn one a turn by this count, and a page of more pictures than that
-    // has always stayed at its last one.
-    int m_pictureTurn = 0;
-    std::optional<PictureRect> m_lastPicture;
     ReadFailureNotice m_readFailures;
 };
 

@@ -70,6 +70,9 @@ int runRenderer(const RenderOptions& options)
     setup.colorDepth = options.depth;
     setup.devicePixelRatio = options.scale;
     setup.trace = options.trace ? &out : nullptr;
+    // Each turn goes to a file of its own and a run rarely comes round to a
+    // page again: pages kept to show again would only add to its peak.
+    setup.caches.keepPages = false;
     if (options.thumbnailSize > 0)
         limitForThumbnail(setup, options.thumbnailSize);
     HeadlessViewer viewer(screen, settings, story, setup);

@@ -1,0 +1,53 @@
+#include "story/WatchedSurface.h"
+
+namespace tolve {
+
+void WatchedSurface::drawing()
+{
+    if (!m_cleared)
+        m_drewOverPrevious = true;
+}
+
+void WatchedSurface::cleared()
+{
+    m_cleared = true;
+}
+
+void WatchedSurface::setBackColor(Rgb color)
+{
+    m_inner.setBackColor(color);
+    cleared();
+}
+
+void WatchedSurface::clearPage()
+{
+    m_inner.clearPage();
+    cleared();
+}
+
+void WatchedSurface::printText(const QString& text, bool newLine)
+{
+    drawing();
+    m_inner.printText(text, newLine);
+}
+
+void WatchedSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+{
+    drawing();
+    m_inner.fillBox(x1, y1, x2, y2, color);
+}
+
+void WatchedSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+{
+    drawing();
+    m_inner.copyPicture(x, y, width, height, source, sx, sy);
+}
+
+void WatchedSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    int sourceWidth, int sourceHeight)
+{
+    drawing();
+    m_inner.stretchPicture(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight);
+}
+
+} // namespace tolve

@@ -1,0 +1,40 @@
+#include "story/WatchedWindow.h"
+
+namespace tolve {
+
+void WatchedWindow::moveAndResize(double left, double top, double width, double height)
+{
+    m_calls.append({ WindowCall::Kind::MoveAndResize, left, top, width, height });
+    m_inner.moveAndResize(left, top, width, height);
+}
+
+void WatchedWindow::setBackColor(Rgb color)
+{
+    m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .color = color });
+    m_inner.setBackColor(color);
+}
+
+void WatchedWindow::beep()
+{
+    m_calls.append({ .kind = WindowCall::Kind::Beep });
+    m_inner.beep();
+}
+
+void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window)
+{
+    for (const WindowCall& call : calls) {
+        switch (call.kind) {
+        case WindowCall::Kind::MoveAndResize:
+            window.moveAndResize(call.left, call.top, call.width, call.height);
+            break;
+        case WindowCall::Kind::SetBackColor:
+            window.setBackColor(call.color);
+            break;
+        case WindowCall::Kind::Beep:
+            window.beep();
+            break;
+        }
+    }
+}
+
+} // namespace tolve

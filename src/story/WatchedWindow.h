@@ -1,0 +1,48 @@
+#pragma once
+
+#include "drawing/StoryWindow.h"
+
+#include <QList>
+
+namespace tolve {
+
+// One thing a page did to the window.
+struct WindowCall final {
+    enum class Kind { MoveAndResize, SetBackColor, Beep };
+    Kind kind = Kind::Beep;
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    Rgb color = 0;
+
+    bool operator==(const WindowCall&) const = default;
+};
+
+// The window as a page pass sees it while its page may be kept: every call
+// goes on to the window and is noted, so that showing the kept page later
+// does to the window what drawing it did.
+class WatchedWindow final : public StoryWindow {
+public:
+    explicit WatchedWindow(StoryWindow& inner)
+        : m_inner(inner)
+    {
+    }
+
+    double widthTwips() const override { return m_inner.widthTwips(); }
+    double heightTwips() const override { return m_inner.heightTwips(); }
+    void moveAndResize(double left, double top, double width, double height) override;
+    void setBackColor(Rgb color) override;
+    void beep() override;
+
+    const QList<WindowCall>& calls() const { return m_calls; }
+
+private:
+    StoryWindow& m_inner;
+    QList<WindowCall> m_calls;
+};
+
+// Makes the calls on window again, in their order.
+void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window);
+
+} // namespace tolve
