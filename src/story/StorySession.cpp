@@ -115,9 +115,12 @@ PageTurn StorySession::drawPage()
             kept && stillHolds(*kept, inputs)) {
             if (const std::optional<PageTurn> shown = showKept(*kept))
                 return *shown;
+            // The kept page's window calls are made: the page is drawn in
+            // the window they left, without sounding its beeps again.
+            return drawAndKeep(story, inputsNow(story.stamp()), WatchedWindow::Beeps::AlreadyHeard);
         }
     }
-    return drawAndKeep(story, std::move(inputs));
+    return drawAndKeep(story, std::move(inputs), WatchedWindow::Beeps::Sound);
 }
 
 PageInputs StorySession::inputsNow(const FileStamp& storyStamp) const
@@ -175,13 +178,13 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
     return kept.turn;
 }
 
-PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
+PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, WatchedWindow::Beeps beeps)
 {
     // Only a surface that can keep its page is watched and looked at.
     const QImage previous = m_keptPages ? m_host.page.keptImage() : QImage();
     const bool keeping = !previous.isNull();
     WatchedSurface page(m_host.page);
-    WatchedWindow window(m_host.window);
+    WatchedWindow window(m_host.window, beeps);
     PageHost host { m_host.screen, page, m_host.load, window, m_host.confinement };
     QHash<QString, LocatedFile> files;
 

@@ -17,7 +17,8 @@ void WatchedWindow::setBackColor(Rgb color)
 void WatchedWindow::beep()
 {
     m_calls.append({ .kind = WindowCall::Kind::Beep });
-    m_inner.beep();
+    if (m_beeps == Beeps::Sound)
+        m_inner.beep();
 }
 
 void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window)

@@ -24,8 +24,14 @@ struct WindowCall final {
 // does to the window what drawing it did.
 class WatchedWindow final : public StoryWindow {
 public:
-    explicit WatchedWindow(StoryWindow& inner)
+    // Whether the reader has already heard this page's beeps: a kept page
+    // whose image no longer fits has made its window calls once already,
+    // and is drawn after them. Moves and colours do no harm twice; a beep does.
+    enum class Beeps { Sound, AlreadyHeard };
+
+    explicit WatchedWindow(StoryWindow& inner, Beeps beeps = Beeps::Sound)
         : m_inner(inner)
+        , m_beeps(beeps)
     {
     }
 
@@ -39,6 +45,7 @@ public:
 
 private:
     StoryWindow& m_inner;
+    Beeps m_beeps;
     QList<WindowCall> m_calls;
 };
 

@@ -134,4 +134,64 @@ TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
 
 } // namespace
 
+namespace {
+
+// The window of a viewer that is minimised: the page a "frame=" asks for is
+// left at half its size, so a page kept at the full size no longer fits.
+class SquashingWindow final : public StoryWindow {
+public:
+    SquashingWindow(HeadlessWindow& inner, QtSurface& page)
+        : m_inner(inner)
+        , m_page(page)
+    {
+    }
+
+    double widthTwips() const override { return m_inner.widthTwips(); }
+    double heightTwips() const override { return m_inner.heightTwips(); }
+    void moveAndResize(double left, double top, double width, double height) override
+    {
+        m_inner.moveAndResize(left, top, width, height);
+        if (squashed)
+            m_page.resize(m_page.sizePixels().width() / 2, m_page.sizePixels().height() / 2);
+    }
+    void setBackColor(Rgb color) override { m_inner.setBackColor(color); }
+    void beep() override { ++beeps; }
+
+    bool squashed = false;
+    int beeps = 0;
+
+private:
+    HeadlessWindow& m_inner;
+    QtSurface& m_page;
+};
+
+} // namespace
+
+// A kept page whose image no longer fits the window it made is drawn again,
+// and the reader hears its page sound once, not a second time.
+TEST_F(BareSession, AKeptPageThatNoLongerFitsIsDrawnWithOneBeep)
+{
+    ASSERT_TRUE(writeBytes(m_story, "frame=200,150\r\ncls\r\nhello\r\n"));
+    QFile file(m_story);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
+    file.close();
+    SquashingWindow window(m_window, m_page);
+    Settings settings = settingsWithoutFile(320, 240);
+    settings.pageSound = true;
+    StorySession session(settings, m_story, PageHost { m_screen, m_page, m_load, window }, 32);
+
+    // The first turn starts from another window than the next, so the second
+    // is the page kept with the inputs the third finds.
+    for (int turn = 0; turn < 2; ++turn)
+        ASSERT_EQ(session.turnPage().result, PageResult::Drawn);
+    ASSERT_EQ(window.beeps, 2);
+
+    window.squashed = true;
+    ASSERT_EQ(session.turnPage().result, PageResult::Drawn);
+    EXPECT_EQ(session.keptPages()->shownCount(), 0);
+    EXPECT_EQ(window.beeps, 3);
+    EXPECT_EQ(m_page.sizePixels(), QSize(100, 75));
+}
+
 } // namespace tolve
