@@ -2,6 +2,7 @@
 
 #include "base/Paths.h"
 #include "story/PageHost.h"
+#include "story/PrintedPage.h"
 #include "story/StorySession.h"
 
 #include <QString>
@@ -35,6 +36,8 @@ struct PagePass final {
     bool restart = false;
     // A picture of this page waits for a later turn in 256-colour mode.
     bool morePictures = false;
+    // What this pass printed and drew, for the page's listeners.
+    PrintedPage printed;
 };
 
 } // namespace tolve

@@ -10,6 +10,7 @@
 #include "story/RunLine.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace tolve {
 
@@ -119,6 +120,7 @@ PageTurn StorySession::drawPage()
             break;
         runLine(pass, *line);
     }
+    m_printedPage = std::move(pass.printed);
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.
     if (story.failed())

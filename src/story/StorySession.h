@@ -7,6 +7,7 @@
 #include "story/PageTurn.h"
 #include "story/PictureCache.h"
 #include "story/PictureRect.h"
+#include "story/PrintedPage.h"
 #include "story/ReadFailureNotice.h"
 #include "story/StoryOverrides.h"
 
@@ -105,6 +106,10 @@ public:
 
     PageHost& host() { return m_host; }
 
+    // What the page drawn last printed: kept when a turn could not open the
+    // story, since that page stays on the surface.
+    const PrintedPage& printedPage() const { return m_printedPage; }
+
     // Null for a cache switched off.
     PictureCache* pictures() { return m_pictures; }
     DocumentCache* documents() { return m_documents; }
@@ -142,6 +147,7 @@ private:
     // has always stayed at its last one.
     int m_pictureTurn = 0;
     std::optional<PictureRect> m_lastPicture;
+    PrintedPage m_printedPage;
     ReadFailureNotice m_readFailures;
 };
 
