@@ -1,10 +1,15 @@
 #include "app/PageView.h"
 
+#include "app/PageAccessible.h"
 #include "drawing/QtSurface.h"
+#include "story/PrintedPage.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 namespace tolve {
 
@@ -14,6 +19,29 @@ PageView::PageView(QtSurface& surface, QWidget* parent)
 {
     // The image covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt keeps every factory it is given: one for the program's pages.
+    [[maybe_unused]] static const bool pageSpeaks = (QAccessible::installFactory(pageAccessibleFor), true);
+}
+
+void PageView::showPage(const QString& storyPath, const PrintedPage& printed)
+{
+    update();
+    // Qt tells assistive technology of every name and description set, the
+    // same one too.
+    const QString name = QFileInfo(storyPath).fileName();
+    if (accessibleName() != name)
+        setAccessibleName(name);
+    const QString pictures = printed.pictures().join(u'\n');
+    if (accessibleDescription() != pictures)
+        setAccessibleDescription(pictures);
+    const QString text = printed.lines().join(u'\n');
+    if (text == m_pageText)
+        return;
+    const QString before = std::exchange(m_pageText, text);
+    // Orca reads the text inserted into the focused page as the turn's news;
+    // Qt passes it on only while assistive technology listens.
+    QAccessibleTextUpdateEvent changed(this, 0, before, m_pageText);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool PageView::event(QEvent* event)

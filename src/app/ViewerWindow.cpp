@@ -261,7 +261,7 @@ void ViewerWindow::turnPage()
         m_session.setStoryPath(story);
         turn = m_session.turnPage();
     }
-    m_pageView->update();
+    m_pageView->showPage(m_session.storyPath(), m_session.printedPage());
     if (turn.tellReadFailure) {
         showMessageBox(this, readFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, programTitle());
         takeKeyboardBack();

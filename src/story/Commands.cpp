@@ -46,8 +46,10 @@ void setBaseFontSize(PagePass& pass, double pixels)
 }
 
 // Every line of a document starts at the same x, one below the other.
-void printDocumentLine(Surface& page, const QString& text, float x)
+void printDocumentLine(PagePass& pass, const QString& text, float x)
 {
+    Surface& page = pass.host.page;
+    pass.printed.addLine(text);
     page.setPrintX(x);
     page.printText(text, true);
 }
@@ -106,6 +108,7 @@ void runCommand(PagePass& pass, const ClearPageCommand&)
 {
     pass.host.page.clearPage();
     pass.session.forgetLastPicture();
+    pass.printed.clear();
 }
 
 void runCommand(PagePass& pass, const ColorCommand& command)
@@ -130,7 +133,7 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
         if (const std::optional<QStringList> lines = pass.session.documents()->lines(document.path, document.stamp, pass.session.files())) {
             page.setPrintY(y);
             for (const QString& text : *lines)
-                printDocumentLine(page, text, x);
+                printDocumentLine(pass, text, x);
             return;
         }
     }
@@ -140,7 +143,7 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
     reader.stopAfter(MaxDocumentBytes);
     page.setPrintY(y);
     while (const std::optional<QString> text = reader.readLine())
-        printDocumentLine(page, *text, x);
+        printDocumentLine(pass, *text, x);
 }
 
 void runCommand(PagePass& pass, const FontCommand& command)

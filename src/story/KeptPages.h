@@ -4,6 +4,7 @@
 #include "base/Settings.h"
 #include "story/LocatedFile.h"
 #include "story/PageTurn.h"
+#include "story/PrintedPage.h"
 #include "story/SessionState.h"
 #include "story/SurfaceState.h"
 #include "story/WatchedWindow.h"
@@ -41,6 +42,8 @@ struct KeptPage final {
     QList<WindowCall> windowCalls;
     qint64 nextPosition = 1;
     PageTurn turn;
+    // What the page printed, heard again when it is shown again.
+    PrintedPage printed;
 };
 
 // Finished pages kept by the story, the page's offset and its picture turn;

@@ -3,6 +3,7 @@
 #include "base/Paths.h"
 #include "story/LocatedFile.h"
 #include "story/PageHost.h"
+#include "story/PrintedPage.h"
 #include "story/StorySession.h"
 
 #include <QHash>
@@ -40,6 +41,8 @@ struct PagePass final {
     // Where given, every file the page names is noted here by its argument,
     // as locate() found it.
     QHash<QString, LocatedFile>* located = nullptr;
+    // What this pass printed and drew, for the page's listeners.
+    PrintedPage printed;
 };
 
 } // namespace tolve

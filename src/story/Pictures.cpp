@@ -39,11 +39,12 @@ bool loadPictureFile(PagePass& pass, const StoryReference& picture)
     return load.load(picture.path);
 }
 
-// Loads the picture a command names; false when there is none to draw.
-bool loadNamedPicture(PagePass& pass, const QString& file)
+// Loads the picture a command names; its path, or none when there is none
+// to draw.
+QString loadNamedPicture(PagePass& pass, const QString& file)
 {
     const StoryReference picture = pass.locate(file);
-    return !picture.path.isEmpty() && loadPictureFile(pass, picture);
+    return !picture.path.isEmpty() && loadPictureFile(pass, picture) ? picture.path : QString();
 }
 
 // Takes the turn of a picture line in 256-colour mode; true when this pass
@@ -67,8 +68,10 @@ void runCommand(PagePass& pass, const PictureCommand& command)
 {
     if (!takePictureTurn(pass))
         return;
-    if (!loadNamedPicture(pass, command.file))
+    const QString picture = loadNamedPicture(pass, command.file);
+    if (picture.isEmpty())
         return;
+    pass.printed.addPicture(picture);
     const bool cells = command.unit == CommandUnit::Cells;
     const float unitX = cells ? pass.cellX : pass.tx;
     const float unitY = cells ? pass.cellY : pass.ty;
@@ -209,7 +212,8 @@ void tileInBlocks(PagePass& pass, const TileGrid& grid)
 
 void runCommand(PagePass& pass, const BackgroundCommand& command)
 {
-    if (!loadNamedPicture(pass, command.file))
+    const QString picture = loadNamedPicture(pass, command.file);
+    if (picture.isEmpty())
         return;
 
     const LoadSurface& load = pass.host.load;
@@ -230,6 +234,7 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
     // Tiles that round to no pixel at all would only cost time.
     if (scaled && (toPixels(sw * double(s)) <= 0 || toPixels(sh * double(s)) <= 0))
         return;
+    pass.printed.addPicture(picture);
     if ((nx + 1) * (ny + 1) > MaxTilesPerPage) {
         const double stepX = scaled ? sw * double(s) : sw;
         const double stepY = scaled ? sh * double(s) : sh;

@@ -35,6 +35,7 @@ void runCommand(PagePass& pass, const TextCommand& command)
     const bool spaced = pass.session.charSpacing() != 0;
     if (command.continues) {
         const QString shown = text.left(text.size() - 1);
+        pass.printed.addText(shown, true);
         if (spaced)
             printSpaced(pass, shown);
         else
@@ -42,6 +43,7 @@ void runCommand(PagePass& pass, const TextCommand& command)
         pass.continueLine = true;
         return;
     }
+    pass.printed.addText(text, false);
     if (spaced) {
         printSpaced(pass, text);
         page.nextLine();

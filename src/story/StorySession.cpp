@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace tolve {
 
@@ -174,6 +175,7 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
     m_previousPagePosition = m_pagePosition;
     m_pagePosition = kept.nextPosition;
     m_state = kept.stateAfter;
+    m_printedPage = kept.printed;
     m_keptPages->noteShown();
     return kept.turn;
 }
@@ -207,6 +209,7 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
             break;
         runLine(pass, *line);
     }
+    m_printedPage = std::move(pass.printed);
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.
     if (story.failed())
@@ -228,7 +231,7 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
         m_keptPages->keep(m_storyPath, offset, pictureTurn,
             KeptPage { std::move(inputs), std::move(files), page.showsPrevious() ? previous : QImage(),
                 m_host.page.keptImage(), surfaceStateOf(m_host.page), m_state, window.calls(), m_pagePosition,
-                drawn });
+                drawn, m_printedPage });
     }
     return drawn;
 }

@@ -8,6 +8,7 @@
 #include "story/PageTurn.h"
 #include "story/PictureCache.h"
 #include "story/PictureRect.h"
+#include "story/PrintedPage.h"
 #include "story/ReadFailureNotice.h"
 #include "story/SessionState.h"
 #include "story/StoryOverrides.h"
@@ -116,6 +117,10 @@ public:
 
     PageHost& host() { return m_host; }
 
+    // What the page drawn last printed: kept when a turn could not open the
+    // story, since that page stays on the surface.
+    const PrintedPage& printedPage() const { return m_printedPage; }
+
     // Null for a cache switched off.
     PictureCache* pictures() { return m_pictures; }
     DocumentCache* documents() { return m_documents; }
@@ -153,6 +158,7 @@ private:
     qint64 m_pagePosition = 1;
     qint64 m_previousPagePosition = 1;
     int m_colorDepth = 0;
+    PrintedPage m_printedPage;
     ReadFailureNotice m_readFailures;
 };
 

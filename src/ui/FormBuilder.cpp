@@ -91,10 +91,13 @@ QRect twipsToPixels(const TwipsRect& rect, double twipsPerPixelX, double twipsPe
         twipsToPixels(rect.width, twipsPerPixelX), twipsToPixels(rect.height, twipsPerPixelY) };
 }
 
-QWidget* createControl(QWidget& parent, const ControlRow& entry)
+QWidget* createControl(QWidget& parent, const ControlRow& entry, const QString& labelBefore)
 {
     QWidget* widget = newWidget(parent, entry);
     widget->setObjectName(controlObjectName(entry.name, entry.index));
+    const QString accessibleName = accessibleNameOf(entry, labelBefore);
+    if (!accessibleName.isEmpty())
+        widget->setAccessibleName(accessibleName);
     if (entry.font) {
         registerFontSubstitutes();
         QFont font = parent.font();
@@ -110,6 +113,27 @@ QWidget* createControl(QWidget& parent, const ControlRow& entry)
     // control and its tab order; no data is kept in one.
     widget->setVisible(entry.visible);
     return widget;
+}
+
+QString accessibleNameOf(const ControlRow& entry, const QString& labelBefore)
+{
+    switch (entry.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+        return withoutAccessKeys(entry.caption);
+    case ControlKind::LineEdit:
+    case ControlKind::ListWidget:
+    case ControlKind::SortedComboBox:
+    case ControlKind::ComboBox:
+    case ControlKind::TreeView:
+        return withoutAccessKeys(labelBefore);
+    case ControlKind::Label:
+    case ControlKind::Picture:
+    case ControlKind::Image:
+    case ControlKind::GroupBox:
+        return {};
+    }
+    return {};
 }
 
 QString withoutAccessKeys(const QString& caption)

@@ -65,8 +65,12 @@ void FormDialog::buildControls()
 
     // Creating the widgets in tab order makes Qt's focus chain the table's.
     m_widgets.assign(rows.size(), nullptr);
-    for (std::size_t row : m_tabOrder)
-        m_widgets[row] = createControl(*this, rows[row]);
+    QString labelBefore = m_form.caption;
+    for (std::size_t row : m_tabOrder) {
+        m_widgets[row] = createControl(*this, rows[row], labelBefore);
+        if (rows[row].kind == ControlKind::Label && rows[row].tabIndex >= 0)
+            labelBefore = rows[row].caption;
+    }
 
     if (std::none_of(rows.begin(), rows.end(), [](const ControlRow& entry) { return entry.isDefault; }))
         leaveWithoutDefaultButton();

@@ -5,16 +5,22 @@
 #include "options/OptionsDialog.h"
 #include "storylist/StoryChooserDialog.h"
 #include "storylist/StoryEntryDialog.h"
+#include "storylist/StoryListEditor.h"
 #include "ui/FormBuilder.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace tolve {
 
@@ -82,6 +88,58 @@ TEST_P(EveryDialog, CaptionsFitTheirControls)
     expectCaptionsFit(*m_dialog);
 }
 
+// What a screen reader reads as a control's name, through Qt's accessible
+// interface for it. On Linux Qt gives a drop-down's entry as its name, and
+// the reader names it by the label it is labelled by.
+QString heardName(QWidget& control)
+{
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&control);
+    if (!heard)
+        return {};
+    if (heard->role() != QAccessible::ComboBox)
+        return heard->text(QAccessible::Name);
+    const auto labels = heard->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
+}
+
+// Every control but a picture has a name: a button or check box its
+// caption, a label its text, a control for the reader's data the label
+// before it in tab order, or the dialog's caption where no label is; the
+// "&" of access keys is not read.
+TEST_P(EveryDialog, EveryControlIsNamedByItsCaptionOrLabel)
+{
+    const FormTable& form = m_dialog->form();
+    std::vector<std::size_t> tabOrder;
+    for (std::size_t row = 0; row < form.controls.size(); ++row) {
+        if (form.controls[row].tabIndex >= 0)
+            tabOrder.push_back(row);
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+        [&form](std::size_t a, std::size_t b) { return form.controls[a].tabIndex < form.controls[b].tabIndex; });
+    std::map<std::size_t, QString> labelBefore;
+    QString label = form.caption;
+    for (const std::size_t row : tabOrder) {
+        labelBefore[row] = label;
+        if (form.controls[row].kind == ControlKind::Label)
+            label = form.controls[row].caption;
+    }
+
+    for (std::size_t row = 0; row < form.controls.size(); ++row) {
+        const ControlRow& entry = form.controls[row];
+        if (entry.kind == ControlKind::Picture || entry.kind == ControlKind::Image)
+            continue;
+        const bool captioned = entry.kind == ControlKind::PushButton || entry.kind == ControlKind::CheckBox
+            || entry.kind == ControlKind::Label || entry.kind == ControlKind::GroupBox;
+        const QString expected = withoutAccessKeys(captioned ? entry.caption : labelBefore[row]);
+        QWidget& control = *m_dialog->widgetAt(row);
+        EXPECT_FALSE(expected.isEmpty()) << qPrintable(form.name) << " " << qPrintable(entry.name);
+        EXPECT_EQ(heardName(control), expected) << qPrintable(form.name) << " " << qPrintable(entry.name);
+        if (entry.kind != ControlKind::Label) {
+            EXPECT_EQ(control.accessibleName(), expected) << qPrintable(form.name) << " " << qPrintable(entry.name);
+        }
+    }
+}
+
 TEST_P(EveryDialog, HasATitleBarAndCloseBoxOnly)
 {
     const Qt::WindowFlags flags = m_dialog->windowFlags();
@@ -114,6 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialog,
         DialogKind { "StoryEntry",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
                 return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, state.settings.dataFolder, screen);
+            } },
+        DialogKind { "StoryListEditor",
+            [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
+                return std::make_unique<StoryListEditor>(owner, state.listPath, state.settings.dataFolder, screen);
             } }),
     [](const testing::TestParamInfo<DialogKind>& kind) { return std::string(kind.param.name); });
 
