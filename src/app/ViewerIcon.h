@@ -10,7 +10,8 @@ class QWidget;
 
 namespace tolve {
 
-// The icon the desktop files install, drawn at each size they hold. A size
+// The icon the desktop files install, drawn at each size they hold, in
+// every mode alike, as a window's icon is only ever shown normal. A size
 // is decoded only when a pixmap of it is asked for, so a window that is
 // never given its icon by the platform decodes none; one shown on a desktop
 // decodes the sizes the platform asks for, once.
@@ -34,10 +35,9 @@ private:
 QIcon viewerIcon();
 
 // Gives the widget's window the viewer's icon once the widget has first
-// been painted. A
-// desktop asks for every size of a window's icon as soon as it has one,
-// and decoding them all costs as much as the rest of showing the first
-// page; a window never painted never needs its icon.
+// been painted. A desktop asks for every size of a window's icon as soon as
+// it has one, and decoding them all costs as much as the rest of showing
+// the first page; a window never painted never needs its icon.
 void setIconOncePainted(QWidget& widget);
 
 } // namespace tolve
