@@ -3,6 +3,7 @@
 #include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
+#include "app/ViewerIcon.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "drawing/Color.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -62,16 +62,6 @@ constexpr Rgb WindowText = 0x000000;
 constexpr char16_t KeyEnter = u'\r';
 constexpr char16_t KeySpace = u' ';
 constexpr char16_t KeyEsc = u'\x1b';
-
-// The icon the desktop files install. Without Qt's SVG plugin the drawing
-// cannot be read, and the sizes drawn from it stand in.
-QIcon viewerIcon()
-{
-    QIcon icon(QStringLiteral(":/icons/tolve.svg"));
-    for (const int side : { 16, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/icons/tolve-%1.png").arg(side), QSize(side, side));
-    return icon;
-}
 
 int pixels(double twips, double twipsPerPixel)
 {
@@ -149,7 +139,6 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     const double ty = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
     setWindowTitle(QString::fromUtf16(MainForm.caption));
-    setWindowIcon(viewerIcon());
     QFont font(QString::fromUtf16(MainForm.fontName));
     font.setPointSizeF(MainForm.fontPoints);
     setFont(font);
@@ -168,6 +157,7 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     m_pageView->setObjectName(QString::fromLatin1(pageControl.name));
     m_pageView->setGeometry(twipsToPixels(pageControl.left, pageControl.top, pageControl.width, pageControl.height, tx, ty));
     m_pageView->setVisible(pageControl.visible);
+    setIconOncePainted(*m_pageView);
     // The page holds the focus; the window sees its keys first.
     m_pageView->setFocusPolicy(Qt::StrongFocus);
     m_pageView->installEventFilter(this);

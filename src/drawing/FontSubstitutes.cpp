@@ -1,6 +1,7 @@
 #include "drawing/FontSubstitutes.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
@@ -55,6 +56,33 @@ const QStringList& minchoFamilies()
     return families;
 }
 
+const LegacyFace* legacyFace(const QString& fontName)
+{
+    const auto* const found = std::find_if(std::begin(LegacyFaces), std::end(LegacyFaces),
+        [&fontName](const LegacyFace& face) { return fontName.compare(face.name, Qt::CaseInsensitive) == 0; });
+    return found == std::end(LegacyFaces) ? nullptr : found;
+}
+
+// Qt looks a name it does not hold up in fontconfig's fallbacks before it
+// tries the substitutes, and that search costs more than drawing a page; a
+// font asked for in more than one family searches them again for the rest.
+// Which families are installed does not change while the viewer runs.
+QString firstInstalled(const QString& name)
+{
+    const QStringList substitutes = QFont::substitutes(name);
+    const auto found = std::find_if(substitutes.begin(), substitutes.end(),
+        [](const QString& family) { return QFontDatabase::hasFamily(family); });
+    return found == substitutes.end() ? QString() : *found;
+}
+
+const QString& installedFamily(Design design)
+{
+    registerFontSubstitutes();
+    static const QString gothic = firstInstalled(QStringLiteral("MS Gothic"));
+    static const QString mincho = firstInstalled(QStringLiteral("MS Mincho"));
+    return design == Design::Gothic ? gothic : mincho;
+}
+
 } // namespace
 
 void registerFontSubstitutes()
@@ -73,11 +101,19 @@ void registerFontSubstitutes()
     }
 }
 
+QString familyFor(const QString& fontName)
+{
+    const LegacyFace* const face = legacyFace(fontName);
+    if (!face)
+        return fontName;
+    const QString& installed = installedFamily(face->design);
+    return installed.isEmpty() ? fontName : installed;
+}
+
 bool keepsCellGrid(const QString& fontName)
 {
-    return std::any_of(std::begin(LegacyFaces), std::end(LegacyFaces), [&fontName](const LegacyFace& face) {
-        return face.cellGrid && fontName.compare(face.name, Qt::CaseInsensitive) == 0;
-    });
+    const LegacyFace* const face = legacyFace(fontName);
+    return face && face->cellGrid;
 }
 
 } // namespace tolve

@@ -12,9 +12,7 @@ namespace {
 
 QFont fontOf(const QString& name, double points, bool bold)
 {
-    // The legacy names stand for installed families before any font is found.
-    registerFontSubstitutes();
-    QFont font(name);
+    QFont font(familyFor(name));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

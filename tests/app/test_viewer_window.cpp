@@ -41,6 +41,11 @@ protected:
     }
 
     QWidget& page() { return m_window->pageWidget(); }
+    // The window is given its icon once it has first been painted.
+    bool iconGiven()
+    {
+        return QTest::qWaitFor([this] { return !m_window->windowIcon().isNull(); });
+    }
     QSize surfaceSize() { return m_window->pageSurface().image().size(); }
     bool pageHasInk() { return hasInk(m_window->pageSurface().image()); }
 
@@ -57,6 +62,7 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("トルヴェ"));
     EXPECT_TRUE(m_window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(m_window->isWindow());
+    ASSERT_TRUE(iconGiven());
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
     EXPECT_EQ(m_window->focusWidget(), &page());
@@ -69,6 +75,7 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
 // Premultiplied, the colour of transparent pixels does not count.
 TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
 {
+    ASSERT_TRUE(iconGiven());
     for (const int side : { 16, 32, 48 }) {
         const QString installed = QStringLiteral(TOLVE_SOURCE_DIR "/desktop/icons/tolve-%1.png").arg(side);
         const QImage expected = QImage(installed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -76,6 +83,14 @@ TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
         const QImage shown = m_window->windowIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown, expected) << side;
     }
+}
+
+// Decoding every size of the icon, as a desktop asks for them all, would
+// cost as much as the rest of showing the first page.
+TEST_F(ViewerWindowTest, TheIconIsGivenOnlyOnceTheWindowHasBeenPainted)
+{
+    EXPECT_TRUE(m_window->windowIcon().isNull());
+    EXPECT_TRUE(iconGiven());
 }
 
 TEST_F(ViewerWindowTest, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)

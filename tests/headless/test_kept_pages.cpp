@@ -80,6 +80,7 @@ struct TwoReadings final {
         ASSERT_EQ(kept.turn(), drawn.turn());
         EXPECT_TRUE(kept.page().image() == drawn.page().image());
         EXPECT_TRUE(kept.session().state() == drawn.session().state());
+        EXPECT_TRUE(kept.session().printedPage() == drawn.session().printedPage());
         EXPECT_EQ(kept.session().pagePosition(), drawn.session().pagePosition());
         EXPECT_EQ(kept.session().previousPagePosition(), drawn.session().previousPagePosition());
         EXPECT_TRUE(surfaceStateOf(kept.page()) == surfaceStateOf(drawn.page()));

@@ -22,6 +22,12 @@ namespace {
 constexpr int MinPageSide = 1024;
 // Pictures are decoded whole up to this many pixels a side.
 constexpr int MinPictureSide = 2048;
+// Qt's PNG quality for zlib level 3, written without row filters. On the
+// demo's nine pages it took a fifth less time than Qt's default (level 6,
+// filtered), by then a quarter of a thumbnail's work, for about the same
+// bytes in all: a quarter fewer for pages of text, more by half for a page
+// that is mostly picture. docs/performance.md has the figures.
+constexpr int PngQuality = 60;
 
 QImage shrunk(const QImage& page, QSize size, bool threadsWork)
 {
@@ -45,7 +51,7 @@ QByteArray pngOf(const QImage& page, int side, bool threadsWork)
     thumbnail.reinterpretAsFormat(QImage::Format_ARGB32);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "PNG"))
+    if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "PNG", PngQuality))
         return {};
     return bytes;
 }
