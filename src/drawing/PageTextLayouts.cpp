@@ -47,18 +47,16 @@ double PageTextLayouts::advancePixels(const QString& text)
     return current().advance(text, m_font.metrics());
 }
 
-// The glyphs of a text laid out before are drawn as they were placed then,
-// to the same pixels as drawing the text anew. On a scaled image Qt lays
-// text out for the scale, so there, and for text whose characters come
-// from several fonts, Qt draws the text itself.
+// A text laid out before is drawn from its layout, placed where drawText
+// places its glyphs, to the same pixels as drawing the text anew. On a
+// scaled image Qt lays text out for the scale, so there Qt draws the text
+// itself.
 void PageTextLayouts::draw(QPainter& painter, QPointF baseline, const QString& text, bool unscaled)
 {
     const bool placeable = std::abs(baseline.x()) < MaxGlyphOrigin && std::abs(baseline.y()) < MaxGlyphOrigin;
     if (unscaled && placeable) {
-        if (const QGlyphRun* run = current().singleRun(text)) {
-            painter.drawGlyphRun(glyphOrigin(baseline), *run);
+        if (current().draw(painter, glyphOrigin(baseline), text))
             return;
-        }
     }
     painter.drawText(baseline, text);
 }

@@ -3,6 +3,7 @@
 #include "drawing/TextLayoutCache.h"
 
 #include <QImage>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace tolve {
@@ -76,6 +77,21 @@ TEST_P(KeptLayouts, DrawTheSamePixelsAsLayingTheTextOutAnew)
     EXPECT_EQ(printed(printing, &layouts), anew);
 }
 
+// Qt draws a few large glyphs a little differently once other surfaces have
+// drawn them, so each showing is held against a drawing just before it.
+TEST_P(KeptLayouts, DrawTheSamePixelsAtEveryShowing)
+{
+    const Printing& printing = GetParam();
+    TextLayoutCache layouts;
+    // The first showing draws the text anew, the second lays it out and
+    // draws from that layout, the third draws from the layout kept.
+    for (int showing = 1; showing <= 3; ++showing) {
+        const QImage anew = printed(printing, nullptr);
+        ASSERT_TRUE(hasInk(anew));
+        EXPECT_EQ(printed(printing, &layouts), anew) << "showing " << showing;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, KeptLayouts,
     testing::Values(Printing { "LatinBetweenPixels", u"Hello", u"IPAGothic", 12, true, 10.3, 5.7 },
         Printing { "JapaneseInALegacyFace", u"あいう漢字", u"ＭＳ 明朝", 14, false, 3.45, 10.2 },
@@ -87,7 +103,54 @@ INSTANTIATE_TEST_SUITE_P(Texts, KeptLayouts,
         Printing { "StartingJustLeftOfTheEdge", u"iii", u"DejaVu Sans", 11, false, -0.01, 12.25 },
         Printing { "AtAnotherResolution", u"漢字 and ABC", u"IPAMincho", 10.5, false, 1.6, 2.3, 12 },
         Printing { "LargerThanAGlyphCacheHolds", u"大", u"IPAGothic", 60, true, 5.5, -10.2 },
-        Printing { "FromSeveralFonts", u"A😀ß漢", u"DejaVu Serif", 13, false, 2.2, 4.4 }),
+        Printing { "FromSeveralFonts", u"A😀ß漢", u"DejaVu Serif", 13, false, 2.2, 4.4 },
+        // A line that starts right to left is set out as drawText does.
+        Printing { "RightToLeftLetters", u"שלום 12 ab", u"DejaVu Sans", 11, false, 1.5, 3.1 }),
     printingName);
+
+namespace {
+
+// Lines of Japanese text, no two alike (41 is prime to the characters'
+// count) for up to 20,480 lines.
+QStringList distinctLines(int count, int length)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        QString line;
+        for (int j = 0; j < length; ++j)
+            line += QChar(char16_t(0x4E00 + (i * 41 + j) % 0x5000));
+        lines.append(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(TextLayoutBudget, KeepsAHundredPagesOfThirtyLinesOfFortyCharacters)
+{
+    constexpr int Pages = 100;
+    constexpr int PageLines = 30;
+    const QStringList lines = distinctLines(Pages * PageLines, 40);
+    TextLayoutCache layouts;
+    // Tall enough for every line to show.
+    QtSurface page(15, 15, 640, 560);
+    page.shareTextLayouts(layouts);
+    page.setFontName(QStringLiteral("IPAGothic"));
+    page.setFontSize(12);
+    const auto showEveryPage = [&] {
+        for (int first = 0; first < lines.size(); first += PageLines) {
+            page.clearPage();
+            for (int line = first; line < first + PageLines; ++line)
+                page.printText(lines[line], true);
+        }
+    };
+    showEveryPage();
+    showEveryPage();
+    const qsizetype afterTwoRounds = layouts.laidOut();
+    ASSERT_EQ(afterTwoRounds, lines.size());
+    showEveryPage();
+    EXPECT_EQ(layouts.laidOut(), afterTwoRounds) << "texts laid out again after they went from the cache";
+    EXPECT_LE(layouts.heldBytes(), TextLayoutCache::DefaultBudget);
+}
 
 } // namespace tolve
