@@ -1,8 +1,11 @@
 #include "PageInk.h"
+#include "drawing/PageFont.h"
+#include "drawing/PageTextLayouts.h"
 #include "drawing/QtSurface.h"
 #include "drawing/TextLayoutCache.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -152,5 +155,84 @@ TEST(TextLayoutBudget, KeepsAHundredPagesOfThirtyLinesOfFortyCharacters)
     EXPECT_EQ(layouts.laidOut(), afterTwoRounds) << "texts laid out again after they went from the cache";
     EXPECT_LE(layouts.heldBytes(), TextLayoutCache::DefaultBudget);
 }
+
+namespace {
+
+struct LongLine final {
+    const char* name;
+    // Repeated to the line's length.
+    const char16_t* pattern;
+    const char16_t* font;
+    // Where the line starts, in pixels.
+    double x;
+};
+
+constexpr int LongLineLength = 5000;
+constexpr int LongLineWidth = 120;
+
+QString longLine(const LongLine& line)
+{
+    const QString pattern = QString::fromUtf16(line.pattern);
+    QString text;
+    while (text.size() < LongLineLength)
+        text += pattern;
+    return text;
+}
+
+QImage printedLine(const LongLine& line, int width, TextLayoutCache& layouts)
+{
+    QtSurface page(15, 15, width, Height);
+    page.shareTextLayouts(layouts);
+    page.setFontName(QString::fromUtf16(line.font));
+    page.setFontSize(12);
+    page.setTextColor(Ink);
+    page.setPrintX(line.x * 15);
+    page.setPrintY(5 * 15);
+    page.printText(longLine(line), false);
+    return page.image().copy(0, 0, LongLineWidth, Height);
+}
+
+class LongLines : public testing::TestWithParam<LongLine> { };
+
+std::string longLineName(const testing::TestParamInfo<LongLine>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+// A page as wide as a page can be shapes the line hundreds of characters
+// further: what shows of it on a narrow page must not change.
+TEST_P(LongLines, ShowWhatTheLineShapedFurtherShows)
+{
+    const LongLine& line = GetParam();
+    TextLayoutCache layouts;
+    // Qt draws some glyphs a little differently the first time of all.
+    printedLine(line, LongLineWidth, layouts);
+    const QImage further = printedLine(line, QtSurface::MaxSide, layouts);
+    ASSERT_TRUE(hasInk(further));
+    EXPECT_EQ(printedLine(line, LongLineWidth, layouts), further);
+}
+
+TEST_P(LongLines, AreShapedOnlyAsFarAsTheyShow)
+{
+    const LongLine& line = GetParam();
+    QImage image(LongLineWidth, Height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    PageFont font(image);
+    font.setName(QString::fromUtf16(line.font));
+    font.setPoints(12);
+    const qsizetype shown = PageTextLayouts::shownLength(longLine(line), line.x, LongLineWidth, font.metrics());
+    EXPECT_LE(shown, 1024);
+    EXPECT_GT(font.metrics().horizontalAdvance(longLine(line).left(shown)), LongLineWidth - line.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongLines,
+    testing::Values(LongLine { "KernedLatin", u"AVAWAY To fi Wa ", u"DejaVu Sans", 2.3 },
+        LongLine { "Japanese", u"吾輩は猫である。名前はまだ無い。", u"IPAGothic", 0.6 },
+        LongLine { "StartingLeftOfThePage", u"iiiWWW ", u"DejaVu Serif", -300.2 },
+        LongLine { "CombiningMarksAndEmoji", u"e\u0301a😀b", u"DejaVu Sans", 7.9 }),
+    longLineName);
 
 } // namespace tolve
