@@ -22,8 +22,10 @@ QPointF glyphOrigin(QPointF point)
 // than this is left to Qt.
 constexpr double MaxGlyphOrigin = 1.0e6;
 
-// Texts longer than this are shaped only as far as they can show.
+// Texts longer than this are shaped only as far as they can show, first
+// the shortest prefix tried, which is as long as a line of a page.
 constexpr qsizetype LongText = 256;
+constexpr qsizetype ShortestShown = 64;
 // Characters kept past the right edge: shaping, kerning and ligatures join
 // neighbours only within a few characters, and a glyph's ink reaches only
 // a little left of where it starts.
@@ -82,7 +84,7 @@ qsizetype PageTextLayouts::shownLength(const QString& text, double x, double rig
 {
     if (text.size() <= LongText || runsRightToLeft(text))
         return text.size();
-    for (qsizetype length = LongText; length < text.size(); length *= 2) {
+    for (qsizetype length = ShortestShown; length < text.size(); length *= 2) {
         qsizetype edge = length - PastTheEdge;
         // A surrogate pair is one character, never cut in two.
         if (text[edge - 1].isHighSurrogate())
