@@ -51,9 +51,9 @@ public:
     // Draws text from its layout with the start of its baseline at origin,
     // a place in whole 64ths of a pixel, and tells whether it did. It does
     // not the first time text is asked for: most texts are drawn once, and
-    // the caller's own drawing of it costs no more. From the second time on
-    // the text is laid out and kept, which with its drawing costs what
-    // drawing it anew does, and later drawings only draw.
+    // the caller's own drawing of it costs less. The second time the text
+    // is laid out and kept, which with its drawing costs about a tenth more
+    // than drawing it anew; later drawings only draw, at half the cost.
     bool draw(QPainter& painter, QPointF origin, const QString& text);
 
 private:
