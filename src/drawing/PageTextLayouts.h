@@ -3,6 +3,7 @@
 #include "drawing/FontLayouts.h"
 #include "drawing/TextLayoutCache.h"
 
+#include <QFontMetricsF>
 #include <QPointF>
 #include <QString>
 #include <memory>
@@ -34,8 +35,15 @@ public:
     // The width of text in pixels.
     double advancePixels(const QString& text);
     // Draws text with its baseline starting at baseline. unscaled tells
-    // that the painter's device has one pixel per logical pixel.
-    void draw(QPainter& painter, QPointF baseline, const QString& text, bool unscaled);
+    // that the painter's device has one pixel per logical pixel; nothing
+    // right of right (in pixels) shows.
+    void draw(QPainter& painter, QPointF baseline, const QString& text, bool unscaled, double right);
+
+    // How many of text's first characters draw all of it that shows left
+    // of right when it starts at x: a long line is shaped only as far as
+    // that, a safe distance past the edge, where no glyph that shows can
+    // depend on what follows.
+    static qsizetype shownLength(const QString& text, double x, double right, const QFontMetricsF& metrics);
 
 private:
     FontLayouts& current();

@@ -217,7 +217,7 @@ void QtSurface::printText(const QString& given, bool newLine)
             && (startsOnImage || x + measured() / m_tx > 0)) {
             QPainter& painter = blendingPainter();
             painter.setPen(toQColor(m_foreColor));
-            m_layouts.draw(painter, QPointF(x, y + m_font.baselinePixels()), text, m_ratio == 1);
+            m_layouts.draw(painter, QPointF(x, y + m_font.baselinePixels()), text, m_ratio == 1, m_size.width());
         }
     }
     if (newLine) {

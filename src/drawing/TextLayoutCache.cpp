@@ -12,7 +12,9 @@ std::shared_ptr<FontLayouts> TextLayoutCache::layoutsOf(const QFont& font, const
         + QString::number(device.logicalDpiY());
     if (const Kept* kept = m_fonts.object(key))
         return kept->layouts;
-    auto layouts = std::make_shared<FontLayouts>(QFont(font, &device));
+    // A font asked for again after it went has a new number: its texts
+    // left behind are never found and go in their turn.
+    auto layouts = std::make_shared<FontLayouts>(QFont(font, &device), m_nextFont++, m_texts);
     m_fonts.insert(key, new Kept { layouts });
     return layouts;
 }
