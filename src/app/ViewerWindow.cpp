@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "drawing/Color.h"
+#include "drawing/FontSubstitutes.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -139,7 +140,9 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     const double ty = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
     setWindowTitle(QString::fromUtf16(MainForm.caption));
-    QFont font(QString::fromUtf16(MainForm.fontName));
+    // Asked for by its legacy name, the form's font would cost Qt a search
+    // of fontconfig's fallbacks before the first page is painted.
+    QFont font(familyFor(QString::fromUtf16(MainForm.fontName)));
     font.setPointSizeF(MainForm.fontPoints);
     setFont(font);
     setAutoFillBackground(true);

@@ -183,9 +183,9 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
 PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, WatchedWindow::Beeps beeps)
 {
     // Only a surface that can keep its page is watched and looked at.
-    const QImage previous = m_keptPages ? m_host.page.keptImage() : QImage();
+    QImage previous = m_keptPages ? m_host.page.keptImage() : QImage();
     const bool keeping = !previous.isNull();
-    WatchedSurface page(m_host.page);
+    WatchedSurface page(m_host.page, std::move(previous));
     WatchedWindow window(m_host.window, beeps);
     PageHost host { m_host.screen, page, m_host.load, window, m_host.confinement };
     QHash<QString, LocatedFile> files;
@@ -229,7 +229,7 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
         && std::none_of(files.cbegin(), files.cend(), [](const LocatedFile& file) { return file.stamp.isRecent(); });
     if (keeping && trusted) {
         m_keptPages->keep(m_storyPath, offset, pictureTurn,
-            KeptPage { std::move(inputs), std::move(files), page.showsPrevious() ? previous : QImage(),
+            KeptPage { std::move(inputs), std::move(files), page.previous(),
                 m_host.page.keptImage(), surfaceStateOf(m_host.page), m_state, window.calls(), m_pagePosition,
                 drawn, m_printedPage });
     }

@@ -11,6 +11,10 @@ void WatchedSurface::drawing()
 void WatchedSurface::cleared()
 {
     m_cleared = true;
+    // Held on, the page before would make the first drawing copy the whole
+    // page image, which nothing needs once it cannot show through.
+    if (!m_drewOverPrevious)
+        m_previous = QImage();
 }
 
 void WatchedSurface::setBackColor(Rgb color)

@@ -2,6 +2,9 @@
 
 #include "drawing/Surface.h"
 
+#include <QImage>
+#include <utility>
+
 namespace tolve {
 
 // The page surface as a page pass sees it while its page may be kept: every
@@ -10,13 +13,17 @@ namespace tolve {
 // with the page it drew over.
 class WatchedSurface final : public Surface {
 public:
-    explicit WatchedSurface(Surface& inner)
+    // previous is the page as it was before the pass.
+    WatchedSurface(Surface& inner, QImage previous)
         : m_inner(inner)
+        , m_previous(std::move(previous))
     {
     }
 
     // Whether the pass drew before it cleared the page, or never cleared it.
     bool showsPrevious() const { return m_drewOverPrevious || !m_cleared; }
+    // The page the pass drew over while it shows through, else none.
+    const QImage& previous() const { return m_previous; }
 
     void setFontName(const QString& name) override { m_inner.setFontName(name); }
     QString fontName() const override { return m_inner.fontName(); }
@@ -49,6 +56,7 @@ private:
     void cleared();
 
     Surface& m_inner;
+    QImage m_previous;
     bool m_cleared = false;
     bool m_drewOverPrevious = false;
 };

@@ -3,6 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "app/ViewerWindow.h"
 #include "base/Settings.h"
+#include "drawing/FontSubstitutes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,6 +70,16 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_EQ(m_window->pageSurface().fontName(), m_window->session().fontName());
     EXPECT_EQ(m_window->pageSurface().textColor(), 0x000000u);
     EXPECT_EQ(m_window->pageSurface().backColor(), 0xFFFFFFu);
+}
+
+// The form's legacy face is asked for in the family that draws it, as the
+// page's is, so that Qt does not search fontconfig's fallbacks for it.
+TEST_F(ViewerWindowTest, FormFontIsTheInstalledFamilyOfItsLegacyFace)
+{
+    const QString family = familyFor(QStringLiteral("ＭＳ ゴシック"));
+    ASSERT_NE(family, QStringLiteral("ＭＳ ゴシック")) << "no Japanese Gothic family is installed";
+    EXPECT_EQ(m_window->font().families(), QStringList { family });
+    EXPECT_EQ(m_window->font().pointSizeF(), 12.0);
 }
 
 // The window shows the icon the desktop files install, not one of its own.

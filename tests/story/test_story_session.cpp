@@ -8,6 +8,7 @@
 
 #include "FaultyReads.h"
 #include "FileBytes.h"
+#include "PageInk.h"
 #include "PictureBytes.h"
 
 #include <QDateTime>
@@ -166,6 +167,19 @@ private:
 };
 
 } // namespace
+
+// A page that clears before it draws cannot show the page before it, so it
+// is drawn into the page's own pixels, not into a copy of the whole image.
+TEST_F(BareSession, APageThatClearsFirstIsDrawnWithoutCopyingThePageBefore)
+{
+    ASSERT_TRUE(writeBytes(m_story, "cls\r\nhello\r\n"));
+    StorySession session = makeSession();
+    ASSERT_NE(session.keptPages(), nullptr);
+    const uchar* const pixels = m_page.image().constBits();
+    ASSERT_EQ(session.turnPage().result, PageResult::Drawn);
+    EXPECT_TRUE(hasInk(m_page.image()));
+    EXPECT_EQ(m_page.image().constBits(), pixels);
+}
 
 // A kept page whose image no longer fits the window it made is drawn again,
 // and the reader hears its page sound once, not a second time.
