@@ -1,11 +1,8 @@
 #include "app/ViewerIcon.h"
 
-#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QPainter>
-#include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <array>
 
@@ -43,33 +40,6 @@ QImage installed(int side)
     QImageReader reader(QStringLiteral(":/icons/tolve-%1.png").arg(side), "png");
     return reader.read();
 }
-
-// Sees the widget's first paint and lets go of it. The icon is given after
-// the paint, once the window's pixels are on their way to the screen.
-class FirstPaint final : public QObject {
-public:
-    explicit FirstPaint(QWidget& widget)
-        : QObject(&widget)
-        , m_widget(widget)
-    {
-        widget.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &m_widget && event->type() == QEvent::Paint) {
-            m_widget.removeEventFilter(this);
-            QWidget* const window = m_widget.window();
-            QTimer::singleShot(0, window, [window] { window->setWindowIcon(viewerIcon()); });
-            deleteLater();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget& m_widget;
-};
 
 } // namespace
 
@@ -127,11 +97,6 @@ QString ViewerIconEngine::key() const
 QIcon viewerIcon()
 {
     return QIcon(new ViewerIconEngine);
-}
-
-void setIconOncePainted(QWidget& widget)
-{
-    new FirstPaint(widget);
 }
 
 } // namespace tolve

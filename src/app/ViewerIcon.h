@@ -6,7 +6,6 @@
 #include <QPixmap>
 
 class QIcon;
-class QWidget;
 
 namespace tolve {
 
@@ -33,11 +32,5 @@ private:
 };
 
 QIcon viewerIcon();
-
-// Gives the widget's window the viewer's icon once the widget has first
-// been painted. A desktop asks for every size of a window's icon as soon as
-// it has one, and decoding them all costs as much as the rest of showing
-// the first page; a window never painted never needs its icon.
-void setIconOncePainted(QWidget& widget);
 
 } // namespace tolve

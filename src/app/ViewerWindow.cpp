@@ -1,5 +1,6 @@
 #include "app/ViewerWindow.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
@@ -139,7 +140,6 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     const double tx = m_screen.twipsPerPixelX();
     const double ty = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
-    setWindowTitle(QString::fromUtf16(MainForm.caption));
     // Asked for by its legacy name, the form's font would cost Qt a search
     // of fontconfig's fallbacks before the first page is painted.
     QFont font(familyFor(QString::fromUtf16(MainForm.fontName)));
@@ -160,7 +160,14 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     m_pageView->setObjectName(QString::fromLatin1(pageControl.name));
     m_pageView->setGeometry(twipsToPixels(pageControl.left, pageControl.top, pageControl.width, pageControl.height, tx, ty));
     m_pageView->setVisible(pageControl.visible);
-    setIconOncePainted(*m_pageView);
+    // A desktop asks for every size of a window's icon as soon as it has
+    // one, and Xlib converts a title that is not Latin-1 for the window's
+    // legacy name each time it is set: before the first paint the two cost
+    // as much as the rest of showing the first page.
+    afterFirstPaint(*m_pageView, [this] {
+        setWindowTitle(QString::fromUtf16(MainForm.caption));
+        setWindowIcon(viewerIcon());
+    });
     // The page holds the focus; the window sees its keys first.
     m_pageView->setFocusPolicy(Qt::StrongFocus);
     m_pageView->installEventFilter(this);

@@ -42,8 +42,9 @@ protected:
     }
 
     QWidget& page() { return m_window->pageWidget(); }
-    // The window is given its icon once it has first been painted.
-    bool iconGiven()
+    // The window is given its title and icon once it has first been
+    // painted, both at once.
+    bool titleAndIconGiven()
     {
         return QTest::qWaitFor([this] { return !m_window->windowIcon().isNull(); });
     }
@@ -60,10 +61,10 @@ protected:
 
 TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
 {
+    ASSERT_TRUE(titleAndIconGiven());
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("トルヴェ"));
     EXPECT_TRUE(m_window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(m_window->isWindow());
-    ASSERT_TRUE(iconGiven());
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
     EXPECT_EQ(m_window->focusWidget(), &page());
@@ -86,7 +87,7 @@ TEST_F(ViewerWindowTest, FormFontIsTheInstalledFamilyOfItsLegacyFace)
 // Premultiplied, the colour of transparent pixels does not count.
 TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
 {
-    ASSERT_TRUE(iconGiven());
+    ASSERT_TRUE(titleAndIconGiven());
     for (const int side : { 16, 32, 48 }) {
         const QString installed = QStringLiteral(TOLVE_SOURCE_DIR "/desktop/icons/tolve-%1.png").arg(side);
         const QImage expected = QImage(installed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -96,12 +97,15 @@ TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
     }
 }
 
-// Decoding every size of the icon, as a desktop asks for them all, would
-// cost as much as the rest of showing the first page.
-TEST_F(ViewerWindowTest, TheIconIsGivenOnlyOnceTheWindowHasBeenPainted)
+// Decoding every size of the icon, as a desktop asks for them all, and
+// converting the title for X would cost as much as the rest of showing the
+// first page.
+TEST_F(ViewerWindowTest, TheTitleAndIconAreGivenOnlyOnceTheWindowHasBeenPainted)
 {
     EXPECT_TRUE(m_window->windowIcon().isNull());
-    EXPECT_TRUE(iconGiven());
+    EXPECT_TRUE(m_window->windowTitle().isEmpty());
+    EXPECT_TRUE(titleAndIconGiven());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("トルヴェ"));
 }
 
 TEST_F(ViewerWindowTest, FirstShowDrawsTheFirstPageOnASurfaceFillingTheWindow)
