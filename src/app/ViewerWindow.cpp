@@ -161,9 +161,9 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     m_pageView->setGeometry(twipsToPixels(pageControl.left, pageControl.top, pageControl.width, pageControl.height, tx, ty));
     m_pageView->setVisible(pageControl.visible);
     // A desktop asks for every size of a window's icon as soon as it has
-    // one, and Xlib converts a title that is not Latin-1 for the window's
-    // legacy name each time it is set: before the first paint the two cost
-    // as much as the rest of showing the first page.
+    // one, and Xlib converts a title that is not Latin-1 for WM_NAME each
+    // time it is set: before the first paint the two would cost more than
+    // the rest of showing the first page.
     afterFirstPaint(*m_pageView, [this] {
         setWindowTitle(QString::fromUtf16(MainForm.caption));
         setWindowIcon(viewerIcon());
