@@ -3,14 +3,20 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 namespace tolve {
 
 namespace {
 
-// Sees the widget's first paint and lets go of it. The filter sees the
-// paint event before the widget paints; the action waits for the event
-// loop, so the paint and its flush come first.
+// A window shown where nothing exposes it (minimised from the start, on
+// another desktop) is not painted, but its task bar entry still needs what
+// the action gives it.
+constexpr int LatestMilliseconds = 1000;
+
+// Sees the widget's first paint, or the latest moment, and lets go of the
+// widget. The filter sees the paint event before the widget paints; the
+// action waits for the event loop, so the paint and its flush come first.
 class FirstPaint final : public QObject {
 public:
     FirstPaint(QWidget& widget, std::function<void()> action)
@@ -19,20 +25,27 @@ public:
         , m_action(std::move(action))
     {
         widget.installEventFilter(this);
+        QTimer::singleShot(LatestMilliseconds, this, [this] { run(); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &m_widget && event->type() == QEvent::Paint) {
-            m_widget.removeEventFilter(this);
-            QTimer::singleShot(0, m_widget.window(), std::move(m_action));
-            deleteLater();
-        }
+        if (watched == &m_widget && event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { run(); });
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void run()
+    {
+        if (!m_action)
+            return;
+        m_widget.removeEventFilter(this);
+        std::exchange(m_action, nullptr)();
+        deleteLater();
+    }
+
     QWidget& m_widget;
     std::function<void()> m_action;
 };
