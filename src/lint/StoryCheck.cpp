@@ -82,6 +82,9 @@ std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSi
             commands.check(kind, *line, lineNumber, report);
             break;
         }
+        // As the viewer takes it: the next page goes on inside the line.
+        if (reader.lineUnended())
+            pages.endPage(summary);
     }
     // The end of the file ends the last page; after a final "//" that page is
     // empty, and the reader still has to turn past it.
