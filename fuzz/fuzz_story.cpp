@@ -118,14 +118,10 @@ void checkTrace(const QByteArray& trace)
 }
 
 // Decoding the same pictures again for every input took a third of the
-// time; the files keep their stamps while their bytes stay the same. The
-// viewer's budget of 256 MiB is what made the target's resident memory grow
-// for as long as it ran, as the corpus gained pictures: held in a fuzzing
-// run, every decoded picture stays until that budget is spent. An eighth of
-// it still serves the few pictures of an input and its turns.
+// time; the files keep their stamps while their bytes stay the same.
 PictureCache& keptPictures()
 {
-    static PictureCache pictures(qint64(32) << 20);
+    static PictureCache pictures;
     return pictures;
 }
 
