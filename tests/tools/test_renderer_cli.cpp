@@ -237,12 +237,12 @@ TEST(RendererCli, WritesToOutputPathsGivenInCodePage932Bytes)
 
 namespace {
 
-// Runs the renderer with arguments given by their bytes, as a shell passes
-// names that are no text (see RunWithNativeArgument).
-ProcessRun renderNative(const QList<QByteArray>& arguments)
+// Runs a tool with arguments given by their bytes, as a shell passes names
+// that are no text (see RunWithNativeArgument).
+ProcessRun runNative(const QString& program, const QList<QByteArray>& arguments)
 {
     QString script = QStringLiteral("exec \"$0\"");
-    QStringList shell { QStringLiteral("-c"), QString(), QStringLiteral(TOLVE_RENDER_EXE) };
+    QStringList shell { QStringLiteral("-c"), QString(), program };
     for (const QByteArray& argument : arguments) {
         QString octal;
         for (const char byte : argument)
@@ -252,6 +252,11 @@ ProcessRun renderNative(const QList<QByteArray>& arguments)
     }
     shell[1] = script;
     return runProcess(QStringLiteral("/bin/sh"), shell);
+}
+
+ProcessRun renderNative(const QList<QByteArray>& arguments)
+{
+    return runNative(QStringLiteral(TOLVE_RENDER_EXE), arguments);
 }
 
 // A story whose folders and own name are every character of code page 932
@@ -309,6 +314,11 @@ TEST(RendererCli, FindsNamesWhoseCodePage932BytesHoldABackslash)
     ASSERT_EQ(renderNative({ "--thumbnail", "128", stories.story, out }).status, 0);
     ASSERT_EQ(renderNative({ "--thumbnail", "128", stories.plain + "/s.tlv", plainOut }).status, 0);
     EXPECT_EQ(QImage(QString::fromUtf8(out)), QImage(QString::fromUtf8(plainOut)));
+
+    // tolve-check finds the story and every document it names.
+    const ProcessRun check = runNative(QStringLiteral(TOLVE_CHECK_EXE), { stories.story });
+    EXPECT_NE(check.status, 2) << check.err.toStdString();
+    EXPECT_FALSE(check.out.contains("names no existing file")) << check.out.toStdString();
 }
 
 namespace {
