@@ -2,6 +2,7 @@
 #include "FileBytes.h"
 #include "RawNames.h"
 
+#include "base/LineReader.h"
 #include "base/Numbers.h"
 #include "lint/StoryCheck.h"
 
@@ -224,6 +225,22 @@ TEST_F(StoryCheckTest, SummaryCountsPagesAndTurnsIn256Colours)
         EXPECT_EQ(summary.pages, testCase.pages);
         EXPECT_EQ(summary.pageTurns256, testCase.pageTurns256);
     }
+}
+
+// A line longer than a line may span ends a page where the viewer ends it,
+// and the next page goes on inside the line, which is still one line of
+// the file.
+TEST_F(StoryCheckTest, ALineLongerThanItsSpanEndsAPageAsInTheViewer)
+{
+    StorySummary summary;
+    const QByteArray story = QByteArray(LineReader::MaxLineSpan + 10, 'a') + "\r\n//\r\nCLS\r\n///\r\n"
+        + QByteArray(LineReader::MaxLineSpan + 1, 'b');
+    const std::vector<Finding> findings = check(story, &summary);
+    EXPECT_EQ(summary.pages, 3);
+    EXPECT_EQ(summary.lines, 5);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].line, 3);
+    EXPECT_EQ(findings[1].line, 5);
 }
 
 TEST_F(StoryCheckTest, SummaryNamesTheDetectedEncoding)
