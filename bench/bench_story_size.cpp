@@ -6,8 +6,14 @@
 // caches the decision by the file's size and time; both stories are turned
 // once before they are timed, so what is measured is the steady state of a
 // reader turning pages, not that one scan.
+//
+// Then the first page of a sparse story of 100 GB (one line of zeros, a
+// minute a turn when skipping had no bound) against that of a story whose
+// first line is 16 MiB of text, as much as a line may span.
 #include "BenchFixture.h"
 #include "RatioReporter.h"
+
+#include "base/LineReader.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -79,8 +85,46 @@ void smallStoryBaseline(benchmark::State& state)
         SizedStories::turnAt(stories.small, 1);
 }
 
+struct EndlessLines final {
+    EndlessLines()
+    {
+        QFile file(sparse.write(QStringLiteral("sparse.tlv"), {}));
+        file.open(QIODevice::ReadWrite);
+        file.resize(qint64(100) << 30);
+        file.close();
+        sparse.ageFiles();
+        long16.write(QStringLiteral("story.tlv"), QByteArray(LineReader::MaxLineSpan, 'a') + "\r\nend\r\n");
+        long16.session.setStoryPath(long16.dir.filePath(QStringLiteral("story.tlv")));
+        long16.ageFiles();
+        sparse.session.setStoryPath(file.fileName());
+        SizedStories::turnAt(sparse, 1);
+        SizedStories::turnAt(long16, 1);
+    }
+    BenchStory sparse;
+    BenchStory long16;
+};
+
+EndlessLines& endlessLines()
+{
+    static EndlessLines stories;
+    return stories;
+}
+
+void sparseStoryTolve(benchmark::State& state)
+{
+    for (auto _ : state)
+        SizedStories::turnAt(endlessLines().sparse, 1);
+}
+
+void longLineBaseline(benchmark::State& state)
+{
+    for (auto _ : state)
+        SizedStories::turnAt(endlessLines().long16, 1);
+}
+
 const bool Registered = [] {
     registerPair("PageNearEndOf100MB", largeStoryTolve, smallStoryBaseline, 1.1, 15);
+    registerPair("FirstPageOfSparse100GB", sparseStoryTolve, longLineBaseline, 1.5, 5);
     return true;
 }();
 
