@@ -37,7 +37,8 @@ struct ListFiles final {
         large = files.write(QStringLiteral("large.lst"), listOf(LargeListBytes));
         usual = files.write(QStringLiteral("usual.lst"), listOf(ListBytes));
         lineEnds = files.write(QStringLiteral("ends.lst"), QByteArray(MaxOwnFileBytes, '\r'));
-        settings = files.write(QStringLiteral("ends.ini"), QByteArray(MaxOwnFileBytes - 64, '\r') + "[TOLVE]\rFRAMEX=800\r");
+        settings = files.write(
+            QStringLiteral("ends.ini"), QByteArray(MaxOwnFileBytes - 64, '\r') + "[TOLVE]\rFRAMEX=800\r");
     }
     BenchStory files;
     QString large;

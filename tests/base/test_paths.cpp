@@ -167,10 +167,11 @@ TEST(Paths, ABackslashInsideACodePage932CharacterSeparatesNothing)
 
         EXPECT_EQ(resolveExistingFile(story), story);
         EXPECT_EQ(storyFolderOf(story), pathFromNative(folder + '/'));
-        EXPECT_EQ(readWholeFile(resolveStoryReference(QStringLiteral("A.TXT"), storyFolderOf(story)), 100).bytes, "text");
+        const QString beside = resolveStoryReference(QStringLiteral("A.TXT"), storyFolderOf(story));
+        EXPECT_EQ(readWholeFile(beside, 100).bytes, "text");
         const QString written = c + u'\\' + c + QStringLiteral(".TLV");
         EXPECT_EQ(resolveStoryReference(written, dir.path() + u'/'), story);
-        EXPECT_EQ(resolveExistingFile(pathFromNative(folder) + QStringLiteral("\\A.TXT")), pathFromNative(folder + "/a.txt"));
+        EXPECT_EQ(resolveExistingFile(pathFromNative(folder) + QStringLiteral("\\A.TXT")), beside);
         EXPECT_EQ(displayPath(story), dir.path() + u'/' + c + u'/' + c + QStringLiteral(".tlv"));
     }
 }

@@ -18,7 +18,8 @@ TEST(PrintedPage, KeepsTheFirstLinesAndCountsTheRest)
     ASSERT_EQ(page.lines().size(), PrintedPage::MaxLines);
     EXPECT_EQ(page.unkeptLines(), 10);
     EXPECT_EQ(page.lines().front(), "01");
-    EXPECT_EQ(page.lines().back(), QString::number(2 * PrintedPage::MaxLines - 2) + QString::number(2 * PrintedPage::MaxLines - 1));
+    const qsizetype last = 2 * PrintedPage::MaxLines - 1;
+    EXPECT_EQ(page.lines().back(), QString::number(last - 1) + QString::number(last));
     // The texts of the lines not kept, continued ones too, are counted.
     qint64 unkeptCharacters = 0;
     for (qsizetype i = 2 * PrintedPage::MaxLines; i < printed; ++i)
