@@ -54,7 +54,8 @@ QImage areaAverage(const QImage& image, QSize size)
     const int width = image.width();
     const int height = image.height();
     QImage shrunk(size, QImage::Format_RGB32);
-    if (image.isNull() || size.isEmpty())
+    // Pixels that cannot be had give a null image, as Qt's own do.
+    if (shrunk.isNull() || image.isNull() || size.isEmpty())
         return shrunk;
     const double stepX = double(width) / size.width();
     const double stepY = double(height) / size.height();

@@ -1,5 +1,6 @@
 #include "drawing/LoadSurface.h"
 
+#include "base/FolderConfinement.h"
 #include "base/RegularFile.h"
 #include "drawing/AreaAverage.h"
 
@@ -25,9 +26,29 @@ QSize decodedSize(QSize size, int maxSide)
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
 }
 
+// Decodes the picture into an image filled beforehand where the decoder
+// says what it will make: a decoder that stops short of the file's last row
+// (a cut-off bitmap) leaves the rest of the image as it found it, so what
+// the file lacks is black on every run rather than leftover memory. A null
+// image when the picture cannot be read or its pixels cannot be had.
+QImage decodedPicture(QImageReader& reader, QSize size)
+{
+    QImage image;
+    const QImage::Format format = reader.imageFormat();
+    if (size.isValid() && format != QImage::Format_Invalid) {
+        image = QImage(size, format);
+        if (image.isNull())
+            return {};
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
 } // namespace
 
-bool LoadSurface::load(const QString& path)
+bool LoadSurface::load(const QString& path, const FolderConfinement* within)
 {
     m_path = path;
     m_image = QImage();
@@ -36,7 +57,7 @@ bool LoadSurface::load(const QString& path)
     // The file is opened by its own bytes and only when it is a regular
     // file: a name that is not UTF-8 is beyond Qt's own file names, and a
     // FIFO would keep the reader waiting.
-    const int descriptor = openRegularFile(path);
+    const int descriptor = within ? within->open(path) : openRegularFile(path);
     if (descriptor < 0)
         return false;
     QFile file;
@@ -61,7 +82,7 @@ bool LoadSurface::load(const QString& path)
     const bool decoderScales = decoded != claimed && reader.format() == "jpeg";
     if (decoderScales)
         reader.setScaledSize(decoded);
-    QImage image = reader.read();
+    QImage image = decodedPicture(reader, decoderScales ? decoded : claimed);
     if (image.isNull())
         return false;
     // A header may claim another size than the decoder gives (a GIF's screen
@@ -73,6 +94,9 @@ bool LoadSurface::load(const QString& path)
     } else if (image.format() != QImage::Format_RGB32) {
         image = image.convertToFormat(QImage::Format_RGB32);
     }
+    // Pixels that could not be had make a missing picture.
+    if (image.isNull())
+        return false;
     m_size = size;
     m_scale = double(image.width()) / size.width();
     if (image.size() != size)
@@ -120,6 +144,11 @@ void LoadSurface::repeat(const QList<int>& lefts, const QList<int>& tops, int ce
     // places the cells in the picture's own pixels all the same.
     QImage block(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9)),
         opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A block whose pixels cannot be had leaves no picture to copy.
+    if (block.isNull()) {
+        m_image = QImage();
+        return;
+    }
     if (m_scale != 1)
         block.setDevicePixelRatio(m_scale);
     if (!opaque)

@@ -327,6 +327,34 @@ TEST(ThumbnailOfHostileStory, ShowsNothingFromOutsideTheStoryFolder)
     EXPECT_FALSE(thumbnailOf(folder, plain + "doc=sub\\inside.txt,0,2\r\n") == without);
 }
 
+// A story that is itself a link is read only where it leads inside the
+// folder the link lies in: one leading anywhere else is not a story to draw,
+// and leaves no thumbnail.
+TEST(ThumbnailOfHostileStory, ReadsAStoryThatIsALinkOnlyInsideItsFolder)
+{
+    const HostileFolder folder;
+    folder.write(QStringLiteral("story/sub/real.tlv"), "inside\r\n");
+    const struct {
+        const char* link;
+        QString target;
+        int status;
+    } links[] = {
+        { "inside.tlv", QStringLiteral("sub/real.tlv"), 0 },
+        { "key.tlv", QStringLiteral("../secret.txt"), 2 },
+        { "absolute.tlv", folder.path("secret.txt"), 2 },
+        { "environ.tlv", QStringLiteral("/proc/self/environ"), 2 },
+        { "passwd.tlv", QStringLiteral("/etc/passwd"), 2 },
+    };
+    for (const auto& link : links) {
+        const QString story = folder.path(QStringLiteral("story/") + QString::fromUtf8(link.link));
+        ASSERT_TRUE(QFile::link(link.target, story));
+        const BoundedRun run = runThumbnailer({ "--thumbnail", "64", story, folder.out() }, ownEnvironment(), Confinement::None);
+        EXPECT_EQ(run.status, link.status) << link.link;
+        EXPECT_EQ(QFileInfo::exists(folder.out()), link.status == 0) << link.link;
+        QFile::remove(folder.out());
+    }
+}
+
 // A file manager's sandbox may leave the runtime folder unset or name one
 // that is not there, and give its own output folder as the temporary one.
 TEST(ThumbnailOfHostileStory, LeavesTheTemporaryFolderEmpty)
