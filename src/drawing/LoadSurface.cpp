@@ -3,6 +3,7 @@
 #include "base/FolderConfinement.h"
 #include "base/RegularFile.h"
 #include "drawing/AreaAverage.h"
+#include "drawing/ImageAllocation.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -26,6 +27,21 @@ QSize decodedSize(QSize size, int maxSide)
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
 }
 
+// The decoders' own limit on the pixels of one picture, in mebibytes.
+constexpr int AllocationLimitMib = int(LoadSurface::MaxPixels * 4 / (1024 * 1024));
+
+// Whether the decoder would take an image of size and format: one past its
+// limit is refused by it, not made here first. The format is checked for a
+// known one first: the JPEG decoder tells one it never set from a header it
+// could not read.
+bool decoderTakes(QSize size, QImage::Format format)
+{
+    if (!size.isValid() || format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return false;
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(size.width()) * depth + 31) / 32 * 4 * size.height() <= qint64(AllocationLimitMib) << 20;
+}
+
 // Decodes the picture into an image filled beforehand where the decoder
 // says what it will make: a decoder that stops short of the file's last row
 // (a cut-off bitmap) leaves the rest of the image as it found it, so what
@@ -35,8 +51,8 @@ QImage decodedPicture(QImageReader& reader, QSize size)
 {
     QImage image;
     const QImage::Format format = reader.imageFormat();
-    if (size.isValid() && format != QImage::Format_Invalid) {
-        image = QImage(size, format);
+    if (decoderTakes(size, format)) {
+        image = allocatedImage(size, format);
         if (image.isNull())
             return {};
         image.fill(0);
@@ -74,7 +90,7 @@ bool LoadSurface::load(const QString& path, const FolderConfinement* within)
     const QSize claimed = reader.size();
     if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
         return false;
-    reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+    reader.setAllocationLimit(AllocationLimitMib);
     const QSize decoded = claimed.isValid() ? decodedSize(claimed, m_maxSide) : claimed;
     // JPEG's decoder skips the detail a smaller size cannot show. Others that
     // take a smaller size decode whole and then scale smoothly, through a
@@ -92,7 +108,7 @@ bool LoadSurface::load(const QString& path, const FolderConfinement* within)
     if (const QSize fewer = decodedSize(image.size(), m_maxSide); fewer != image.size()) {
         image = areaAverage(image, fewer);
     } else if (image.format() != QImage::Format_RGB32) {
-        image = image.convertToFormat(QImage::Format_RGB32);
+        image = checkedImage(image.convertToFormat(QImage::Format_RGB32));
     }
     // Pixels that could not be had make a missing picture.
     if (image.isNull())
@@ -142,7 +158,7 @@ void LoadSurface::repeat(const QList<int>& lefts, const QList<int>& tops, int ce
         = !m_image.hasAlphaChannel() && cellsCover(lefts, cellWidth, width) && cellsCover(tops, cellHeight, height);
     // A picture decoded at fewer pixels makes a block of as few: the painter
     // places the cells in the picture's own pixels all the same.
-    QImage block(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9)),
+    QImage block = allocatedImage(QSize(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9))),
         opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     // A block whose pixels cannot be had leaves no picture to copy.
     if (block.isNull()) {

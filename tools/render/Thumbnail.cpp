@@ -5,6 +5,7 @@
 #include "base/Paths.h"
 #include "base/ReplaceFile.h"
 #include "drawing/AreaAverage.h"
+#include "drawing/ImageAllocation.h"
 #include "headless/HeadlessViewer.h"
 
 #include <QBuffer>
@@ -89,7 +90,9 @@ int writeThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
     const bool threadsWork = imageThreadsWork();
     QByteArray png;
     // Memory the cap leaves no room for ends the thumbnail as every other
-    // limit does: with status 1, and before any file is made.
+    // limit does: with status 1, and before any file is made. A picture or
+    // page whose pixels could not be had was drawn as nothing, and such a
+    // page is not the story's.
     try {
         if (!viewer.turn() || !viewer.lastTurnReadWhole()) {
             std::fprintf(stderr, "tolve-render: cannot read %s\n", qUtf8Printable(displayPath(options.story)));
@@ -97,10 +100,13 @@ int writeThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
         }
         png = pngOf(viewer.shownPage(), options.thumbnailSize, threadsWork);
     } catch (const std::bad_alloc&) {
+        png.clear();
+    }
+    if (imageAllocationFailed() || png.isEmpty()) {
         std::fprintf(stderr, "tolve-render: out of memory drawing %s\n", qUtf8Printable(displayPath(options.story)));
         return 1;
     }
-    if (png.isEmpty() || !inPlace(replaceFile(options.thumbnailOut, png))) {
+    if (!inPlace(replaceFile(options.thumbnailOut, png))) {
         std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(displayPath(options.thumbnailOut)));
         return 1;
     }
