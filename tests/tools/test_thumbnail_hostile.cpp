@@ -311,6 +311,16 @@ QString pictureAfterLines(const HostileFolder& folder, int lines)
         QStringLiteral("story/s.tlv"), QByteArray("ab\r\n").repeated(lines) + "vpic=big.png,0,0\r\n");
 }
 
+// A colour picture as large as a page takes 256 MiB decoded, more than the
+// cap leaves: a thumbnail without it would not be the story's.
+QString colourPictureStory(const HostileFolder& folder)
+{
+    QImage image(8192, 8192, QImage::Format_RGB888);
+    image.fill(qRgb(PictureGrey, PictureGrey, PictureGrey));
+    folder.write(QStringLiteral("story/big.png"), pictureBytes(image, "PNG"));
+    return folder.write(QStringLiteral("story/s.tlv"), "vpic=big.png,0,0\r\n");
+}
+
 // The picture covers the page, the lines before it too.
 bool showsThePicture(const QImage& thumbnail)
 {
@@ -329,6 +339,7 @@ const HostileCase HostileStories[] = {
         true, showsThePicture },
     { "PictureShrunkAfter1200000Lines", [](const HostileFolder& folder) { return pictureAfterLines(folder, 1'200'000); },
         true, showsThePicture },
+    { "ColourPictureLargerThanTheCapLeaves", colourPictureStory, true, showsThePicture },
     { "PictureShrunkAfter2400000Lines", [](const HostileFolder& folder) { return pictureAfterLines(folder, 2'400'000); },
         true, showsThePicture },
 };
