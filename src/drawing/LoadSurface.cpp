@@ -31,15 +31,25 @@ QSize decodedSize(QSize size, int maxSide)
 constexpr int AllocationLimitMib = int(LoadSurface::MaxPixels * 4 / (1024 * 1024));
 
 // Whether the decoder would take an image of size and format: one past its
-// limit is refused by it, not made here first. The format is checked for a
-// known one first: the JPEG decoder tells one it never set from a header it
-// could not read.
+// limit is refused by it, not made here first.
 bool decoderTakes(QSize size, QImage::Format format)
 {
     if (!size.isValid() || format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
         return false;
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     return (qint64(size.width()) * depth + 31) / 32 * 4 * size.height() <= qint64(AllocationLimitMib) << 20;
+}
+
+// The format the decoder will make the picture in, where it can tell it
+// beforehand. The JPEG decoder fills what a cut-off file lacks itself, and
+// for a cut-off header tells a format it never set; a reader that found no
+// decoder for the bytes tells none either.
+QImage::Format formatToFill(QImageReader& reader, QSize size)
+{
+    const QByteArray decoder = reader.format();
+    if (!size.isValid() || decoder.isEmpty() || decoder == "jpeg")
+        return QImage::Format_Invalid;
+    return reader.imageFormat();
 }
 
 // Decodes the picture into an image filled beforehand where the decoder
@@ -50,7 +60,7 @@ bool decoderTakes(QSize size, QImage::Format format)
 QImage decodedPicture(QImageReader& reader, QSize size)
 {
     QImage image;
-    const QImage::Format format = reader.imageFormat();
+    const QImage::Format format = formatToFill(reader, size);
     if (decoderTakes(size, format)) {
         image = allocatedImage(size, format);
         if (image.isNull())
