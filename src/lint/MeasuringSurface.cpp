@@ -16,6 +16,9 @@ namespace {
 // and keeps float positions that land on the edge from counting.
 constexpr double Tolerance = 0.5;
 
+// Characters of a text measured at most: more than the widest page holds.
+constexpr qsizetype MaxMeasured = 8192;
+
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == QChar(0x3000);
@@ -125,11 +128,17 @@ void MeasuringSurface::measureEdges(const QString& text)
     const QStringView shown = withoutTrailingBlanks(text);
     if (fitsAcross(shown, x))
         return;
-    const double past = x + m_layouts.advancePixels(shown.toString()) - m_size.width();
+    // Laying out a line of megabytes would cost seconds; what the widest
+    // page can show is all that is measured of it.
+    const bool inPart = shown.size() > MaxMeasured;
+    const double past = x + m_layouts.advancePixels(shown.left(MaxMeasured).toString()) - m_size.width();
     if (past <= Tolerance)
         return;
     ++m_marks.textsPastRight;
-    m_marks.mostPastRight = std::max(m_marks.mostPastRight, past);
+    if (past > m_marks.mostPastRight) {
+        m_marks.mostPastRight = past;
+        m_marks.measuredInPart = inPart;
+    }
 }
 
 bool MeasuringSurface::fitsAcross(QStringView text, double x)

@@ -25,6 +25,8 @@ struct LineMarks final {
     // farthest does.
     int textsPastRight = 0;
     double mostPastRight = 0;
+    // Only the start of that text was measured: it runs farther still.
+    bool measuredInPart = false;
     // Texts that start or end below the bottom.
     int textsBelow = 0;
     bool startsBelow = false;

@@ -142,12 +142,13 @@ void PageCheck::checkText(
     if (marks.textsPastRight > 0) {
         const QString message = document
             ? QStringLiteral("%1 line(s) of the document run past the right edge of the page (%2), the "
-                             "farthest by %3 pixel(s), in %4")
+                             "farthest by %3%4 pixel(s), in %5")
                   .arg(marks.textsPastRight)
-                  .arg(sizeText(page), pixels(marks.mostPastRight), fontDescription())
-            : QStringLiteral("the text %1 runs %2 pixel(s) past the right edge of the page (%3), in %4")
-                  .arg(quotedStart(kind, line), pixels(marks.mostPastRight), sizeText(page),
-                      fontDescription());
+                  .arg(sizeText(page), marks.measuredInPart ? QStringLiteral("more than ") : QString(),
+                      pixels(marks.mostPastRight), fontDescription())
+            : QStringLiteral("the text %1 runs %2%3 pixel(s) past the right edge of the page (%4), in %5")
+                  .arg(quotedStart(kind, line), marks.measuredInPart ? QStringLiteral("more than ") : QString(),
+                      pixels(marks.mostPastRight), sizeText(page), fontDescription());
         report(finding(lineNumber, FindingLevel::Warning, "text-past-right-edge", kind, message));
     }
     if (marks.textsBelow > 0) {

@@ -7,6 +7,7 @@
 #include "lint/StoryCheck.h"
 
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -207,6 +208,38 @@ TEST_F(PageCheckTest, UnreadAndTooManyArgumentsAreBothReported)
     for (const Finding& finding : findings)
         codes.push_back(finding.code.toStdString());
     EXPECT_EQ(codes, (std::vector<std::string> { "too-many-arguments", "unread-arguments" })) << findingsText(findings);
+}
+
+// Stories no author writes still run to their end, each page as the
+// viewer would run it: absurd sizes and places, and a line of megabytes,
+// which is measured only as far as a page can show it.
+TEST_F(PageCheckTest, AbsurdPagesAreRunToTheirEnd)
+{
+    const QByteArray longLine(4 << 20, 'x');
+    const struct {
+        QByteArray story;
+        const char* code;
+    } cases[] {
+        { "frame=99999999,99999999\nloc=0,0\n" + longLine, "text-past-right-edge" },
+        // A window of no size is one pixel, as the viewer's is.
+        { "frame=-5,0\nx", "text-below-page" },
+        { "font=,99999\nx", "text-below-page" },
+        { "deffont=,99999999\nloc=99999999,0\nx", "text-below-page" },
+        { "loc=99999999,99999999\nx", "text-below-page" },
+        { "vpic=s.bmp,-99999999,99999999,,0,0,99999999,99999999", "cut-out-outside-picture" },
+        { "vpic=s.bmp,-99999999,99999999,,0,0,99999999,99999999", "picture-off-page" },
+        { "pic=s.bmp,R99999999,B-99999999,99999999", "picture-off-page" },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.story.left(60).toStdString());
+        const std::vector<Finding> findings = check(testCase.story);
+        const bool found = std::any_of(findings.cbegin(), findings.cend(),
+            [&testCase](const Finding& finding) { return finding.code == QLatin1String(testCase.code); });
+        EXPECT_TRUE(found) << findingsText(findings);
+    }
+    const std::vector<Finding> findings = check("loc=70,0\n" + longLine);
+    ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
+    EXPECT_TRUE(findings[0].message.contains(u"runs more than ")) << findings[0].message.toStdString();
 }
 
 // A missing file keeps the finding it had, and only that one.
