@@ -87,10 +87,9 @@ void checkBaseline(benchmark::State& state)
 }
 
 const bool Registered = [] {
-    // Reading a file the system holds in memory ran at about 7 GB/s where
-    // this was measured, which puts 50 MB/s at a ratio of 140; the target
-    // holds the checker to about 70 MB/s there.
-    registerPair("CheckLargeTextStory", checkTolve, checkBaseline, 100, 5);
+    // Reading a file the system holds in memory ran at 7.2 to 7.9 GB/s where
+    // this was measured, which puts 50 MB/s at a ratio of about 150.
+    registerPair("CheckLargeTextStory", checkTolve, checkBaseline, 150, 5);
     return true;
 }();
 
