@@ -117,6 +117,18 @@ done
 quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/tolve.thumbnailer \
   /usr/share/mime/packages/tolve.xml /usr/share/tolve/tolve.tlv /usr/bin
 
+# The editors find the story files where the package put them, by their own
+# search paths alone.
+editors_check() { quiet bash "$root/tests/editors/check.sh" "$@"; }
+if command -v kate-syntax-highlighter >/dev/null 2>&1; then
+  editors_check kate /usr/share "$root/tests/editors/lines.tsv"
+fi
+editors_check gtksourceview /usr/share
+if command -v vim >/dev/null 2>&1; then
+  editors_check vim-syntax /usr/share/vim/vimfiles "$root/tests/editors/lines.tsv"
+  editors_check vim-make /usr/share/vim/vimfiles /usr/bin
+fi
+
 # Started without a story, the installed viewer must find the demo in its
 # data folder (through the link on PATH) and look for its settings in the
 # configuration folder of whoever runs it, root included. It shows a window
