@@ -119,15 +119,10 @@ quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/to
 
 # The editors find the story files where the package put them, by their own
 # search paths alone.
-editors_check() { quiet bash "$root/tests/editors/check.sh" "$@"; }
-if command -v kate-syntax-highlighter >/dev/null 2>&1; then
-  editors_check kate /usr/share "$root/tests/editors/lines.tsv"
-fi
-editors_check gtksourceview /usr/share
-if command -v vim >/dev/null 2>&1; then
-  editors_check vim-syntax /usr/share/vim/vimfiles "$root/tests/editors/lines.tsv"
-  editors_check vim-make /usr/share/vim/vimfiles /usr/bin
-fi
+for check in kate gtksourceview vim-syntax; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share "$root/tests/editors/lines.tsv"
+done
+quiet bash "$root/tests/editors/check.sh" vim-make /usr/share /usr/bin
 
 # Started without a story, the installed viewer must find the demo in its
 # data folder (through the link on PATH) and look for its settings in the
