@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""gtksourceview-runs.py VERSION SPECS STORY: highlights STORY with the
-story language of SPECS (a language-specs folder; where GtkSourceView
-looks by itself when empty) in GtkSourceView VERSION (4 or 5), and prints for each line the kinds of its runs as lines.tsv writes
-them. Style tags carry no names, so a scheme of the test's own gives each
-style of the language a colour of its own, and the colour of the tag that
-shows tells the style."""
+"""gtksourceview-runs.py VERSION SPECS STORY: checks that GtkSourceView
+VERSION (4 or 5) chooses the story language of SPECS (a language-specs
+folder; where GtkSourceView looks by itself when empty) by a story's file
+name and MIME type, highlights STORY with it and prints for each line the
+kinds of its runs as lines.tsv writes them. Style tags carry no names, so a
+scheme of the test's own gives each style of the language a colour of its
+own, and the colour of the tag that shows tells the style."""
+
 import pathlib
 import sys
 import tempfile
@@ -69,6 +71,11 @@ def main():
     language = languages.get_language("tolve")
     if language is None:
         sys.exit(f"GtkSourceView {version} finds no language tolve in {specs or languages.get_search_path()}")
+    # Editors choose the language by the file's name or its MIME type.
+    for name, mime_type in (("story.tlv", None), ("STORY.TLV", None), (None, "text/x-tolve-story")):
+        guessed = languages.guess_language(name, mime_type)
+        if guessed is None or guessed.get_id() != "tolve":
+            sys.exit(f"GtkSourceView {version} takes {name or mime_type} for {guessed and guessed.get_id()}")
     with tempfile.TemporaryDirectory() as folder:
         scheme = scheme_manager(pathlib.Path(folder)).get_scheme("test")
         buffer = GtkSource.Buffer.new_with_language(language)
