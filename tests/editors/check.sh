@@ -166,6 +166,21 @@ check_vim-encoding() {
   [ "$(sed -n 2p "$READ_OUT")" = latin1 ] || fail "vim reads a .txt file as $(sed -n 2p "$READ_OUT"), not by the user's settings"
 }
 
+# vim-editing SHARE: with indenting and wrapping on, as many users have
+# them, a line typed after an indented one starts at the first column (a
+# blank would make a command text), and a long line is not broken.
+check_vim-editing() {
+  local share="$1" long='txt=a line of text that runs well past the width of twenty'
+  export EDIT_OUT="$scratch/edited"
+  printf 'cls\n' >"$scratch/story.tlv"
+  vim_run "$share" --cmd 'set autoindent smartindent cindent textwidth=20 formatoptions+=tc' \
+    -c "execute \"normal! Go  indented\\<CR>cls\\<CR>$long\"" \
+    -c 'call writefile(getline(1, "$"), $EDIT_OUT)' -c 'qall!' "$scratch/story.tlv" \
+    || fail "vim failed to edit story.tlv"
+  printf '%s\n' cls '  indented' cls "$long" | diff -u - "$EDIT_OUT" >&2 \
+    || fail "vim changes the lines typed into a story"
+}
+
 # vim-make SHARE BINDIR: in a story, :make runs the tolve-check of BINDIR
 # and puts each finding in the quickfix list at its line with its level;
 # the summary that ends the output is not one.
