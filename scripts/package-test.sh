@@ -122,6 +122,9 @@ quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/to
 for check in kate gtksourceview vim-syntax; do
   quiet bash "$root/tests/editors/check.sh" "$check" /usr/share "$root/tests/editors/lines.tsv"
 done
+for check in vim-encoding vim-editing; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share
+done
 quiet bash "$root/tests/editors/check.sh" vim-make /usr/share /usr/bin
 
 # Started without a story, the installed viewer must find the demo in its
