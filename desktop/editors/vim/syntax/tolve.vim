@@ -11,8 +11,8 @@ set cpo&vim
 
 syntax case match
 
-" The first match wins only among items that start later; at the start of a
-" line the item defined last wins, so plain text comes first.
+" Of the items that match at the start of a line Vim takes the one defined
+" last, so plain text, what no command is, comes first.
 syntax match tolveText /^.\+$/ contains=tolveContinuation
 syntax match tolveContinuation /;$/ contained
 
