@@ -131,6 +131,16 @@ done
 quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/tolve.thumbnailer \
   /usr/share/mime/packages/tolve.xml /usr/share/tolve/tolve.tlv /usr/bin
 
+# The editors find the story files where the package put them, by their own
+# search paths alone.
+for check in kate gtksourceview vim-syntax; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share "$root/tests/editors/lines.tsv"
+done
+for check in vim-encoding vim-editing; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share
+done
+quiet bash "$root/tests/editors/check.sh" vim-make /usr/share /usr/bin
+
 # Started without a story, the installed viewer must find the demo in its
 # data folder (through the link on PATH) and look for its settings in the
 # configuration folder of whoever runs it, root included. It shows a window
