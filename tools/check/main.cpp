@@ -5,6 +5,7 @@
 
 #include "base/FileCaches.h"
 #include "base/NativePath.h"
+#include "base/QuietToolkit.h"
 #include "cli/ProgramVersion.h"
 #include "lint/StoryCheck.h"
 
@@ -53,6 +54,7 @@ using namespace tolve;
 
 int main(int argc, char** argv)
 {
+    silenceRuntimeFolderWarnings();
     // Picture formats come from Qt's plugins, which need an application, and
     // pages are measured in the viewer's fonts, which need a Gui one; no
     // display is needed for either.
