@@ -85,8 +85,8 @@ quiet cmake --build "$elsewhere" --parallel "$(nproc)"
 quiet env -u SOURCE_DATE_EPOCH "${pack[@]/$build/$elsewhere}" -B "$scratch/second"
 cmp "$scratch/second/$(basename "$package")" "$package" >&2 || fail "packages built in two folders differ"
 
-# Errors, warnings and informational tags all count: what the package keeps on
-# purpose is overridden, with its reason, in desktop/debian/lintian-overrides.
+# Errors, warnings and informational tags all count, and the package
+# overrides none of them.
 command -v lintian >/dev/null 2>&1 || fail "lintian is missing (see scripts/packages.txt)"
 status=0
 lintian --display-info --no-tag-display-limit "${lintian_skips[@]}" "$package" >"$scratch/lintian" 2>&1 || status=$?
@@ -120,6 +120,14 @@ if command -v man >/dev/null 2>&1; then
   man -w tolve-render >/dev/null 2>&1 || fail "man does not find the page of tolve-render"
 fi
 
+# The demo's files are not taken for a readme, and its document reads as
+# it is in a UTF-8 terminal or editor.
+if ls /usr/share/tolve | grep -i '^readme' >&2; then
+  fail "the demo's folder holds a file named like a readme"
+fi
+for document in /usr/share/tolve/*.TEXT; do
+  iconv -f UTF-8 -t UTF-8 "$document" >/dev/null 2>&1 || fail "$document is not UTF-8"
+done
 quiet env QT_QPA_PLATFORM=offscreen /usr/bin/tolve-render /usr/share/tolve/tolve.tlv --out "$scratch/out" --turns 2
 for png in turn-0001.png turn-0002.png; do
   [ -s "$scratch/out/$png" ] || fail "the installed tolve-render wrote no $png"

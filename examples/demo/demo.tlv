@@ -99,7 +99,7 @@ hicolor=0
 color=FFFFFF,000000,FFFFFF,000000
 loc=2,1
 テキスト文書
-doc=readme.txt,4,3
+doc=lines.text,4,3
 loc=2,B-2
 （doc= で別のテキストファイルをそのまま表示しました）
 //
