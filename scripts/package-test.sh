@@ -71,6 +71,20 @@ if commit_time="$(git -C "$root" log -1 --format=%ct 2>/dev/null)"; then
 fi
 [ "$(dpkg-deb -f "$package" Maintainer)" = "$maintainer" ] || fail "the package's maintainer is not $maintainer"
 
+# Built again from the same sources in another folder, as reproducible
+# builds vary the build path, the package is the same to the byte: only the
+# programs are built there, with the build type and compiler of this tree.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+elsewhere="$scratch/built elsewhere"
+quiet cmake -S "$(cached CMAKE_HOME_DIRECTORY)" -B "$elsewhere" \
+  -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" \
+  -DTOLVE_PACKAGE_MAINTAINER="$(cached TOLVE_PACKAGE_MAINTAINER)" \
+  -DTOLVE_PACKAGE_HOMEPAGE="$(cached TOLVE_PACKAGE_HOMEPAGE)" \
+  -DTOLVE_BUILD_TESTS=OFF -DTOLVE_BUILD_BENCH=OFF
+quiet cmake --build "$elsewhere" --parallel "$(nproc)"
+quiet env -u SOURCE_DATE_EPOCH "${pack[@]/$build/$elsewhere}" -B "$scratch/second"
+cmp "$scratch/second/$(basename "$package")" "$package" >&2 || fail "packages built in two folders differ"
+
 # Errors, warnings and informational tags all count: what the package keeps on
 # purpose is overridden, with its reason, in desktop/debian/lintian-overrides.
 command -v lintian >/dev/null 2>&1 || fail "lintian is missing (see scripts/packages.txt)"
@@ -119,6 +133,16 @@ done
 # substitutions, and looks at the PNG it wrote.
 quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/tolve.thumbnailer \
   /usr/share/mime/packages/tolve.xml /usr/share/tolve/tolve.tlv /usr/bin
+
+# The editors find the story files where the package put them, by their own
+# search paths alone.
+for check in kate gtksourceview vim-syntax; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share "$root/tests/editors/lines.tsv"
+done
+for check in vim-encoding vim-editing; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share
+done
+quiet bash "$root/tests/editors/check.sh" vim-make /usr/share /usr/bin
 
 # Started without a story, the installed viewer must find the demo in its
 # data folder (through the link on PATH) and look for its settings in the

@@ -5,6 +5,7 @@
 
 #include "base/FileCaches.h"
 #include "base/NativePath.h"
+#include "base/QuietToolkit.h"
 #include "cli/ProgramVersion.h"
 #include "lint/StoryCheck.h"
 
@@ -53,6 +54,7 @@ using namespace tolve;
 
 int main(int argc, char** argv)
 {
+    silenceRuntimeFolderWarnings();
     // Picture formats come from Qt's plugins, which need an application.
     QCoreApplication app(argc, argv);
     const CheckOptions options = parseCheckOptions(nativeArguments(argc, argv));
