@@ -110,6 +110,8 @@ for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/share/tolve/t
     /usr/share/thumbnailers/tolve.thumbnailer \
     /usr/share/icons/hicolor/scalable/apps/tolve.svg /usr/share/icons/hicolor/48x48/apps/tolve.png \
     /usr/share/man/man1/tolve.1.gz /usr/share/man/man1/tolve-render.1.gz \
+    /usr/share/man/man5/tolve-story.5.gz \
+    /usr/share/doc/tolve/story-format.md /usr/share/doc/tolve/quickstart-ja.md \
     /usr/share/doc/tolve/copyright /usr/share/doc/tolve/changelog.gz; do
   [ -e "$path" ] || fail "$path is not installed"
 done
@@ -118,6 +120,7 @@ if [ -x /usr/lib/tolve/tolve ]; then
 fi
 if command -v man >/dev/null 2>&1; then
   man -w tolve-render >/dev/null 2>&1 || fail "man does not find the page of tolve-render"
+  man -w 5 tolve-story >/dev/null 2>&1 || fail "man does not find the page of the story format"
 fi
 
 # The demo's files are not taken for a readme, and its document reads as
