@@ -273,6 +273,9 @@ void ViewerWindow::turnPage()
         turn = m_session.turnPage();
     }
     m_pageView->showPage(m_session.storyPath(), m_session.printedPage());
+    // The page is read by its text; the window still names the story.
+    if (accessibleDescription() != m_pageView->storyName())
+        setAccessibleDescription(m_pageView->storyName());
     if (turn.tellReadFailure) {
         showMessageBox(this, readFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, programTitle());
         takeKeyboardBack();

@@ -119,6 +119,8 @@ QWidget* createControl(QWidget& parent, const ControlRow& entry, const QString& 
 
 QString accessibleNameOf(const ControlRow& entry, const QString& labelBefore)
 {
+    if (!entry.ownName.isEmpty())
+        return entry.ownName;
     switch (entry.kind) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:
