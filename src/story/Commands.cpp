@@ -142,7 +142,8 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
         return;
     }
     if (pass.session.documents()) {
-        if (const std::optional<QStringList> lines = pass.session.documents()->lines(document.path, document.stamp, pass.session.files())) {
+        if (const std::optional<QStringList> lines = pass.session.documents()->lines(
+                document.path, document.stamp, pass.session.files(), pass.host.confinement)) {
             page.setPrintY(y);
             for (const QString& text : *lines)
                 printDocumentLine(pass, text, x);
@@ -152,7 +153,7 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
         }
     }
     LineReader reader(pass.session.files());
-    if (!reader.open(document.path)) {
+    if (!reader.open(document.path, 1, pass.host.confinement)) {
         rememberSilent(pass, document.path, false);
         return;
     }
