@@ -127,8 +127,7 @@ struct LongPage final {
 
 LongPage& longPage()
 {
-    static LongPage page;
-    return page;
+    return fixtureOnce<LongPage>();
 }
 
 void longPageTolve(benchmark::State& state)

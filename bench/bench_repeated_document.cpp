@@ -58,27 +58,10 @@ struct SilentDocuments final {
     BenchStory text;
 };
 
-SilentDocuments& silentDocuments()
-{
-    static SilentDocuments stories;
-    return stories;
-}
-
-void silentDocumentsTolve(benchmark::State& state)
-{
-    for (auto _ : state)
-        silentDocuments().silent.turn();
-}
-
-void textLinesBaseline(benchmark::State& state)
-{
-    for (auto _ : state)
-        silentDocuments().text.turn();
-}
-
 const bool Registered = [] {
     registerPair("StoryAsItsOwnDocument", repeatedDocumentTolve, shownLinesBaseline, 1.3);
-    registerPair("SilentDocumentLines", silentDocumentsTolve, textLinesBaseline, 3);
+    registerPair("SilentDocumentLines", turnEveryIteration<SilentDocuments, &SilentDocuments::silent>,
+        turnEveryIteration<SilentDocuments, &SilentDocuments::text>, 3);
     return true;
 }();
 

@@ -7,9 +7,9 @@
 // once before they are timed, so what is measured is the steady state of a
 // reader turning pages, not that one scan.
 //
-// Then the first page of a sparse story of 100 GB (one line of zeros, a
-// minute a turn when skipping had no bound) against that of a story whose
-// first line is 16 MiB of text, as much as a line may span.
+// Then a turn of a sparse story of 100 GB (one line of zeros, a minute a
+// turn when skipping had no bound) against that of a story of one line of
+// 16 MiB of text, as much as a line may span.
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
@@ -93,38 +93,21 @@ struct EndlessLines final {
         file.resize(qint64(100) << 30);
         file.close();
         sparse.ageFiles();
-        long16.write(QStringLiteral("story.tlv"), QByteArray(LineReader::MaxLineSpan, 'a') + "\r\nend\r\n");
-        long16.session.setStoryPath(long16.dir.filePath(QStringLiteral("story.tlv")));
-        long16.ageFiles();
+        // One page: every turn reads the line again from the start.
+        long16.setStory(QByteArray(LineReader::MaxLineSpan, 'a') + "\r\n");
         sparse.session.setStoryPath(file.fileName());
-        SizedStories::turnAt(sparse, 1);
-        SizedStories::turnAt(long16, 1);
+        // Each turn of the sparse story reads the next 16 MiB of its line.
+        sparse.turn();
+        long16.turn();
     }
     BenchStory sparse;
     BenchStory long16;
 };
 
-EndlessLines& endlessLines()
-{
-    static EndlessLines stories;
-    return stories;
-}
-
-void sparseStoryTolve(benchmark::State& state)
-{
-    for (auto _ : state)
-        SizedStories::turnAt(endlessLines().sparse, 1);
-}
-
-void longLineBaseline(benchmark::State& state)
-{
-    for (auto _ : state)
-        SizedStories::turnAt(endlessLines().long16, 1);
-}
-
 const bool Registered = [] {
     registerPair("PageNearEndOf100MB", largeStoryTolve, smallStoryBaseline, 1.1, 15);
-    registerPair("FirstPageOfSparse100GB", sparseStoryTolve, longLineBaseline, 1.5, 5);
+    registerPair("TurnOfSparse100GB", turnEveryIteration<EndlessLines, &EndlessLines::sparse>,
+        turnEveryIteration<EndlessLines, &EndlessLines::long16>, 1.5, 5);
     return true;
 }();
 
