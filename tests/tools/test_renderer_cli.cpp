@@ -296,6 +296,18 @@ TEST(RendererCli, HelpShowsEveryTraceOpWithItsFields)
     EXPECT_EQ(documentedFieldsByOp(QString::fromUtf8(render({ "--help" }).out)), written);
 }
 
+// The lines the renderer said on standard error, without what Qt says of
+// the environment.
+static QList<QByteArray> said(const ProcessRun& run)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : run.err.split('\n')) {
+        if (line.startsWith("tolve-render: "))
+            lines.append(line);
+    }
+    return lines;
+}
+
 // The lines of one turn of a trace: from its "turn" line to its "end" line.
 static QList<QByteArray> turnLines(const QByteArray& trace, int turn)
 {
@@ -330,7 +342,7 @@ TEST(RendererCli, APageIsThatTurnOfAWholeRunInPixelsAndTrace)
         EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList { name });
         EXPECT_EQ(QImage(out + u'/' + name), QImage(dir.filePath("all/" + name)));
         EXPECT_EQ(one.out.trimmed().split('\n'), turnLines(whole.out, turn));
-        EXPECT_EQ(one.err, "tolve-render: wrote " + (out + u'/' + name).toUtf8() + "\n");
+        EXPECT_EQ(said(one), QList<QByteArray> { "tolve-render: wrote " + (out + u'/' + name).toUtf8() });
     }
     // A story of fewer turns draws its last.
     const ProcessRun past = render({ "--page", "9", "--trace", story });
@@ -349,7 +361,8 @@ TEST(RendererCli, OutNamesTheFilesWrittenAndThoseAnEarlierLongerRunLeft)
     const QString out = dir.filePath("out");
     const ProcessRun longer = render({ "--out", out, writeStory(dir, "a\r\n//\r\nb\r\n//\r\nc\r\n//\r\nd\r\n") });
     ASSERT_EQ(longer.status, 0);
-    EXPECT_EQ(longer.err, QStringLiteral("tolve-render: wrote %1/turn-0001.png to %1/turn-0004.png (4 files)\n").arg(out).toUtf8());
+    EXPECT_EQ(said(longer),
+        QList<QByteArray> { QStringLiteral("tolve-render: wrote %1/turn-0001.png to %1/turn-0004.png (4 files)").arg(out).toUtf8() });
     // Files of other names are no run's.
     ASSERT_TRUE(writeBytes(out + "/turn-00005.png", "x"));
     ASSERT_TRUE(writeBytes(out + "/turn-006.png", "x"));
@@ -357,18 +370,18 @@ TEST(RendererCli, OutNamesTheFilesWrittenAndThoseAnEarlierLongerRunLeft)
 
     const ProcessRun shorter = render({ "--out", out, writeStory(dir, "a\r\n//\r\nb\r\n") });
     ASSERT_EQ(shorter.status, 0);
-    EXPECT_EQ(shorter.err,
-        QStringLiteral("tolve-render: wrote %1/turn-0001.png to %1/turn-0002.png (2 files)\n"
-                       "tolve-render: %1/turn-0003.png to %1/turn-0004.png (2 files) left from an earlier, longer run\n")
-            .arg(out)
-            .toUtf8());
+    EXPECT_EQ(said(shorter),
+        (QList<QByteArray> { QStringLiteral("tolve-render: wrote %1/turn-0001.png to %1/turn-0002.png (2 files)").arg(out).toUtf8(),
+            QStringLiteral("tolve-render: %1/turn-0003.png to %1/turn-0004.png (2 files) left from an earlier, longer run")
+                .arg(out)
+                .toUtf8() }));
     // They are left as they were.
     EXPECT_TRUE(QFile::exists(out + "/turn-0004.png"));
     // One page is no whole run: it says nothing of the others.
     const ProcessRun page = render({ "--out", out, "--page", "1", dir.filePath("s.tlv") });
-    EXPECT_EQ(page.err, QStringLiteral("tolve-render: wrote %1/turn-0001.png\n").arg(out).toUtf8());
+    EXPECT_EQ(said(page), QList<QByteArray> { QStringLiteral("tolve-render: wrote %1/turn-0001.png").arg(out).toUtf8() });
     // Without --out nothing is said.
-    EXPECT_EQ(render({ "--turns", "1", dir.filePath("s.tlv") }).err, QByteArray());
+    EXPECT_EQ(said(render({ "--turns", "1", dir.filePath("s.tlv") })), QList<QByteArray>());
 }
 
 } // namespace tolve
