@@ -29,6 +29,9 @@ void StoryFollower::follow(const FollowedFiles& shown)
 
 void StoryFollower::check()
 {
+    // Nothing is followed before the first page is shown.
+    if (m_shown.isEmpty())
+        return;
     watchAgain();
     FollowedFiles now = m_look();
     if (now == m_shown) {
