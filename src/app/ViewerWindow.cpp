@@ -354,6 +354,10 @@ FollowedFiles ViewerWindow::pageFilesNow() const
 
 void ViewerWindow::storyChanged()
 {
+    // The menu and its dialogs act on the page below them; the change is
+    // seen again at the follower's next look once they have closed.
+    if (!m_pageShown || QApplication::activeModalWidget())
+        return;
     // A story moved away for a moment, as some editors save, is waited for
     // rather than said to be missing.
     if (!stampOf(m_session.storyPath()).exists) {
