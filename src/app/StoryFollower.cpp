@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace tolve {
 
@@ -12,6 +13,9 @@ StoryFollower::StoryFollower(std::function<FollowedFiles()> look, FollowTiming t
     , m_timing(timing)
 {
     m_settle.setSingleShot(true);
+    // A coarse timer may fire a little early, before the change has stood
+    // its time, and would be started again for as long once more.
+    m_settle.setTimerType(Qt::PreciseTimer);
     connect(&m_settle, &QTimer::timeout, this, &StoryFollower::check);
     connect(&m_poll, &QTimer::timeout, this, &StoryFollower::check);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &StoryFollower::check);
@@ -47,8 +51,13 @@ void StoryFollower::check()
     if (!m_pending || !(*m_pending == now)) {
         m_pending = std::move(now);
         m_pendingSince.start();
+        m_settle.start(m_timing.settle);
+        return;
     }
-    m_settle.start(m_timing.settle);
+    // The same change, seen again before it has stood its time: the look
+    // is due once that time is up, not later.
+    if (!m_settle.isActive())
+        m_settle.start(int(std::max<qint64>(m_timing.settle - m_pendingSince.elapsed(), 1)));
 }
 
 // A file replaced by a rename, or removed and written again, has left the

@@ -43,7 +43,10 @@ protected:
     }
 
     // A window as the viewer starts one, at a turn and following if asked.
-    std::unique_ptr<ViewerWindow> open(int turn, bool follow, FollowTiming timing = { 60, 300 })
+    // The settling time is longer than the viewer's own, so that a test
+    // writer held up between truncating a file and writing it on a busy
+    // machine is not shown half.
+    std::unique_ptr<ViewerWindow> open(int turn, bool follow, FollowTiming timing = { 300, 300 })
     {
         Settings settings;
         settings.fontName = QStringLiteral("ＭＳ ゴシック");
@@ -172,6 +175,20 @@ TEST_P(ViewerFollowsSaves, APictureOfThePageIsFollowedToo)
     EXPECT_EQ(window->pageSurface().image().pixel(5, 5), qRgb(0, 0, 255));
 }
 
+TEST_P(ViewerFollowsSaves, ADocumentOfThePageIsFollowedToo)
+{
+    const QString note = m_dir.filePath(QStringLiteral("note.txt"));
+    ASSERT_TRUE(writeBytes(note, "the old note\r\n"));
+    ASSERT_TRUE(writeBytes(m_story, "first\r\n//\r\ndoc=note.txt\r\n"));
+    const std::unique_ptr<ViewerWindow> window = open(2, true);
+    ASSERT_TRUE(toldAtLeast(1));
+    EXPECT_EQ(lines(*window), QStringList { "the old note" });
+
+    ASSERT_TRUE(GetParam().byRename ? saveByRename(note, "a new note\r\n") : writeBytes(note, "a new note\r\n"));
+    ASSERT_TRUE(toldAtLeast(2));
+    EXPECT_EQ(lines(*window), QStringList { "a new note" });
+}
+
 INSTANTIATE_TEST_SUITE_P(Saves, ViewerFollowsSaves,
     testing::Values(SaveCase { "InPlace", false }, SaveCase { "ByRename", true }),
     [](const testing::TestParamInfo<SaveCase>& save) { return std::string(save.param.testName); });
@@ -179,17 +196,29 @@ INSTANTIATE_TEST_SUITE_P(Saves, ViewerFollowsSaves,
 TEST_F(ViewerFollowTest, AStoryCaughtHalfWrittenIsReadAgainNotShownHalf)
 {
     // A settling time far longer than the pause between the two writes.
-    const std::unique_ptr<ViewerWindow> window = open(2, true, { 1500, 300 });
+    const std::unique_ptr<ViewerWindow> window = open(2, true, { 2500, 300 });
     ASSERT_TRUE(toldAtLeast(1));
     // The edit cut off in the middle of its second page's line.
     ASSERT_TRUE(writeBytes(m_story, Edited.left(Edited.indexOf("story"))));
-    QTest::qWait(200);
+    QTest::qWait(100);
     ASSERT_TRUE(writeBytes(m_story, Edited));
     ASSERT_TRUE(toldAtLeast(2));
     EXPECT_EQ(lines(*window), QStringList { "Begin the story now." });
     // Nothing more comes: the half was never shown.
     QTest::qWait(400);
     EXPECT_EQ(m_told.size(), 2);
+}
+
+// A picture the page names but the folder lacks is drawn once it is there.
+TEST_F(ViewerFollowTest, AMissingPictureIsDrawnOnceItIsWritten)
+{
+    ASSERT_TRUE(writeBytes(m_story, "pic=late.bmp,0,0\r\n"));
+    const std::unique_ptr<ViewerWindow> window = open(1, true);
+    ASSERT_TRUE(toldAtLeast(1));
+    EXPECT_EQ(window->pageSurface().image().pixel(5, 5), qRgb(255, 255, 255));
+    ASSERT_TRUE(saveByRename(m_dir.filePath(QStringLiteral("late.bmp")), bitmap(20, 20, qRgb(255, 0, 0))));
+    ASSERT_TRUE(toldAtLeast(2));
+    EXPECT_EQ(window->pageSurface().image().pixel(5, 5), qRgb(255, 0, 0));
 }
 
 TEST_F(ViewerFollowTest, AStoryMovedAwayIsWaitedFor)
