@@ -142,8 +142,7 @@ TextLayoutCache& keptTextLayouts()
 
 // A cache kept across inputs must never give a picture as its file held it
 // before. Each write gets a new stamp, so only a write left out could do
-// that. (Comparing pixels would not do: Qt leaves the rows a cut-off bitmap
-// lacks as it found the memory, so two decodings of one file differ.)
+// that; the bytes on disk tell it more cheaply than decoding them again.
 void checkReadBack(const QList<QByteArray>& parts)
 {
     for (int i = 0; i < int(std::size(FileNames)) && i + 1 < parts.size(); ++i) {

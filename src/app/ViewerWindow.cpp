@@ -66,6 +66,7 @@ constexpr Rgb WindowBackground = 0xFFFFFF;
 constexpr Rgb WindowText = 0x000000;
 
 constexpr char16_t KeyEnter = u'\r';
+constexpr char16_t KeyLineFeed = u'\n';
 constexpr char16_t KeySpace = u' ';
 constexpr char16_t KeyEsc = u'\x1b';
 
@@ -87,24 +88,34 @@ QRect twipsToPixels(double left, double top, double width, double height, double
     return { pixels(left, tx), pixels(top, ty), sidePixels(width, tx), sidePixels(height, ty) };
 }
 
-// The character a key press types: its text, or for the keys whose text a
-// platform may leave empty, the character they stand for. Keys that type
-// nothing give 0.
-char16_t typedCharacter(int key, const QString& text)
+// The character a key press types, as the keyboard of a Windows desktop
+// types it: Enter and Ctrl+M type a carriage return, Ctrl+Enter a line feed,
+// and with Alt held a key types nothing, since Alt+Enter and Alt+Space
+// belong to the window and Alt+letter to access keys. Platforms differ on
+// the text of these presses (some give Enter and Space none, X gives
+// Ctrl+Enter a carriage return), so the key and its modifiers decide.
+// Otherwise the key's text; keys that type nothing give 0.
+char16_t typedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    if (!text.isEmpty())
-        return text.front().unicode();
+    if (modifiers & Qt::AltModifier)
+        return 0;
+    const bool control = modifiers & Qt::ControlModifier;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return KeyEnter;
+        return control ? KeyLineFeed : KeyEnter;
+    case Qt::Key_M:
+        if (control)
+            return KeyEnter;
+        break;
     case Qt::Key_Space:
         return KeySpace;
     case Qt::Key_Escape:
         return KeyEsc;
     default:
-        return 0;
+        break;
     }
+    return text.isEmpty() ? 0 : text.front().unicode();
 }
 
 // The story a drop brings: one local file whose name ends in the story
@@ -187,9 +198,9 @@ QWidget& ViewerWindow::pageWidget()
     return *m_pageView;
 }
 
-void ViewerWindow::handleKey(int key, const QString& text)
+void ViewerWindow::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    switch (typedCharacter(key, text)) {
+    switch (typedCharacter(key, modifiers, text)) {
     case KeyEnter:
     case KeySpace:
         turnPage();
@@ -442,7 +453,7 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pageView && event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        handleKey(key.key(), key.text());
+        handleKey(key.key(), key.modifiers(), key.text());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -450,7 +461,7 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event)
 {
-    handleKey(event->key(), event->text());
+    handleKey(event->key(), event->modifiers(), event->text());
 }
 
 void ViewerWindow::mousePressEvent(QMouseEvent* event)

@@ -35,9 +35,10 @@ public:
     ViewerWindow(const ViewerWindow&) = delete;
     ViewerWindow& operator=(const ViewerWindow&) = delete;
 
-    // A typed key, as a QKeyEvent gives its key and text: Enter and Space
-    // turn the page, Esc opens the menu.
-    void handleKey(int key, const QString& text);
+    // A typed key, as a QKeyEvent gives it: a key that types a carriage
+    // return (Enter, keypad Enter, Ctrl+M) or a space turns the page, Esc
+    // opens the menu.
+    void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // A pressed mouse button: the left turns the page (with Shift, draws
     // the same page again), the right opens the menu.
     void handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

@@ -2,6 +2,7 @@
 #include "app/ProgramFiles.h"
 #include "app/ViewerStartup.h"
 #include "base/NativePath.h"
+#include "base/QuietToolkit.h"
 #include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     case ViewerRequest::ShowStory:
         break;
     }
+    silenceRuntimeFolderWarnings();
     char fallbackName[] = "tolve";
     int qtArgc = 1;
     char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };

@@ -2,6 +2,7 @@
 
 #include "base/DiskCalls.h"
 #include "base/FileStamp.h"
+#include "base/FolderConfinement.h"
 #include "base/LineBreaks.h"
 #include "base/RegularFile.h"
 
@@ -17,23 +18,22 @@ namespace {
 constexpr qint64 ChunkSize = 1 << 14;
 }
 
-bool LineReader::open(const QString& path, qint64 startOffset)
+bool LineReader::open(const QString& path, qint64 startOffset, const FolderConfinement* within)
 {
     close();
     if (path.isEmpty())
         return false;
     FileStamp stamp;
-    const int descriptor = openRegularFile(path, &stamp);
+    const int descriptor = within ? within->open(path, &stamp) : openRegularFile(path, &stamp);
     if (descriptor < 0)
         return false;
     m_descriptor = descriptor;
     m_stamp = stamp;
-    m_encoding = detectFileEncoding(path, stamp, m_caches);
+    m_encoding = detectOpenFileEncoding(descriptor, path, stamp, m_caches);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;
     m_readTo = std::min(m_offset - 1, stamp.size);
-    if (!m_atStart)
-        ::lseek(m_descriptor, off_t(m_readTo), SEEK_SET);
+    ::lseek(m_descriptor, off_t(m_readTo), SEEK_SET);
     return true;
 }
 

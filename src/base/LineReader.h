@@ -9,6 +9,8 @@
 
 namespace tolve {
 
+class FolderConfinement;
+
 // Reads a text file line by line from a 1-based byte offset. A line ends at
 // CR (a LF right after it is skipped), at a LF alone, or at the end of the
 // file; line ends are not part of the line. Only the bytes that are read are
@@ -27,8 +29,10 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     // False when the file cannot be opened: missing, unreadable, or not a
-    // regular file (a folder, a device, a FIFO or a socket).
-    bool open(const QString& path, qint64 startOffset = 1);
+    // regular file (a folder, a device, a FIFO or a socket), or, within a
+    // confinement, one it refuses. The file is opened once: its encoding is
+    // read through the same descriptor as its lines.
+    bool open(const QString& path, qint64 startOffset = 1, const FolderConfinement* within = nullptr);
     bool isOpen() const { return m_descriptor >= 0; }
     void close();
 

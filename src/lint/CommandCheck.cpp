@@ -6,6 +6,7 @@
 #include "drawing/LoadSurface.h"
 #include "story/ParseCommand.h"
 #include "story/Positions.h"
+#include "lint/ArgumentUse.h"
 #include "lint/StoryReach.h"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ void CommandCheck::check(LineKind kind, const QString& line, qint64 lineNumber, 
         lineReport(FindingLevel::Warning, "too-many-arguments",
             QStringLiteral("%1 arguments; those after the tenth are ignored").arg(read.written));
     }
+    checkArgumentUse(kind, line, read, report, lineNumber);
     if (line.endsWith(u';')) {
         lineReport(FindingLevel::Warning, "command-ends-with-semicolon",
             QStringLiteral("the \";\" at the end belongs to the last argument; command lines do not continue text"));

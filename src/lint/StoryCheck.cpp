@@ -4,6 +4,7 @@
 #include "base/Paths.h"
 #include "lint/CommandCheck.h"
 #include "lint/LookAlikes.h"
+#include "lint/PageCheck.h"
 #include "story/ScriptSyntax.h"
 
 #include <algorithm>
@@ -39,6 +40,32 @@ void reportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& su
         QStringLiteral("%1 line(s) after the end mark \"///\" on line %2 are never shown").arg(unshown).arg(endMarkLine) });
 }
 
+// What a line says on its own, before its page is run.
+void checkLine(LineKind kind, const QString& line, qint64 lineNumber, CommandCheck& commands, PageCount& pages,
+    StorySummary& summary, const FindingSink& report)
+{
+    switch (kind) {
+    case LineKind::Text:
+        if (std::optional<Finding> finding = findLookAlike(line)) {
+            finding->line = lineNumber;
+            report(*finding);
+        }
+        break;
+    case LineKind::PageBreak:
+    case LineKind::EndMark:
+        pages.endPage(summary);
+        break;
+    case LineKind::Pic:
+    case LineKind::VPic:
+        pages.countPicture();
+        commands.check(kind, line, lineNumber, report);
+        break;
+    default:
+        commands.check(kind, line, lineNumber, report);
+        break;
+    }
+}
+
 } // namespace
 
 std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSink& report, FileCaches* files)
@@ -52,6 +79,7 @@ std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSi
     StorySummary summary;
     summary.encoding = reader.encoding();
     CommandCheck commands(storyFolderOf(resolved), files);
+    PageCheck page(resolved, files);
     PageCount pages;
     bool lastWasPageBreak = false;
 
@@ -59,28 +87,11 @@ std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSi
         const qint64 lineNumber = ++summary.lines;
         const LineKind kind = classifyLine(*line);
         lastWasPageBreak = kind == LineKind::PageBreak;
-        switch (kind) {
-        case LineKind::Text:
-            if (std::optional<Finding> finding = findLookAlike(*line)) {
-                finding->line = lineNumber;
-                report(*finding);
-            }
-            break;
-        case LineKind::PageBreak:
-            pages.endPage(summary);
-            break;
-        case LineKind::EndMark:
-            pages.endPage(summary);
+        checkLine(kind, *line, lineNumber, commands, pages, summary, report);
+        page.run(kind, *line, lineNumber, report);
+        if (kind == LineKind::EndMark) {
             reportUnshownLines(reader, lineNumber, summary, report);
             return summary;
-        case LineKind::Pic:
-        case LineKind::VPic:
-            pages.countPicture();
-            commands.check(kind, *line, lineNumber, report);
-            break;
-        default:
-            commands.check(kind, *line, lineNumber, report);
-            break;
         }
     }
     // The end of the file ends the last page; after a final "//" that page is

@@ -130,7 +130,8 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
         return;
     Surface& page = pass.host.page;
     if (pass.session.documents()) {
-        if (const std::optional<QStringList> lines = pass.session.documents()->lines(document.path, document.stamp, pass.session.files())) {
+        if (const std::optional<QStringList> lines = pass.session.documents()->lines(
+                document.path, document.stamp, pass.session.files(), pass.host.confinement)) {
             page.setPrintY(y);
             for (const QString& text : *lines)
                 printDocumentLine(pass, text, x);
@@ -138,7 +139,7 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
         }
     }
     LineReader reader(pass.session.files());
-    if (!reader.open(document.path))
+    if (!reader.open(document.path, 1, pass.host.confinement))
         return;
     reader.stopAfter(MaxDocumentBytes);
     page.setPrintY(y);

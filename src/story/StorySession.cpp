@@ -121,7 +121,7 @@ PageTurn StorySession::drawPage()
     // place, so the reader can put it back and turn the page again; the page
     // drawn last is still the one on the surface.
     LineReader story(m_files);
-    if (!story.open(m_storyPath, m_pagePosition))
+    if (!story.open(m_storyPath, m_pagePosition, m_host.confinement))
         return { PageResult::NotOpened };
 
     PageInputs inputs = inputsNow(story.stamp());

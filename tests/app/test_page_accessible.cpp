@@ -173,7 +173,7 @@ TEST(DemoSpeaks, EveryPageAsTheWindowTurnsIt)
     const std::vector<PageHeard> pages {
         announced(first),
         announced(QStringLiteral("文字の位置\nloc= は文字のマス目で位置を決めます（ここは 4,4）。\n"
-                         "vloc= はピクセルで決めます（ここは 320,160）。\nまん中から左へ十マス。\n右下から数えた位置。")),
+                         "vloc= はピクセルで決めます\n（ここは 320,160）\nまん中から左へ十マス。\n右下から数えた位置。")),
         announced(QStringLiteral("行の続きと文字の間隔\n一行の最後に「;」を書くと、次の行が同じ行に続きます。\n"
                          "間隔を広げた文字は、\n一字ごとに二ピクセル空きます。\n\n間隔を元に戻しました。\n"
                          ";で始まる行も txt= で書けば表示されます。")),

@@ -136,6 +136,13 @@ TEST(RendererCli, TheDemoStoryRenders)
     const ProcessRun run = render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_GE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    // The cut-out page's sprites, as drawn and enlarged, stand on its own
+    // back colour (FFFFF0 in BBGGRR), with no box of another around them.
+    const QImage cutOuts(dir.filePath(QStringLiteral("turn-0006.png")));
+    ASSERT_FALSE(cutOuts.isNull());
+    const QRgb page = qRgb(0xF0, 0xFF, 0xFF);
+    for (const QPoint corner : { QPoint(40, 80), QPoint(100, 80), QPoint(160, 111), QPoint(240, 64), QPoint(393, 127) })
+        EXPECT_EQ(cutOuts.pixel(corner), page) << corner.x() << ", " << corner.y();
 }
 
 TEST(RendererCli, BinaryFilesAndHugeLinesRenderWithoutTrouble)
