@@ -222,6 +222,10 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
         if (!line)
             break;
         runLine(pass, *line);
+        // A line that went on past what a line may span ends its page: the
+        // next page goes on inside it, and no turn reads more than it shows.
+        if (story.lineUnended())
+            pass.pageEnd = true;
     }
     m_printedPage = std::move(pass.printed);
     m_pageSources = { inputs.storyStamp, files };

@@ -350,6 +350,27 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
     EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
 }
 
+// A story named on the command line by a character whose code page 932
+// bytes end in the byte of "\" ("表" is 95 5C), in a folder of that name,
+// opens and prints the document beside it: the viewer found the story but
+// took that byte for a separator, and printed nothing of the document.
+TEST_F(ViewerStartup, OpensAStoryNamedByCharactersEndingInTheByteOfABackslash)
+{
+    const RawNamesRemover remover(QFile::encodeName(m_folder));
+    for (const QString& c : backslashTrailCharacters()) {
+        SCOPED_TRACE(c.toStdString());
+        const QByteArray folder = rawPath(QDir(m_folder).absolutePath(), c);
+        ASSERT_TRUE(makeRawFolder(folder));
+        ASSERT_TRUE(writeRawFile(folder + "/a.txt", "beside\r\n"));
+        const QByteArray story = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
+        ASSERT_TRUE(writeRawFile(story, "doc=A.TXT\r\n"));
+        start({ pathFromNative(story) });
+        ASSERT_NE(m_window, nullptr);
+        EXPECT_TRUE(m_messages.isEmpty());
+        EXPECT_EQ(state().printedPage().lines(), QStringList { "beside" });
+    }
+}
+
 // A copy of the viewer unpacked into a folder named in code page 932 bytes,
 // started through a link, finds the settings, the list and the start file
 // beside its real executable.

@@ -3,6 +3,8 @@
 #include "ProcessRun.h"
 #include "RawNames.h"
 
+#include "base/NativePath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -238,6 +240,92 @@ TEST(RendererCli, WritesToOutputPathsGivenInCodePage932Bytes)
     QList<QByteArray> expected { "s.tlv", cp932Name(QStringLiteral("出力")), cp932Name(QStringLiteral("絵本.png")) };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(rawEntries(QFile::encodeName(dir.path())), expected);
+}
+
+namespace {
+
+// Runs a tool with arguments given by their bytes, as a shell passes names
+// that are no text (see RunWithNativeArgument).
+ProcessRun runNative(const QString& program, const QList<QByteArray>& arguments)
+{
+    QString script = QStringLiteral("exec \"$0\"");
+    QStringList shell { QStringLiteral("-c"), QString(), program };
+    for (const QByteArray& argument : arguments) {
+        QString octal;
+        for (const char byte : argument)
+            octal += QStringLiteral("\\0%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+        script += QStringLiteral(" \"$(printf '%b' \"$%1\")\"").arg(shell.size() - 2);
+        shell << octal;
+    }
+    shell[1] = script;
+    return runProcess(QStringLiteral("/bin/sh"), shell);
+}
+
+ProcessRun renderNative(const QList<QByteArray>& arguments)
+{
+    return runNative(QStringLiteral(TOLVE_RENDER_EXE), arguments);
+}
+
+// A story whose folders and own name are every character of code page 932
+// with a "\" as its second byte, one folder each, naming a document beside
+// it and one in a folder of each such name; and the same story in a folder
+// of plain names.
+struct BackslashTrailStories final {
+    BackslashTrailStories()
+    {
+        QByteArray folder = QFile::encodeName(dir.path());
+        QByteArray lines = "doc=A.TXT\r\n";
+        for (const QString& c : characters) {
+            folder += '/' + cp932Name(c);
+            makeRawFolder(folder);
+            lines += "doc=" + cp932Name(c + u'\\' + c) + ".TXT\r\n";
+        }
+        plain = QFile::encodeName(dir.filePath("plain"));
+        makeRawFolder(plain);
+        for (const QByteArray& into : { folder, plain }) {
+            writeRawFile(into + "/a.txt", "beside\r\n");
+            for (const QString& c : characters) {
+                makeRawFolder(into + '/' + cp932Name(c));
+                writeRawFile(into + '/' + cp932Name(c) + '/' + cp932Name(c) + ".txt", cp932Name(c));
+            }
+        }
+        story = folder + '/' + cp932Name(characters.join(QString())) + ".tlv";
+        writeRawFile(story, lines);
+        writeRawFile(plain + "/s.tlv", lines);
+    }
+
+    QTemporaryDir dir;
+    RawNamesRemover remover { QFile::encodeName(dir.path()) };
+    QStringList characters = backslashTrailCharacters();
+    QByteArray story;
+    QByteArray plain;
+};
+
+} // namespace
+
+TEST(RendererCli, FindsNamesWhoseCodePage932BytesHoldABackslash)
+{
+    const BackslashTrailStories stories;
+    const ProcessRun run = renderNative({ "--turns", "1", "--trace", stories.story });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList texts;
+    for (const QByteArray& line : run.out.split('\n')) {
+        const QJsonObject op = QJsonDocument::fromJson(line).object();
+        if (op.value("op") == "text")
+            texts << op.value("text").toString();
+    }
+    EXPECT_EQ(texts, QStringList { "beside" } + stories.characters);
+
+    const QByteArray out = QFile::encodeName(stories.dir.filePath("out.png"));
+    const QByteArray plainOut = QFile::encodeName(stories.dir.filePath("plain.png"));
+    ASSERT_EQ(renderNative({ "--thumbnail", "128", stories.story, out }).status, 0);
+    ASSERT_EQ(renderNative({ "--thumbnail", "128", stories.plain + "/s.tlv", plainOut }).status, 0);
+    EXPECT_EQ(QImage(QString::fromUtf8(out)), QImage(QString::fromUtf8(plainOut)));
+
+    // tolve-check finds the story and every document it names.
+    const ProcessRun check = runNative(QStringLiteral(TOLVE_CHECK_EXE), { stories.story });
+    EXPECT_NE(check.status, 2) << check.err.toStdString();
+    EXPECT_FALSE(check.out.contains("names no existing file")) << check.out.toStdString();
 }
 
 namespace {
