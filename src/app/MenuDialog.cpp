@@ -2,8 +2,6 @@
 
 #include "options/EditOptions.h"
 #include "app/MenuPicture.h"
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 #include "storylist/StoryListDialogs.h"
 
@@ -47,12 +45,10 @@ FormTable menuForm()
 } // namespace
 
 MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
-    : FormDialog(&owner, menuForm(), screen)
+    : FormDialog(owner, menuForm(), screen)
     , m_context(context)
     , m_files(files)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     m_picture.setPixmap(menuPicture());
 
     onClick(m_chooseFile, [this] { chooseFile(); });

@@ -1,7 +1,5 @@
 #include "options/DirectoryChooser.h"
 
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -25,11 +23,9 @@ QIcon folderIcon(const QStyle& style)
 
 DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveChoices drives,
     const DirectoryLister* lister)
-    : FormDialog(&owner, directoryChooserTable(), screen)
+    : FormDialog(owner, directoryChooserTable(), screen)
     , m_lister(lister ? *lister : m_disk)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     showFolders();
     onClick(m_okButton, [this] { accept(); });
     onClick(m_cancelButton, [this] { reject(); });

@@ -6,15 +6,13 @@
 #include "options/DirectoryChooser.h"
 #include "options/FontFamilies.h"
 #include "ui/MessageBox.h"
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 
 namespace tolve {
 
 OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
     StoryBrowser browseStory, FileCaches* files)
-    : FormDialog(&owner, optionsDialogTable(), screen)
+    : FormDialog(owner, optionsDialogTable(), screen)
     , m_shown(shown)
     , m_iniPath(iniPath)
     , m_browseStory(std::move(browseStory))
@@ -24,8 +22,6 @@ OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QStrin
     // not in what the data directory box holds now.
     if (!m_browseStory)
         m_browseStory = [this](QWidget& parent) { return storyOpenDialog(parent, m_shown.dataFolder, m_files); };
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     onClick(m_startFromMenu, [this] { applyStartFileRule(); });
 
     fillFontList();

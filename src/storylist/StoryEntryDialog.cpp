@@ -1,7 +1,5 @@
 #include "storylist/StoryEntryDialog.h"
 
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 
 #include <QLabel>
@@ -31,11 +29,9 @@ FormTable entryForm()
 
 StoryEntryDialog::StoryEntryDialog(
     QWidget& owner, const StoryEntry& shown, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, entryForm(), screen)
+    : FormDialog(owner, entryForm(), screen)
     , m_dataDir(dataDir)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     m_name.setText(shown.name);
     m_path.setText(shown.path);
     onClick(m_browse, [this] { browse(); });

@@ -5,8 +5,6 @@
 #include "storylist/StoryListMessages.h"
 #include "storylist/StoryListView.h"
 #include "ui/MessageBox.h"
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -33,12 +31,10 @@ FormTable listEditorForm()
 }
 
 StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, listEditorForm(), screen)
+    : FormDialog(owner, listEditorForm(), screen)
     , m_listPath(listPath)
     , m_dataDir(dataDir)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     m_read = snapshotListFile(m_listPath);
     const StoryListLoad load = loadStoryList(m_listPath);
     m_stories = load.list;

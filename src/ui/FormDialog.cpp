@@ -2,6 +2,8 @@
 
 #include "ui/FixedDialogFrame.h"
 #include "ui/FormBuilder.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
 #include "base/Screen.h"
 
 #include <QAbstractButton>
@@ -35,6 +37,18 @@ bool heightFollowsFont(ControlKind kind)
 }
 
 } // namespace
+
+FormDialog::FormDialog(QWidget& owner, FormTable form, const Screen& screen)
+    : FormDialog(&owner, std::move(form), screen)
+{
+    scaleFormToFont(*this);
+    placeNearOwner(*this, owner);
+}
+
+FormDialog::FormDialog(FormTable form, const Screen& screen)
+    : FormDialog(nullptr, std::move(form), screen)
+{
+}
 
 FormDialog::FormDialog(QWidget* owner, FormTable form, const Screen& screen)
     : QDialog(owner)

@@ -22,12 +22,18 @@
 //     class StoryChooser final : public FormDialog {
 //     public:
 //         StoryChooser(QWidget& owner, const Screen& screen)
-//             : FormDialog(&owner, listForm(), screen)
+//             : FormDialog(owner, listForm(), screen)   // scaled to its font, placed next to owner
 //         {
-//             scaleFormToFont(*this);           // ui/ScaleFormToFont.h
-//             placeNearOwner(*this, owner);     // ui/PlaceNearOwner.h
 //             m_ok.setEnabled(false);
 //             onClick(m_ok, [this] { accept(); });
+//         }
+//         // The one way to show it: modal, and what was chosen after OK.
+//         std::optional<QString> run()
+//         {
+//             exec();
+//             if (result() != QDialog::Accepted)
+//                 return std::nullopt;
+//             return m_stories.currentItem()->text();
 //         }
 //     private:
 //         QListWidget& m_stories = control<QListWidget>(ListRole::Stories);
@@ -35,8 +41,7 @@
 //     };
 //
 //     StoryChooser dialog(owner, screen);   // the constructor is the load handler
-//     dialog.exec();                        // returns once the dialog ends
-//     if (dialog.result() == QDialog::Accepted) ...   // confirmed: read what was chosen
+//     if (const std::optional<QString> chosen = dialog.run()) ...
 //
 // - Places and sizes are twips; the form's width and height are its client
 //   area. The builder converts with the screen's twips per pixel.
@@ -52,7 +57,8 @@
 //   for Cancel, Esc and the frame's close box (reject()), and Rejected too
 //   for a dialog never shown, so that one never reads as confirmed. What
 //   was chosen comes back as a typed value, std::optional<T> from the
-//   function that shows the dialog (ChooseStoryFromList), never as a number.
+//   dialog's run(), the one function that shows it, never as a number.
+//   Dialogs only edit: whatever is saved, the caller saves.
 // - Each row names its role, a value of the form's own enum, and each
 //   control is a member taken once by that role: control<QLineEdit>(
 //   EntryRole::Name). Where the row stands in the table does not matter; a
@@ -83,8 +89,13 @@ class FormDialog : public QDialog {
     Q_OBJECT
 public:
     // Twips become pixels by the screen's measures; the screen must outlive
-    // the dialog.
-    FormDialog(QWidget* owner, FormTable form, const Screen& screen);
+    // the dialog. Once its controls are built, the dialog is scaled to its
+    // font (ui/ScaleFormToFont.h) and placed next to owner
+    // (ui/PlaceNearOwner.h), before the load handler runs.
+    FormDialog(QWidget& owner, FormTable form, const Screen& screen);
+    // A form of no window, laid out as its table says: neither scaled nor
+    // placed.
+    FormDialog(FormTable form, const Screen& screen);
 
     const Screen& metrics() const { return m_screen; }
 
@@ -125,6 +136,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    FormDialog(QWidget* owner, FormTable form, const Screen& screen);
     [[noreturn]] void mismatchedControl(const ControlRole& role) const;
     void requireDistinctRoles() const;
     void buildControls();

@@ -50,7 +50,7 @@ const DesktopScreen TheDesktop {};
 class SampleDialog final : public FormDialog {
 public:
     explicit SampleDialog(FormTable form = sampleForm())
-        : FormDialog(nullptr, std::move(form), TheDesktop)
+        : FormDialog(std::move(form), TheDesktop)
     {
         onClick(ok, [this] { accept(); });
         onClick(cancel, [this] { reject(); });
