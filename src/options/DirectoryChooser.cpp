@@ -41,14 +41,9 @@ DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveCh
     connect(&m_driveList, &QComboBox::currentIndexChanged, this, &DirectoryChooser::driveChanged);
 }
 
-std::optional<QString> DirectoryChooser::choose()
+std::optional<QString> DirectoryChooser::run()
 {
     exec();
-    return choice();
-}
-
-std::optional<QString> DirectoryChooser::choice() const
-{
     if (result() != QDialog::Accepted)
         return std::nullopt;
     return m_folderText.text();

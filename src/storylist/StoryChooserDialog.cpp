@@ -39,8 +39,9 @@ StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, 
     onClick(m_cancel, [this] { reject(); });
 }
 
-std::optional<QString> StoryChooserDialog::chosenPath() const
+std::optional<QString> StoryChooserDialog::run()
 {
+    exec();
     if (result() != QDialog::Accepted || !m_stories.contains(m_chosen))
         return std::nullopt;
     return m_stories.paths[m_chosen];

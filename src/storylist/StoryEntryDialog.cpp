@@ -39,8 +39,9 @@ StoryEntryDialog::StoryEntryDialog(
     onClick(m_cancel, [this] { reject(); });
 }
 
-std::optional<StoryEntry> StoryEntryDialog::confirmedEntry() const
+std::optional<StoryEntry> StoryEntryDialog::run()
 {
+    exec();
     if (result() != QDialog::Accepted)
         return std::nullopt;
     return StoryEntry { m_name.text(), m_path.text() };

@@ -57,7 +57,7 @@ TEST_P(EveryDialogRole, IsNamedByOneRowOfItsKind)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     MenuContext context;
-    context.iniPath = folder.filePath(QStringLiteral("tolve.ini"));
+    context.keepSettings = savingSettingsTo(folder.filePath(QStringLiteral("tolve.ini")));
     context.listPath = folder.filePath(QStringLiteral("tolve.lst"));
     context.settings.dataFolder = folder.path() + u'/';
     QWidget owner;
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
             } },
         DialogRoles { "Options",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<OptionsDialog>(owner, context.settings, context.iniPath, screen);
+                return std::make_unique<OptionsDialog>(owner, context.settings, screen, context.keepSettings);
             },
             {
                 expect<QLabel>(OptionsRole::DataDirectoryLabel),

@@ -37,11 +37,14 @@ TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
     const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), ini));
     const DesktopScreen screen {};
-    OptionsDialog dialog(owner, sampleOptionsSettings(), ini, screen, [](QWidget&) { return std::optional<QString>(); });
+    OptionsDialog dialog(owner, sampleOptionsSettings(), screen, savingSettingsTo(ini),
+        [](QWidget&) { return std::optional<QString>(); });
 
     QString message;
-    readMessage(message);
-    click(button(dialog, OptionsRole::OkButton));
+    runDialog(dialog, [&message](QWidget& shown) {
+        readMessage(message);
+        click(button(shown, OptionsRole::OkButton));
+    });
     EXPECT_TRUE(message.contains(QStringLiteral("設定をファイルに保存できませんでした。"))) << message.toStdString();
     EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.ini"))));
