@@ -58,13 +58,13 @@
 //   for a dialog never shown, so that one never reads as confirmed. What
 //   was chosen comes back as a typed value, std::optional<T> from the
 //   dialog's run(), the one function that shows it, never as a number.
-//   Dialogs only edit: whatever is saved, the caller saves.
 // - Each row names its role, a value of the form's own enum, and each
 //   control is a member taken once by that role: control<QLineEdit>(
 //   EntryRole::Name). Where the row stands in the table does not matter; a
 //   role no row names, a row of another kind or two rows of one role stop
-//   the program when the dialog is built. Tests reach the controls the same
-//   way. A check box's OnClick also runs when the program changes its value.
+//   the program when the dialog is built; a row that no member takes is
+//   named by untakenRows(). Tests reach the controls the same way. A check
+//   box's OnClick also runs when the program changes its value.
 // - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
 //   SortedComboBox (add entries with AddItem), pictures are QLabels that show
 //   a pixmap. Message boxes: ui/MessageBox.h; the hourglass pointer:
@@ -77,7 +77,10 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -107,13 +110,19 @@ public:
         requires std::is_enum_v<Role>
     Widget& control(Role role) const
     {
-        auto* widget = qobject_cast<Widget*>(widgetFor(role));
+        auto* widget = qobject_cast<Widget*>(take(role));
         if (!widget)
             mismatchedControl(role);
         return *widget;
     }
     // The widget of the row that names role; null when none does.
     QWidget* widgetFor(const ControlRole& role) const;
+    // The object names of the rows that no control() call has taken: rows
+    // without a role, or of a role the dialog's class never binds. The
+    // other half of the agreement between table and class, which control()
+    // checks for each member: empty once the class is built, when every row
+    // is a member (one test per dialog checks it).
+    QStringList untakenRows() const;
     // Runs handler when control is clicked (a check box: when its value
     // changes).
     void onClick(QWidget& control, std::function<void()> handler);
@@ -137,6 +146,9 @@ protected:
 
 private:
     FormDialog(QWidget* owner, FormTable form, const Screen& screen);
+    std::optional<std::size_t> rowOf(const ControlRole& role) const;
+    // widgetFor(role), its row marked as taken.
+    QWidget* take(const ControlRole& role) const;
     [[noreturn]] void mismatchedControl(const ControlRole& role) const;
     void requireDistinctRoles() const;
     void buildControls();
@@ -148,6 +160,9 @@ private:
     const Screen& m_screen;
     FormTable m_form;
     std::vector<QWidget*> m_widgets;
+    // Per row, whether control() has taken it; control() is how a const
+    // member reads its widget, hence mutable.
+    mutable std::vector<bool> m_taken;
     // Rows in tab order, the rows outside it last.
     std::vector<std::size_t> m_tabOrder;
 };
