@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -183,6 +184,21 @@ protected:
     QString m_err;
     QStringList m_messages;
 };
+
+// The options come before the story's path, which may hold spaces still.
+TEST_F(ViewerStartup, OpensAtTheTurnAskedAndFollowsTheStory)
+{
+    writeSettings("FRAMEX=320\r\nFRAMEY=200\r\nCENTER=0\r\n");
+    const QString story = writeStory(QStringLiteral("my story.tlv"));
+    const QStringList words = story.split(u' ');
+    start(QStringList { QStringLiteral("--watch"), QStringLiteral("--page"), QStringLiteral("2") } + words);
+    ASSERT_NE(m_window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->shownTurn() == 2; }, 20000));
+    EXPECT_EQ(state().printedPage().lines(), QStringList { QStringLiteral("page two") });
+    // Followed, each page shown is named with where it starts.
+    const QString told = QStringLiteral("tolve: turn 2 from line 3 of %1\n").arg(story);
+    EXPECT_TRUE(m_err.contains(told)) << m_err.toStdString();
+}
 
 TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
 {
