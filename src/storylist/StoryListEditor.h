@@ -14,9 +14,10 @@ namespace tolve {
 // The roles of the list editor's rows.
 enum class EditorRole { Names, Up, Down, Edit, Delete, Add, Close };
 
-// The list editor (form fmListEdit): its list is a working copy of the list file at listPath,
-// written back by "閉じる(&C)" or a double click in the list (never over a
-// file that could not be read); the close box discards it. A file changed
+// The list editor (form fmListEdit): its list is a working copy of the list
+// file at listPath, written back by "閉じる(&C)" or a double click in the
+// list (never over a file that could not be read); the close box discards
+// it. A file changed
 // by someone else since it was read is written over only when the reader
 // says so; after "いいえ" the next "閉じる(&C)" leaves the other change in
 // place and the editor's own unsaved, as long as the file stays as it was
