@@ -57,7 +57,7 @@ MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen&
 
     onClick(m_chooseFile, [this] { chooseFile(); });
     onClick(m_chooseFromList, [this] { chooseFromList(); });
-    onClick(m_editList, [this] { editStoryList(*this, m_context.listPath, m_context.settings.dataFolder, metrics()); });
+    onClick(m_editList, [this] { editStoryList(*this, m_context.listPath, m_context.dataFolder, metrics()); });
     onClick(m_options, [this] { changeOptions(); });
     onClick(m_startAgain, [this] { choose(ShowStoryAt { m_context.storyPath, 1 }); });
     onClick(m_drawAgain, [this] { choose(DrawPageAgain {}); });
@@ -71,6 +71,7 @@ MenuOutcome MenuDialog::outcome() const
     if (result() == QDialog::Accepted)
         outcome.choice = m_choice;
     outcome.settings = m_confirmedSettings;
+    outcome.dataFolder = m_context.dataFolder;
     return outcome;
 }
 
@@ -82,7 +83,7 @@ void MenuDialog::disableForStartup()
 
 void MenuDialog::chooseFile()
 {
-    const std::optional<QString> path = storyOpenDialog(*this, m_context.settings.dataFolder, m_files);
+    const std::optional<QString> path = storyOpenDialog(*this, m_context.dataFolder, m_files);
     if (!path)
         return;
     choose(ShowStoryAt { *path, 1 });
@@ -100,9 +101,11 @@ void MenuDialog::chooseFromList()
 // and the open dialog's folder start from them.
 void MenuDialog::changeOptions()
 {
-    if (std::optional<Settings> confirmed = editOptions(*this, m_context.settings, m_context.iniPath, metrics(), m_files)) {
-        m_context.settings = *confirmed;
-        m_confirmedSettings = std::move(confirmed);
+    const Options shown { m_context.settings, m_context.dataFolder };
+    if (std::optional<Options> confirmed = editOptions(*this, shown, m_context.iniPath, metrics(), m_files)) {
+        m_context.settings = confirmed->settings;
+        m_context.dataFolder = confirmed->dataFolder;
+        m_confirmedSettings = confirmed->settings;
     }
 }
 

@@ -16,11 +16,12 @@ class FileCaches;
 class Screen;
 
 // What the menu works on: the story shown (none at startup), the settings as
-// the options dialog shows them, and the files the settings and the story
-// list are kept in.
+// the options dialog shows them, the folder the story open dialogs start in,
+// and the files the settings and the story list are kept in.
 struct MenuContext final {
     QString storyPath;
     Settings settings;
+    QString dataFolder;
     QString iniPath;
     QString listPath;
 };
@@ -44,10 +45,12 @@ using MenuChoice = std::variant<ShowStoryAt, DrawPageAgain, EndViewer>;
 
 // How the menu ended: what the reader chose, none when cancelled (ｷｬﾝｾﾙ, Esc,
 // the close box), and the settings confirmed in the options dialog on the
-// way, already saved, which hold whatever the choice.
+// way, already saved, which hold whatever the choice. The data folder is
+// the one the menu was given unless the options dialog changed it.
 struct MenuOutcome final {
     std::optional<MenuChoice> choice;
     std::optional<Settings> settings;
+    QString dataFolder;
 };
 
 // The roles of the menu's rows.

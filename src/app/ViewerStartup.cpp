@@ -26,7 +26,8 @@ MenuOutcome chooseStoryInMenu(const Settings& settings, const ProgramFiles& file
     ViewerWindow owner(settings, QString(), files);
     owner.move(0, 0);
     const MenuOutcome outcome
-        = showStartupMenu(owner, { QString(), settings, files.iniPath, files.listPath }, owner.screenOf(), &owner.files());
+        = showStartupMenu(owner, { QString(), settings, QString(), files.iniPath, files.listPath }, owner.screenOf(),
+            &owner.files());
     owner.close();
     return outcome;
 }
@@ -96,11 +97,15 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     makeFolderOf(files.listPath);
     Settings settings = loadSettings(files.iniPath, screen, files.name);
 
+    // Each run starts with no data folder; one set in the start-up menu's
+    // options dialog lasts for the run.
+    QString dataFolder;
     std::optional<QString> chosen = chooseStory(settings, commandTail(arguments), files.startFolder);
     if (!chosen) {
         const MenuOutcome outcome = chooseStoryInMenu(settings, files);
         if (outcome.settings)
             settings = *outcome.settings;
+        dataFolder = outcome.dataFolder;
         chosen = storyOf(outcome);
         if (chosen->isEmpty() || *chosen == MenuRequest)
             return {};
@@ -116,7 +121,7 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     }
 
     // Legacy paths (backslashes, other letter case) are opened as found.
-    auto window = std::make_unique<ViewerWindow>(settings, story, files);
+    auto window = std::make_unique<ViewerWindow>(settings, story, files, dataFolder);
     const FramePlace place = startupFramePlace(settings, screen);
     window->moveAndResize(place.left, place.top, place.width, place.height);
     window->show();

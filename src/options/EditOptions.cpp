@@ -4,8 +4,8 @@
 
 namespace tolve {
 
-std::optional<Settings> editOptions(
-    QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen, FileCaches* files)
+std::optional<Options> editOptions(
+    QWidget& owner, const Options& shown, const QString& iniPath, const Screen& screen, FileCaches* files)
 {
     OptionsDialog dialog(owner, shown, iniPath, screen, {}, files);
     return dialog.edit();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Settings.h"
+#include "options/Options.h"
 
 #include <optional>
 
@@ -13,11 +13,12 @@ class FileCaches;
 class Screen;
 
 // The options dialog (form fmOption), shown modally next to owner (the
-// menu) on the settings shown; on OK it saves the new settings to iniPath
-// (saying so when that fails) and returns them, and nothing when cancelled.
+// menu) on the options shown; on OK it saves the new settings to iniPath
+// (saying so when that fails) and returns the new options, and nothing when
+// cancelled.
 // Sizes and font families come from screen; files are the caches of the
 // owner's run, when it has them.
-std::optional<Settings> editOptions(QWidget& owner, const Settings& shown, const QString& iniPath,
+std::optional<Options> editOptions(QWidget& owner, const Options& shown, const QString& iniPath,
     const Screen& screen, FileCaches* files = nullptr);
 
 } // namespace tolve

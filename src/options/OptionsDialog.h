@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Settings.h"
 #include "options/OptionFields.h"
+#include "options/Options.h"
 #include "options/OptionsDialogTable.h"
 #include "ui/FormDialog.h"
 #include "ui/SortedComboBox.h"
@@ -18,8 +18,8 @@ namespace tolve {
 class FileCaches;
 class Screen;
 
-// The options dialog: shows settings, and on OK makes new ones of its fields
-// and saves them. Constructing it is its load step. It ends Accepted on OK
+// The options dialog: shows options, and on OK makes new ones of its fields
+// and saves their settings. Constructing it is its load step. It ends Accepted on OK
 // only; Cancel, Esc and the close box end it Rejected.
 class OptionsDialog final : public FormDialog {
     Q_OBJECT
@@ -31,14 +31,14 @@ public:
     // outlive the dialog. OK saves to iniPath. Without browseStory the start-file button shows the
     // shared story open dialog. Folders and files are looked up through
     // files, the caches of the owner's run, when given.
-    OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
+    OptionsDialog(QWidget& owner, const Options& shown, const QString& iniPath, const Screen& screen,
         StoryBrowser browseStory = {}, FileCaches* files = nullptr);
 
-    // Shows the dialog modally: the new settings on OK, nothing otherwise.
-    std::optional<Settings> edit();
+    // Shows the dialog modally: the new options on OK, nothing otherwise.
+    std::optional<Options> edit();
     // What OK gave, read again once the dialog has ended; nothing for a
     // dialog cancelled or never shown.
-    std::optional<Settings> confirmed() const;
+    std::optional<Options> confirmed() const;
 
 private:
     void fillFontList();
@@ -70,9 +70,9 @@ private:
     QPushButton& m_cancelButton = control<QPushButton>(OptionsRole::CancelButton);
     QCheckBox& m_pageSound = control<QCheckBox>(OptionsRole::PageSoundCheck);
 
-    Settings m_shown;
+    Options m_shown;
     QString m_iniPath;
-    std::optional<Settings> m_confirmed;
+    std::optional<Options> m_confirmed;
     StoryBrowser m_browseStory;
     // The font list's entry for the settings' font name, when it has one.
     QString m_fontEntryOfSettings;

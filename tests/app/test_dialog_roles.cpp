@@ -59,7 +59,7 @@ TEST_P(EveryDialogRole, IsNamedByOneRowOfItsKind)
     MenuContext context;
     context.iniPath = folder.filePath(QStringLiteral("tolve.ini"));
     context.listPath = folder.filePath(QStringLiteral("tolve.lst"));
-    context.settings.dataFolder = folder.path() + u'/';
+    context.dataFolder = folder.path() + u'/';
     QWidget owner;
     const DesktopScreen screen {};
     const std::unique_ptr<FormDialog> dialog = GetParam().open(owner, context, screen);
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
             } },
         DialogRoles { "Options",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<OptionsDialog>(owner, context.settings, context.iniPath, screen);
+                return std::make_unique<OptionsDialog>(owner, Options { context.settings, context.dataFolder }, context.iniPath, screen);
             },
             {
                 expect<QLabel>(OptionsRole::DataDirectoryLabel),
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
             } },
         DialogRoles { "DirectoryChooser",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { context.settings.dataFolder }, 0 });
+                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { context.dataFolder }, 0 });
             },
             {
                 expect<QLabel>(DirectoryChooserRole::FolderLabel),
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
             } },
         DialogRoles { "StoryListEditor",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryListEditor>(owner, context.listPath, context.settings.dataFolder, screen);
+                return std::make_unique<StoryListEditor>(owner, context.listPath, context.dataFolder, screen);
             },
             {
                 expect<SingleSelectionList>(EditorRole::Names),
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
             } },
         DialogRoles { "StoryEntry",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, context.settings.dataFolder, screen);
+                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, context.dataFolder, screen);
             },
             {
                 expect<QLabel>(EntryRole::NameLabel),

@@ -37,7 +37,7 @@ TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
     const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), ini));
     const DesktopScreen screen {};
-    OptionsDialog dialog(owner, sampleOptionsSettings(), ini, screen, [](QWidget&) { return std::optional<QString>(); });
+    OptionsDialog dialog(owner, sampleOptions(), ini, screen, [](QWidget&) { return std::optional<QString>(); });
 
     QString message;
     readMessage(message);

@@ -2,7 +2,6 @@
 #include "FileBytes.h"
 #include "OptionsTestSupport.h"
 #include "base/Settings.h"
-#include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
 #include "options/EditOptions.h"
@@ -59,7 +58,7 @@ protected:
         ASSERT_TRUE(temp.isValid());
         state = sampleOptionsSettings();
         iniPath = temp.filePath("tolve.ini");
-        state.dataFolder = "/old/data/";
+        dataFolder = "/old/data/";
         // The list offers each family once, whatever foundries install it.
         fonts = fontFamilyChoices(screen.fontNames());
         ASSERT_FALSE(fonts.isEmpty());
@@ -72,8 +71,10 @@ protected:
                 ++browses;
                 return std::optional<QString>();
             };
-        return std::make_unique<OptionsDialog>(owner, state, iniPath, screen, browser);
+        return std::make_unique<OptionsDialog>(owner, shownOptions(), iniPath, screen, browser);
     }
+
+    Options shownOptions() const { return { state, dataFolder }; }
 
     QTemporaryDir temp;
     QWidget owner;
@@ -81,8 +82,10 @@ protected:
     // Takes over what OK gave, as the menu does.
     void takeConfirmed(const OptionsDialog& dialog)
     {
-        if (const std::optional<Settings> confirmed = dialog.confirmed())
-            state = *confirmed;
+        if (const std::optional<Options> confirmed = dialog.confirmed()) {
+            state = confirmed->settings;
+            dataFolder = confirmed->dataFolder;
+        }
     }
     bool takeEdited(OptionsDialog& dialog)
     {
@@ -92,6 +95,7 @@ protected:
     }
 
     Settings state;
+    QString dataFolder;
     QString iniPath;
     QStringList fonts;
     int browses = 0;
@@ -238,7 +242,7 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     control<QComboBox>(*dialog, OptionsRole::FontList).setCurrentIndex(control<QComboBox>(*dialog, OptionsRole::FontList).count() - 1);
     press(*dialog, OptionsRole::OkButton);
     takeConfirmed(*dialog);
-    EXPECT_EQ(state.dataFolder, "/typed/by/hand");
+    EXPECT_EQ(dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.startFile, "select");
     EXPECT_TRUE(state.colour256);
     EXPECT_EQ(state.fontName, control<QComboBox>(*dialog, OptionsRole::FontList).currentText());
@@ -292,7 +296,7 @@ TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
 TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
     ASSERT_TRUE(writeBytes(iniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
-    const Settings before = state;
+    const Options before = shownOptions();
     for (const auto& way : waysToCancel(OptionsRole::CancelButton)) {
         auto dialog = openDialog();
         control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/changed/");
@@ -301,9 +305,9 @@ TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
         whenModal(way);
         EXPECT_FALSE(takeEdited(*dialog));
         EXPECT_TRUE(dialog->isHidden());
-        EXPECT_EQ(state.dataFolder, before.dataFolder);
-        EXPECT_EQ(state.frame.width(), before.frame.width());
-        EXPECT_EQ(state.centred, before.centred);
+        EXPECT_EQ(dataFolder, before.dataFolder);
+        EXPECT_EQ(state.frame.width(), before.settings.frame.width());
+        EXPECT_EQ(state.centred, before.settings.centred);
         EXPECT_EQ(readBytes(iniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
     }
 }
@@ -388,7 +392,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
     QString answer = "/stories/first.tlv";
     state.startFile = "tolve.tlv";
     auto dialog = openDialog([&](QWidget&) {
-        seenDirectory = state.dataFolder;
+        seenDirectory = dataFolder;
         return answer.isEmpty() ? std::nullopt : std::optional(answer);
     });
     control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/new/data/");
@@ -406,9 +410,9 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     QTemporaryDir stories;
     ASSERT_TRUE(stories.isValid());
     ASSERT_TRUE(writeBytes(stories.filePath("first.tlv"), "page\r\n"));
-    state.dataFolder = stories.path();
+    dataFolder = stories.path();
     state.startFile = "tolve.tlv";
-    OptionsDialog dialog(owner, state, iniPath, screen);
+    OptionsDialog dialog(owner, shownOptions(), iniPath, screen);
     control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).setText(temp.path());
     QString startedIn;
     whenModal([&startedIn](QWidget& modal) {
@@ -424,14 +428,14 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
 
 TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
 {
-    state.dataFolder = "/given/";
+    dataFolder = "/given/";
     QString shown;
     whenModal([&shown](QWidget& dialog) {
         shown = control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).text();
         press(dialog, OptionsRole::CancelButton);
     });
-    if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
-        state = *edited;
+    if (const std::optional<Options> edited = editOptions(owner, shownOptions(), iniPath, screen))
+        state = edited->settings;
     EXPECT_EQ(shown, "/given/");
     EXPECT_FALSE(QFile::exists(iniPath));
 
@@ -439,8 +443,8 @@ TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
         control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
         press(dialog, OptionsRole::OkButton);
     });
-    if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
-        state = *edited;
+    if (const std::optional<Options> edited = editOptions(owner, shownOptions(), iniPath, screen))
+        state = edited->settings;
     EXPECT_EQ(state.frame.width(), 1024);
     EXPECT_TRUE(QFile::exists(iniPath));
 }
@@ -449,7 +453,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
 {
     const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
     state.fontName = "Beta";
-    OptionsDialog dialog(owner, state, iniPath, listed);
+    OptionsDialog dialog(owner, shownOptions(), iniPath, listed);
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
@@ -460,7 +464,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
 {
     const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
     state.fontName = "Nimbus Sans";
-    OptionsDialog dialog(owner, state, iniPath, listed);
+    OptionsDialog dialog(owner, shownOptions(), iniPath, listed);
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
@@ -474,13 +478,13 @@ TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
         GTEST_SKIP() << "no font here is named IPAGothic and IPAゴシック";
     const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
     state.fontName = localised;
-    auto dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
+    auto dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), iniPath, listed);
     EXPECT_EQ(control<QComboBox>(*dialog, OptionsRole::FontList).currentText(), "IPAGothic");
     press(*dialog, OptionsRole::OkButton);
     takeConfirmed(*dialog);
     EXPECT_EQ(state.fontName, localised) << "left as the settings name it";
 
-    dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
+    dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), iniPath, listed);
     auto& list = control<QComboBox>(*dialog, OptionsRole::FontList);
     list.setCurrentIndex(list.findText("DejaVu Sans"));
     press(*dialog, OptionsRole::OkButton);
@@ -499,7 +503,7 @@ TEST_F(OptionsDialogTest, AWindowsFontNameSelectsTheFamilyThatDrawsItAndKeepsIts
         GTEST_SKIP() << "no stand-in for " << windowsName.toStdString() << " is installed";
     const ScreenWithFonts listed({ "DejaVu Sans", standIn });
     state.fontName = windowsName;
-    OptionsDialog dialog(owner, state, iniPath, listed);
+    OptionsDialog dialog(owner, shownOptions(), iniPath, listed);
     EXPECT_EQ(control<QComboBox>(dialog, OptionsRole::FontList).currentText(), standIn);
     press(dialog, OptionsRole::OkButton);
     takeConfirmed(dialog);
