@@ -108,6 +108,10 @@ def story_seeds():
         story_input(-5, 0, 2, utf8, b"", "ユーティーエフ\nlf only\rcr only".encode("utf-8")),
         story_input(1, 0, 2, cp932("backpic=A.BMP\r\npic=A.BMP,C,C,0\r\nbackpic=A.BMP,1\r\n"), bmp24(2, 2)),
         story_input(99999, 1, 5, b"pic=A.BMP\r\n" * 4 + b"//\r\n", bmp24(2, 2)),
+        # A page of 320 x 240 pixels: tiles of one pixel are copied in blocks.
+        story_input(1, 16, 0, cp932("backpic=A.BMP\r\nbackpic=A.BMP,150\r\ntext\r\n"), bmp24(1, 1)),
+        # Documents kept across lines and five turns, one of them missing.
+        story_input(1, 0, 4, cp932("doc=B.TXT\r\ndoc=NONE.TXT\r\ndoc=b.txt,2,3\r\n//\r\ndoc=B.TXT\r\n"), b"", doc),
     ]
 
 

@@ -76,14 +76,21 @@ fi
 # programs are built there, with the build type and compiler of this tree.
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 elsewhere="$scratch/built elsewhere"
-quiet cmake -S "$(cached CMAKE_HOME_DIRECTORY)" -B "$elsewhere" \
-  -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" \
-  -DTOLVE_PACKAGE_MAINTAINER="$(cached TOLVE_PACKAGE_MAINTAINER)" \
-  -DTOLVE_PACKAGE_HOMEPAGE="$(cached TOLVE_PACKAGE_HOMEPAGE)" \
-  -DTOLVE_BUILD_TESTS=OFF -DTOLVE_BUILD_BENCH=OFF
-quiet cmake --build "$elsewhere" --parallel "$(nproc)"
-quiet env -u SOURCE_DATE_EPOCH "${pack[@]/$build/$elsewhere}" -B "$scratch/second"
-cmp "$scratch/second/$(basename "$package")" "$package" >&2 || fail "packages built in two folders differ"
+# A compiler launcher such as ccache with a base folder hands the compiler
+# paths relative to each build folder, so such a tree cannot match a build
+# elsewhere; CI builds without one.
+if [ -n "$(cached CMAKE_CXX_COMPILER_LAUNCHER)" ]; then
+  echo "package test: not compared with a build elsewhere (built through $(cached CMAKE_CXX_COMPILER_LAUNCHER))"
+else
+  quiet cmake -S "$(cached CMAKE_HOME_DIRECTORY)" -B "$elsewhere" \
+    -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" \
+    -DTOLVE_PACKAGE_MAINTAINER="$(cached TOLVE_PACKAGE_MAINTAINER)" \
+    -DTOLVE_PACKAGE_HOMEPAGE="$(cached TOLVE_PACKAGE_HOMEPAGE)" \
+    -DTOLVE_BUILD_TESTS=OFF -DTOLVE_BUILD_BENCH=OFF
+  quiet cmake --build "$elsewhere" --parallel "$(nproc)"
+  quiet env -u SOURCE_DATE_EPOCH "${pack[@]/$build/$elsewhere}" -B "$scratch/second"
+  cmp "$scratch/second/$(basename "$package")" "$package" >&2 || fail "packages built in two folders differ"
+fi
 
 # Errors, warnings and informational tags all count, and the package
 # overrides none of them.

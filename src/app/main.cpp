@@ -25,7 +25,12 @@ int main(int argc, char** argv)
     const QStringList storyWords = nativeArguments(argc, argv).mid(1);
     // The usage and the version are printed before Qt looks for a display,
     // so they need none.
-    switch (requestOf(storyWords)) {
+    const ViewerArguments asked = readViewerArguments(storyWords);
+    if (!asked.error.isEmpty()) {
+        std::fprintf(stderr, "tolve: %s\n%s", qUtf8Printable(asked.error), qUtf8Printable(viewerUsage()));
+        return 2;
+    }
+    switch (asked.request) {
     case ViewerRequest::PrintUsage:
         std::fputs(qUtf8Printable(viewerUsage()), stdout);
         return 0;

@@ -93,6 +93,8 @@ std::optional<QByteArray> LineReader::readRawLine()
         return std::nullopt;
     QByteArray line;
     bool anything = false;
+    qint64 spanned = 0;
+    m_lineUnended = false;
     for (;;) {
         if (m_bufferPos >= m_buffer.size() && !fillBuffer()) {
             if (m_failed || (anything && moreAfterLimit()))
@@ -102,11 +104,17 @@ std::optional<QByteArray> LineReader::readRawLine()
         anything = true;
         const char* data = m_buffer.constData() + m_bufferPos;
         const qsizetype available = m_buffer.size() - m_bufferPos;
-        const qsizetype end = findLineBreak(QByteArrayView(data, available), 0).end;
+        const qsizetype found = findLineBreak(QByteArrayView(data, available), 0).end;
+        const qsizetype end = qsizetype(std::min<qint64>(found, MaxLineSpan - spanned));
         const qsizetype room = MaxLineBytes - line.size();
         line.append(data, qMin(end, qMax<qsizetype>(room, 0)));
         m_bufferPos += end;
         m_offset += end;
+        spanned += end;
+        if (end < found) {
+            m_lineUnended = true;
+            return line;
+        }
         if (end == available)
             continue;
         // A line end: CR, CR LF or LF alone.

@@ -57,9 +57,17 @@ public:
     // The stamp of the file open now, as it was when it was opened.
     const FileStamp& stamp() const { return m_stamp; }
 
+    // Whether the last line given did not end within MaxLineSpan bytes: the
+    // next line is read from where it stopped, inside it.
+    bool lineUnended() const { return m_lineUnended; }
+
     // Lines longer than this are cut; the rest of such a line is skipped so
     // that no file can make the viewer hold unbounded text.
     static constexpr qint64 MaxLineBytes = 1 << 20;
+    // Skipping stops too: no line takes more than this many bytes of the
+    // file (the most a document is read for), so that a line of 100 GB, a
+    // sparse file, costs what reading 16 MiB costs.
+    static constexpr qint64 MaxLineSpan = qint64(16) << 20;
 
 private:
     bool fillBuffer();
@@ -79,6 +87,7 @@ private:
     qint64 m_limit = -1;
     bool m_atStart = true;
     bool m_failed = false;
+    bool m_lineUnended = false;
     TextEncoding m_encoding = TextEncoding::Cp932;
     FileStamp m_stamp;
 };

@@ -225,11 +225,10 @@ namespace {
 
 // How many names of a path remain once "." and ".." are taken as they
 // move: the trailing names of the path found that the story wrote.
-qsizetype namesLeftAfterDots(QString path)
+qsizetype namesLeftAfterDots(const QString& path)
 {
-    path.replace(u'\\', u'/');
     qsizetype names = 0;
-    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+    for (const QString& component : withSlashes(path).split(u'/', Qt::SkipEmptyParts)) {
         if (component == u"..")
             names = std::max<qsizetype>(names - 1, 0);
         else if (component != u".")

@@ -80,7 +80,7 @@ void PageCheck::startPage(qint64 lineNumber)
     m_pageSoFar = PageSoFar { m_pageSoFar.number + 1, lineNumber };
 }
 
-void PageCheck::run(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report)
+void PageCheck::run(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report, bool endsPage)
 {
     if (!m_pass)
         startPage(lineNumber);
@@ -94,7 +94,7 @@ void PageCheck::run(LineKind kind, const QString& line, qint64 lineNumber, const
     checkPicture(kind, marks, lineNumber, report);
     checkFont(kind, line, lineNumber, report);
     m_pageSoFar.drew = m_pageSoFar.drew || marks.drew;
-    if (m_pass->pageEnd)
+    if (m_pass->pageEnd || endsPage)
         endPage(kind, lineNumber, report);
 }
 

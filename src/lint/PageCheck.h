@@ -32,8 +32,10 @@ public:
     PageCheck(const PageCheck&) = delete;
     PageCheck& operator=(const PageCheck&) = delete;
 
-    // The next line of the story, of kind kind; a page break ends its page.
-    void run(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report);
+    // The next line of the story, of kind kind; a page break ends its page,
+    // and so does a line that goes on past what a line may span, where the
+    // viewer ends its page too.
+    void run(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report, bool endsPage = false);
 
 private:
     struct PageSoFar final {

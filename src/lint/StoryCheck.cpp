@@ -31,8 +31,11 @@ private:
 void reportUnshownLines(LineReader& reader, qint64 endMarkLine, StorySummary& summary, const FindingSink& report)
 {
     qint64 unshown = 0;
-    while (reader.readRawLine())
-        ++unshown;
+    while (reader.readRawLine()) {
+        // The pieces of a line longer than its span are one line of the file.
+        if (!reader.lineUnended())
+            ++unshown;
+    }
     summary.lines += unshown;
     if (unshown == 0)
         return;
@@ -82,17 +85,24 @@ std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSi
     PageCheck page(resolved, files);
     PageCount pages;
     bool lastWasPageBreak = false;
+    bool insideLine = false;
 
     while (const std::optional<QString> line = reader.readLine()) {
-        const qint64 lineNumber = ++summary.lines;
+        // What follows a piece of a line longer than its span is the rest of
+        // the same line of the file.
+        const qint64 lineNumber = insideLine ? summary.lines : ++summary.lines;
+        insideLine = reader.lineUnended();
         const LineKind kind = classifyLine(*line);
         lastWasPageBreak = kind == LineKind::PageBreak;
         checkLine(kind, *line, lineNumber, commands, pages, summary, report);
-        page.run(kind, *line, lineNumber, report);
+        page.run(kind, *line, lineNumber, report, insideLine);
         if (kind == LineKind::EndMark) {
             reportUnshownLines(reader, lineNumber, summary, report);
             return summary;
         }
+        // As the viewer takes it: the next page goes on inside the line.
+        if (insideLine)
+            pages.endPage(summary);
     }
     // The end of the file ends the last page; after a final "//" that page is
     // empty, and the reader still has to turn past it.

@@ -46,9 +46,23 @@ StorySession::StorySession(
 {
     if (caches.keepPages)
         m_keptPages = std::make_unique<KeptPages>();
-    m_state.fontPoints = float(double(settings.fontSize) * host.screen.twipsPerPixelX() / 1440 * 72);
-    if (settings.colour256 && colorDepth > 8)
-        m_state.overrides.colour256 = false;
+    m_state = startState();
+}
+
+SessionState StorySession::startState() const
+{
+    SessionState state;
+    state.fontPoints = float(double(m_settings.fontSize) * m_host.screen.twipsPerPixelX() / 1440 * 72);
+    if (m_settings.colour256 && m_colorDepth > 8)
+        state.overrides.colour256 = false;
+    return state;
+}
+
+void StorySession::restart()
+{
+    m_state = startState();
+    m_pagePosition = 1;
+    m_previousPagePosition = 1;
 }
 
 void StorySession::openStory(const QString& path)
@@ -176,6 +190,7 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
     m_pagePosition = kept.nextPosition;
     m_state = kept.stateAfter;
     m_printedPage = kept.printed;
+    m_pageSources = { kept.inputs.storyStamp, kept.files };
     m_keptPages->noteShown();
     return kept.turn;
 }
@@ -197,8 +212,7 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
     page.setFontSize(m_state.fontPoints);
 
     PagePass pass(*this, host);
-    if (keeping)
-        pass.located = &files;
+    pass.located = &files;
     const qint64 offset = m_pagePosition;
     const int pictureTurn = m_state.pictureTurn;
     m_previousPagePosition = m_pagePosition;
@@ -208,8 +222,13 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
         if (!line)
             break;
         runLine(pass, *line);
+        // A line that went on past what a line may span ends its page: the
+        // next page goes on inside it, and no turn reads more than it shows.
+        if (story.lineUnended())
+            pass.pageEnd = true;
     }
     m_printedPage = std::move(pass.printed);
+    m_pageSources = { inputs.storyStamp, files };
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.
     if (story.failed())

@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "RawNames.h"
 
+#include "base/LineReader.h"
 #include "base/Numbers.h"
 #include "lint/StoryCheck.h"
 
@@ -217,6 +218,25 @@ TEST_F(StoryCheckTest, SummaryCountsPagesAndTurnsIn256Colours)
         EXPECT_EQ(summary.pages, testCase.pages);
         EXPECT_EQ(summary.pageTurns256, testCase.pageTurns256);
     }
+}
+
+// A line longer than a line may span ends a page where the viewer ends it,
+// and the next page goes on inside the line, which is still one line of
+// the file.
+TEST_F(StoryCheckTest, ALineLongerThanItsSpanEndsAPageAsInTheViewer)
+{
+    StorySummary summary;
+    const QByteArray story = QByteArray(LineReader::MaxLineSpan + 10, 'a') + "\r\n//\r\nCLS\r\n///\r\n"
+        + QByteArray(LineReader::MaxLineSpan + 1, 'b');
+    const std::vector<Finding> findings = check(story, &summary);
+    EXPECT_EQ(summary.pages, 3);
+    EXPECT_EQ(summary.lines, 5);
+    QList<qint64> lines;
+    for (const Finding& finding : findings)
+        lines << finding.line;
+    // The text runs past the page's edge; "CLS" and the line after the end
+    // mark are found on their lines of the file.
+    EXPECT_EQ(lines, (QList<qint64> { 1, 3, 5 }));
 }
 
 TEST_F(StoryCheckTest, SummaryNamesTheDetectedEncoding)

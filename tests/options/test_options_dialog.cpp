@@ -4,7 +4,7 @@
 #include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
-#include "options/EditOptions.h"
+#include "options/SettingsSaving.h"
 #include "options/FontFamilies.h"
 #include "options/OptionsDialog.h"
 
@@ -71,27 +71,33 @@ protected:
                 ++browses;
                 return std::optional<QString>();
             };
-        return std::make_unique<OptionsDialog>(owner, shownOptions(), iniPath, screen, browser);
+        return std::make_unique<OptionsDialog>(owner, shownOptions(), screen, saving(), browser);
     }
-
     Options shownOptions() const { return { state, dataFolder }; }
+    // Saves to iniPath as it is when OK is pressed, as the menu's keeper does.
+    SettingsKeeper saving()
+    {
+        return [this](const Settings& confirmed, QWidget& dialog) { saveSettingsOrComplain(confirmed, iniPath, dialog); };
+    }
 
     QTemporaryDir temp;
     QWidget owner;
     const DesktopScreen screen {};
-    // Takes over what OK gave, as the menu does.
-    void takeConfirmed(const OptionsDialog& dialog)
+    // Shows the dialog and takes over what OK gave, as the menu does.
+    bool takeEdited(OptionsDialog& dialog)
     {
-        if (const std::optional<Options> confirmed = dialog.confirmed()) {
+        const std::optional<Options> confirmed = dialog.run();
+        if (confirmed) {
             state = confirmed->settings;
             dataFolder = confirmed->dataFolder;
         }
+        return confirmed.has_value();
     }
-    bool takeEdited(OptionsDialog& dialog)
+    // Shows the dialog, presses OK in it and takes over what OK gave.
+    void pressOk(OptionsDialog& dialog)
     {
-        dialog.edit();
-        takeConfirmed(dialog);
-        return dialog.confirmed().has_value();
+        whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
+        EXPECT_TRUE(takeEdited(dialog));
     }
 
     Settings state;
@@ -209,8 +215,7 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
         auto dialog = openDialog();
         control<QLineEdit>(*dialog, OptionsRole::FontSizeText).setText(c.size);
         control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText(c.width);
-        press(*dialog, OptionsRole::OkButton);
-        takeConfirmed(*dialog);
+        pressOk(*dialog);
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(state.fontSize, c.fontSize) << c.size.toStdString();
         EXPECT_EQ(state.frame.width(), c.frameX) << c.width.toStdString();
@@ -240,8 +245,7 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(true);
     control<QCheckBox>(*dialog, OptionsRole::Color256Check).setChecked(true);
     control<QComboBox>(*dialog, OptionsRole::FontList).setCurrentIndex(control<QComboBox>(*dialog, OptionsRole::FontList).count() - 1);
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.startFile, "select");
     EXPECT_TRUE(state.colour256);
@@ -251,24 +255,21 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     EXPECT_TRUE(control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
     control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(false);
     control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(state.startFile, "");
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 {
     auto dialog = openDialog();
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(sectionKeys(readBytes(iniPath)),
         (QStringList { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE", "TOLVEFILE" }));
 
     ASSERT_TRUE(writeBytes(iniPath, "[Other]\r\nkeep=1\r\n" + readBytes(iniPath) + "[After]\r\nalso=2\r\n"));
     dialog = openDialog();
     control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     const QByteArray bytes = readBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nkeep=1\r\n[TOLVE]\r\nFRAMEX=1024\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("[After]\r\nalso=2\r\n")) << bytes.toStdString();
@@ -286,8 +287,7 @@ TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
     startFile.setFocus();
     QTest::keyClick(&startFile, Qt::Key_End);
     QTest::keyClicks(&startFile, "x");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     const QByteArray bytes = readBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nx=\xEA\r\n[TOLVE]\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\r\nTOLVEFILE=caf\xEA.tlvx\r\n")) << bytes.toStdString();
@@ -320,15 +320,17 @@ TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
     control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
     QString caption;
     QString message;
-    whenModal([&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        message = box->text();
-        box->button(QMessageBox::Ok)->click();
+    whenModal([&](QWidget& shown) {
+        whenModal([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        press(shown, OptionsRole::OkButton);
     });
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    EXPECT_TRUE(takeEdited(*dialog));
     EXPECT_EQ(caption, "TOLVE");
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(iniPath))) << message.toStdString();
     EXPECT_EQ(state.frame.width(), 1024);
@@ -412,7 +414,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     ASSERT_TRUE(writeBytes(stories.filePath("first.tlv"), "page\r\n"));
     dataFolder = stories.path();
     state.startFile = "tolve.tlv";
-    OptionsDialog dialog(owner, shownOptions(), iniPath, screen);
+    OptionsDialog dialog(owner, shownOptions(), screen, saving());
     control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).setText(temp.path());
     QString startedIn;
     whenModal([&startedIn](QWidget& modal) {
@@ -426,7 +428,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     EXPECT_EQ(control<QLineEdit>(dialog, OptionsRole::StartFileText).text(), stories.filePath("first.tlv"));
 }
 
-TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
+TEST_F(OptionsDialogTest, RunOpensTheDialogOnTheStateItIsGiven)
 {
     dataFolder = "/given/";
     QString shown;
@@ -434,7 +436,7 @@ TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
         shown = control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).text();
         press(dialog, OptionsRole::CancelButton);
     });
-    if (const std::optional<Options> edited = editOptions(owner, shownOptions(), iniPath, screen))
+    if (const std::optional<Options> edited = OptionsDialog(owner, shownOptions(), screen, saving()).run())
         state = edited->settings;
     EXPECT_EQ(shown, "/given/");
     EXPECT_FALSE(QFile::exists(iniPath));
@@ -443,7 +445,7 @@ TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
         control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
         press(dialog, OptionsRole::OkButton);
     });
-    if (const std::optional<Options> edited = editOptions(owner, shownOptions(), iniPath, screen))
+    if (const std::optional<Options> edited = OptionsDialog(owner, shownOptions(), screen, saving()).run())
         state = edited->settings;
     EXPECT_EQ(state.frame.width(), 1024);
     EXPECT_TRUE(QFile::exists(iniPath));
@@ -453,7 +455,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
 {
     const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
     state.fontName = "Beta";
-    OptionsDialog dialog(owner, shownOptions(), iniPath, listed);
+    OptionsDialog dialog(owner, shownOptions(), listed, saving());
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
@@ -464,7 +466,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
 {
     const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
     state.fontName = "Nimbus Sans";
-    OptionsDialog dialog(owner, shownOptions(), iniPath, listed);
+    OptionsDialog dialog(owner, shownOptions(), listed, saving());
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
@@ -478,17 +480,15 @@ TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
         GTEST_SKIP() << "no font here is named IPAGothic and IPAゴシック";
     const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
     state.fontName = localised;
-    auto dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), iniPath, listed);
+    auto dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), listed, saving());
     EXPECT_EQ(control<QComboBox>(*dialog, OptionsRole::FontList).currentText(), "IPAGothic");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(state.fontName, localised) << "left as the settings name it";
 
-    dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), iniPath, listed);
+    dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), listed, saving());
     auto& list = control<QComboBox>(*dialog, OptionsRole::FontList);
     list.setCurrentIndex(list.findText("DejaVu Sans"));
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(state.fontName, "DejaVu Sans");
 }
 
@@ -503,10 +503,9 @@ TEST_F(OptionsDialogTest, AWindowsFontNameSelectsTheFamilyThatDrawsItAndKeepsIts
         GTEST_SKIP() << "no stand-in for " << windowsName.toStdString() << " is installed";
     const ScreenWithFonts listed({ "DejaVu Sans", standIn });
     state.fontName = windowsName;
-    OptionsDialog dialog(owner, shownOptions(), iniPath, listed);
+    OptionsDialog dialog(owner, shownOptions(), listed, saving());
     EXPECT_EQ(control<QComboBox>(dialog, OptionsRole::FontList).currentText(), standIn);
-    press(dialog, OptionsRole::OkButton);
-    takeConfirmed(dialog);
+    pressOk(dialog);
     EXPECT_EQ(state.fontName, windowsName);
 }
 
@@ -514,8 +513,35 @@ TEST_F(OptionsDialogTest, AWindowsFontNameSelectsTheFamilyThatDrawsItAndKeepsIts
 TEST_F(OptionsDialogTest, ADialogNeverShownIsNotConfirmed)
 {
     const auto dialog = openDialog();
-    EXPECT_FALSE(dialog->confirmed());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// The dialog only edits: OK hands the settings to the caller's keeper while
+// the dialog is still open, over it, and writes no file itself.
+TEST_F(OptionsDialogTest, OkHandsTheSettingsToTheKeeperWhileTheDialogIsOpen)
+{
+    std::optional<Settings> kept;
+    bool keptWhileShown = false;
+    QWidget* keptOver = nullptr;
+    OptionsDialog dialog(owner, shownOptions(), screen, [&](const Settings& confirmed, QWidget& over) {
+        kept = confirmed;
+        keptOver = &over;
+        keptWhileShown = over.isVisible();
+    });
+    control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
+    whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
+    const std::optional<Options> confirmed = dialog.run();
+    ASSERT_TRUE(confirmed && kept);
+    EXPECT_EQ(kept->frame.width(), 1024);
+    EXPECT_EQ(confirmed->settings.frame.width(), 1024);
+    EXPECT_EQ(keptOver, &dialog);
+    EXPECT_TRUE(keptWhileShown);
+    EXPECT_FALSE(QFile::exists(iniPath));
+
+    OptionsDialog unkept(owner, shownOptions(), screen, {});
+    whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
+    EXPECT_TRUE(unkept.run());
+    EXPECT_FALSE(QFile::exists(iniPath));
 }
 
 } // namespace tolve

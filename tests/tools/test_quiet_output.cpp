@@ -52,10 +52,14 @@ TEST(QuietOutput, NoProgramWarnsAboutTheRuntimeFolder)
         const char* what;
         QString program;
         QStringList arguments;
+        // What the program was asked to say there, if anything.
+        QByteArray said = {};
     };
     const Case cases[] = {
         { "tolve-render --help", QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--help") } },
-        { "tolve-render --out", QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), pages, DemoStory } },
+        // --out names the files it wrote.
+        { "tolve-render --out", QStringLiteral(TOLVE_RENDER_EXE), { QStringLiteral("--out"), pages, DemoStory },
+            "tolve-render: wrote " + pages.toUtf8() + "/turn-0001.png to " + pages.toUtf8() + "/turn-0009.png (9 files)\n" },
         { "tolve-render --thumbnail", QStringLiteral(TOLVE_RENDER_EXE),
             { QStringLiteral("--thumbnail"), QStringLiteral("128"), DemoStory, thumbnails + QStringLiteral("/demo.png") } },
         { "tolve-check", QStringLiteral(TOLVE_CHECK_EXE), { DemoStory } },
@@ -64,7 +68,7 @@ TEST(QuietOutput, NoProgramWarnsAboutTheRuntimeFolder)
     for (const Case& c : cases) {
         const ProcessRun run = runWithoutRuntimeFolder(c.program, c.arguments);
         EXPECT_GE(run.status, 0) << c.what;
-        EXPECT_EQ(run.err.toStdString(), "") << c.what;
+        EXPECT_EQ(run.err.toStdString(), c.said.toStdString()) << c.what;
     }
     EXPECT_EQ(QDir(thumbnails).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { QStringLiteral("demo.png") })
