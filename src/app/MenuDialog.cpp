@@ -54,7 +54,7 @@ MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen&
 
     onClick(m_chooseFile, [this] { chooseFile(); });
     onClick(m_chooseFromList, [this] { chooseFromList(); });
-    onClick(m_editList, [this] { StoryListEditor(*this, m_context.listPath, m_context.settings.dataFolder, metrics()).run(); });
+    onClick(m_editList, [this] { StoryListEditor(*this, m_context.listPath, m_context.dataFolder, metrics()).run(); });
     onClick(m_options, [this] { changeOptions(); });
     onClick(m_startAgain, [this] { choose(ShowStoryAt { m_context.storyPath, 1 }); });
     onClick(m_drawAgain, [this] { choose(DrawPageAgain {}); });
@@ -69,6 +69,7 @@ MenuOutcome MenuDialog::run()
     if (result() == QDialog::Accepted)
         outcome.choice = m_choice;
     outcome.settings = m_confirmedSettings;
+    outcome.dataFolder = m_context.dataFolder;
     return outcome;
 }
 
@@ -80,7 +81,7 @@ void MenuDialog::disableForStartup()
 
 void MenuDialog::chooseFile()
 {
-    const std::optional<QString> path = storyOpenDialog(*this, m_context.settings.dataFolder, m_files);
+    const std::optional<QString> path = storyOpenDialog(*this, m_context.dataFolder, m_files);
     if (!path)
         return;
     choose(ShowStoryAt { *path, 1 });
@@ -98,10 +99,12 @@ void MenuDialog::chooseFromList()
 // and the open dialog's folder start from them.
 void MenuDialog::changeOptions()
 {
-    OptionsDialog options(*this, m_context.settings, metrics(), m_context.keepSettings, {}, m_files);
-    if (std::optional<Settings> confirmed = options.run()) {
-        m_context.settings = *confirmed;
-        m_confirmedSettings = std::move(confirmed);
+    const Options shown { m_context.settings, m_context.dataFolder };
+    OptionsDialog options(*this, shown, metrics(), m_context.keepSettings, {}, m_files);
+    if (std::optional<Options> confirmed = options.run()) {
+        m_context.settings = confirmed->settings;
+        m_context.dataFolder = confirmed->dataFolder;
+        m_confirmedSettings = confirmed->settings;
     }
 }
 

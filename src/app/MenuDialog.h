@@ -18,11 +18,13 @@ class Screen;
 
 // What the menu works on: the story shown (none at startup), the settings as
 // the options dialog shows them and what keeps those it confirms (saves
-// them: savingSettingsTo), and the file the story list is kept in.
+// them: savingSettingsTo), the folder the story open dialogs start in, and
+// the file the story list is kept in.
 struct MenuContext final {
     QString storyPath;
     Settings settings;
     SettingsKeeper keepSettings;
+    QString dataFolder;
     QString listPath;
 };
 
@@ -46,10 +48,12 @@ using MenuChoice = std::variant<ShowStoryAt, DrawPageAgain, EndViewer>;
 // How the menu ended: what the reader chose, none when cancelled (ｷｬﾝｾﾙ, Esc,
 // the close box), and the settings confirmed in the options dialog on the
 // way, which the context's keeper was given as OK was pressed and which
-// hold whatever the choice.
+// hold whatever the choice. The data folder is the one the menu was given
+// unless the options dialog changed it.
 struct MenuOutcome final {
     std::optional<MenuChoice> choice;
     std::optional<Settings> settings;
+    QString dataFolder;
 };
 
 // The roles of the menu's rows.

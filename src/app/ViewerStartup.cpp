@@ -25,8 +25,8 @@ MenuOutcome chooseStoryInMenu(const Settings& settings, const ProgramFiles& file
 {
     ViewerWindow owner(settings, QString(), files);
     owner.move(0, 0);
-    MenuDialog menu(owner, { QString(), settings, savingSettingsTo(files.iniPath), files.listPath }, owner.screenOf(),
-        &owner.files());
+    MenuDialog menu(owner, { QString(), settings, savingSettingsTo(files.iniPath), QString(), files.listPath },
+        owner.screenOf(), &owner.files());
     menu.disableForStartup();
     const MenuOutcome outcome = menu.run();
     owner.close();
@@ -68,11 +68,15 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     Settings settings = loadSettings(files.iniPath, screen, files.name);
 
     const ViewerArguments asked = readViewerArguments(arguments);
+    // Each run starts with no data folder; one set in the start-up menu's
+    // options dialog lasts for the run.
+    QString dataFolder;
     std::optional<QString> chosen = chooseStory(settings, asked.tail, files.startFolder);
     if (!chosen) {
         const MenuOutcome outcome = chooseStoryInMenu(settings, files);
         if (outcome.settings)
             settings = *outcome.settings;
+        dataFolder = outcome.dataFolder;
         chosen = storyOf(outcome);
         if (chosen->isEmpty() || *chosen == MenuRequest)
             return {};
@@ -88,7 +92,7 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     }
 
     // Legacy paths (backslashes, other letter case) are opened as found.
-    auto window = std::make_unique<ViewerWindow>(settings, story, files);
+    auto window = std::make_unique<ViewerWindow>(settings, story, files, dataFolder);
     window->openAtTurn(asked.page);
     if (asked.watch)
         window->followStory();

@@ -144,13 +144,15 @@ bool acceptAsCopy(QDropEvent& event)
 
 } // namespace
 
-ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, const ProgramFiles& files)
+ViewerWindow::ViewerWindow(
+    const Settings& settings, const QString& storyPath, const ProgramFiles& files, const QString& dataFolder)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_page(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), 1, 1)
     , m_load(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY())
     , m_session(settings, storyPath, PageHost { m_screen, m_switched, m_load, *this },
           m_screen.depth())
     , m_programFiles(files)
+    , m_dataFolder(dataFolder)
 {
     const double tx = m_screen.twipsPerPixelX();
     const double ty = m_screen.twipsPerPixelY();
@@ -229,10 +231,11 @@ void ViewerWindow::handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers mod
 void ViewerWindow::openMenu()
 {
     const MenuContext context { m_session.storyPath(), m_session.shownSettings(),
-        savingSettingsTo(m_programFiles.iniPath), m_programFiles.listPath };
+        savingSettingsTo(m_programFiles.iniPath), m_dataFolder, m_programFiles.listPath };
     const MenuOutcome outcome = MenuDialog(*this, context, m_screen, m_session.files()).run();
     if (outcome.settings)
         m_session.takeSettings(*outcome.settings);
+    m_dataFolder = outcome.dataFolder;
     if (outcome.choice && std::holds_alternative<EndViewer>(*outcome.choice)) {
         close();
         return;

@@ -28,8 +28,10 @@ class ViewerWindow final : public QWidget, public StoryWindow {
 public:
     // Loads the window without showing it, on a session at the first page
     // of storyPath; the menu saves the settings and keeps the story list in
-    // the files given.
-    ViewerWindow(const Settings& settings, const QString& storyPath, const ProgramFiles& files = {});
+    // the files given, and its story open dialogs start in dataFolder until
+    // the options dialog changes it.
+    ViewerWindow(const Settings& settings, const QString& storyPath, const ProgramFiles& files = {},
+        const QString& dataFolder = {});
     ~ViewerWindow() override;
 
     ViewerWindow(const ViewerWindow&) = delete;
@@ -120,6 +122,7 @@ private:
     SwitchedSurface m_switched { m_page };
     StorySession m_session;
     ProgramFiles m_programFiles;
+    QString m_dataFolder;
     bool m_pageShown = false;
     PageView* m_pageView = nullptr;
     QSize m_size;

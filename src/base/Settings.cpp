@@ -13,6 +13,30 @@ namespace {
 
 const QString Section = QString::fromUtf16(SettingsSection);
 
+struct SettingKey final {
+    const char16_t* name;
+    SettingMember member;
+};
+
+// Every stored setting once, in the order a save writes the keys.
+const SettingKey SettingKeys[] = {
+    { u"FRAMEX", FrameWidth },
+    { u"FRAMEY", FrameHeight },
+    { u"CENTER", &Settings::centred },
+    { u"COLOR256", &Settings::colour256 },
+    { u"PAGESOUND", &Settings::pageSound },
+    { u"FONTNAME", &Settings::fontName },
+    { u"FONTSIZE", &Settings::fontSize },
+    { u"TOLVEFILE", &Settings::startFile },
+};
+
+template<class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template<class... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
 int toSide(int value)
 {
     return std::clamp(value, int(INT16_MIN), int(INT16_MAX));
@@ -35,36 +59,64 @@ int defaultSide(double twips, double twipsPerPixel, int limit)
     return pixels > limit ? limit : int(pixels);
 }
 
+// What a missing key reads as.
+Settings defaultSettings(const Screen& screen, const QString& programName)
+{
+    Settings settings;
+    settings.frame = QSize(defaultSide(screen.widthTwips(), screen.twipsPerPixelX(), 640),
+        defaultSide(screen.heightTwips(), screen.twipsPerPixelY(), 480));
+    settings.fontName = QStringLiteral("標準ゴシック");
+    settings.fontSize = 16;
+    settings.startFile = programName + QStringLiteral(".tlv");
+    return settings;
+}
+
+void readKey(const ProfileFile& profile, const SettingKey& key, const Settings& defaults, Settings& settings)
+{
+    const QString name = QString::fromUtf16(key.name);
+    std::visit(Overloaded {
+                   [&](FrameSide side) {
+                       const int fallback = (defaults.frame.*side.get)();
+                       (settings.frame.*side.set)(toSide(profile.readInt(Section, name, fallback)));
+                   },
+                   [&](bool Settings::*flag) { settings.*flag = toFlag(profile.readInt(Section, name, defaults.*flag)); },
+                   [&](float Settings::*number) {
+                       const QString text = profile.readString(Section, name, formatSingle(defaults.*number));
+                       settings.*number = float(readNumber(text));
+                   },
+                   [&](QString Settings::*text) { settings.*text = profile.readString(Section, name, defaults.*text); },
+               },
+        key.member);
+}
+
+QString keyText(const Settings& settings, const SettingMember& member)
+{
+    return std::visit(Overloaded {
+                          [&](FrameSide side) { return QString::number(toSide((settings.frame.*side.get)())); },
+                          [&](bool Settings::*flag) { return flagText(settings.*flag); },
+                          [&](float Settings::*number) { return formatSingle(settings.*number); },
+                          [&](QString Settings::*text) { return settings.*text; },
+                      },
+        member);
+}
+
 } // namespace
 
 Settings loadSettings(const QString& iniPath, const Screen& screen, const QString& programName)
 {
     const ProfileFile profile(iniPath);
-    const int defaultWidth = defaultSide(screen.widthTwips(), screen.twipsPerPixelX(), 640);
-    const int defaultHeight = defaultSide(screen.heightTwips(), screen.twipsPerPixelY(), 480);
+    const Settings defaults = defaultSettings(screen, programName);
     Settings settings;
-    settings.frame = QSize(toSide(profile.readInt(Section, QStringLiteral("FRAMEX"), defaultWidth)),
-        toSide(profile.readInt(Section, QStringLiteral("FRAMEY"), defaultHeight)));
-    settings.centred = toFlag(profile.readInt(Section, QStringLiteral("CENTER"), 0));
-    settings.colour256 = toFlag(profile.readInt(Section, QStringLiteral("COLOR256"), 0));
-    settings.pageSound = toFlag(profile.readInt(Section, QStringLiteral("PAGESOUND"), 0));
-    settings.fontName = profile.readString(Section, QStringLiteral("FONTNAME"), QStringLiteral("標準ゴシック"));
-    settings.fontSize = float(readNumber(profile.readString(Section, QStringLiteral("FONTSIZE"), QStringLiteral("16"))));
-    settings.startFile = profile.readString(Section, QStringLiteral("TOLVEFILE"), programName + QStringLiteral(".tlv"));
+    for (const SettingKey& key : SettingKeys)
+        readKey(profile, key, defaults, settings);
     return settings;
 }
 
 SaveResult saveSettings(const Settings& settings, const QString& iniPath)
 {
     ProfileFile profile(iniPath);
-    profile.writeString(Section, QStringLiteral("FRAMEX"), QString::number(toSide(settings.frame.width())));
-    profile.writeString(Section, QStringLiteral("FRAMEY"), QString::number(toSide(settings.frame.height())));
-    profile.writeString(Section, QStringLiteral("CENTER"), flagText(settings.centred));
-    profile.writeString(Section, QStringLiteral("COLOR256"), flagText(settings.colour256));
-    profile.writeString(Section, QStringLiteral("PAGESOUND"), flagText(settings.pageSound));
-    profile.writeString(Section, QStringLiteral("FONTNAME"), settings.fontName);
-    profile.writeString(Section, QStringLiteral("FONTSIZE"), formatSingle(settings.fontSize));
-    profile.writeString(Section, QStringLiteral("TOLVEFILE"), settings.startFile);
+    for (const SettingKey& key : SettingKeys)
+        profile.writeString(Section, QString::fromUtf16(key.name), keyText(settings, key.member));
     return profile.save();
 }
 

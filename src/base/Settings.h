@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <variant>
 
 namespace tolve {
 
@@ -25,11 +26,23 @@ struct Settings final {
     bool colour256 = false;
     // The story shown when none is named, or "select" for the menu.
     QString startFile;
-    // Where the open dialogs start; kept for the run only, never written.
-    QString dataFolder;
 
     bool operator==(const Settings&) const = default;
 };
+
+// One side of Settings::frame, through QSize's own accessors.
+struct FrameSide final {
+    int (QSize::*get)() const;
+    void (QSize::*set)(int);
+};
+inline constexpr FrameSide FrameWidth { &QSize::width, &QSize::setWidth };
+inline constexpr FrameSide FrameHeight { &QSize::height, &QSize::setHeight };
+
+// Where one stored value lives in Settings. Its type is its encoding in the
+// file: a frame side as a whole number held to 16 bits, a flag as 0 or 1
+// (any other number read as on), a number in single precision, a text as
+// it is.
+using SettingMember = std::variant<FrameSide, bool Settings::*, float Settings::*, QString Settings::*>;
 
 // Reads the eight stored settings from iniPath. A missing file or key gives
 // the defaults; programName is the executable's name without its extension,

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "options/FontFamilies.h"
+#include "options/Options.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace tolve {
-
-struct Settings;
 
 // The start-file value that means "start from the menu".
 inline constexpr char16_t StartFromMenuWord[] = u"select";
@@ -28,16 +27,16 @@ struct OptionFields final {
     bool pageSound = false; // Check4
 };
 
-// The fields as the dialog opens on the settings; the font counts as
+// The fields as the dialog opens on the options shown; the font counts as
 // selected when fonts holds an entry for it or for the family that draws it
 // (fontEntryIndex), and the field holds that entry.
-OptionFields fieldsFromSettings(const Settings& settings, const QStringList& fonts,
+OptionFields fieldsFromOptions(const Options& shown, const QStringList& fonts,
     const FamilyOfName& familyOf = drawingFamilyOf);
 
-// The settings OK makes of the fields over those shown. A number field
-// reading as 0 keeps its setting; frame sides too large for the 16-bit
-// field the settings file has are held at its limit.
-Settings settingsFromFields(const OptionFields& fields, const Settings& shown);
+// The options OK makes of the fields over the settings shown. A number
+// field reading as 0 keeps its setting; frame sides too large for the
+// 16-bit field the settings file has are held at its limit.
+Options optionsFromFields(const OptionFields& fields, const Settings& shown);
 
 // The data directory the chooser's text gives: with a final separator added
 // unless it has one.

@@ -8,7 +8,33 @@
 
 namespace tolve {
 
-OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const Screen& screen, SettingsKeeper keep,
+namespace {
+
+// A control that shows one field as it is.
+template<class Value>
+struct BoundField final {
+    OptionsRole role;
+    Value OptionFields::*field;
+};
+
+const BoundField<QString> TextBoxFields[] = {
+    { OptionsRole::DataDirectoryText, &OptionFields::dataDirectory },
+    { OptionsRole::StartFileText, &OptionFields::startFile },
+    { OptionsRole::FontSizeText, &OptionFields::fontSize },
+    { OptionsRole::FrameWidthText, &OptionFields::frameX },
+    { OptionsRole::FrameHeightText, &OptionFields::frameY },
+};
+
+const BoundField<bool> CheckBoxFields[] = {
+    { OptionsRole::StartFromMenuCheck, &OptionFields::startFromMenu },
+    { OptionsRole::CenterCheck, &OptionFields::center },
+    { OptionsRole::Color256Check, &OptionFields::color256 },
+    { OptionsRole::PageSoundCheck, &OptionFields::pageSound },
+};
+
+} // namespace
+
+OptionsDialog::OptionsDialog(QWidget& owner, const Options& shown, const Screen& screen, SettingsKeeper keep,
     StoryBrowser browseStory, FileCaches* files)
     : FormDialog(owner, optionsDialogTable(), screen)
     , m_shown(shown)
@@ -26,7 +52,7 @@ OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const Screen
     QStringList entries;
     for (int i = 0; i < m_fontList.count(); ++i)
         entries << m_fontList.itemText(i);
-    const OptionFields opened = fieldsFromSettings(m_shown, entries);
+    const OptionFields opened = fieldsFromOptions(m_shown, entries);
     if (opened.fontSelected)
         m_fontEntryOfSettings = opened.fontName;
     showFields(opened);
@@ -37,7 +63,7 @@ OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const Screen
     onClick(m_cancelButton, [this] { reject(); });
 }
 
-std::optional<Settings> OptionsDialog::run()
+std::optional<Options> OptionsDialog::run()
 {
     exec();
     if (result() != QDialog::Accepted)
@@ -55,35 +81,25 @@ void OptionsDialog::fillFontList()
 
 void OptionsDialog::showFields(const OptionFields& fields)
 {
-    m_dataDirectory.setText(fields.dataDirectory);
-    m_startFile.setText(fields.startFile);
-    m_startFromMenu.setChecked(fields.startFromMenu);
+    for (const BoundField<QString>& box : TextBoxFields)
+        control<QLineEdit>(box.role).setText(fields.*box.field);
+    for (const BoundField<bool>& box : CheckBoxFields)
+        control<QCheckBox>(box.role).setChecked(fields.*box.field);
     // The box may have held its value already, which emits nothing.
     applyStartFileRule();
     m_fontList.setCurrentIndex(
         fields.fontSelected ? m_fontList.findText(fields.fontName, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
-    m_fontSize.setText(fields.fontSize);
-    m_frameWidth.setText(fields.frameX);
-    m_frameHeight.setText(fields.frameY);
-    m_center.setChecked(fields.center);
-    m_color256.setChecked(fields.color256);
-    m_pageSound.setChecked(fields.pageSound);
 }
 
 OptionFields OptionsDialog::shownFields() const
 {
     OptionFields fields;
-    fields.dataDirectory = m_dataDirectory.text();
-    fields.startFile = m_startFile.text();
-    fields.startFromMenu = m_startFromMenu.isChecked();
+    for (const BoundField<QString>& box : TextBoxFields)
+        fields.*box.field = control<QLineEdit>(box.role).text();
+    for (const BoundField<bool>& box : CheckBoxFields)
+        fields.*box.field = control<QCheckBox>(box.role).isChecked();
     fields.fontSelected = m_fontList.currentIndex() >= 0;
     fields.fontName = m_fontList.currentText();
-    fields.fontSize = m_fontSize.text();
-    fields.frameX = m_frameWidth.text();
-    fields.frameY = m_frameHeight.text();
-    fields.center = m_center.isChecked();
-    fields.color256 = m_color256.isChecked();
-    fields.pageSound = m_pageSound.isChecked();
     return fields;
 }
 
@@ -115,10 +131,10 @@ void OptionsDialog::acceptFields()
     // The entry the settings' font name selected, left as it was, keeps that
     // name as written (a localised family name stays localised).
     if (fields.fontSelected && fields.fontName == m_fontEntryOfSettings)
-        fields.fontName = m_shown.fontName;
-    m_confirmed = settingsFromFields(fields, m_shown);
+        fields.fontName = m_shown.settings.fontName;
+    m_confirmed = optionsFromFields(fields, m_shown.settings);
     if (m_keep)
-        m_keep(*m_confirmed, *this);
+        m_keep(m_confirmed->settings, *this);
     accept();
 }
 

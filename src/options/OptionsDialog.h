@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Settings.h"
 #include "options/OptionFields.h"
+#include "options/Options.h"
 #include "options/OptionsDialogTable.h"
 #include "options/SettingsSaving.h"
 #include "ui/FormDialog.h"
@@ -19,9 +19,9 @@ namespace tolve {
 class FileCaches;
 class Screen;
 
-// The options dialog (form fmOption): shows settings, and on OK makes new
-// ones of its fields and hands them to its caller's keeper, which saves
-// them. It changes no file itself. Constructing it is its load step. It ends
+// The options dialog (form fmOption): shows options, and on OK makes new
+// ones of its fields and hands their settings to its caller's keeper, which
+// saves them. It changes no file itself. Constructing it is its load step. It ends
 // Accepted on OK only; Cancel, Esc and the close box end it Rejected.
 class OptionsDialog final : public FormDialog {
     Q_OBJECT
@@ -34,11 +34,11 @@ public:
     // settings to keep, when given. Without browseStory the start-file
     // button shows the shared story open dialog. Folders and files are
     // looked up through files, the caches of the owner's run, when given.
-    OptionsDialog(QWidget& owner, const Settings& shown, const Screen& screen, SettingsKeeper keep,
+    OptionsDialog(QWidget& owner, const Options& shown, const Screen& screen, SettingsKeeper keep,
         StoryBrowser browseStory = {}, FileCaches* files = nullptr);
 
-    // Shows the dialog modally: the new settings on OK, nothing otherwise.
-    std::optional<Settings> run();
+    // Shows the dialog modally: the new options on OK, nothing otherwise.
+    std::optional<Options> run();
 
 private:
     void fillFontList();
@@ -69,9 +69,9 @@ private:
     QPushButton& m_cancelButton = control<QPushButton>(OptionsRole::CancelButton);
     QCheckBox& m_pageSound = control<QCheckBox>(OptionsRole::PageSoundCheck);
 
-    Settings m_shown;
+    Options m_shown;
     SettingsKeeper m_keep;
-    std::optional<Settings> m_confirmed;
+    std::optional<Options> m_confirmed;
     StoryBrowser m_browseStory;
     // The font list's entry for the settings' font name, when it has one.
     QString m_fontEntryOfSettings;

@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(m_folder.isValid());
         m_state.keepSettings = savingSettingsTo(m_folder.filePath(QStringLiteral("tolve.ini")));
         m_state.listPath = m_folder.filePath(QStringLiteral("tolve.lst"));
-        m_state.settings.dataFolder = m_folder.path() + u'/';
+        m_state.dataFolder = m_folder.path() + u'/';
         m_dialog = GetParam().open(m_owner, m_state, m_screen);
     }
 
@@ -165,11 +165,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialog,
             } },
         DialogKind { "Options",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<OptionsDialog>(owner, state.settings, screen, state.keepSettings);
+                return std::make_unique<OptionsDialog>(owner, Options { state.settings, state.dataFolder }, screen, state.keepSettings);
             } },
         DialogKind { "DirectoryChooser",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { state.settings.dataFolder }, 0 });
+                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { state.dataFolder }, 0 });
             } },
         DialogKind { "StoryChooser",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
@@ -177,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialog,
             } },
         DialogKind { "StoryEntry",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, state.settings.dataFolder, screen);
+                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, state.dataFolder, screen);
             } },
         DialogKind { "StoryListEditor",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryListEditor>(owner, state.listPath, state.settings.dataFolder, screen);
+                return std::make_unique<StoryListEditor>(owner, state.listPath, state.dataFolder, screen);
             } }),
     [](const testing::TestParamInfo<DialogKind>& kind) { return std::string(kind.param.name); });
 

@@ -39,7 +39,7 @@ TEST_P(EveryDialogRole, AndEveryRowAgreeWithItsClass)
     MenuContext context;
     context.keepSettings = savingSettingsTo(folder.filePath(QStringLiteral("tolve.ini")));
     context.listPath = folder.filePath(QStringLiteral("tolve.lst"));
-    context.settings.dataFolder = folder.path() + u'/';
+    context.dataFolder = folder.path() + u'/';
     QWidget owner;
     const DesktopScreen screen {};
     const std::unique_ptr<FormDialog> dialog = GetParam().open(owner, context, screen);
@@ -54,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
             } },
         DialogRoles { "Options",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<OptionsDialog>(owner, context.settings, screen, context.keepSettings);
+                return std::make_unique<OptionsDialog>(owner, Options { context.settings, context.dataFolder }, screen, context.keepSettings);
             } },
         DialogRoles { "DirectoryChooser",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { context.settings.dataFolder }, 0 });
+                return std::make_unique<DirectoryChooser>(owner, screen, DriveChoices { { context.dataFolder }, 0 });
             } },
         DialogRoles { "StoryChooser",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
@@ -66,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
             } },
         DialogRoles { "StoryListEditor",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryListEditor>(owner, context.listPath, context.settings.dataFolder, screen);
+                return std::make_unique<StoryListEditor>(owner, context.listPath, context.dataFolder, screen);
             } },
         DialogRoles { "StoryEntry",
             [](QWidget& owner, MenuContext& context, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, context.settings.dataFolder, screen);
+                return std::make_unique<StoryEntryDialog>(owner, StoryEntry {}, context.dataFolder, screen);
             } }),
     [](const testing::TestParamInfo<DialogRoles>& dialog) { return std::string(dialog.param.name); });
 

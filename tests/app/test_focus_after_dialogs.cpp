@@ -30,10 +30,9 @@ protected:
         ASSERT_TRUE(writeBytes(list, "\"" + m_story.toUtf8() + "\" Three\r\n"));
         m_storyPath = m_story;
         m_files.listPath = list;
-        m_settings.dataFolder = m_dir.path();
         m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
         m_settings.fontSize = 16;
-        m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
+        m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files, m_dir.path());
         m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));

@@ -29,7 +29,7 @@ protected:
     {
         m_context = MenuContext {};
         m_context.storyPath = OldStory;
-        m_context.settings.dataFolder = m_folder.path();
+        m_context.dataFolder = m_folder.path();
         m_owner.move(100, 80);
     }
 

@@ -5,9 +5,13 @@
 #include "app/ViewerStartup.h"
 #include "app/ViewerWindow.h"
 #include "base/Settings.h"
+#include "options/OptionsDialogTable.h"
 #include "ui/PlaceNearOwner.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -50,8 +54,7 @@ protected:
         Settings settings;
         settings.fontName = QStringLiteral("ＭＳ ゴシック");
         settings.fontSize = 16;
-        settings.dataFolder = m_dir.path();
-        m_window = std::make_unique<ViewerWindow>(settings, m_story);
+        m_window = std::make_unique<ViewerWindow>(settings, m_story, ProgramFiles {}, m_dir.path());
         m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         // On the second page: the first was drawn by the show.
@@ -115,6 +118,61 @@ TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
     EXPECT_EQ(m_window->session().previousPagePosition(), 1);
     // A one-page story: the next page is its first again.
     EXPECT_EQ(m_window->session().pagePosition(), 1);
+}
+
+namespace {
+
+// Once the menu is open: types folder as the data directory in its options
+// dialog and confirms it.
+void confirmDataFolderInMenu(QWidget& menu, const QString& folder)
+{
+    whenModal([folder](QWidget& options) {
+        control<QLineEdit>(options, OptionsRole::DataDirectoryText).setText(folder);
+        control<QPushButton>(options, OptionsRole::OkButton).click();
+    });
+    control<QPushButton>(menu, MenuRole::Options).click();
+}
+
+// The folder the file dialog of the window's menu starts in; both are
+// cancelled again.
+QString folderOfTheMenusFileDialog(ViewerWindow& window)
+{
+    QString startedIn;
+    whenModal([&startedIn](QWidget& menu) {
+        whenModal([&startedIn](QWidget& opened) {
+            auto* dialog = qobject_cast<QFileDialog*>(&opened);
+            ASSERT_NE(dialog, nullptr);
+            startedIn = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        control<QPushButton>(menu, MenuRole::ChooseFile).click();
+        menu.close();
+    });
+    QTest::keyClick(&window.pageWidget(), Qt::Key_Escape);
+    return startedIn;
+}
+
+} // namespace
+
+// The data folder lives for the run only, outside the settings: one
+// confirmed in the options dialog is where the next menu's file dialog
+// starts.
+TEST_F(MenuInViewer, ADataFolderConfirmedInTheOptionsIsWhereTheNextMenuOpensStories)
+{
+    QTemporaryDir elsewhere;
+    ProgramFiles files;
+    files.iniPath = m_dir.filePath(QStringLiteral("tolve.ini"));
+    m_window = std::make_unique<ViewerWindow>(m_window->session().settings(), m_story, files, m_dir.path());
+    m_window->show();
+    EXPECT_EQ(folderOfTheMenusFileDialog(*m_window), QDir(m_dir.path()).absolutePath());
+
+    whenModal([&elsewhere](QWidget& menu) {
+        confirmDataFolderInMenu(menu, elsewhere.path() + u'/');
+        menu.close();
+    });
+    QTest::keyClick(&m_window->pageWidget(), Qt::Key_Escape);
+    EXPECT_EQ(folderOfTheMenusFileDialog(*m_window), QDir(elsewhere.path()).absolutePath());
+    EXPECT_FALSE(readBytes(files.iniPath).contains(elsewhere.path().toUtf8())) << "never written to the file";
 }
 
 TEST_F(MenuInViewer, TheMenuIsMeasuredByTheWindowsScreen)
@@ -189,6 +247,20 @@ TEST_F(StartFromMenu, ChosenStoryIsShownAfterTheMenu)
     EXPECT_EQ(window->session().storyPath(), path("tale.tlv"));
     EXPECT_TRUE(window->pageShown());
     EXPECT_EQ(window->session().pagePosition(), Second);
+}
+
+// A data folder confirmed in the start-up menu's options dialog lasts into
+// the window's menu.
+TEST_F(StartFromMenu, ADataFolderConfirmedBeforeTheFirstStoryLastsForTheRun)
+{
+    QTemporaryDir elsewhere;
+    whenModal([&](QWidget& menu) {
+        confirmDataFolderInMenu(menu, elsewhere.path() + u'/');
+        answerMenu(MenuRole::ChooseFile, path("tale"));
+    });
+    const std::unique_ptr<ViewerWindow> window = startViewer({}, path("myviewer")).window;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(folderOfTheMenusFileDialog(*window), QDir(elsewhere.path()).absolutePath());
 }
 
 TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)

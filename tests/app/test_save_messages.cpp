@@ -37,7 +37,7 @@ QString optionsSaveMessage(const QString& ini)
 {
     QWidget owner;
     const DesktopScreen screen {};
-    OptionsDialog dialog(owner, sampleOptionsSettings(), screen, savingSettingsTo(ini),
+    OptionsDialog dialog(owner, sampleOptions(), screen, savingSettingsTo(ini),
         [](QWidget&) { return std::optional<QString>(); });
     QString message;
     runDialog(dialog, [&message](QWidget& shown) {

@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(temp.isValid());
         state = sampleOptionsSettings();
         iniPath = temp.filePath("tolve.ini");
-        state.dataFolder = "/old/data/";
+        dataFolder = "/old/data/";
         // The list offers each family once, whatever foundries install it.
         fonts = fontFamilyChoices(screen.fontNames());
         ASSERT_FALSE(fonts.isEmpty());
@@ -71,8 +71,9 @@ protected:
                 ++browses;
                 return std::optional<QString>();
             };
-        return std::make_unique<OptionsDialog>(owner, state, screen, saving(), browser);
+        return std::make_unique<OptionsDialog>(owner, shownOptions(), screen, saving(), browser);
     }
+    Options shownOptions() const { return { state, dataFolder }; }
     // Saves to iniPath as it is when OK is pressed, as the menu's keeper does.
     SettingsKeeper saving()
     {
@@ -85,9 +86,11 @@ protected:
     // Shows the dialog and takes over what OK gave, as the menu does.
     bool takeEdited(OptionsDialog& dialog)
     {
-        const std::optional<Settings> confirmed = dialog.run();
-        if (confirmed)
-            state = *confirmed;
+        const std::optional<Options> confirmed = dialog.run();
+        if (confirmed) {
+            state = confirmed->settings;
+            dataFolder = confirmed->dataFolder;
+        }
         return confirmed.has_value();
     }
     // Shows the dialog, presses OK in it and takes over what OK gave.
@@ -98,6 +101,7 @@ protected:
     }
 
     Settings state;
+    QString dataFolder;
     QString iniPath;
     QStringList fonts;
     int browses = 0;
@@ -242,7 +246,7 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     control<QCheckBox>(*dialog, OptionsRole::Color256Check).setChecked(true);
     control<QComboBox>(*dialog, OptionsRole::FontList).setCurrentIndex(control<QComboBox>(*dialog, OptionsRole::FontList).count() - 1);
     pressOk(*dialog);
-    EXPECT_EQ(state.dataFolder, "/typed/by/hand");
+    EXPECT_EQ(dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.startFile, "select");
     EXPECT_TRUE(state.colour256);
     EXPECT_EQ(state.fontName, control<QComboBox>(*dialog, OptionsRole::FontList).currentText());
@@ -292,7 +296,7 @@ TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
 TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
     ASSERT_TRUE(writeBytes(iniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
-    const Settings before = state;
+    const Options before = shownOptions();
     for (const auto& way : waysToCancel(OptionsRole::CancelButton)) {
         auto dialog = openDialog();
         control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/changed/");
@@ -301,9 +305,9 @@ TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
         whenModal(way);
         EXPECT_FALSE(takeEdited(*dialog));
         EXPECT_TRUE(dialog->isHidden());
-        EXPECT_EQ(state.dataFolder, before.dataFolder);
-        EXPECT_EQ(state.frame.width(), before.frame.width());
-        EXPECT_EQ(state.centred, before.centred);
+        EXPECT_EQ(dataFolder, before.dataFolder);
+        EXPECT_EQ(state.frame.width(), before.settings.frame.width());
+        EXPECT_EQ(state.centred, before.settings.centred);
         EXPECT_EQ(readBytes(iniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
     }
 }
@@ -390,7 +394,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseStartsInTheOldDirectory)
     QString answer = "/stories/first.tlv";
     state.startFile = "tolve.tlv";
     auto dialog = openDialog([&](QWidget&) {
-        seenDirectory = state.dataFolder;
+        seenDirectory = dataFolder;
         return answer.isEmpty() ? std::nullopt : std::optional(answer);
     });
     control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/new/data/");
@@ -408,9 +412,9 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     QTemporaryDir stories;
     ASSERT_TRUE(stories.isValid());
     ASSERT_TRUE(writeBytes(stories.filePath("first.tlv"), "page\r\n"));
-    state.dataFolder = stories.path();
+    dataFolder = stories.path();
     state.startFile = "tolve.tlv";
-    OptionsDialog dialog(owner, state, screen, saving());
+    OptionsDialog dialog(owner, shownOptions(), screen, saving());
     control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).setText(temp.path());
     QString startedIn;
     whenModal([&startedIn](QWidget& modal) {
@@ -426,14 +430,14 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
 
 TEST_F(OptionsDialogTest, RunOpensTheDialogOnTheStateItIsGiven)
 {
-    state.dataFolder = "/given/";
+    dataFolder = "/given/";
     QString shown;
     whenModal([&shown](QWidget& dialog) {
         shown = control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).text();
         press(dialog, OptionsRole::CancelButton);
     });
-    if (const std::optional<Settings> edited = OptionsDialog(owner, state, screen, saving()).run())
-        state = *edited;
+    if (const std::optional<Options> edited = OptionsDialog(owner, shownOptions(), screen, saving()).run())
+        state = edited->settings;
     EXPECT_EQ(shown, "/given/");
     EXPECT_FALSE(QFile::exists(iniPath));
 
@@ -441,8 +445,8 @@ TEST_F(OptionsDialogTest, RunOpensTheDialogOnTheStateItIsGiven)
         control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
         press(dialog, OptionsRole::OkButton);
     });
-    if (const std::optional<Settings> edited = OptionsDialog(owner, state, screen, saving()).run())
-        state = *edited;
+    if (const std::optional<Options> edited = OptionsDialog(owner, shownOptions(), screen, saving()).run())
+        state = edited->settings;
     EXPECT_EQ(state.frame.width(), 1024);
     EXPECT_TRUE(QFile::exists(iniPath));
 }
@@ -451,7 +455,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
 {
     const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
     state.fontName = "Beta";
-    OptionsDialog dialog(owner, state, listed, saving());
+    OptionsDialog dialog(owner, shownOptions(), listed, saving());
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
@@ -462,7 +466,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
 {
     const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
     state.fontName = "Nimbus Sans";
-    OptionsDialog dialog(owner, state, listed, saving());
+    OptionsDialog dialog(owner, shownOptions(), listed, saving());
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
@@ -476,12 +480,12 @@ TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
         GTEST_SKIP() << "no font here is named IPAGothic and IPAゴシック";
     const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
     state.fontName = localised;
-    auto dialog = std::make_unique<OptionsDialog>(owner, state, listed, saving());
+    auto dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), listed, saving());
     EXPECT_EQ(control<QComboBox>(*dialog, OptionsRole::FontList).currentText(), "IPAGothic");
     pressOk(*dialog);
     EXPECT_EQ(state.fontName, localised) << "left as the settings name it";
 
-    dialog = std::make_unique<OptionsDialog>(owner, state, listed, saving());
+    dialog = std::make_unique<OptionsDialog>(owner, shownOptions(), listed, saving());
     auto& list = control<QComboBox>(*dialog, OptionsRole::FontList);
     list.setCurrentIndex(list.findText("DejaVu Sans"));
     pressOk(*dialog);
@@ -499,7 +503,7 @@ TEST_F(OptionsDialogTest, AWindowsFontNameSelectsTheFamilyThatDrawsItAndKeepsIts
         GTEST_SKIP() << "no stand-in for " << windowsName.toStdString() << " is installed";
     const ScreenWithFonts listed({ "DejaVu Sans", standIn });
     state.fontName = windowsName;
-    OptionsDialog dialog(owner, state, listed, saving());
+    OptionsDialog dialog(owner, shownOptions(), listed, saving());
     EXPECT_EQ(control<QComboBox>(dialog, OptionsRole::FontList).currentText(), standIn);
     pressOk(dialog);
     EXPECT_EQ(state.fontName, windowsName);
@@ -519,22 +523,22 @@ TEST_F(OptionsDialogTest, OkHandsTheSettingsToTheKeeperWhileTheDialogIsOpen)
     std::optional<Settings> kept;
     bool keptWhileShown = false;
     QWidget* keptOver = nullptr;
-    OptionsDialog dialog(owner, state, screen, [&](const Settings& confirmed, QWidget& over) {
+    OptionsDialog dialog(owner, shownOptions(), screen, [&](const Settings& confirmed, QWidget& over) {
         kept = confirmed;
         keptOver = &over;
         keptWhileShown = over.isVisible();
     });
     control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
     whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
-    const std::optional<Settings> confirmed = dialog.run();
+    const std::optional<Options> confirmed = dialog.run();
     ASSERT_TRUE(confirmed && kept);
     EXPECT_EQ(kept->frame.width(), 1024);
-    EXPECT_EQ(confirmed->frame.width(), 1024);
+    EXPECT_EQ(confirmed->settings.frame.width(), 1024);
     EXPECT_EQ(keptOver, &dialog);
     EXPECT_TRUE(keptWhileShown);
     EXPECT_FALSE(QFile::exists(iniPath));
 
-    OptionsDialog unkept(owner, state, screen, {});
+    OptionsDialog unkept(owner, shownOptions(), screen, {});
     whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
     EXPECT_TRUE(unkept.run());
     EXPECT_FALSE(QFile::exists(iniPath));

@@ -8,8 +8,8 @@ namespace tolve {
 
 TEST(OptionsFields, ShowTheStateAsTheDialogOpens)
 {
-    const Settings state = sampleOptionsSettings();
-    const OptionFields fields = fieldsFromSettings(state, { "DejaVu Sans", "IPAGothic" });
+    const Options state = sampleOptions();
+    const OptionFields fields = fieldsFromOptions(state, { "DejaVu Sans", "IPAGothic" });
     EXPECT_EQ(fields.dataDirectory, "/home/reader/stories/");
     EXPECT_EQ(fields.startFile, "select");
     EXPECT_TRUE(fields.startFromMenu);
@@ -22,17 +22,17 @@ TEST(OptionsFields, ShowTheStateAsTheDialogOpens)
     EXPECT_FALSE(fields.color256);
     EXPECT_TRUE(fields.pageSound);
 
-    Settings other = state;
-    other.startFile = "Select"; // letter case matters
-    other.fontName = "ipagothic";
-    other.fontSize = 16;
-    const OptionFields otherFields = fieldsFromSettings(other, { "IPAGothic" });
+    Options other = state;
+    other.settings.startFile = "Select"; // letter case matters
+    other.settings.fontName = "ipagothic";
+    other.settings.fontSize = 16;
+    const OptionFields otherFields = fieldsFromOptions(other, { "IPAGothic" });
     EXPECT_FALSE(otherFields.startFromMenu);
     EXPECT_FALSE(otherFields.fontSelected);
     EXPECT_EQ(otherFields.fontSize, "16");
 
-    other.fontName.clear();
-    EXPECT_FALSE(fieldsFromSettings(other, { "IPAGothic" }).fontSelected);
+    other.settings.fontName.clear();
+    EXPECT_FALSE(fieldsFromOptions(other, { "IPAGothic" }).fontSelected);
 }
 
 TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
@@ -58,11 +58,11 @@ TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
         Settings state = sampleOptionsSettings();
         state.frame.setWidth(480);
         state.frame.setHeight(480);
-        OptionFields fields = fieldsFromSettings(state, {});
+        OptionFields fields = fieldsFromOptions({ state, {} }, {});
         fields.fontSize = c.text;
         fields.frameX = c.text;
         fields.frameY = c.text;
-        state = settingsFromFields(fields, state);
+        state = optionsFromFields(fields, state).settings;
         EXPECT_EQ(state.fontSize, c.fontSize) << c.text.toStdString();
         EXPECT_EQ(state.frame.width(), c.frame) << c.text.toStdString();
         EXPECT_EQ(state.frame.height(), c.frame) << c.text.toStdString();
@@ -71,29 +71,29 @@ TEST(OptionsFields, OkReadsNumbersAndKeepsZeroes)
 
 TEST(OptionsFields, OkTakesTextsFlagsAndTheStartFileRule)
 {
-    Settings state = sampleOptionsSettings();
-    OptionFields fields = fieldsFromSettings(state, {});
+    Options state = sampleOptions();
+    OptionFields fields = fieldsFromOptions(state, {});
     fields.dataDirectory = "/typed/by/hand";
     fields.startFromMenu = true;
     fields.startFile = "other.tlv";
     fields.center = false;
     fields.color256 = true;
     fields.pageSound = false;
-    state = settingsFromFields(fields, state);
+    state = optionsFromFields(fields, state.settings);
     EXPECT_EQ(state.dataFolder, "/typed/by/hand");
-    EXPECT_EQ(state.startFile, "select");
-    EXPECT_EQ(state.fontName, "IPAGothic"); // nothing selected keeps it
-    EXPECT_FALSE(state.centred);
-    EXPECT_TRUE(state.colour256);
-    EXPECT_FALSE(state.pageSound);
+    EXPECT_EQ(state.settings.startFile, "select");
+    EXPECT_EQ(state.settings.fontName, "IPAGothic"); // nothing selected keeps it
+    EXPECT_FALSE(state.settings.centred);
+    EXPECT_TRUE(state.settings.colour256);
+    EXPECT_FALSE(state.settings.pageSound);
 
     fields.startFromMenu = false;
     fields.startFile.clear();
     fields.fontSelected = true;
     fields.fontName = "DejaVu Sans";
-    state = settingsFromFields(fields, state);
-    EXPECT_EQ(state.startFile, "");
-    EXPECT_EQ(state.fontName, "DejaVu Sans");
+    state = optionsFromFields(fields, state.settings);
+    EXPECT_EQ(state.settings.startFile, "");
+    EXPECT_EQ(state.settings.fontName, "DejaVu Sans");
 }
 
 TEST(OptionsFields, ChosenDirectoriesEndInOneSeparator)
@@ -126,7 +126,7 @@ TEST(OptionsFields, AFontNameSelectsTheEntryOfTheFamilyItNames)
     }
     Settings state = sampleOptionsSettings();
     state.fontName = "IPAゴシック";
-    const OptionFields fields = fieldsFromSettings(state, entries, familyOf);
+    const OptionFields fields = fieldsFromOptions({ state, {} }, entries, familyOf);
     EXPECT_TRUE(fields.fontSelected);
     EXPECT_EQ(fields.fontName, "IPAGothic") << "the entry shown";
 }

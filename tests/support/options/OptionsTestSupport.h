@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DialogTestSupport.h"
-#include "base/Settings.h"
+#include "options/Options.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -15,7 +15,6 @@ namespace tolve {
 inline Settings sampleOptionsSettings()
 {
     Settings settings;
-    settings.dataFolder = "/home/reader/stories/";
     settings.startFile = "select";
     settings.fontName = "IPAGothic";
     settings.fontSize = 10.5F;
@@ -24,6 +23,12 @@ inline Settings sampleOptionsSettings()
     settings.colour256 = false;
     settings.pageSound = true;
     return settings;
+}
+
+// The sample settings with a data folder typed earlier in the run.
+inline Options sampleOptions()
+{
+    return { sampleOptionsSettings(), QStringLiteral("/home/reader/stories/") };
 }
 
 // The three ways of leaving a shown dialog without OK: its cancel button
