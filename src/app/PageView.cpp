@@ -14,6 +14,20 @@
 
 namespace tolve {
 
+namespace {
+
+// A page read whole: its text, then its pictures.
+QString wholePageNews(const QString& text, const QStringList& pictures)
+{
+    QStringList news;
+    if (!text.isEmpty())
+        news.append(text);
+    news.append(pictures);
+    return news.join(u'\n');
+}
+
+} // namespace
+
 PageView::PageView(QtSurface& surface, QWidget* parent)
     : QWidget(parent)
     , m_surface(surface)
@@ -23,6 +37,21 @@ PageView::PageView(QtSurface& surface, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Qt keeps every factory it is given: one for the program's pages.
     [[maybe_unused]] static const bool pageSpeaks = (QAccessible::installFactory(pageAccessibleFor), true);
+    QAccessible::installActivationObserver(this);
+}
+
+PageView::~PageView()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void PageView::accessibilityActiveChanged(bool active)
+{
+    if (!active)
+        return;
+    m_unheard = wholePageNews(m_pageText, m_pictures);
+    if (isActiveWindow())
+        tellUnheard();
 }
 
 void PageView::showPage(const QString& storyPath, const PrintedPage& printed)
@@ -66,13 +95,9 @@ QString PageView::turnNews(const QString& text, const QStringList& pictures) con
     // A new text is read whole, then the pictures drawn with it; the same
     // text drawn again for its next picture, in 256-colour mode, only has
     // that picture to tell.
+    if (text != m_pageText)
+        return wholePageNews(text, pictures);
     QStringList news;
-    if (text != m_pageText) {
-        if (!text.isEmpty())
-            news.append(text);
-        news.append(pictures);
-        return news.join(u'\n');
-    }
     for (const QString& picture : pictures) {
         if (!m_pictures.contains(picture))
             news.append(picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,11 +14,12 @@ class QtSurface;
 // Shows a drawing surface on screen. It only paints the surface's image, so
 // a window that is uncovered or restored shows the page again without
 // drawing it anew; painting never reallocates the surface.
-class PageView final : public QWidget {
+class PageView final : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     PageView(QtSurface& surface, QWidget* parent);
+    ~PageView() override;
 
     // Shows the page a turn drew from the story at storyPath and tells
     // assistive technology what is new on it: the text when it changed,
@@ -46,6 +48,10 @@ private:
     QString turnNews(const QString& text, const QStringList& pictures) const;
     // Tells what the last turn brought that the reader has not heard.
     void tellUnheard();
+    // Qt joins the screen readers' bus only once it has asked whether one
+    // listens, which may take longer than showing the first page: a page
+    // told before then reached no one, so it is told again, whole.
+    void accessibilityActiveChanged(bool active) override;
 
     QtSurface& m_surface;
     PageNotice* m_notice;

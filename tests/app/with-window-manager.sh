@@ -7,10 +7,18 @@ set -u
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 # The manager announces itself on the root window once it manages windows.
+# On a busy machine it may take seconds, or give up while the server is
+# still settling; it is started again then.
 tries=0
+starts=1
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     tries=$((tries + 1))
-    if [ "$tries" -gt 200 ] || ! kill -0 "$manager" 2>/dev/null; then
+    if ! kill -0 "$manager" 2>/dev/null && [ "$starts" -lt 3 ]; then
+        starts=$((starts + 1))
+        openbox --sm-disable >/dev/null 2>&1 &
+        manager=$!
+    fi
+    if [ "$tries" -gt 600 ] || ! kill -0 "$manager" 2>/dev/null; then
         echo "openbox did not start" >&2
         kill "$manager" 2>/dev/null
         exit 1
