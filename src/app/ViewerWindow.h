@@ -53,6 +53,7 @@ public:
 
     double widthTwips() const override;
     double heightTwips() const override;
+    double pageRatio() const override { return devicePixelRatioF(); }
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override;
     void beep() override;

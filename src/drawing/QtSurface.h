@@ -44,6 +44,8 @@ public:
     // makes it. MaxSide unless set.
     void setMaxDeviceSide(int pixels);
     double devicePixelRatio() const override { return m_ratio; }
+    // The ratio last asked for, which a resize draws at as far as it fits.
+    double requestedDevicePixelRatio() const { return m_requestedRatio; }
     // The size the story draws in, in logical pixels.
     QSize sizePixels() const { return m_size; }
     void setBitsPerPixel(int bits) { m_bitsPerPixel = bits; }

@@ -15,6 +15,7 @@ public:
 
     double widthTwips() const override { return m_width; }
     double heightTwips() const override { return m_height; }
+    double pageRatio() const override;
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override { m_backColor = color; }
     void beep() override;

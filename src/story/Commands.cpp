@@ -138,12 +138,16 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
         }
     }
     LineReader reader(pass.session.files());
-    if (!reader.open(document.path))
+    if (!reader.open(document.path)) {
+        pass.readFailed = true;
         return;
+    }
     reader.stopAfter(MaxDocumentBytes);
     page.setPrintY(y);
     while (const std::optional<QString> text = reader.readLine())
         printDocumentLine(pass, *text, x);
+    if (reader.failed())
+        pass.readFailed = true;
 }
 
 void runCommand(PagePass& pass, const FontCommand& command)

@@ -43,6 +43,10 @@ struct PagePass final {
     QHash<QString, LocatedFile>* located = nullptr;
     // What this pass printed and drew, for the page's listeners.
     PrintedPage printed;
+    // A file the page named was there but could not be read whole, or a
+    // picture not decoded: the next showing must try it again, so the page
+    // is not kept.
+    bool readFailed = false;
 };
 
 } // namespace tolve

@@ -140,7 +140,7 @@ private:
     // are those of now, and so are its files and the page it drew over.
     bool stillHolds(KeptPage& kept, const PageInputs& inputs);
     std::optional<PageTurn> showKept(const KeptPage& kept);
-    PageTurn drawAndKeep(LineReader& story, PageInputs inputs, WatchedWindow::Beeps beeps);
+    PageTurn drawAndKeep(LineReader& story, PageInputs inputs);
 
     // The caches this session made; the pointers are those it reads
     // through, its own or its caller's.

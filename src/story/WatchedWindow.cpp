@@ -17,13 +17,14 @@ void WatchedWindow::setBackColor(Rgb color)
 void WatchedWindow::beep()
 {
     m_calls.append({ .kind = WindowCall::Kind::Beep });
-    if (m_beeps == Beeps::Sound)
-        m_inner.beep();
+    m_inner.beep();
 }
 
-void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window)
+void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed)
 {
     for (const WindowCall& call : calls) {
+        if ((call.kind == WindowCall::Kind::Beep) != (replayed == ReplayedCalls::Beeps))
+            continue;
         switch (call.kind) {
         case WindowCall::Kind::MoveAndResize:
             window.moveAndResize(call.left, call.top, call.width, call.height);

@@ -24,19 +24,14 @@ struct WindowCall final {
 // does to the window what drawing it did.
 class WatchedWindow final : public StoryWindow {
 public:
-    // Whether the reader has already heard this page's beeps: a kept page
-    // whose image no longer fits has made its window calls once already,
-    // and is drawn after them. Moves and colours do no harm twice; a beep does.
-    enum class Beeps { Sound, AlreadyHeard };
-
-    explicit WatchedWindow(StoryWindow& inner, Beeps beeps = Beeps::Sound)
+    explicit WatchedWindow(StoryWindow& inner)
         : m_inner(inner)
-        , m_beeps(beeps)
     {
     }
 
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
+    double pageRatio() const override { return m_inner.pageRatio(); }
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override;
     void beep() override;
@@ -45,11 +40,13 @@ public:
 
 private:
     StoryWindow& m_inner;
-    Beeps m_beeps;
     QList<WindowCall> m_calls;
 };
 
-// Makes the calls on window again, in their order.
-void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window);
+// Which of a page's window calls are made again.
+enum class ReplayedCalls { MovesAndColours, Beeps };
+
+// Makes the calls of that kind on window again, in their order.
+void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed);
 
 } // namespace tolve

@@ -1,4 +1,5 @@
 #include "headless/HeadlessViewer.h"
+#include "base/FileStamp.h"
 
 #include "base/TextEncoding.h"
 #include "story/SurfaceState.h"
@@ -126,6 +127,8 @@ const QList<PageCase>& pageCases()
 
 TEST(KeptPages, EveryPageAndStateEqualsThePageDrawnAfresh)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     for (const PageCase& pageCase : pageCases()) {
         SCOPED_TRACE(pageCase.name);
         const StoryFolder folder(pageCase.story);
@@ -138,6 +141,8 @@ TEST(KeptPages, EveryPageAndStateEqualsThePageDrawnAfresh)
 
 TEST(KeptPages, TheDemoStoryLooksTheSameTurnAfterTurnPastItsEnd)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     QTemporaryDir dir;
     const QDir demo(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo"));
     for (const QString& name : demo.entryList(QDir::Files)) {
@@ -161,6 +166,8 @@ TEST(KeptPages, TheDemoStoryLooksTheSameTurnAfterTurnPastItsEnd)
 // from it, not shown as kept.
 TEST(KeptPages, APageIsDrawnAfreshOnceAFileItNamesChanges)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     struct Change final {
         const char* name;
         QString file;

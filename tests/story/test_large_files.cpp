@@ -1,6 +1,7 @@
 // Stories and documents larger than the viewer reads at once: sparse files
 // of 1 GB, as /proc/self/pagemap claims 256 GB.
 #include "FaultyReads.h"
+#include "base/FileStamp.h"
 #include "StoryHarness.h"
 
 #include "base/TextEncoding.h"
@@ -51,6 +52,8 @@ TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
 // first bytes give, scanned once.
 TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     StoryHarness story;
     const qint64 late = MaxEncodingScanBytes + 4096;
     const QByteArray latePage = "\r\n//\r\nよん\r\n//\r\n";

@@ -149,6 +149,7 @@ public:
 
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
+    double pageRatio() const override { return m_inner.pageRatio(); }
     void moveAndResize(double left, double top, double width, double height) override
     {
         m_inner.moveAndResize(left, top, width, height);
