@@ -91,6 +91,7 @@ public:
 
     QImage keptImage() override { return image(); }
     bool showKept(const QImage& kept) override;
+    bool restoreKept(const QImage& kept, double pageWidth, double pageHeight) override;
 
 private:
     // Opens the painter for drawing, after any fill still owed.

@@ -187,7 +187,7 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
         m_keptPages->forget(m_storyPath, m_pagePosition, m_state.pictureTurn);
         if (page.backColor() != startState.backColor)
             page.setBackColor(startState.backColor);
-        page.showKept(start);
+        page.restoreKept(start, startState.pageWidth, startState.pageHeight);
         page.setPrintX(startState.printX);
         page.setPrintY(startState.printY);
         return std::nullopt;

@@ -89,6 +89,9 @@ public:
 
     // All that one page leaves for the next.
     const SessionState& state() const { return m_state; }
+    // Goes on from the state another reading of the story stands at, as a
+    // reading run beside it to compare turn by turn does.
+    void continueFrom(const SessionState& state) { m_state = state; }
 
     const StoryOverrides& overrides() const { return m_state.overrides; }
     StoryOverrides& overrides() { return m_state.overrides; }

@@ -39,6 +39,8 @@ TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
 {
     for (const bool keepDocuments : { true, false }) {
         StoryHarness story(SessionCaches { .keepDocuments = keepDocuments });
+        // It counts the bytes its turns read.
+        story.alsoKeptAndUntraced = false;
         writeSparse(story.dir.filePath(QStringLiteral("huge.txt")), "head\r\n二行目\r\n",
             { { MaxDocumentBytes + 10, "past the limit\r\n" } });
         story.setStory({ "doc=huge.txt" });
@@ -55,6 +57,8 @@ TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
     // Dated back or not, its files changed a moment ago by their change time.
     const StampClockOverride trusted(60);
     StoryHarness story;
+    // It counts the bytes its turns read.
+    story.alsoKeptAndUntraced = false;
     const qint64 late = MaxEncodingScanBytes + 4096;
     const QByteArray latePage = "\r\n//\r\nよん\r\n//\r\n";
     story.session.setStoryPath(story.dir.filePath(QStringLiteral("huge.tlv")));

@@ -1,35 +1,118 @@
 #include "StoryHarness.h"
 
+#include "base/FileStamp.h"
 #include "base/TextEncoding.h"
+#include "headless/ReadingDifference.h"
+#include "story/SurfaceState.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace tolve {
 
 namespace {
 
-HeadlessSetup tracedPage(
-    QBuffer& buffer, QStringList& told, int colorDepth, int width, int height, const SessionCaches& caches = {})
+HeadlessSetup pageSetup(QStringList& told, int colorDepth, int width, int height, const SessionCaches& caches = {})
 {
-    buffer.open(QIODevice::ReadWrite);
     HeadlessSetup setup;
     setup.width = width;
     setup.height = height;
     setup.colorDepth = colorDepth;
-    setup.trace = &buffer;
     setup.tell = [&told](const QString& line) { told.append(line); };
     setup.caches = caches;
     return setup;
+}
+
+HeadlessSetup tracedPage(
+    QBuffer& buffer, QStringList& told, int colorDepth, int width, int height, const SessionCaches& caches = {})
+{
+    buffer.open(QIODevice::ReadWrite);
+    HeadlessSetup setup = pageSetup(told, colorDepth, width, height, caches);
+    setup.trace = &buffer;
+    return setup;
+}
+
+// Until the coarse clock the kernel stamps files with has passed the time.
+void waitPast(const struct timespec& stamped)
+{
+    for (;;) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > stamped.tv_sec || (now.tv_sec == stamped.tv_sec && now.tv_nsec > stamped.tv_nsec))
+            return;
+        const struct timespec pause { 0, 1000000 };
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+// The beside reading starts the turn where the harness's stands, whatever
+// the test did to that one: its story, place, settings and state, its
+// window, and its page's pixels and surface.
+void standAlike(HeadlessViewer& beside, HeadlessViewer& reading)
+{
+    StorySession& follower = beside.session();
+    const StorySession& leader = reading.session();
+    follower.setStoryPath(leader.storyPath());
+    follower.setPagePosition(leader.pagePosition());
+    if (!(follower.settings() == leader.settings()))
+        follower.takeSettings(leader.settings());
+    follower.continueFrom(leader.state());
+
+    HeadlessWindow& window = reading.window();
+    HeadlessWindow& besideWindow = beside.window();
+    if (besideWindow.left() != window.left() || besideWindow.top() != window.top()
+        || besideWindow.widthTwips() != window.widthTwips() || besideWindow.heightTwips() != window.heightTwips())
+        besideWindow.moveAndResize(window.left(), window.top(), window.widthTwips(), window.heightTwips());
+    besideWindow.setBackColor(window.backColor());
+
+    QtSurface& page = reading.page();
+    QtSurface& besidePage = beside.page();
+    const SurfaceState state = surfaceStateOf(page);
+    if (surfaceStateOf(besidePage) == state && besidePage.image() == page.image())
+        return;
+    besidePage.setBackColor(state.backColor);
+    besidePage.restoreKept(page.image(), state.pageWidth, state.pageHeight);
+    besidePage.setFontName(state.fontName);
+    besidePage.setFontSize(state.fontSize);
+    besidePage.setTextColor(state.textColor);
+    besidePage.setPrintX(state.printX);
+    besidePage.setPrintY(state.printY);
 }
 
 } // namespace
 
 StoryHarness::StoryHarness(int colorDepth, int width, int height)
     : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(width, height), QString(), tracedPage(buffer, told, colorDepth, width, height))
+    , m_beside(FixedScreen(1024, 768, 96), settingsWithoutFile(width, height), QString(),
+          pageSetup(m_toldBeside, colorDepth, width, height))
 {
 }
 
 StoryHarness::StoryHarness(const SessionCaches& caches)
     : viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), tracedPage(buffer, told, 32, 640, 480, caches))
+    , m_beside(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), QString(), pageSetup(m_toldBeside, 32, 640, 480))
 {
+}
+
+StoryHarness::StoryHarness(const FixedScreen& screen)
+    : viewer(screen, settingsWithoutFile(640, 480), QString(), tracedPage(buffer, told, 32, 640, 480))
+    , m_beside(screen, settingsWithoutFile(640, 480), QString(), pageSetup(m_toldBeside, 32, 640, 480))
+{
+}
+
+QString StoryHarness::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
+        waitPast(info.st_ctim);
+    return path;
 }
 
 void StoryHarness::setStory(const QStringList& lines)
@@ -39,15 +122,37 @@ void StoryHarness::setStory(const QStringList& lines)
 
 QList<QJsonObject> StoryHarness::turn()
 {
+    if (alsoKeptAndUntraced)
+        standAlike(m_beside, viewer);
+    const int beeps = window.beeps();
+    const qsizetype toldBefore = told.size();
     buffer.buffer().clear();
     buffer.seek(0);
-    viewer.turn();
+    const bool turned = viewer.turn();
+    if (alsoKeptAndUntraced) {
+        const int besideBeeps = m_beside.window().beeps();
+        const qsizetype besideTold = m_toldBeside.size();
+        turnBeside(turned);
+        EXPECT_EQ(m_beside.window().beeps() - besideBeeps, window.beeps() - beeps) << "the beeps beside";
+        EXPECT_EQ(m_toldBeside.mid(besideTold), told.mid(toldBefore)) << "the messages beside";
+    }
     QList<QJsonObject> ops;
     for (const QByteArray& line : buffer.data().split('\n')) {
         if (!line.isEmpty())
             ops.append(QJsonDocument::fromJson(line).object());
     }
     return ops;
+}
+
+void StoryHarness::turnBeside(bool turned)
+{
+    // The files were written a moment ago; the beside reading trusts them
+    // at once, so that its pages are kept and shown again.
+    const StampClockOverride trusted(60);
+    EXPECT_EQ(m_beside.turn(), turned) << "the turn beside";
+    const QString difference = readingDifference(m_beside, viewer);
+    EXPECT_TRUE(difference.isEmpty()) << "the reading beside, untraced and keeping its pages, differs in "
+                                      << difference.toStdString();
 }
 
 QList<QJsonObject> StoryHarness::ops(const QList<QJsonObject>& ops, const QString& kind)

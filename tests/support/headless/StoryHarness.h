@@ -15,21 +15,22 @@ namespace tolve {
 
 // Writes a story into a temporary folder and turns its pages headless on a
 // 640 x 480 surface at 15 twips per pixel, collecting the trace of each turn.
+//
+// A traced reading keeps no pages, and the viewer keeps them: so every turn
+// is also made by a reading beside it, untraced and keeping its pages, from
+// the same state, and must show and hold the same.
 class StoryHarness final {
 public:
     explicit StoryHarness(int colorDepth = 32, int width = 640, int height = 480);
     // The same page, its session reading through the caches given.
     explicit StoryHarness(const SessionCaches& caches);
+    // The same page on another screen.
+    explicit StoryHarness(const FixedScreen& screen);
 
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return path;
-    }
+    // Waits out the file system's clock tick, so that a file written again
+    // gets another change time and the reading beside, which trusts its
+    // files at once, sees it changed.
+    QString write(const QString& name, const QByteArray& bytes);
 
     // Lines joined with CR LF, encoded as code page 932.
     void setStory(const QStringList& lines);
@@ -52,6 +53,15 @@ public:
     // Null for a cache switched off.
     PictureCache* pictures = session.pictures();
     DocumentCache* documents = session.documents();
+    // Off for a test that counts the bytes its turns read: the reading
+    // beside reads them too.
+    bool alsoKeptAndUntraced = true;
+
+private:
+    void turnBeside(bool turned);
+
+    QStringList m_toldBeside;
+    HeadlessViewer m_beside;
 };
 
 } // namespace tolve
