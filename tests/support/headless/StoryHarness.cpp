@@ -1,13 +1,13 @@
 #include "StoryHarness.h"
 
+#include "ClockTick.h"
+
 #include "base/FileStamp.h"
 #include "base/TextEncoding.h"
 #include "headless/ReadingDifference.h"
 #include "story/SurfaceState.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <time.h>
 
 namespace tolve {
 
@@ -31,19 +31,6 @@ HeadlessSetup tracedPage(
     HeadlessSetup setup = pageSetup(told, colorDepth, width, height, caches);
     setup.trace = &buffer;
     return setup;
-}
-
-// Until the coarse clock the kernel stamps files with has passed the time.
-void waitPast(const struct timespec& stamped)
-{
-    for (;;) {
-        struct timespec now {};
-        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > stamped.tv_sec || (now.tv_sec == stamped.tv_sec && now.tv_nsec > stamped.tv_nsec))
-            return;
-        const struct timespec pause { 0, 1000000 };
-        ::nanosleep(&pause, nullptr);
-    }
 }
 
 // The beside reading starts the turn where the harness's stands, whatever
@@ -109,9 +96,7 @@ QString StoryHarness::write(const QString& name, const QByteArray& bytes)
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     file.close();
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
-        waitPast(info.st_ctim);
+    waitPastChangeTime(path);
     return path;
 }
 
