@@ -107,19 +107,36 @@ void StoryHarness::setStory(const QStringList& lines)
 
 QList<QJsonObject> StoryHarness::turn()
 {
-    if (alsoKeptAndUntraced)
+    // The reading beside makes the turn from the same state twice: the
+    // first draws the page (or shows it, kept from an earlier turn), the
+    // second shows it kept.
+    int besideBeeps = 0;
+    QStringList besideTold;
+    if (alsoKeptAndUntraced) {
         standAlike(m_beside, viewer);
+        const int beepsBefore = m_beside.window().beeps();
+        const qsizetype toldBefore = m_toldBeside.size();
+        turnBeside();
+        besideBeeps = m_beside.window().beeps() - beepsBefore;
+        besideTold = m_toldBeside.mid(toldBefore);
+        standAlike(m_beside, viewer);
+    }
     const int beeps = window.beeps();
     const qsizetype toldBefore = told.size();
     buffer.buffer().clear();
     buffer.seek(0);
     const bool turned = viewer.turn();
     if (alsoKeptAndUntraced) {
-        const int besideBeeps = m_beside.window().beeps();
-        const qsizetype besideTold = m_toldBeside.size();
-        turnBeside(turned);
-        EXPECT_EQ(m_beside.window().beeps() - besideBeeps, window.beeps() - beeps) << "the beeps beside";
-        EXPECT_EQ(m_toldBeside.mid(besideTold), told.mid(toldBefore)) << "the messages beside";
+        EXPECT_EQ(m_besideTurned, turned) << "the turn beside";
+        EXPECT_EQ(besideBeeps, window.beeps() - beeps) << "the beeps beside";
+        EXPECT_EQ(besideTold, told.mid(toldBefore)) << "the messages beside";
+        const int beepsBefore = m_beside.window().beeps();
+        turnBeside();
+        EXPECT_EQ(m_besideTurned, turned) << "the turn shown again beside";
+        EXPECT_EQ(m_beside.window().beeps() - beepsBefore, window.beeps() - beeps) << "the beeps shown again beside";
+        const QString difference = readingDifference(m_beside, viewer);
+        EXPECT_TRUE(difference.isEmpty()) << "the reading beside, untraced and keeping its pages, differs in "
+                                          << difference.toStdString();
     }
     QList<QJsonObject> ops;
     for (const QByteArray& line : buffer.data().split('\n')) {
@@ -129,15 +146,12 @@ QList<QJsonObject> StoryHarness::turn()
     return ops;
 }
 
-void StoryHarness::turnBeside(bool turned)
+void StoryHarness::turnBeside()
 {
     // The files were written a moment ago; the beside reading trusts them
     // at once, so that its pages are kept and shown again.
     const StampClockOverride trusted(60);
-    EXPECT_EQ(m_beside.turn(), turned) << "the turn beside";
-    const QString difference = readingDifference(m_beside, viewer);
-    EXPECT_TRUE(difference.isEmpty()) << "the reading beside, untraced and keeping its pages, differs in "
-                                      << difference.toStdString();
+    m_besideTurned = m_beside.turn();
 }
 
 QList<QJsonObject> StoryHarness::ops(const QList<QJsonObject>& ops, const QString& kind)

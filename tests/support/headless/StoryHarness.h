@@ -18,7 +18,8 @@ namespace tolve {
 //
 // A traced reading keeps no pages, and the viewer keeps them: so every turn
 // is also made by a reading beside it, untraced and keeping its pages, from
-// the same state, and must show and hold the same.
+// the same state, twice, so that the second shows the page kept; it must
+// show and hold the same.
 class StoryHarness final {
 public:
     explicit StoryHarness(int colorDepth = 32, int width = 640, int height = 480);
@@ -58,9 +59,10 @@ public:
     bool alsoKeptAndUntraced = true;
 
 private:
-    void turnBeside(bool turned);
+    void turnBeside();
 
     QStringList m_toldBeside;
+    bool m_besideTurned = false;
     HeadlessViewer m_beside;
 };
 
