@@ -74,8 +74,9 @@ class KeptPages final {
 public:
     // What an entry holds besides its images, its printed text and its
     // files: its inputs and states, their settings, its place in the
-    // cache. Measured, with some to spare, on a story of 1 x 1 pixel pages.
-    static constexpr qint64 EntryBytes = 2048;
+    // cache, and what the allocator takes for each. Measured, with a little
+    // to spare, on a story of 1 x 1 pixel pages: 3.8 KiB.
+    static constexpr qint64 EntryBytes = 4096;
 
     explicit KeptPages(qint64 budgetBytes = qint64(64) << 20)
         : m_budget(budgetBytes)
