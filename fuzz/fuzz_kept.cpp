@@ -11,7 +11,10 @@
 // sound, 4: centred), a byte for the number of turns, three bytes each (width,
 // height, colour) for the pictures A.BMP, B.BMP and SUB\C.BMP, then the story,
 // the document D.TXT and the events, one byte a turn, cut apart by
-// PartSeparator.
+// PartSeparator. An event byte's last decimal digit is its kind: 0 none,
+// 1 to 6 a change of the file its tens pick, 7 to 9 a change of the
+// settings, of the screen or of the page jumped to by the value its tens
+// give.
 #include "FuzzApp.h"
 #include "FuzzInput.h"
 
@@ -82,25 +85,30 @@ QByteArray bitmapOf(const Picture& picture, int variant)
     return bytes;
 }
 
-// Bytes of the same size as the first, different where there are any.
+// Bytes of the same size as the first, different where there are any but
+// for the first variant, which is the bytes themselves.
 QByteArray sameSized(const QByteArray& bytes, int variant)
 {
+    if (variant == 0)
+        return bytes;
     QByteArray changed = bytes;
     for (qsizetype i = variant % qMax<qsizetype>(1, changed.size()); i < changed.size(); i += 7)
         changed[i] = char(changed[i] ^ (1 + variant % 31));
     return changed;
 }
 
-void writeFile(const QByteArray& path, const QByteArray& bytes)
+// False where the file cannot be written: an event may have left a folder
+// or an unwritable file in its place, and the event then changes nothing.
+bool writeFile(const QByteArray& path, const QByteArray& bytes)
 {
     const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0)
-        fuzzFailure("cannot write a file of the story");
-    if (!writeAll(file, bytes))
-        fuzzFailure("cannot write a file of the story");
+        return false;
+    const bool written = writeAll(file, bytes);
     const struct timespec times[2] { { FilesTime, 0 }, { FilesTime, 0 } };
     ::futimens(file, times);
     ::close(file);
+    return written;
 }
 
 // The folder of one input's story and the events made on its files.
@@ -115,9 +123,10 @@ public:
         ::mkdir(path(Subfolder).constData(), 0755);
         m_bytes[Story] = story;
         m_bytes[Document] = document;
-        for (const Target target : { Story, PictureA, PictureB, Document })
-            write(target);
-        write(Subfolder);
+        for (const Target target : { Story, PictureA, PictureB, Document, Subfolder }) {
+            if (!write(target))
+                fuzzFailure("cannot write a file of the story");
+        }
     }
     ~StoryFiles() { clear(); }
     StoryFiles(const StoryFiles&) = delete;
@@ -194,14 +203,11 @@ private:
         return sameSized(m_bytes[target], m_variant);
     }
 
-    void write(Target target)
+    bool write(Target target)
     {
-        if (target == Subfolder) {
-            const QByteArray picture = path(Subfolder) + "/C.BMP";
-            writeFile(picture, bitmapOf(m_pictures[2], m_variant));
-            return;
-        }
-        writeFile(path(target), current(target));
+        if (target == Subfolder)
+            return writeFile(path(Subfolder) + "/C.BMP", bitmapOf(m_pictures[2], m_variant));
+        return writeFile(path(target), current(target));
     }
 
     void rewrite(Target target, const QByteArray& file)
@@ -229,8 +235,8 @@ private:
             ::rename(copy.constData(), path(Subfolder).constData());
             return;
         }
-        writeFile(copy, current(target));
-        ::rename(copy.constData(), path(target).constData());
+        if (writeFile(copy, current(target)))
+            ::rename(copy.constData(), path(target).constData());
     }
 
     static void removeTree(const QString& folder)
@@ -367,12 +373,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool drawnTurned = readings.drawn.turn();
         compare(readings, keptTurned, drawnTurned);
         const uint8_t event = turn < events.size() ? uint8_t(events[turn]) : 0;
-        const int kind = event % 9;
-        const int target = event / 9 % Targets;
-        if (kind < 6)
-            files.change(Target(target), kind);
+        const int kind = event % 10;
+        if (kind == 0)
+            continue;
+        if (kind <= 6)
+            files.change(Target(event / 10 % Targets), kind - 1);
         else
-            changeReading(readings, kind - 6, event / 9, story.size());
+            changeReading(readings, kind - 7, event / 10, story.size());
     }
     return 0;
 }

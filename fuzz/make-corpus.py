@@ -178,25 +178,31 @@ def kept_input(flags, turns, pictures, story, document, events):
 
 
 def kept_event(kind, target=0):
-    # kinds 0-5 change the file target (story, A.BMP, B.BMP, D.TXT, SUB);
-    # 6-8 the settings, the screen, the page jumped to, by the value.
-    return kind + 9 * target
+    # kind 0 is none; 1-6 change the file target (story, A.BMP, B.BMP, D.TXT,
+    # SUB); 7-9 the settings, the screen, the page jumped to, by the value.
+    return kind + 10 * target
 
 
 def kept_seeds():
     pictures = [(8, 6, 40), (8, 6, 200), (5, 5, 90)]
     mixed = ("cls\r\npic=a.bmp,C,C\r\ndoc=d.txt\r\n//\r\nframe=80,60,1\r\ncls\r\npic=sub\\c.bmp\r\n"
              "space=1,2\r\n二ページ目\r\n//\r\nover it\r\nbackpic=b.bmp\r\n")
-    every_file = [kept_event(kind, target) for target in range(5) for kind in range(6)]
+    every_file = [kept_event(kind, target) for target in range(5) for kind in range(1, 7)]
+    calm = [0, 0, 0]
     return [
-        kept_input(0, 12, pictures, mixed, "一行目\r\n二行目", every_file[:12]),
-        kept_input(2, 12, pictures, mixed, "doc line", every_file[12:24]),
-        kept_input(1, 10, pictures, "hicolor=1\r\ncls\r\npic=a.bmp\r\npic=b.bmp,5,5\r\n//\r\ncls\r\nx\r\n",
-                   "", [kept_event(k, t) for k, t in ((0, 1), (6, 1), (1, 2), (3, 1), (3, 1), (5, 1), (2, 0), (4, 3))]),
-        kept_input(4, 12, pictures, mixed, "d", every_file[24:] + [kept_event(7, 1), kept_event(8, 3), kept_event(6, 2)]),
-        kept_input(0, 8, pictures, "color=00FF00\r\nover\r\n//\r\nloc=3,3\r\nagain\r\npic=a.bmp\r\n//\r\n",
-                   "", [kept_event(8, 1), kept_event(0), kept_event(7, 1), kept_event(6, 4), kept_event(1)]),
+        kept_input(0, 12, pictures, mixed, "一行目\r\n二行目", calm + every_file[:9]),
+        kept_input(2, 12, pictures, mixed, "doc line", calm + every_file[9:18]),
+        kept_input(1, 10, pictures, "hicolor=1\r\ncls\r\npic=a.bmp\r\npic=b.bmp,5,5\r\n//\r\ncls\r\nx\r\n", "",
+                   calm + [kept_event(k, t) for k, t in ((1, 1), (7, 1), (2, 2), (4, 1), (4, 1), (6, 1), (3, 0))]),
+        kept_input(4, 12, pictures, mixed, "d", calm + every_file[18:] + [kept_event(8, 1), kept_event(9, 3)]),
+        kept_input(0, 8, pictures, "color=00FF00\r\nover\r\n//\r\nloc=3,3\r\nagain\r\npic=a.bmp\r\n//\r\n", "",
+                   calm + [kept_event(9, 1), 0, kept_event(8, 1), 0, kept_event(7, 4)]),
+        kept_input(4, 9, pictures, "frame=80,60,1\r\ncls\r\ncentred\r\n", "",
+                   calm + [kept_event(8, 1), 0, 0, kept_event(8, 2), 0]),
+        kept_input(0, 9, pictures, "cls\r\npic=a.bmp\r\ndoc=d.txt\r\npic=sub\\c.bmp\r\n", "three\r\nlines\r\nhere",
+                   calm + [kept_event(1, 1), 0, kept_event(2, 3), 0, kept_event(2, 4), 0]),
     ]
+
 
 if __name__ == "__main__":
     write("story", story_seeds())
