@@ -88,18 +88,6 @@ StoryHarness::StoryHarness(const FixedScreen& screen)
 {
 }
 
-QString StoryHarness::write(const QString& name, const QByteArray& bytes)
-{
-    const QString path = dir.filePath(name);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    file.close();
-    waitPastChangeTime(path);
-    return path;
-}
-
 void StoryHarness::setStory(const QStringList& lines)
 {
     setStoryBytes(encodeText(lines.join(QStringLiteral("\r\n")), TextEncoding::Cp932));
@@ -113,6 +101,10 @@ QList<QJsonObject> StoryHarness::turn()
     int besideBeeps = 0;
     QStringList besideTold;
     if (alsoKeptAndUntraced) {
+        // What the test changes after this turn then gets another change
+        // time than what it changed before, as the beside reading, which
+        // trusts its files at once, must see.
+        waitForTheNextTick();
         standAlike(m_beside, viewer);
         const int beepsBefore = m_beside.window().beeps();
         const qsizetype toldBefore = m_toldBeside.size();

@@ -28,10 +28,15 @@ public:
     // The same page on another screen.
     explicit StoryHarness(const FixedScreen& screen);
 
-    // Waits out the file system's clock tick, so that a file written again
-    // gets another change time and the reading beside, which trusts its
-    // files at once, sees it changed.
-    QString write(const QString& name, const QByteArray& bytes);
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
 
     // Lines joined with CR LF, encoded as code page 932.
     void setStory(const QStringList& lines);
