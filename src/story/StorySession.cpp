@@ -170,20 +170,24 @@ bool StorySession::stillHolds(KeptPage& kept, const PageInputs& inputs)
 std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
 {
     Surface& page = m_host.page;
+    StoryWindow& window = m_host.window;
     const QImage start = page.keptImage();
     const SurfaceState startState = surfaceStateOf(page);
+    const WindowLook startLook = lookOf(window);
     // The moves and colours come first, as the page made them before its
     // end: a "frame=" fits the page surface to the window it gives.
-    replayWindowCalls(kept.windowCalls, m_host.window, ReplayedCalls::MovesAndColours);
+    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::MovesAndColours);
     // A new back colour clears the page, which the kept image then covers.
     if (page.backColor() != kept.surfaceAfter.backColor)
         page.setBackColor(kept.surfaceAfter.backColor);
     // The inputs held the page's size and resolution and the window's
     // scale, and the same window calls lead to the same ones, so the kept
     // image fits; were it refused all the same, the page is drawn as though
-    // it had never been kept: on the pixels, colour and print position it
-    // started from, where they still fit, its beeps heard once.
+    // it had never been kept: in the window's place and colour, and on the
+    // page's pixels, resolution, colour and print position it started from,
+    // its beeps heard once.
     if (!page.showKept(kept.image)) {
+        undoWindowCalls(kept.windowCalls, startLook, window);
         m_keptPages->forget(m_storyPath, m_pagePosition, m_state.pictureTurn);
         if (page.backColor() != startState.backColor)
             page.setBackColor(startState.backColor);
@@ -192,7 +196,7 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
         page.setPrintY(startState.printY);
         return std::nullopt;
     }
-    replayWindowCalls(kept.windowCalls, m_host.window, ReplayedCalls::Beeps);
+    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::Beeps);
     page.setFontName(kept.surfaceAfter.fontName);
     page.setFontSize(kept.surfaceAfter.fontSize);
     page.setTextColor(kept.surfaceAfter.textColor);

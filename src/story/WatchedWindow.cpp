@@ -1,5 +1,7 @@
 #include "story/WatchedWindow.h"
 
+#include <algorithm>
+
 namespace tolve {
 
 void WatchedWindow::moveAndResize(double left, double top, double width, double height)
@@ -37,6 +39,22 @@ void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, Repl
             break;
         }
     }
+}
+
+WindowLook lookOf(const StoryWindow& window)
+{
+    return { window.leftTwips(), window.topTwips(), window.widthTwips(), window.heightTwips(), window.backColor() };
+}
+
+void undoWindowCalls(const QList<WindowCall>& calls, const WindowLook& start, StoryWindow& window)
+{
+    const auto made = [&calls](WindowCall::Kind kind) {
+        return std::any_of(calls.cbegin(), calls.cend(), [kind](const WindowCall& call) { return call.kind == kind; });
+    };
+    if (made(WindowCall::Kind::MoveAndResize))
+        window.moveAndResize(start.left, start.top, start.width, start.height);
+    if (made(WindowCall::Kind::SetBackColor))
+        window.setBackColor(start.color);
 }
 
 } // namespace tolve

@@ -32,6 +32,9 @@ public:
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
     double pageRatio() const override { return m_inner.pageRatio(); }
+    double leftTwips() const override { return m_inner.leftTwips(); }
+    double topTwips() const override { return m_inner.topTwips(); }
+    Rgb backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override;
     void beep() override;
@@ -48,5 +51,19 @@ enum class ReplayedCalls { MovesAndColours, Beeps };
 
 // Makes the calls of that kind on window again, in their order.
 void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed);
+// Where a window is, how large, and its colour.
+struct WindowLook final {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    Rgb color = 0;
+
+    bool operator==(const WindowLook&) const = default;
+};
+WindowLook lookOf(const StoryWindow& window);
+
+// Puts the window back as the moves and colours among calls found it.
+void undoWindowCalls(const QList<WindowCall>& calls, const WindowLook& start, StoryWindow& window);
 
 } // namespace tolve

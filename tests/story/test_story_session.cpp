@@ -7,6 +7,7 @@
 #include "drawing/QtSurface.h"
 #include "headless/HeadlessViewer.h"
 #include "headless/HeadlessWindow.h"
+#include "story/WatchedWindow.h"
 
 #include "FaultyReads.h"
 #include "FileBytes.h"
@@ -153,6 +154,9 @@ public:
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
     double pageRatio() const override { return m_inner.pageRatio(); }
+    double leftTwips() const override { return m_inner.leftTwips(); }
+    double topTwips() const override { return m_inner.topTwips(); }
+    Rgb backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override
     {
         m_inner.moveAndResize(left, top, width, height);
@@ -228,6 +232,9 @@ public:
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
     double pageRatio() const override { return announced ? screenRatio : m_page.requestedDevicePixelRatio(); }
+    double leftTwips() const override { return m_inner.leftTwips(); }
+    double topTwips() const override { return m_inner.topTwips(); }
+    Rgb backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override
     {
         m_inner.moveAndResize(left, top, width, height);
@@ -288,6 +295,7 @@ TEST_F(BareSession, AKeptPageAfterTheScreensScaleChangedIsDrawnAsAfresh)
             ASSERT_EQ(kept.session->turnPage().result, drawn.session->turnPage().result);
             EXPECT_TRUE(kept.page.image() == drawn.page.image()) << turn;
             EXPECT_TRUE(kept.session->state() == drawn.session->state()) << turn;
+            EXPECT_TRUE(lookOf(kept.inner) == lookOf(drawn.inner)) << turn;
         }
         EXPECT_GT(kept.session->keptPages()->shownCount(), 0);
         EXPECT_EQ(kept.page.devicePixelRatio(), 2);
