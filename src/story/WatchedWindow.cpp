@@ -6,19 +6,19 @@ namespace tolve {
 
 void WatchedWindow::moveAndResize(double left, double top, double width, double height)
 {
-    m_calls.append({ WindowCall::Kind::MoveAndResize, left, top, width, height });
+    m_calls.append({ WindowCall::Kind::MoveAndResize, { left, top, width, height } });
     m_inner.moveAndResize(left, top, width, height);
 }
 
 void WatchedWindow::setBackColor(Rgb color)
 {
-    m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .color = color });
+    m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .look = { .color = color } });
     m_inner.setBackColor(color);
 }
 
 void WatchedWindow::beep()
 {
-    m_calls.append({ .kind = WindowCall::Kind::Beep });
+    m_calls.append({ .kind = WindowCall::Kind::Beep, .look = {} });
     m_inner.beep();
 }
 
@@ -29,10 +29,10 @@ void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, Repl
             continue;
         switch (call.kind) {
         case WindowCall::Kind::MoveAndResize:
-            window.moveAndResize(call.left, call.top, call.width, call.height);
+            window.moveAndResize(call.look.left, call.look.top, call.look.width, call.look.height);
             break;
         case WindowCall::Kind::SetBackColor:
-            window.setBackColor(call.color);
+            window.setBackColor(call.look.color);
             break;
         case WindowCall::Kind::Beep:
             window.beep();

@@ -6,15 +6,24 @@
 
 namespace tolve {
 
-// One thing a page did to the window.
-struct WindowCall final {
-    enum class Kind { MoveAndResize, SetBackColor, Beep };
-    Kind kind = Kind::Beep;
+// Where a window is, how large, and its colour.
+struct WindowLook final {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
     Rgb color = 0;
+
+    bool operator==(const WindowLook&) const = default;
+};
+WindowLook lookOf(const StoryWindow& window);
+
+// One thing a page did to the window: a move to the look's place and size,
+// its colour, or a beep.
+struct WindowCall final {
+    enum class Kind { MoveAndResize, SetBackColor, Beep };
+    Kind kind = Kind::Beep;
+    WindowLook look;
 
     bool operator==(const WindowCall&) const = default;
 };
@@ -51,18 +60,6 @@ enum class ReplayedCalls { MovesAndColours, Beeps };
 
 // Makes the calls of that kind on window again, in their order.
 void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed);
-// Where a window is, how large, and its colour.
-struct WindowLook final {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    Rgb color = 0;
-
-    bool operator==(const WindowLook&) const = default;
-};
-WindowLook lookOf(const StoryWindow& window);
-
 // Puts the window back as the moves and colours among calls found it.
 void undoWindowCalls(const QList<WindowCall>& calls, const WindowLook& start, StoryWindow& window);
 
