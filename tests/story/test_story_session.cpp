@@ -141,11 +141,14 @@ TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
 
 namespace {
 
-// The window of a viewer that is minimised: the page a "frame=" asks for is
-// left at half its size, so a page kept at the full size no longer fits.
-class SquashingWindow final : public StoryWindow {
+// The window of a viewer as it changes under a reading. Minimised, it
+// leaves the page a "frame=" asks for at half its size, so a page kept at
+// the full size no longer fits. On a screen whose scale changed, its next
+// move fits the page to the new one: Qt 6.6 tells the window at once; Qt
+// 6.4 does not, and the window's scale reads the old one until that move.
+class ChangingWindow final : public StoryWindow {
 public:
-    SquashingWindow(HeadlessWindow& inner, QtSurface& page)
+    ChangingWindow(HeadlessWindow& inner, QtSurface& page)
         : m_inner(inner)
         , m_page(page)
     {
@@ -153,13 +156,14 @@ public:
 
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
-    double pageRatio() const override { return m_inner.pageRatio(); }
+    double pageRatio() const override { return announced ? screenRatio : m_page.requestedDevicePixelRatio(); }
     double leftTwips() const override { return m_inner.leftTwips(); }
     double topTwips() const override { return m_inner.topTwips(); }
     Rgb backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override
     {
         m_inner.moveAndResize(left, top, width, height);
+        m_page.setDevicePixelRatio(screenRatio);
         if (squashed)
             m_page.resize(m_page.sizePixels().width() / 2, m_page.sizePixels().height() / 2);
     }
@@ -167,6 +171,8 @@ public:
     void beep() override { ++beeps; }
 
     bool squashed = false;
+    double screenRatio = 1;
+    bool announced = true;
     int beeps = 0;
 
 private:
@@ -198,7 +204,7 @@ TEST_F(BareSession, AKeptPageThatNoLongerFitsIsDrawnWithOneBeep)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
     file.close();
-    SquashingWindow window(m_window, m_page);
+    ChangingWindow window(m_window, m_page);
     Settings settings = settingsWithoutFile(320, 240);
     settings.pageSound = true;
     StorySession session(settings, m_story, PageHost { m_screen, m_page, m_load, window }, 32);
@@ -218,39 +224,6 @@ TEST_F(BareSession, AKeptPageThatNoLongerFitsIsDrawnWithOneBeep)
 
 namespace {
 
-// The window of a viewer whose screen changed its scale: the next move fits
-// the page to the new one. Qt 6.6 tells the window at once; Qt 6.4 does
-// not, and the window's scale reads the old one until that move.
-class RescalingWindow final : public StoryWindow {
-public:
-    RescalingWindow(HeadlessWindow& inner, QtSurface& page)
-        : m_inner(inner)
-        , m_page(page)
-    {
-    }
-
-    double widthTwips() const override { return m_inner.widthTwips(); }
-    double heightTwips() const override { return m_inner.heightTwips(); }
-    double pageRatio() const override { return announced ? screenRatio : m_page.requestedDevicePixelRatio(); }
-    double leftTwips() const override { return m_inner.leftTwips(); }
-    double topTwips() const override { return m_inner.topTwips(); }
-    Rgb backColor() const override { return m_inner.backColor(); }
-    void moveAndResize(double left, double top, double width, double height) override
-    {
-        m_inner.moveAndResize(left, top, width, height);
-        m_page.setDevicePixelRatio(screenRatio);
-    }
-    void setBackColor(Rgb color) override { m_inner.setBackColor(color); }
-    void beep() override { m_inner.beep(); }
-
-    double screenRatio = 1;
-    bool announced = true;
-
-private:
-    HeadlessWindow& m_inner;
-    QtSurface& m_page;
-};
-
 // One reading's page, window and session, keeping its pages or not.
 struct RescaledReading final {
     RescaledReading(const QString& story, bool keepPages, bool announced)
@@ -264,7 +237,7 @@ struct RescaledReading final {
     QtSurface page { screen.twipsPerPixelX(), screen.twipsPerPixelY(), 320, 240 };
     LoadSurface load { screen.twipsPerPixelX(), screen.twipsPerPixelY() };
     HeadlessWindow inner { page, screen.twipsPerPixelX(), screen.twipsPerPixelY() };
-    RescalingWindow window { inner, page };
+    ChangingWindow window { inner, page };
     std::unique_ptr<StorySession> session;
 };
 
