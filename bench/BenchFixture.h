@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 namespace tolve {
 
@@ -39,6 +40,24 @@ struct WarmStory final {
     explicit WarmStory(const QByteArray& story);
     BenchStory bench;
 };
+
+// The one fixture of its type, made when a case first asks for it, so that
+// the cases of a pair share it and a run that leaves them out pays nothing.
+template <typename Fixture>
+Fixture& fixtureOnce()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+// A case turning the page of one of a fixture's stories at every iteration.
+template <typename Fixture, BenchStory Fixture::*Story>
+void turnEveryIteration(benchmark::State& state)
+{
+    BenchStory& story = fixtureOnce<Fixture>().*Story;
+    for (auto _ : state)
+        story.turn();
+}
 
 // A 24-bit Windows bitmap of the size, with some variety in its pixels.
 QByteArray makeBitmap(int width, int height);

@@ -1,10 +1,15 @@
 // Memory, measured on programs of their own: the renderer's peak resident
 // memory for the demo story against a minimal Qt program that draws one
 // text into an image and saves it, and the renderer's resident memory after
-// 10,000 page turns of a picture story against the same after 10.
+// 10,000 page turns of a picture story against the same after 10, and the
+// renderer's peak for one page of 10 M printed lines against that of an
+// empty page with 64 MiB added, the most such a page may cost above it; and
+// the same empty page drawn with settings of 16 MiB of CR bytes (16.7
+// million empty lines) against it without, with 100 MB added.
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +22,9 @@ namespace {
 constexpr int Repetitions = 5;
 constexpr int FewTurns = 10;
 constexpr int ManyTurns = 10000;
+constexpr qint64 PrintedLines = 10'000'000;
+constexpr double AllowedAboveEmptyKilobytes = 64 * 1024;
+constexpr double AllowedForSettingsKilobytes = 100'000'000 / 1024.0;
 
 // Runs the program to its end; false unless it ended well.
 bool runToEnd(QProcess& process, const QString& program, const QStringList& arguments)
@@ -96,6 +104,64 @@ void measureTurns(benchmark::State& state, int turns)
     report(state, kilobytes);
 }
 
+// A story of one page of 10 M short lines (40 MB), and one of an empty page.
+struct LongPage final {
+    LongPage()
+    {
+        QFile file(bench.write(QStringLiteral("long.tlv"), {}));
+        file.open(QIODevice::WriteOnly);
+        QByteArray block;
+        for (int i = 0; i < 100'000; ++i)
+            block += "ab\r\n";
+        for (qint64 written = 0; written < PrintedLines; written += 100'000)
+            file.write(block);
+        empty = bench.write(QStringLiteral("empty.tlv"), "cls\r\n");
+        lineEnds = bench.write(QStringLiteral("ends.ini"), QByteArray(qint64(16) << 20, '\r'));
+        path = file.fileName();
+    }
+    BenchStory bench;
+    QString path;
+    QString empty;
+    QString lineEnds;
+};
+
+LongPage& longPage()
+{
+    return fixtureOnce<LongPage>();
+}
+
+void longPageTolve(benchmark::State& state)
+{
+    measurePeak(state, { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--turns"), QStringLiteral("1"),
+        longPage().path });
+}
+
+// The empty page's peak with what a case may cost added.
+void emptyPageAllowing(benchmark::State& state, double allowedKilobytes)
+{
+    double kilobytes = 0;
+    for (auto _ : state)
+        kilobytes = peakKilobytes({ QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--turns"),
+            QStringLiteral("1"), longPage().empty });
+    report(state, kilobytes > 0 ? kilobytes + allowedKilobytes : 0);
+}
+
+void emptyPageBaseline(benchmark::State& state)
+{
+    emptyPageAllowing(state, AllowedAboveEmptyKilobytes);
+}
+
+void lineEndSettingsTolve(benchmark::State& state)
+{
+    measurePeak(state, { QStringLiteral(TOLVE_RENDER_PROGRAM), QStringLiteral("--ini"), longPage().lineEnds,
+        QStringLiteral("--turns"), QStringLiteral("1"), longPage().empty });
+}
+
+void settingsAllowanceBaseline(benchmark::State& state)
+{
+    emptyPageAllowing(state, AllowedForSettingsKilobytes);
+}
+
 void demoPeakTolve(benchmark::State& state)
 {
     const QTemporaryDir out;
@@ -122,6 +188,8 @@ void fewTurnsBaseline(benchmark::State& state)
 const bool Registered = [] {
     registerPair("PeakMemoryDemo", demoPeakTolve, demoPeakBaseline, 1.3, Repetitions, 1);
     registerPair("MemoryAfter10000Turns", manyTurnsTolve, fewTurnsBaseline, 1.05, Repetitions, 1);
+    registerPair("PeakMemoryLongPage", longPageTolve, emptyPageBaseline, 1, Repetitions, 1);
+    registerPair("PeakMemorySettingsOfLineEnds", lineEndSettingsTolve, settingsAllowanceBaseline, 1, Repetitions, 1);
     return true;
 }();
 

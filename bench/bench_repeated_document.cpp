@@ -4,6 +4,11 @@
 // What the viewer adds is finding its document at each line and printing
 // the lines that fall below the page (a million of them) for the trace;
 // reading the document at each line would add the square of the story.
+//
+// Then a page of 100,000 lines "doc=" naming an empty document and as many
+// naming a missing one, against a page of 200,000 short text lines: a
+// document that prints nothing is looked up and read once a turn, so such
+// a line costs what any command line costs to read.
 #include "BenchFixture.h"
 #include "QtTextPage.h"
 #include "RatioReporter.h"
@@ -35,8 +40,28 @@ void shownLinesBaseline(benchmark::State& state)
     });
 }
 
+constexpr int SilentLines = 100'000;
+
+struct SilentDocuments final {
+    SilentDocuments()
+    {
+        QStringList lines;
+        for (int i = 0; i < SilentLines; ++i)
+            lines << QStringLiteral("doc=EMPTY.TXT") << QStringLiteral("doc=NONE.TXT");
+        silent.write(QStringLiteral("empty.txt"), {});
+        silent.setStory(storyBytes(lines));
+        silent.turn();
+        text.setStory(storyBytes(QStringList(2 * SilentLines, QStringLiteral("ab"))));
+        text.turn();
+    }
+    BenchStory silent;
+    BenchStory text;
+};
+
 const bool Registered = [] {
     registerPair("StoryAsItsOwnDocument", repeatedDocumentTolve, shownLinesBaseline, 1.3);
+    registerPair("SilentDocumentLines", turnEveryIteration<SilentDocuments, &SilentDocuments::silent>,
+        turnEveryIteration<SilentDocuments, &SilentDocuments::text>, 3);
     return true;
 }();
 

@@ -2,10 +2,15 @@
 // A list file of 32 MiB (half a million entries, as a list written by a
 // script gone wrong or a file put there by mistake would hold) against a list
 // of 1 MiB, already more than any list kept by hand: what the chooser pays
-// for opening must not grow with the file past what it keeps.
+// for opening must not grow with the file past what it keeps. Then 16 MiB
+// of CR bytes, 16.7 million empty lines, as a list against the same list of
+// 1 MiB, and as settings against reading the file's bytes alone.
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
+#include "base/RegularFile.h"
+#include "base/Settings.h"
+#include "drawing/FixedScreen.h"
 #include "storylist/StoryListFile.h"
 
 #include <QFile>
@@ -31,10 +36,15 @@ struct ListFiles final {
     {
         large = files.write(QStringLiteral("large.lst"), listOf(LargeListBytes));
         usual = files.write(QStringLiteral("usual.lst"), listOf(ListBytes));
+        lineEnds = files.write(QStringLiteral("ends.lst"), QByteArray(MaxOwnFileBytes, '\r'));
+        settings = files.write(
+            QStringLiteral("ends.ini"), QByteArray(MaxOwnFileBytes - 64, '\r') + "[TOLVE]\rFRAMEX=800\r");
     }
     BenchStory files;
     QString large;
     QString usual;
+    QString lineEnds;
+    QString settings;
 };
 
 ListFiles& lists()
@@ -59,8 +69,31 @@ void usualListBaseline(benchmark::State& state)
     loadList(state, lists().usual);
 }
 
+void lineEndsListTolve(benchmark::State& state)
+{
+    loadList(state, lists().lineEnds);
+}
+
+void lineEndsSettingsTolve(benchmark::State& state)
+{
+    const FixedScreen screen(1024, 768, 96);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadSettings(lists().settings, screen, QStringLiteral("tolve")).frame.width());
+}
+
+void lineEndsBytesBaseline(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile file(lists().settings);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(file.readAll().size());
+    }
+}
+
 const bool Registered = [] {
     registerPair("StoryListOf32MiB", largeListTolve, usualListBaseline, 1.5);
+    registerPair("StoryListOfLineEnds", lineEndsListTolve, usualListBaseline, 1);
+    registerPair("SettingsOfLineEnds", lineEndsSettingsTolve, lineEndsBytesBaseline, 100);
     return true;
 }();
 

@@ -6,8 +6,14 @@
 // caches the decision by the file's size and time; both stories are turned
 // once before they are timed, so what is measured is the steady state of a
 // reader turning pages, not that one scan.
+//
+// Then a turn of a sparse story of 100 GB (one line of zeros, a minute a
+// turn when skipping had no bound) against that of a story of one line of
+// 16 MiB of text, as much as a line may span.
 #include "BenchFixture.h"
 #include "RatioReporter.h"
+
+#include "base/LineReader.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -79,8 +85,29 @@ void smallStoryBaseline(benchmark::State& state)
         SizedStories::turnAt(stories.small, 1);
 }
 
+struct EndlessLines final {
+    EndlessLines()
+    {
+        QFile file(sparse.write(QStringLiteral("sparse.tlv"), {}));
+        file.open(QIODevice::ReadWrite);
+        file.resize(qint64(100) << 30);
+        file.close();
+        sparse.ageFiles();
+        // One page: every turn reads the line again from the start.
+        long16.setStory(QByteArray(LineReader::MaxLineSpan, 'a') + "\r\n");
+        sparse.session.setStoryPath(file.fileName());
+        // Each turn of the sparse story reads the next 16 MiB of its line.
+        sparse.turn();
+        long16.turn();
+    }
+    BenchStory sparse;
+    BenchStory long16;
+};
+
 const bool Registered = [] {
     registerPair("PageNearEndOf100MB", largeStoryTolve, smallStoryBaseline, 1.1, 15);
+    registerPair("TurnOfSparse100GB", turnEveryIteration<EndlessLines, &EndlessLines::sparse>,
+        turnEveryIteration<EndlessLines, &EndlessLines::long16>, 1.5, 5);
     return true;
 }();
 

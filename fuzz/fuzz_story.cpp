@@ -1,11 +1,13 @@
-// A story and the documents and pictures it names, turned for one or two
-// pages on a small headless surface; a sample of the inputs through the
-// tracing surface, whose every line must be a JSON object.
+// A story and the documents and pictures it names, turned for one to five
+// pages on a small headless surface, its documents kept as the viewer keeps
+// them; a sample of the inputs through the tracing surface, whose every
+// line must be a JSON object.
 //
 // Input: 4 bytes of the first page position (any value), a flags byte
 // (1: an 8-bit display in 256-colour mode, 2: page sound, 4: no picture
-// cache), a byte for the number of turns, then the story and the named
-// files, cut apart by PartSeparator.
+// cache, 8: no document cache, 16: a page of 320 x 240 pixels, where a
+// background of one-pixel tiles is copied in blocks), a byte for the number
+// of turns, then the story and the named files, cut apart by PartSeparator.
 //
 // The picture cache, the folder listings and the text layouts are kept
 // across inputs, as the viewer keeps them across stories. They trust a file
@@ -142,8 +144,7 @@ TextLayoutCache& keptTextLayouts()
 
 // A cache kept across inputs must never give a picture as its file held it
 // before. Each write gets a new stamp, so only a write left out could do
-// that. (Comparing pixels would not do: Qt leaves the rows a cut-off bitmap
-// lacks as it found the memory, so two decodings of one file differ.)
+// that; the bytes on disk tell it more cheaply than decoding them again.
 void checkReadBack(const QList<QByteArray>& parts)
 {
     for (int i = 0; i < int(std::size(FileNames)) && i + 1 < parts.size(); ++i) {
@@ -161,10 +162,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t firstPos = input.int32();
     const uint8_t flags = input.byte();
     // A page may start anywhere, so two turns reach every page and the
-    // hand-over from one page to the next. In equal time, runs of up to two
-    // turns reached as much code as runs of up to four, which spent four
-    // fifths of their time on inputs of three and four turns.
-    const int turns = 1 + input.byte() % 2;
+    // hand-over from one page to the next; up to five reach a page that comes
+    // round again, shown from the kept pages (a story of one or two pages
+    // does so on its third turn), as at most two turns never did.
+    const int turns = 1 + input.byte() % 5;
     const QList<QByteArray> parts = input.restParts(PartSeparator);
     if (anyClaimsManyPixels(parts))
         return 0;
@@ -176,17 +177,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     HeadlessSetup setup;
-    setup.width = 64;
-    setup.height = 48;
+    const bool largePage = (flags & 16) != 0;
+    setup.width = largePage ? 320 : 64;
+    setup.height = largePage ? 240 : 48;
     setup.colorDepth = flags & 1 ? 8 : 32;
     setup.trace = traced ? &buffer : nullptr;
     setup.caches.keepPictures = !(flags & 4);
     setup.caches.sharedPictures = &keptPictures();
-    setup.caches.keepDocuments = false;
+    setup.caches.keepDocuments = !(flags & 8);
     setup.caches.sharedFiles = &keptFileCaches();
     setup.sharedTextLayouts = &keptTextLayouts();
 
-    Settings start = settingsWithoutFile(64, 48);
+    Settings start = settingsWithoutFile(setup.width, setup.height);
     start.colour256 = (flags & 1) != 0;
     start.pageSound = (flags & 2) != 0;
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), start, layOut(parts), setup);

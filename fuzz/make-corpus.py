@@ -108,6 +108,10 @@ def story_seeds():
         story_input(-5, 0, 2, utf8, b"", "ユーティーエフ\nlf only\rcr only".encode("utf-8")),
         story_input(1, 0, 2, cp932("backpic=A.BMP\r\npic=A.BMP,C,C,0\r\nbackpic=A.BMP,1\r\n"), bmp24(2, 2)),
         story_input(99999, 1, 5, b"pic=A.BMP\r\n" * 4 + b"//\r\n", bmp24(2, 2)),
+        # A page of 320 x 240 pixels: tiles of one pixel are copied in blocks.
+        story_input(1, 16, 0, cp932("backpic=A.BMP\r\nbackpic=A.BMP,150\r\ntext\r\n"), bmp24(1, 1)),
+        # Documents kept across lines and five turns, one of them missing.
+        story_input(1, 0, 4, cp932("doc=B.TXT\r\ndoc=NONE.TXT\r\ndoc=b.txt,2,3\r\n//\r\ndoc=B.TXT\r\n"), b"", doc),
     ]
 
 
@@ -162,6 +166,46 @@ def picture_seeds():
     ]
 
 
+def thumbnail_input(picture_side, side, flags, story, *files):
+    return bytes((picture_side, side, flags)) + SEP.join([story] + list(files))
+
+
+def thumbnail_seeds():
+    # Pictures larger than the side they are decoded at are shrunk by area
+    # averaging; the links lead into the folder and out of it.
+    inside = "\r\n".join([
+        "color=FFFFFF,000000", "cls", "pic=A.BMP", "vpic=PIC.PNG,R,B", "doc=B.TXT,1,2", "doc=IN.TXT,1,4",
+        "pic=SUB\\D.BMP,L,T", "pic=SUB\\UP.BMP,C,C", "backpic=A.BMP,25", "text", "//", "never"])
+    outside = "\r\n".join([
+        "doc=OUT.TXT", "doc=..\\SECRET.TXT", "doc=UP\\SECRET.TXT", "doc=/proc/self/environ",
+        "pic=UP\\THUMB\\A.BMP", "doc=sub\\..\\..\\secret.txt", "text"])
+    doc = cp932("一行目\r\n二行目\r\n")
+    return [
+        thumbnail_input(8, 64, 0, cp932(inside), bmp24(40, 30), doc, png(20, 10), bmp8(33, 17)),
+        thumbnail_input(3, 16, 1, cp932(inside), bmp24(9, 7), doc, png(5, 5), bmp1(17, 9)),
+        thumbnail_input(64, 255, 0, cp932(outside), bmp24(4, 4), doc),
+        thumbnail_input(5, 32, 0, cp932("frame=200,150\r\nbackpic=A.BMP\r\n" + outside), bmp24(12, 12), doc),
+        thumbnail_input(2, 1, 0, b"pic=A.BMP\r\n", bmp24(16, 16)[:102]),
+    ]
+
+
+def check_input(flags, arguments, story, *files):
+    return bytes((flags,)) + SEP.join([b"\0".join(arguments), story] + list(files))
+
+
+def check_seeds():
+    story = "\r\n".join([
+        "pic=A.BMP", "pic=MISSING.BMP", "doc=B.TXT", "vpic=PIC.PNG,C,C,0", "font=ＭＳ 明朝,12", "color=GGGGGG",
+        "loc=C,B", "frame=99999,1", "pic=SUB\\D.BMP,L,T", "//", "", "cls", "hicolor=1", "txt=;", "///"])
+    return [
+        check_input(0, [b"story.tlv"], cp932(story), bmp24(4, 3), cp932("文書\r\n"), png(2, 2), bmp8(3, 3)),
+        check_input(1, [b"--json", b"a.tlv", b"b.tlv"], cp932(story), b"", b"\x81\r\n"),
+        check_input(1, [b"--json"], "\ufeffテキスト\r\ndoc=b.txt\r\n".encode("utf-8"), b"", b"x"),
+        check_input(0, [b"--bogus", b"-json"], b"pic=A.BMP\r\n" * 3 + b"//\r\n", bmp24(2, 2)[:40]),
+        check_input(0, [b"--help"], b""),
+    ]
+
+
 def text_seeds():
     return [
         struct.pack("<i", 1) + cp932("一行目\r\n二行目\rthree\nfour\r\n\r\n"),
@@ -210,4 +254,6 @@ if __name__ == "__main__":
     write("storylist", storylist_seeds())
     write("text", text_seeds())
     write("picture", picture_seeds())
+    write("thumbnail", thumbnail_seeds())
+    write("check", check_seeds())
     write("kept", kept_seeds())

@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     *) names+=("$1"); shift ;;
   esac
 done
-[ ${#names[@]} -gt 0 ] || names=(story settings storylist text picture kept)
+[ ${#names[@]} -gt 0 ] || names=(story settings storylist text picture thumbnail check kept)
 for name in "${names[@]}"; do
   [ -d "fuzz/corpus/$name" ] || { echo "fuzz.sh: no fuzz target $name" >&2; exit 2; }
 done
@@ -65,8 +65,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
 # Inside the loop no allocation records the stack that made it, which cost
 # the story target a fifth of its time; a finding is run again with the
-# full report (where its memory was allocated and freed) below.
-loop_asan=detect_leaks=0:abort_on_error=1:malloc_context_size=0
+# full report (where its memory was allocated and freed) below. Freed
+# memory is held back 16 MB deep, not AddressSanitizer's 256 MB: what held
+# the story target's resident memory rising to near 1 GB (see
+# docs/robustness.md); a use after free within an input is still caught.
+loop_asan=detect_leaks=0:abort_on_error=1:malloc_context_size=0:quarantine_size_mb=16
 common=(-rss_limit_mb=2048 -timeout=10 -detect_leaks=0)
 
 # New inputs go to a scratch corpus; the corpus in the tree stays as written.

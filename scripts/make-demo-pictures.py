@@ -54,9 +54,11 @@ def landscape(x, y):
 
 
 def sprites(x, y):
-    # Three 32 x 32 cells: a red circle, a green square, a blue diamond.
+    # Three 32 x 32 cells: a red circle, a green square, a blue diamond, on
+    # the back colour of the page that cuts them out (color=FFFFF0, which is
+    # BBGGRR), so that no box shows around them.
     cell, cx, cy = x // 32, x % 32 - 16, y - 16
-    back = (255, 255, 240)
+    back = (240, 255, 255)
     if cell == 0 and cx * cx + cy * cy < 13 * 13:
         return (220, 40, 40)
     if cell == 1 and abs(cx) < 11 and abs(cy) < 11:

@@ -71,8 +71,29 @@ if commit_time="$(git -C "$root" log -1 --format=%ct 2>/dev/null)"; then
 fi
 [ "$(dpkg-deb -f "$package" Maintainer)" = "$maintainer" ] || fail "the package's maintainer is not $maintainer"
 
-# Errors, warnings and informational tags all count: what the package keeps on
-# purpose is overridden, with its reason, in desktop/debian/lintian-overrides.
+# Built again from the same sources in another folder, as reproducible
+# builds vary the build path, the package is the same to the byte: only the
+# programs are built there, with the build type and compiler of this tree.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+elsewhere="$scratch/built elsewhere"
+# A compiler launcher such as ccache with a base folder hands the compiler
+# paths relative to each build folder, so such a tree cannot match a build
+# elsewhere; CI builds without one.
+if [ -n "$(cached CMAKE_CXX_COMPILER_LAUNCHER)" ]; then
+  echo "package test: not compared with a build elsewhere (built through $(cached CMAKE_CXX_COMPILER_LAUNCHER))"
+else
+  quiet cmake -S "$(cached CMAKE_HOME_DIRECTORY)" -B "$elsewhere" \
+    -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" \
+    -DTOLVE_PACKAGE_MAINTAINER="$(cached TOLVE_PACKAGE_MAINTAINER)" \
+    -DTOLVE_PACKAGE_HOMEPAGE="$(cached TOLVE_PACKAGE_HOMEPAGE)" \
+    -DTOLVE_BUILD_TESTS=OFF -DTOLVE_BUILD_BENCH=OFF
+  quiet cmake --build "$elsewhere" --parallel "$(nproc)"
+  quiet env -u SOURCE_DATE_EPOCH "${pack[@]/$build/$elsewhere}" -B "$scratch/second"
+  cmp "$scratch/second/$(basename "$package")" "$package" >&2 || fail "packages built in two folders differ"
+fi
+
+# Errors, warnings and informational tags all count, and the package
+# overrides none of them.
 command -v lintian >/dev/null 2>&1 || fail "lintian is missing (see scripts/packages.txt)"
 status=0
 lintian --display-info --no-tag-display-limit "${lintian_skips[@]}" "$package" >"$scratch/lintian" 2>&1 || status=$?
@@ -96,6 +117,8 @@ for path in /usr/bin/tolve-render /usr/lib/tolve/tolve-render /usr/share/tolve/t
     /usr/share/thumbnailers/tolve.thumbnailer \
     /usr/share/icons/hicolor/scalable/apps/tolve.svg /usr/share/icons/hicolor/48x48/apps/tolve.png \
     /usr/share/man/man1/tolve.1.gz /usr/share/man/man1/tolve-render.1.gz \
+    /usr/share/man/man5/tolve-story.5.gz \
+    /usr/share/doc/tolve/story-format.md /usr/share/doc/tolve/quickstart-ja.md \
     /usr/share/doc/tolve/copyright /usr/share/doc/tolve/changelog.gz; do
   [ -e "$path" ] || fail "$path is not installed"
 done
@@ -104,8 +127,17 @@ if [ -x /usr/lib/tolve/tolve ]; then
 fi
 if command -v man >/dev/null 2>&1; then
   man -w tolve-render >/dev/null 2>&1 || fail "man does not find the page of tolve-render"
+  man -w 5 tolve-story >/dev/null 2>&1 || fail "man does not find the page of the story format"
 fi
 
+# The demo's files are not taken for a readme, and its document reads as
+# it is in a UTF-8 terminal or editor.
+if ls /usr/share/tolve | grep -i '^readme' >&2; then
+  fail "the demo's folder holds a file named like a readme"
+fi
+for document in /usr/share/tolve/*.TEXT; do
+  iconv -f UTF-8 -t UTF-8 "$document" >/dev/null 2>&1 || fail "$document is not UTF-8"
+done
 quiet env QT_QPA_PLATFORM=offscreen /usr/bin/tolve-render /usr/share/tolve/tolve.tlv --out "$scratch/out" --turns 2
 for png in turn-0001.png turn-0002.png; do
   [ -s "$scratch/out/$png" ] || fail "the installed tolve-render wrote no $png"
@@ -116,6 +148,16 @@ done
 # substitutions, and looks at the PNG it wrote.
 quiet bash "$root/tests/desktop/check.sh" thumbnailer /usr/share/thumbnailers/tolve.thumbnailer \
   /usr/share/mime/packages/tolve.xml /usr/share/tolve/tolve.tlv /usr/bin
+
+# The editors find the story files where the package put them, by their own
+# search paths alone.
+for check in kate gtksourceview vim-syntax; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share "$root/tests/editors/lines.tsv"
+done
+for check in vim-encoding vim-editing; do
+  quiet bash "$root/tests/editors/check.sh" "$check" /usr/share
+done
+quiet bash "$root/tests/editors/check.sh" vim-make /usr/share /usr/bin
 
 # Started without a story, the installed viewer must find the demo in its
 # data folder (through the link on PATH) and look for its settings in the

@@ -22,7 +22,8 @@ font=,12
 loc=4,4
 txt=loc= は文字のマス目で位置を決めます（ここは 4,4）。
 vloc=320,160
-txt=vloc= はピクセルで決めます（ここは 320,160）。
+txt=vloc= はピクセルで決めます
+（ここは 320,160）
 loc=C-10,C
 まん中から左へ十マス。
 loc=R-24,B-2
@@ -98,7 +99,7 @@ hicolor=0
 color=FFFFFF,000000,FFFFFF,000000
 loc=2,1
 テキスト文書
-doc=readme.txt,4,3
+doc=lines.text,4,3
 loc=2,B-2
 （doc= で別のテキストファイルをそのまま表示しました）
 //

@@ -1,6 +1,7 @@
 #include "app/PageView.h"
 
 #include "app/PageAccessible.h"
+#include "app/PageNotice.h"
 #include "drawing/QtSurface.h"
 #include "story/PrintedPage.h"
 
@@ -16,6 +17,7 @@ namespace tolve {
 PageView::PageView(QtSurface& surface, QWidget* parent)
     : QWidget(parent)
     , m_surface(surface)
+    , m_notice(new PageNotice(*this))
 {
     // The image covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,22 +28,56 @@ PageView::PageView(QtSurface& surface, QWidget* parent)
 void PageView::showPage(const QString& storyPath, const PrintedPage& printed)
 {
     update();
-    // Qt tells assistive technology of every name and description set, the
-    // same one too.
-    const QString name = QFileInfo(storyPath).fileName();
-    if (accessibleName() != name)
-        setAccessibleName(name);
-    const QString pictures = printed.pictures().join(u'\n');
-    if (accessibleDescription() != pictures)
-        setAccessibleDescription(pictures);
+    m_storyName = QFileInfo(storyPath).fileName();
+    QStringList pictures = printed.pictures();
+    pictures.removeDuplicates();
     const QString text = printed.lines().join(u'\n');
-    if (text == m_pageText)
+    const QString news = turnNews(text, pictures);
+    m_pictures = pictures;
+    if (text != m_pageText) {
+        const QString before = std::exchange(m_pageText, text);
+        // Qt passes the change on only while assistive technology listens.
+        QAccessibleTextUpdateEvent changed(this, 0, before, m_pageText);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (news.isEmpty())
         return;
-    const QString before = std::exchange(m_pageText, text);
-    // Orca reads the text inserted into the focused page as the turn's news;
-    // Qt passes it on only while assistive technology listens.
-    QAccessibleTextUpdateEvent changed(this, 0, before, m_pageText);
-    QAccessible::updateAccessibility(&changed);
+    m_unheard = news;
+    if (isActiveWindow())
+        tellUnheard();
+}
+
+void PageView::tellUnheard()
+{
+    // Orca hears nothing of a window before it is active: a page shown as
+    // the viewer opens, or behind a dialog, is told when the reader is back.
+    if (!m_unheard.isEmpty())
+        m_notice->announce(std::exchange(m_unheard, {}));
+}
+
+void PageView::focusInEvent(QFocusEvent* event)
+{
+    tellUnheard();
+    QWidget::focusInEvent(event);
+}
+
+QString PageView::turnNews(const QString& text, const QStringList& pictures) const
+{
+    // A new text is read whole, then the pictures drawn with it; the same
+    // text drawn again for its next picture, in 256-colour mode, only has
+    // that picture to tell.
+    QStringList news;
+    if (text != m_pageText) {
+        if (!text.isEmpty())
+            news.append(text);
+        news.append(pictures);
+        return news.join(u'\n');
+    }
+    for (const QString& picture : pictures) {
+        if (!m_pictures.contains(picture))
+            news.append(picture);
+    }
+    return news.join(u'\n');
 }
 
 bool PageView::event(QEvent* event)

@@ -47,37 +47,6 @@ void makeFolderOf(const QString& path)
 
 } // namespace
 
-ViewerRequest requestOf(const QStringList& arguments)
-{
-    if (arguments == QStringList { QStringLiteral("--help") })
-        return ViewerRequest::PrintUsage;
-    if (arguments == QStringList { QStringLiteral("--version") })
-        return ViewerRequest::PrintVersion;
-    return ViewerRequest::ShowStory;
-}
-
-QString viewerUsage()
-{
-    return QStringLiteral(
-        "usage: tolve [STORY]\n"
-        "       tolve -- STORY\n"
-        "  shows STORY page by page; without it, the start file named in the settings,\n"
-        "  or the menu when that is \"select\". Everything after the program's name is\n"
-        "  the story's path, spaces included; name a story that begins with \"-\" as\n"
-        "  ./-name or after --\n"
-        "  --help     show this text (alone on the command line)\n"
-        "  --version  print the version (alone on the command line)\n"
-        "exit status: 0 the viewer was ended or left without a story, 1 the story could\n"
-        "not be opened at start-up\n");
-}
-
-QString commandTail(const QStringList& arguments)
-{
-    if (arguments.value(0) == u"--")
-        return arguments.mid(1).join(u' ');
-    return arguments.join(u' ');
-}
-
 std::optional<QString> chooseStory(const Settings& settings, const QString& commandTail, const QString& startFolder)
 {
     if (!commandTail.isEmpty())
@@ -96,7 +65,8 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     makeFolderOf(files.listPath);
     Settings settings = loadSettings(files.iniPath, screen, files.name);
 
-    std::optional<QString> chosen = chooseStory(settings, commandTail(arguments), files.startFolder);
+    const ViewerArguments asked = readViewerArguments(arguments);
+    std::optional<QString> chosen = chooseStory(settings, asked.tail, files.startFolder);
     if (!chosen) {
         const MenuOutcome outcome = chooseStoryInMenu(settings, files);
         if (outcome.settings)
@@ -117,6 +87,9 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
 
     // Legacy paths (backslashes, other letter case) are opened as found.
     auto window = std::make_unique<ViewerWindow>(settings, story, files);
+    window->openAtTurn(asked.page);
+    if (asked.watch)
+        window->followStory();
     const FramePlace place = startupFramePlace(settings, screen);
     window->moveAndResize(place.left, place.top, place.width, place.height);
     window->show();

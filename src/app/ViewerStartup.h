@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ViewerArguments.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -9,25 +11,6 @@ namespace tolve {
 
 struct Settings;
 class ViewerWindow;
-
-// What the words after the program's name ask for: "--help" or
-// "--version" alone print the usage or the version; anything else names the
-// story to show.
-enum class ViewerRequest {
-    ShowStory,
-    PrintUsage,
-    PrintVersion,
-};
-ViewerRequest requestOf(const QStringList& arguments);
-
-// What "--help" prints.
-QString viewerUsage();
-
-// The whole command tail: Linux hands over the words already split, so they
-// are joined again by single spaces and "tolve my story.tlv" opens the same
-// file as tolve "my story.tlv". A leading "--" only marks the end of the
-// options, so that "tolve -- --help" opens the story named "--help".
-QString commandTail(const QStringList& arguments);
 
 // The story named by the command tail or by the settings' start file, a
 // plain start file name being looked for in startFolder. None when the start

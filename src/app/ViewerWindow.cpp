@@ -5,10 +5,13 @@
 #include "app/MissingStory.h"
 #include "app/PageView.h"
 #include "app/ViewerIcon.h"
+#include "base/FileStamp.h"
+#include "base/LineNumber.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "drawing/Color.h"
 #include "drawing/FontSubstitutes.h"
+#include "story/TurnSeek.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <variant>
 
 namespace tolve {
@@ -62,6 +66,7 @@ constexpr Rgb WindowBackground = 0xFFFFFF;
 constexpr Rgb WindowText = 0x000000;
 
 constexpr char16_t KeyEnter = u'\r';
+constexpr char16_t KeyLineFeed = u'\n';
 constexpr char16_t KeySpace = u' ';
 constexpr char16_t KeyEsc = u'\x1b';
 
@@ -83,24 +88,34 @@ QRect twipsToPixels(double left, double top, double width, double height, double
     return { pixels(left, tx), pixels(top, ty), sidePixels(width, tx), sidePixels(height, ty) };
 }
 
-// The character a key press types: its text, or for the keys whose text a
-// platform may leave empty, the character they stand for. Keys that type
-// nothing give 0.
-char16_t typedCharacter(int key, const QString& text)
+// The character a key press types, as the keyboard of a Windows desktop
+// types it: Enter and Ctrl+M type a carriage return, Ctrl+Enter a line feed,
+// and with Alt held a key types nothing, since Alt+Enter and Alt+Space
+// belong to the window and Alt+letter to access keys. Platforms differ on
+// the text of these presses (some give Enter and Space none, X gives
+// Ctrl+Enter a carriage return), so the key and its modifiers decide.
+// Otherwise the key's text; keys that type nothing give 0.
+char16_t typedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    if (!text.isEmpty())
-        return text.front().unicode();
+    if (modifiers & Qt::AltModifier)
+        return 0;
+    const bool control = modifiers & Qt::ControlModifier;
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return KeyEnter;
+        return control ? KeyLineFeed : KeyEnter;
+    case Qt::Key_M:
+        if (control)
+            return KeyEnter;
+        break;
     case Qt::Key_Space:
         return KeySpace;
     case Qt::Key_Escape:
         return KeyEsc;
     default:
-        return 0;
+        break;
     }
+    return text.isEmpty() ? 0 : text.front().unicode();
 }
 
 // The story a drop brings: one local file whose name ends in the story
@@ -133,7 +148,7 @@ ViewerWindow::ViewerWindow(const Settings& settings, const QString& storyPath, c
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_page(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), 1, 1)
     , m_load(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY())
-    , m_session(settings, storyPath, PageHost { m_screen, m_page, m_load, *this },
+    , m_session(settings, storyPath, PageHost { m_screen, m_switched, m_load, *this },
           m_screen.depth())
     , m_programFiles(files)
 {
@@ -183,9 +198,9 @@ QWidget& ViewerWindow::pageWidget()
     return *m_pageView;
 }
 
-void ViewerWindow::handleKey(int key, const QString& text)
+void ViewerWindow::handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    switch (typedCharacter(key, text)) {
+    switch (typedCharacter(key, modifiers, text)) {
     case KeyEnter:
     case KeySpace:
         turnPage();
@@ -202,8 +217,9 @@ void ViewerWindow::handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers mod
 {
     if (button == Qt::LeftButton) {
         if (modifiers & Qt::ShiftModifier)
-            m_session.drawAgain();
-        turnPage();
+            drawShownAgain();
+        else
+            turnPage();
         return;
     }
     if (button == Qt::RightButton)
@@ -227,10 +243,11 @@ void ViewerWindow::openMenu()
     if (const auto* story = std::get_if<ShowStoryAt>(&*outcome.choice)) {
         m_session.openStory(story->path);
         m_session.setPagePosition(story->pagePosition);
-    } else {
-        m_session.drawAgain();
+        m_nextTurn = 1;
+        turnPage();
+        return;
     }
-    turnPage();
+    drawShownAgain();
 }
 
 // When the chooser and the menu close in one step, a window manager may
@@ -245,23 +262,144 @@ void ViewerWindow::takeKeyboardBack()
     m_pageView->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// A legacy path (backslashes, another letter case) opens once it is
+// resolved; a story removed since it was chosen is said so instead of
+// leaving the page silently unturned.
+bool ViewerWindow::findStoryAgain()
+{
+    const QString story = resolveExistingFile(m_session.storyPath(), m_session.files());
+    if (story.isEmpty()) {
+        reportMissingStory(this);
+        takeKeyboardBack();
+        return false;
+    }
+    m_session.setStoryPath(story);
+    return true;
+}
+
 void ViewerWindow::turnPage()
 {
+    const int number = m_nextTurn;
     PageTurn turn = m_session.turnPage();
     if (turn.result == PageResult::NotOpened) {
-        // A legacy path (backslashes, another letter case) opens once it is
-        // resolved; a story removed since it was chosen is said so instead
-        // of leaving the page silently unturned.
-        const QString story = resolveExistingFile(m_session.storyPath(), m_session.files());
-        if (story.isEmpty()) {
-            reportMissingStory(this);
-            takeKeyboardBack();
+        if (!findStoryAgain())
             return;
-        }
-        m_session.setStoryPath(story);
         turn = m_session.turnPage();
     }
+    pageDrawn(turn, number);
+}
+
+void ViewerWindow::showTurn(int turn)
+{
+    const SeekHost host { m_switched, [this] { startAgain(); }, [this](int, bool shown) { m_quiet = !shown; } };
+    SeekResult reached = seekTurn(m_session, host, turn);
+    if (reached.turn == 0) {
+        m_quiet = false;
+        if (!findStoryAgain())
+            return;
+        reached = seekTurn(m_session, host, turn);
+    }
+    m_quiet = false;
+    pageDrawn(reached.last, reached.turn);
+}
+
+// As the window was when its first page was drawn: the story's "frame="
+// and colours undone, the page blank.
+void ViewerWindow::startAgain()
+{
+    m_session.restart();
+    m_quiet = true;
+    if (m_startPlace.isValid() && !isMinimized() && geometry() != m_startPlace) {
+        place(m_startPlace);
+        fitSurfaces(m_size);
+    }
+    setBackColor(WindowBackground);
+    m_page.setTextColor(WindowText);
+    m_page.setBackColor(WindowBackground);
+}
+
+void ViewerWindow::drawShownAgain()
+{
+    if (m_shownTurn > 0 && !(stampOf(m_session.storyPath()) == m_session.pageSources().story)) {
+        showTurn(m_shownTurn);
+        return;
+    }
+    m_session.drawAgain();
+    m_nextTurn = std::max(m_shownTurn, 1);
+    turnPage();
+}
+
+void ViewerWindow::followStory(FollowTiming timing)
+{
+    m_follower = std::make_unique<StoryFollower>([this] { return pageFilesNow(); }, timing);
+    connect(m_follower.get(), &StoryFollower::changed, this, &ViewerWindow::storyChanged);
+    if (m_shownTurn > 0)
+        m_follower->follow(pageFilesShown());
+}
+
+// The story, then the files the page named in the order of their names.
+FollowedFiles ViewerWindow::pageFilesShown() const
+{
+    const PageSources& sources = m_session.pageSources();
+    FollowedFiles files { LocatedFile { m_session.storyPath(), sources.story } };
+    QStringList names = sources.files.keys();
+    names.sort();
+    for (const QString& name : names)
+        files.append(sources.files.value(name));
+    return files;
+}
+
+FollowedFiles ViewerWindow::pageFilesNow() const
+{
+    const QString& story = m_session.storyPath();
+    FollowedFiles files { LocatedFile { story, stampOf(story) } };
+    QStringList names = m_session.pageSources().files.keys();
+    names.sort();
+    const QString folder = storyFolderOf(story);
+    for (const QString& name : names) {
+        const StoryReference found = locateStoryReference(name, folder);
+        files.append(LocatedFile { found.path, found.stamp });
+    }
+    return files;
+}
+
+void ViewerWindow::storyChanged()
+{
+    // The menu and its dialogs act on the page below them; the change is
+    // seen again at the follower's next look once they have closed.
+    if (!m_pageShown || QApplication::activeModalWidget())
+        return;
+    // A story moved away for a moment, as some editors save, is waited for
+    // rather than said to be missing.
+    if (!stampOf(m_session.storyPath()).exists) {
+        m_follower->follow(pageFilesNow());
+        return;
+    }
+    showTurn(std::max(m_shownTurn, 1));
+}
+
+void ViewerWindow::pageDrawn(const PageTurn& turn, int number)
+{
+    if (turn.result != PageResult::NotOpened && number > 0) {
+        m_shownTurn = number;
+        const bool backAtStart = m_session.pagePosition() == 1 && m_session.pictureTurn() == 0;
+        m_nextTurn = turn.result == PageResult::ReadFailed ? number : backAtStart ? 1 : number + 1;
+    }
     m_pageView->showPage(m_session.storyPath(), m_session.printedPage());
+    // The page is read by its text; the window still names the story.
+    if (accessibleDescription() != m_pageView->storyName())
+        setAccessibleDescription(m_pageView->storyName());
+    if (m_follower) {
+        const QString line = QStringLiteral("tolve: turn %1 from line %2 of %3")
+                                 .arg(m_shownTurn)
+                                 .arg(lineAtOffset(m_session.storyPath(), m_session.previousPagePosition()))
+                                 .arg(displayPath(m_session.storyPath()));
+        if (m_tell)
+            m_tell(line);
+        else
+            std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+        m_follower->follow(pageFilesShown());
+    }
     if (turn.tellReadFailure) {
         showMessageBox(this, readFailureMessage(m_session.storyPath()), { .icon = MessageIcon::Exclamation }, programTitle());
         takeKeyboardBack();
@@ -325,14 +463,15 @@ void ViewerWindow::setBackColor(Rgb color)
 
 void ViewerWindow::beep()
 {
-    QApplication::beep();
+    if (!m_quiet)
+        QApplication::beep();
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pageView && event->type() == QEvent::KeyPress) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        handleKey(key.key(), key.text());
+        handleKey(key.key(), key.modifiers(), key.text());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -340,7 +479,7 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ViewerWindow::keyPressEvent(QKeyEvent* event)
 {
-    handleKey(event->key(), event->text());
+    handleKey(event->key(), event->modifiers(), event->text());
 }
 
 void ViewerWindow::mousePressEvent(QMouseEvent* event)
@@ -375,6 +514,7 @@ void ViewerWindow::dropEvent(QDropEvent* event)
         return;
     }
     m_session.openStory(droppedStory(event->mimeData()));
+    m_nextTurn = 1;
     turnPage();
 }
 
@@ -387,7 +527,11 @@ void ViewerWindow::resized()
     if (m_pageShown)
         return;
     m_pageShown = true;
-    turnPage();
+    m_startPlace = geometry();
+    if (m_startTurn > 1)
+        showTurn(m_startTurn);
+    else
+        turnPage();
 }
 
 void ViewerWindow::fitSurfaces(QSize pixels)

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "app/ProgramFiles.h"
+#include "app/StoryFollower.h"
 #include "base/Settings.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
 #include "drawing/DesktopScreen.h"
 #include "drawing/StoryWindow.h"
+#include "drawing/SwitchedSurface.h"
 #include "story/StorySession.h"
 
+#include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 
 namespace tolve {
 
@@ -31,9 +35,10 @@ public:
     ViewerWindow(const ViewerWindow&) = delete;
     ViewerWindow& operator=(const ViewerWindow&) = delete;
 
-    // A typed key, as a QKeyEvent gives its key and text: Enter and Space
-    // turn the page, Esc opens the menu.
-    void handleKey(int key, const QString& text);
+    // A typed key, as a QKeyEvent gives it: a key that types a carriage
+    // return (Enter, keypad Enter, Ctrl+M) or a space turns the page, Esc
+    // opens the menu.
+    void handleKey(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     // A pressed mouse button: the left turns the page (with Shift, draws
     // the same page again), the right opens the menu.
     void handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -50,6 +55,22 @@ public:
     bool pageShown() const { return m_pageShown; }
     // Where the menu saves the settings and keeps the story list.
     const ProgramFiles& programFiles() const { return m_programFiles; }
+
+    // The first page shown is page turn `turn` (1 the first), drawn as a
+    // reader who turned to it from the start sees it. Asked before the
+    // window is first shown.
+    void openAtTurn(int turn) { m_startTurn = turn; }
+    // Follows the story for its author: when it or a file the page shown
+    // names changes on disk, the page is drawn again, without a key, at its
+    // turn in the story as it is now; each page shown is named on standard
+    // error. Also asked before the window is first shown.
+    void followStory(FollowTiming timing = {});
+    // The page turn shown now, 1 the first after the story was opened; 0
+    // before the first.
+    int shownTurn() const { return m_shownTurn; }
+    // Says each page shown, as following the story does, to tell instead of
+    // standard error.
+    void tellPagesTo(std::function<void(const QString& line)> tell) { m_tell = std::move(tell); }
 
     double widthTwips() const override;
     double heightTwips() const override;
@@ -82,15 +103,40 @@ private:
     void resized();
     void fitSurfaces(QSize pixels);
     void turnPage();
+    // Whether the story could be found under its resolved name; said when not.
+    bool findStoryAgain();
+    // After a page turn or a seek: shows the page drawn and counts it.
+    void pageDrawn(const PageTurn& turn, int number);
+    // Draws the shown page again: from its byte offset while the story is
+    // as it was drawn from, else at its turn in the story as it is now,
+    // since an edit above it moves its offset.
+    void drawShownAgain();
+    // Draws page turn `turn` of the story as it is now.
+    void showTurn(int turn);
+    void startAgain();
+    FollowedFiles pageFilesNow() const;
+    FollowedFiles pageFilesShown() const;
+    void storyChanged();
 
     DesktopScreen m_screen;
     QtSurface m_page;
     LoadSurface m_load;
+    SwitchedSurface m_switched { m_page };
     StorySession m_session;
     ProgramFiles m_programFiles;
     bool m_pageShown = false;
     PageView* m_pageView = nullptr;
     QSize m_size;
+    // Where the window stood when its first page was drawn: where a reader
+    // starting the story again finds it.
+    QRect m_startPlace;
+    int m_startTurn = 1;
+    int m_shownTurn = 0;
+    int m_nextTurn = 1;
+    // The turns run on the way to the one shown make no sound.
+    bool m_quiet = false;
+    std::unique_ptr<StoryFollower> m_follower;
+    std::function<void(const QString&)> m_tell;
 };
 
 } // namespace tolve

@@ -2,6 +2,7 @@
 #include "app/ProgramFiles.h"
 #include "app/ViewerStartup.h"
 #include "base/NativePath.h"
+#include "base/QuietToolkit.h"
 #include "ui/ToolkitTranslation.h"
 
 #include <QApplication>
@@ -24,7 +25,12 @@ int main(int argc, char** argv)
     const QStringList storyWords = nativeArguments(argc, argv).mid(1);
     // The usage and the version are printed before Qt looks for a display,
     // so they need none.
-    switch (requestOf(storyWords)) {
+    const ViewerArguments asked = readViewerArguments(storyWords);
+    if (!asked.error.isEmpty()) {
+        std::fprintf(stderr, "tolve: %s\n%s", qUtf8Printable(asked.error), qUtf8Printable(viewerUsage()));
+        return 2;
+    }
+    switch (asked.request) {
     case ViewerRequest::PrintUsage:
         std::fputs(qUtf8Printable(viewerUsage()), stdout);
         return 0;
@@ -34,6 +40,7 @@ int main(int argc, char** argv)
     case ViewerRequest::ShowStory:
         break;
     }
+    silenceRuntimeFolderWarnings();
     char fallbackName[] = "tolve";
     int qtArgc = 1;
     char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };

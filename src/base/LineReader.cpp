@@ -2,6 +2,7 @@
 
 #include "base/DiskCalls.h"
 #include "base/FileStamp.h"
+#include "base/FolderConfinement.h"
 #include "base/LineBreaks.h"
 #include "base/RegularFile.h"
 
@@ -17,23 +18,22 @@ namespace {
 constexpr qint64 ChunkSize = 1 << 14;
 }
 
-bool LineReader::open(const QString& path, qint64 startOffset)
+bool LineReader::open(const QString& path, qint64 startOffset, const FolderConfinement* within)
 {
     close();
     if (path.isEmpty())
         return false;
     FileStamp stamp;
-    const int descriptor = openRegularFile(path, &stamp);
+    const int descriptor = within ? within->open(path, &stamp) : openRegularFile(path, &stamp);
     if (descriptor < 0)
         return false;
     m_descriptor = descriptor;
     m_stamp = stamp;
-    m_encoding = detectFileEncoding(path, stamp, m_caches);
+    m_encoding = detectOpenFileEncoding(descriptor, path, stamp, m_caches);
     m_offset = startOffset < 1 ? 1 : startOffset;
     m_atStart = m_offset == 1;
     m_readTo = std::min(m_offset - 1, stamp.size);
-    if (!m_atStart)
-        ::lseek(m_descriptor, off_t(m_readTo), SEEK_SET);
+    ::lseek(m_descriptor, off_t(m_readTo), SEEK_SET);
     return true;
 }
 
@@ -93,6 +93,8 @@ std::optional<QByteArray> LineReader::readRawLine()
         return std::nullopt;
     QByteArray line;
     bool anything = false;
+    qint64 spanned = 0;
+    m_lineUnended = false;
     for (;;) {
         if (m_bufferPos >= m_buffer.size() && !fillBuffer()) {
             if (m_failed || (anything && moreAfterLimit()))
@@ -102,11 +104,17 @@ std::optional<QByteArray> LineReader::readRawLine()
         anything = true;
         const char* data = m_buffer.constData() + m_bufferPos;
         const qsizetype available = m_buffer.size() - m_bufferPos;
-        const qsizetype end = findLineBreak(QByteArrayView(data, available), 0).end;
+        const qsizetype found = findLineBreak(QByteArrayView(data, available), 0).end;
+        const qsizetype end = qsizetype(std::min<qint64>(found, MaxLineSpan - spanned));
         const qsizetype room = MaxLineBytes - line.size();
         line.append(data, qMin(end, qMax<qsizetype>(room, 0)));
         m_bufferPos += end;
         m_offset += end;
+        spanned += end;
+        if (end < found) {
+            m_lineUnended = true;
+            return line;
+        }
         if (end == available)
             continue;
         // A line end: CR, CR LF or LF alone.

@@ -9,6 +9,8 @@
 
 namespace tolve {
 
+class FolderConfinement;
+
 // Reads a text file line by line from a 1-based byte offset. A line ends at
 // CR (a LF right after it is skipped), at a LF alone, or at the end of the
 // file; line ends are not part of the line. Only the bytes that are read are
@@ -27,8 +29,10 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     // False when the file cannot be opened: missing, unreadable, or not a
-    // regular file (a folder, a device, a FIFO or a socket).
-    bool open(const QString& path, qint64 startOffset = 1);
+    // regular file (a folder, a device, a FIFO or a socket), or, within a
+    // confinement, one it refuses. The file is opened once: its encoding is
+    // read through the same descriptor as its lines.
+    bool open(const QString& path, qint64 startOffset = 1, const FolderConfinement* within = nullptr);
     bool isOpen() const { return m_descriptor >= 0; }
     void close();
 
@@ -53,9 +57,17 @@ public:
     // The stamp of the file open now, as it was when it was opened.
     const FileStamp& stamp() const { return m_stamp; }
 
+    // Whether the last line given did not end within MaxLineSpan bytes: the
+    // next line is read from where it stopped, inside it.
+    bool lineUnended() const { return m_lineUnended; }
+
     // Lines longer than this are cut; the rest of such a line is skipped so
     // that no file can make the viewer hold unbounded text.
     static constexpr qint64 MaxLineBytes = 1 << 20;
+    // Skipping stops too: no line takes more than this many bytes of the
+    // file (the most a document is read for), so that a line of 100 GB, a
+    // sparse file, costs what reading 16 MiB costs.
+    static constexpr qint64 MaxLineSpan = qint64(16) << 20;
 
 private:
     bool fillBuffer();
@@ -75,6 +87,7 @@ private:
     qint64 m_limit = -1;
     bool m_atStart = true;
     bool m_failed = false;
+    bool m_lineUnended = false;
     TextEncoding m_encoding = TextEncoding::Cp932;
     FileStamp m_stamp;
 };

@@ -4,6 +4,7 @@
 #include "base/FileStamp.h"
 #include "base/FolderListings.h"
 #include "base/NativePath.h"
+#include "base/TextEncoding.h"
 
 #include <QDir>
 #include <QHash>
@@ -16,9 +17,28 @@ namespace tolve {
 
 namespace {
 
-bool isSeparator(QChar c)
+bool isCp932LeadByte(int byte)
 {
-    return c == u'\\' || c == u'/';
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// A name unpacked from a Windows archive keeps its code page 932 bytes, and
+// the second byte of many of its characters is that of "\": "ソ" is 83 5C,
+// "表" 95 5C. Such a "\" follows a kept lead byte that begins a character.
+// Every byte of a run of lead bytes but the last may be a trail byte as
+// well, so the run is counted back to its start, which a byte that can only
+// end a character marks: an odd run ends in a lead byte.
+bool isSeparatorAt(QStringView path, qsizetype i)
+{
+    const QChar c = path[i];
+    if (c == u'/')
+        return true;
+    if (c != u'\\')
+        return false;
+    qsizetype leads = 0;
+    for (qsizetype j = i - 1; j >= 0 && isCp932LeadByte(keptByteOf(path[j])); --j)
+        ++leads;
+    return leads % 2 == 0;
 }
 
 // The current directory as the system names it, every byte kept.
@@ -98,7 +118,7 @@ bool hasSeparator(QStringView path)
 qsizetype lastSeparator(QStringView path)
 {
     for (qsizetype i = path.size() - 1; i >= 0; --i) {
-        if (isSeparator(path[i]))
+        if (isSeparatorAt(path, i))
             return i;
     }
     return -1;
@@ -106,9 +126,19 @@ qsizetype lastSeparator(QStringView path)
 
 QString withTrailingSeparator(const QString& folder)
 {
-    if (!folder.isEmpty() && isSeparator(folder.back()))
+    if (!folder.isEmpty() && isSeparatorAt(folder, folder.size() - 1))
         return folder;
     return folder + u'/';
+}
+
+QString withSlashes(QStringView path)
+{
+    QString slashed = path.toString();
+    for (qsizetype i = 0; i < slashed.size(); ++i) {
+        if (slashed[i] == u'\\' && isSeparatorAt(path, i))
+            slashed[i] = u'/';
+    }
+    return slashed;
 }
 
 namespace {
@@ -174,8 +204,7 @@ ExistingEntry locateExistingPath(const QString& path, FileCaches* caches)
 {
     if (path.isEmpty())
         return {};
-    QString normalized = path;
-    normalized.replace(u'\\', u'/');
+    const QString normalized = withSlashes(path);
     Lookup lookup(caches);
     if (ExistingEntry exact = existing(normalized); !exact.path.isEmpty())
         return exact;
@@ -248,7 +277,7 @@ StoryReference locateStoryReference(const QString& argument, const QString& stor
     ExistingEntry fromCurrent = locateExistingFile(argument, caches);
     if (!fromCurrent.path.isEmpty())
         return reference(std::move(fromCurrent), false);
-    if (argument.startsWith(u'/') || argument.startsWith(u'\\'))
+    if (isSeparatorAt(argument, 0))
         return {};
     return reference(locateExistingFile(storyFolder + argument, caches), true);
 }
@@ -261,9 +290,7 @@ QStringList entriesMatchingIgnoringCase(const QString& folder, const QString& na
 
 QString displayPath(const QString& path)
 {
-    QString normalized = readablePath(path);
-    normalized.replace(u'\\', u'/');
-    return QDir::toNativeSeparators(normalized);
+    return QDir::toNativeSeparators(readablePath(withSlashes(path)));
 }
 
 } // namespace tolve

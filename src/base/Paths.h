@@ -9,7 +9,9 @@
 namespace tolve {
 
 // The one place that maps legacy Windows paths onto the Linux file system.
-// Both "\" and "/" count as separators wherever a path is taken apart.
+// Both "\" and "/" count as separators wherever a path is taken apart, but
+// for a "\" that is the second byte of a code page 932 character kept in a
+// name as its bytes (see NativePath.h): "表" is 95 5C.
 // The lookups that list folders keep those listings in the caches they are
 // given, for the run that owns them; without any, nothing outlives the call.
 
@@ -20,6 +22,8 @@ bool hasSeparator(QStringView path);
 qsizetype lastSeparator(QStringView path);
 // The path with a "/" appended unless it already ends in a separator.
 QString withTrailingSeparator(const QString& folder);
+// The path with every separator a "/".
+QString withSlashes(QStringView path);
 
 // Finds the file or folder a legacy path means: backslashes become "/", then
 // each component is matched exactly and, when absent, against the folder's

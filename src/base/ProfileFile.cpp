@@ -102,9 +102,21 @@ void ProfileFile::parse(QByteArray content)
         m_hasBom = true;
         content.remove(0, 3);
     }
+    m_content = std::move(content);
+}
+
+template <typename Visit>
+void ProfileFile::forEachLine(Visit visit) const
+{
+    const QByteArrayView content(m_content);
     for (qsizetype pos = 0; pos < content.size();) {
-        const LineBreak lineBreak = findLineBreak(QByteArrayView(content), pos);
-        m_lines.append(Line { content.mid(pos, lineBreak.end - pos), content.mid(lineBreak.end, lineBreak.next - lineBreak.end) });
+        if (content[pos] == '\r' || content[pos] == '\n') {
+            ++pos;
+            continue;
+        }
+        const LineBreak lineBreak = findLineBreak(content, pos);
+        if (!visit(Line { pos, lineBreak.end, lineBreak.next }))
+            return;
         pos = lineBreak.next;
     }
 }
@@ -113,7 +125,7 @@ void ProfileFile::parse(QByteArray content)
 // value holding one is written back as it was read.
 QString ProfileFile::decoded(const Line& line) const
 {
-    return decodeKeepingBytes(line.bytes, m_encoding);
+    return decodeKeepingBytes(QByteArrayView(m_content).sliced(line.start, line.end - line.start), m_encoding);
 }
 
 QByteArray ProfileFile::encoded(const QString& text) const
@@ -124,17 +136,19 @@ QByteArray ProfileFile::encoded(const QString& text) const
 std::optional<QString> ProfileFile::findValue(const QString& section, const QString& key) const
 {
     bool inSection = false;
-    for (const Line& line : m_lines) {
+    std::optional<QString> found;
+    forEachLine([&](const Line& line) {
         const QString text = decoded(line);
         if (const std::optional<QString> name = sectionName(text)) {
             inSection = name->compare(section, Qt::CaseInsensitive) == 0;
-            continue;
+            return true;
         }
         QStringView value;
         if (inSection && isKeyLine(text, key, &value))
-            return unquoted(value).toString();
-    }
-    return std::nullopt;
+            found = unquoted(value).toString();
+        return !found;
+    });
+    return found;
 }
 
 int ProfileFile::readInt(const QString& section, const QString& key, int fallback) const
@@ -184,19 +198,15 @@ void ProfileFile::convertToUtf8()
 {
     if (m_encoding == TextEncoding::Utf8)
         return;
-    for (Line& line : m_lines)
-        line.bytes = encodeText(decoded(line), TextEncoding::Utf8);
+    // Line ends are no part of any character, so the whole content converts
+    // as its lines would one by one.
+    m_content = encodeText(decodeKeepingBytes(m_content, m_encoding), TextEncoding::Utf8);
     m_encoding = TextEncoding::Utf8;
 }
 
 QByteArray ProfileFile::content() const
 {
-    QByteArray content;
-    if (m_hasBom)
-        content += Utf8Bom;
-    for (const Line& line : m_lines)
-        content += line.bytes + line.ending;
-    return content;
+    return m_hasBom ? Utf8Bom + m_content : m_content;
 }
 
 void ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
@@ -206,48 +216,57 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     if (m_encoding == TextEncoding::Cp932 && (!canEncodeCp932(value) || !canEncodeCp932(key)))
         convertToUtf8();
     const QByteArray entry = encoded(key + u'=' + quotedWhereNeeded(value));
-    const QByteArray ending = m_lines.isEmpty() || m_lines.front().ending.isEmpty() ? QByteArray("\r\n")
-                                                                                    : m_lines.front().ending;
+    const LineBreak first = findLineBreak(QByteArrayView(m_content), 0);
+    const QByteArray ending
+        = first.next == first.end ? QByteArray("\r\n") : m_content.sliced(first.end, first.next - first.end);
 
     bool inSection = false;
-    qsizetype sectionEnd = -1;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const QString text = decoded(m_lines[i]);
+    std::optional<Line> sectionEnd;
+    std::optional<Line> replaced;
+    forEachLine([&](const Line& line) {
+        const QString text = decoded(line);
         if (const std::optional<QString> name = sectionName(text)) {
             if (inSection)
-                break;
+                return false;
             inSection = name->compare(section, Qt::CaseInsensitive) == 0;
             if (inSection)
-                sectionEnd = i + 1;
-            continue;
+                sectionEnd = line;
+            return true;
         }
         if (!inSection)
-            continue;
+            return true;
         if (isKeyLine(text, key, nullptr)) {
-            m_lines[i].bytes = entry;
-            return;
+            replaced = line;
+            return false;
         }
         if (!trimmed(text).isEmpty())
-            sectionEnd = i + 1;
+            sectionEnd = line;
+        return true;
+    });
+    if (replaced) {
+        m_content.replace(replaced->start, replaced->end - replaced->start, entry);
+        return;
     }
 
     // Only the line the new one follows gains a line end, and only when it
     // is the file's last line and has none: every other line stays as it is.
-    const auto endLast = [&] {
-        if (!m_lines.isEmpty() && m_lines.back().ending.isEmpty())
-            m_lines.back().ending = ending;
-    };
-    if (sectionEnd < 0) {
-        endLast();
-        m_lines.append(Line { encoded(u'[' + section + u']'), ending });
-        sectionEnd = m_lines.size();
-    } else if (sectionEnd == m_lines.size()) {
-        endLast();
+    const bool lastLineOpen = !m_content.isEmpty() && !m_content.endsWith('\r') && !m_content.endsWith('\n');
+    if (!sectionEnd) {
+        if (lastLineOpen)
+            m_content += ending;
+        m_content += encoded(u'[' + section + u']') + ending + entry + ending;
+        return;
+    }
+    qsizetype insertAt = sectionEnd->next;
+    if (insertAt == m_content.size() && lastLineOpen) {
+        m_content += ending;
+        insertAt = m_content.size();
     }
     // The new line ends as the one before it: with mixed line ends, a CR
     // before an empty line ended by LF would read as one CR LF and take
     // that empty line away.
-    m_lines.insert(sectionEnd, Line { entry, m_lines[sectionEnd - 1].ending });
+    const QByteArray before = m_content.sliced(sectionEnd->end, insertAt - sectionEnd->end);
+    m_content.insert(insertAt, entry + before);
 }
 
 SaveResult ProfileFile::save()
@@ -259,7 +278,7 @@ SaveResult ProfileFile::save()
     // Writing back only the part that was read would cut the file short.
     if (!m_whole)
         return { SaveFailure::NotReadWhole };
-    return replaceFile(m_path, savedBytes());
+    return replaceOwnFile(m_path, savedBytes());
 }
 
 QByteArray ProfileFile::savedBytes()

@@ -49,20 +49,30 @@ public:
     const QString& path() const { return m_path; }
 
 private:
+    // A line of the content that holds something: empty lines are neither
+    // sections nor keys, and are passed over unseen.
     struct Line final {
-        QByteArray bytes; // without the line end
-        QByteArray ending; // "\r\n", "\n", "\r" or empty for the last line
+        qsizetype start = 0;
+        // Just past its last byte, and where the next line starts.
+        qsizetype end = 0;
+        qsizetype next = 0;
     };
 
     void parse(QByteArray content);
     QByteArray content() const;
+    // Calls visit for every line that is not empty, in order, until it
+    // returns false.
+    template <typename Visit>
+    void forEachLine(Visit visit) const;
     std::optional<QString> findValue(const QString& section, const QString& key) const;
     QString decoded(const Line& line) const;
     QByteArray encoded(const QString& text) const;
     void convertToUtf8();
 
     QString m_path;
-    QList<Line> m_lines;
+    // The file's bytes after any byte-order mark, held as they are: a file
+    // of millions of empty lines costs its bytes, not a record a line.
+    QByteArray m_content;
     TextEncoding m_encoding = TextEncoding::Cp932;
     bool m_hasBom = false;
     bool m_whole = true;

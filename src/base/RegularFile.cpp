@@ -13,19 +13,12 @@ namespace tolve {
 
 namespace {
 
-// -1 for a path that is not there or not a regular file; -2 for a regular
-// file that cannot be opened or read.
-int openChecked(const QString& path, FileStamp* stamp)
+constexpr int ReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+// The descriptor just opened, when it is a regular file, switched to
+// blocking reads; -1 when it is not one, -2 when it cannot be switched.
+int keptIfRegular(FileDescriptor file, FileStamp* stamp)
 {
-    if (path.isEmpty())
-        return -1;
-    const QByteArray native = nativePath(path);
-    FileDescriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        struct stat info {};
-        const bool regular = ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
-        return regular ? -2 : -1;
-    }
     const FileStamp found = stampOfOpenFile(file.get());
     if (!found.exists || !found.isRegular)
         return -1;
@@ -35,6 +28,22 @@ int openChecked(const QString& path, FileStamp* stamp)
     if (stamp)
         *stamp = found;
     return file.release();
+}
+
+// -1 for a path that is not there or not a regular file; -2 for a regular
+// file that cannot be opened or read.
+int openChecked(const QString& path, FileStamp* stamp)
+{
+    if (path.isEmpty())
+        return -1;
+    const QByteArray native = nativePath(path);
+    const int opened = ::open(native.constData(), ReadFlags);
+    if (opened < 0) {
+        struct stat info {};
+        const bool regular = ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
+        return regular ? -2 : -1;
+    }
+    return keptIfRegular(FileDescriptor(opened), stamp);
 }
 
 } // namespace
@@ -53,6 +62,15 @@ int FileDescriptor::release()
 int openRegularFile(const QString& path, FileStamp* stamp)
 {
     const int descriptor = openChecked(path, stamp);
+    return descriptor < 0 ? -1 : descriptor;
+}
+
+int openRegularFileAt(int folder, const char* name, FileStamp* stamp)
+{
+    const int opened = ::openat(folder, name, ReadFlags | O_NOFOLLOW);
+    if (opened < 0)
+        return -1;
+    const int descriptor = keptIfRegular(FileDescriptor(opened), stamp);
     return descriptor < 0 ? -1 : descriptor;
 }
 

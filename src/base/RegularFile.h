@@ -19,6 +19,11 @@ namespace tolve {
 // for, is the one fstat gave.
 int openRegularFile(const QString& path, FileStamp* stamp = nullptr);
 
+// The same for the entry name of the folder open as the descriptor folder,
+// where name is no link: a link is not followed, so a name that became one
+// since it was looked at cannot lead the reader elsewhere.
+int openRegularFileAt(int folder, const char* name, FileStamp* stamp = nullptr);
+
 // Closes a descriptor however its reader leaves.
 class FileDescriptor final {
 public:

@@ -2,6 +2,7 @@
 
 #include "base/DiskCalls.h"
 #include "base/NativePath.h"
+#include "base/RegularFile.h"
 #include "base/SaveTemporaries.h"
 
 #include <QFileInfo>
@@ -134,6 +135,13 @@ SaveFailure syncFolder(DiskCalls& calls, const QString& folder)
 SaveFailure replaceRefusal(const QString& path)
 {
     return path.isEmpty() ? SaveFailure::NoPath : resolveTarget(path).refusal;
+}
+
+SaveResult replaceOwnFile(const QString& path, const QByteArray& bytes)
+{
+    if (bytes.size() > MaxOwnFileBytes)
+        return { SaveFailure::TooLarge };
+    return replaceFile(path, bytes);
 }
 
 SaveResult replaceFile(const QString& path, const QByteArray& bytes)

@@ -21,6 +21,12 @@ namespace tolve {
 // nowhere.
 SaveResult replaceFile(const QString& path, const QByteArray& bytes);
 
+// As ReplaceFile, for the viewer's own files (the settings, the story list),
+// which are read back no further than MaxOwnFileBytes: bytes past that are
+// refused (TooLarge) before anything is touched, as a file that would never
+// be read again.
+SaveResult replaceOwnFile(const QString& path, const QByteArray& bytes);
+
 // What ReplaceFile would refuse at once for path, of the refusals above;
 // SaveFailure::None when it would try.
 SaveFailure replaceRefusal(const QString& path);

@@ -17,6 +17,8 @@ QString saveFailureText(SaveFailure failure)
         return QStringLiteral("ファイルが読み取り専用になっています。");
     case SaveFailure::NotReadWhole:
         return QStringLiteral("今のファイルを読み込めなかったので、上書きしませんでした。");
+    case SaveFailure::TooLarge:
+        return QStringLiteral("保存する内容が大きすぎて、保存しても読み込めなくなるため、保存しませんでした。");
     case SaveFailure::NoFolder:
         return QStringLiteral("保存先のフォルダーがありません。");
     case SaveFailure::FolderNotWritable:

@@ -12,6 +12,7 @@ enum class SaveFailure {
     DanglingLink, // the path is a link that points nowhere
     ReadOnly,
     NotReadWhole, // the file there could not be read whole, so it is kept
+    TooLarge, // the new file would be larger than the viewer reads back
     NoFolder,
     FolderNotWritable,
     CreateFailed,

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 namespace tolve {
@@ -67,6 +68,27 @@ Scan scanFile(int descriptor, qint64 fileSize)
     }
     const bool utf8 = scanned >= MaxEncodingScanBytes ? validator.isValidWithHighByte() : validator.isUtf8();
     return { utf8 ? TextEncoding::Utf8 : TextEncoding::Cp932 };
+}
+
+// What needs no scan: a file that is not a regular one, or one the caches
+// know while it keeps its stamp.
+std::optional<TextEncoding> decidedWithoutScan(const QString& path, const FileStamp& stamp, FileCaches* caches)
+{
+    if (!stamp.isRegular)
+        return TextEncoding::Cp932;
+    if (caches)
+        return caches->knownEncoding(path, stamp);
+    return std::nullopt;
+}
+
+// Scans the open file from where its descriptor stands and keeps what a
+// whole scan found.
+TextEncoding scannedEncoding(int descriptor, const QString& path, const FileStamp& stamp, FileCaches* caches)
+{
+    const Scan scan = scanFile(descriptor, stamp.size);
+    if (caches && scan.complete)
+        caches->keepEncoding(path, stamp, scan.encoding);
+    return scan.encoding;
 }
 
 constexpr char16_t KeptByteBase = 0xDC00;
@@ -299,20 +321,21 @@ TextEncoding detectFileEncoding(const QString& path, FileCaches* caches)
 
 TextEncoding detectFileEncoding(const QString& path, const FileStamp& stamp, FileCaches* caches)
 {
-    if (!stamp.isRegular)
-        return TextEncoding::Cp932;
-    if (caches) {
-        if (const std::optional<TextEncoding> known = caches->knownEncoding(path, stamp))
-            return *known;
-    }
-
+    if (const std::optional<TextEncoding> decided = decidedWithoutScan(path, stamp, caches))
+        return *decided;
     const FileDescriptor file(openRegularFile(path));
     if (file.get() < 0)
         return TextEncoding::Cp932;
-    const Scan scan = scanFile(file.get(), stamp.size);
-    if (caches && scan.complete)
-        caches->keepEncoding(path, stamp, scan.encoding);
-    return scan.encoding;
+    return scannedEncoding(file.get(), path, stamp, caches);
+}
+
+TextEncoding detectOpenFileEncoding(int descriptor, const QString& path, const FileStamp& stamp, FileCaches* caches)
+{
+    if (const std::optional<TextEncoding> decided = decidedWithoutScan(path, stamp, caches))
+        return *decided;
+    const TextEncoding encoding = scannedEncoding(descriptor, path, stamp, caches);
+    ::lseek(descriptor, 0, SEEK_SET);
+    return encoding;
 }
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)

@@ -31,6 +31,12 @@ TextEncoding detectFileEncoding(const QString& path, FileCaches* caches = nullpt
 // The same, for a file whose stamp the caller has just read.
 TextEncoding detectFileEncoding(const QString& path, const FileStamp& stamp, FileCaches* caches = nullptr);
 
+// The same for the file open as descriptor, found at path, whose stamp the
+// caller read from it: the scan reads through the descriptor, which it
+// leaves at the file's start, so the file is never opened a second time.
+TextEncoding detectOpenFileEncoding(int descriptor, const QString& path, const FileStamp& stamp,
+    FileCaches* caches = nullptr);
+
 // The same rule for bytes already in memory.
 TextEncoding detectEncoding(QByteArrayView content);
 

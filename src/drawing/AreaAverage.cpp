@@ -1,5 +1,7 @@
 #include "drawing/AreaAverage.h"
 
+#include "drawing/ImageAllocation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -53,8 +55,9 @@ QImage areaAverage(const QImage& image, QSize size)
 {
     const int width = image.width();
     const int height = image.height();
-    QImage shrunk(size, QImage::Format_RGB32);
-    if (image.isNull() || size.isEmpty())
+    QImage shrunk = allocatedImage(size, QImage::Format_RGB32);
+    // Pixels that cannot be had give a null image, as Qt's own do.
+    if (shrunk.isNull() || image.isNull() || size.isEmpty())
         return shrunk;
     const double stepX = double(width) / size.width();
     const double stepY = double(height) / size.height();

@@ -1,7 +1,9 @@
 #include "drawing/LoadSurface.h"
 
+#include "base/FolderConfinement.h"
 #include "base/RegularFile.h"
 #include "drawing/AreaAverage.h"
+#include "drawing/ImageAllocation.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -25,9 +27,54 @@ QSize decodedSize(QSize size, int maxSide)
     return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))));
 }
 
+// The decoders' own limit on the pixels of one picture, in mebibytes.
+constexpr int AllocationLimitMib = int(LoadSurface::MaxPixels * 4 / (1024 * 1024));
+
+// Whether the decoder would take an image of size and format: one past its
+// limit is refused by it, not made here first.
+bool decoderTakes(QSize size, QImage::Format format)
+{
+    if (!size.isValid() || format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return false;
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    return (qint64(size.width()) * depth + 31) / 32 * 4 * size.height() <= qint64(AllocationLimitMib) << 20;
+}
+
+// The format the decoder will make the picture in, where it can tell it
+// beforehand. The JPEG decoder fills what a cut-off file lacks itself, and
+// for a cut-off header tells a format it never set; a reader that found no
+// decoder for the bytes tells none either.
+QImage::Format formatToFill(QImageReader& reader, QSize size)
+{
+    const QByteArray decoder = reader.format();
+    if (!size.isValid() || decoder.isEmpty() || decoder == "jpeg")
+        return QImage::Format_Invalid;
+    return reader.imageFormat();
+}
+
+// Decodes the picture into an image filled beforehand where the decoder
+// says what it will make: a decoder that stops short of the file's last row
+// (a cut-off bitmap) leaves the rest of the image as it found it, so what
+// the file lacks is black on every run rather than leftover memory. A null
+// image when the picture cannot be read or its pixels cannot be had.
+QImage decodedPicture(QImageReader& reader, QSize size)
+{
+    QImage image;
+    const QImage::Format format = formatToFill(reader, size);
+    if (decoderTakes(size, format)) {
+        image = allocatedImage(size, format);
+        if (image.isNull())
+            return {};
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
 } // namespace
 
-bool LoadSurface::load(const QString& path)
+bool LoadSurface::load(const QString& path, const FolderConfinement* within)
 {
     m_path = path;
     m_image = QImage();
@@ -36,7 +83,7 @@ bool LoadSurface::load(const QString& path)
     // The file is opened by its own bytes and only when it is a regular
     // file: a name that is not UTF-8 is beyond Qt's own file names, and a
     // FIFO would keep the reader waiting.
-    const int descriptor = openRegularFile(path);
+    const int descriptor = within ? within->open(path) : openRegularFile(path);
     if (descriptor < 0)
         return false;
     QFile file;
@@ -53,7 +100,7 @@ bool LoadSurface::load(const QString& path)
     const QSize claimed = reader.size();
     if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPixels)
         return false;
-    reader.setAllocationLimit(int(MaxPixels * 4 / (1024 * 1024)));
+    reader.setAllocationLimit(AllocationLimitMib);
     const QSize decoded = claimed.isValid() ? decodedSize(claimed, m_maxSide) : claimed;
     // JPEG's decoder skips the detail a smaller size cannot show. Others that
     // take a smaller size decode whole and then scale smoothly, through a
@@ -61,7 +108,7 @@ bool LoadSurface::load(const QString& path)
     const bool decoderScales = decoded != claimed && reader.format() == "jpeg";
     if (decoderScales)
         reader.setScaledSize(decoded);
-    QImage image = reader.read();
+    QImage image = decodedPicture(reader, decoderScales ? decoded : claimed);
     if (image.isNull())
         return false;
     // A header may claim another size than the decoder gives (a GIF's screen
@@ -71,8 +118,11 @@ bool LoadSurface::load(const QString& path)
     if (const QSize fewer = decodedSize(image.size(), m_maxSide); fewer != image.size()) {
         image = areaAverage(image, fewer);
     } else if (image.format() != QImage::Format_RGB32) {
-        image = image.convertToFormat(QImage::Format_RGB32);
+        image = checkedImage(image.convertToFormat(QImage::Format_RGB32));
     }
+    // Pixels that could not be had make a missing picture.
+    if (image.isNull())
+        return false;
     m_size = size;
     m_scale = double(image.width()) / size.width();
     if (image.size() != size)
@@ -118,8 +168,13 @@ void LoadSurface::repeat(const QList<int>& lefts, const QList<int>& tops, int ce
         = !m_image.hasAlphaChannel() && cellsCover(lefts, cellWidth, width) && cellsCover(tops, cellHeight, height);
     // A picture decoded at fewer pixels makes a block of as few: the painter
     // places the cells in the picture's own pixels all the same.
-    QImage block(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9)),
+    QImage block = allocatedImage(QSize(int(std::ceil(width * m_scale - 1e-9)), int(std::ceil(height * m_scale - 1e-9))),
         opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A block whose pixels cannot be had leaves no picture to copy.
+    if (block.isNull()) {
+        m_image = QImage();
+        return;
+    }
     if (m_scale != 1)
         block.setDevicePixelRatio(m_scale);
     if (!opaque)

@@ -6,6 +6,8 @@
 
 namespace tolve {
 
+class FolderConfinement;
+
 // The hidden surface a picture file is loaded into before it is copied. Its
 // size is the picture's: pixels times the twips per pixel. Copies are made
 // in the picture's pixels even where it was decoded at fewer of them.
@@ -17,9 +19,12 @@ public:
     {
     }
 
-    // Loads a picture file (an existing, resolved path). A file that cannot
-    // be read as a picture leaves the surface empty and returns false.
-    bool load(const QString& path);
+    // Loads a picture file (an existing, resolved path), within a
+    // confinement where given: the file is opened once, through it, and
+    // read only through that descriptor. A file that cannot be read as a
+    // picture, or whose pixels cannot be had, leaves the surface empty and
+    // returns false.
+    bool load(const QString& path, const FolderConfinement* within = nullptr);
     // Takes a picture that is already decoded (from a cache).
     void setImage(const QString& path, const QImage& image);
     // Pictures loaded from now on are decoded at most maxSide pixels a side

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "drawing/CopyClipping.h"
+#include "drawing/ImageAllocation.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/UnshownCharacters.h"
 
@@ -51,7 +52,7 @@ int dotsPerMeter(double twipsPerPixel)
 // the same pixel sizes as on the screen.
 QImage pageImage(QSize size, double tx, double ty)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = allocatedImage(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(dotsPerMeter(tx));
     image.setDotsPerMeterY(dotsPerMeter(ty));
     return image;
@@ -154,7 +155,8 @@ void QtSurface::reallocate(QSize size, double requestedRatio)
     const bool onlyBackColor = m_fill.holdsOnly(m_backColor);
     if (!onlyBackColor)
         m_fill.settle(m_image);
-    QImage image(DeviceResolution::deviceSide(size.width(), ratio), DeviceResolution::deviceSide(size.height(), ratio),
+    QImage image = allocatedImage(
+        QSize(DeviceResolution::deviceSide(size.width(), ratio), DeviceResolution::deviceSide(size.height(), ratio)),
         m_image.format());
     image.setDotsPerMeterX(m_image.dotsPerMeterX());
     image.setDotsPerMeterY(m_image.dotsPerMeterY());

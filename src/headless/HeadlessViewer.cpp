@@ -42,6 +42,8 @@ HeadlessViewer::HeadlessViewer(
     const FixedScreen& screen, const Settings& settings, const QString& storyPath, const HeadlessSetup& setup)
     : m_screen(screen)
     , m_colorDepth(setup.colorDepth)
+    , m_width(setup.width)
+    , m_height(setup.height)
     , m_page(screen.twipsPerPixelX(), screen.twipsPerPixelY(), setup.width, setup.height)
     , m_trace(traceTo(setup.trace))
     , m_window(m_page, screen.twipsPerPixelX(), screen.twipsPerPixelY(), trace())
@@ -63,9 +65,22 @@ HeadlessViewer::HeadlessViewer(
 Surface& HeadlessViewer::drawnOn()
 {
     if (!m_trace)
-        return m_page;
+        return m_switched.emplace(m_page);
     m_traced.emplace(m_page, *m_trace);
-    return *m_traced;
+    return m_switched.emplace(*m_traced);
+}
+
+SeekResult HeadlessViewer::reachTurn(int turn, const std::function<void(int turn, bool shown)>& beforeDrawing)
+{
+    return seekTurn(m_session, SeekHost { *m_switched, [this] { startAgain(); }, beforeDrawing }, turn);
+}
+
+void HeadlessViewer::startAgain()
+{
+    m_session.restart();
+    m_window.startAgain(m_width, m_height);
+    m_page.setTextColor(0x000000);
+    m_page.setBackColor(0xFFFFFF);
 }
 
 bool HeadlessViewer::turn()

@@ -5,11 +5,13 @@
 #include "drawing/FixedScreen.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
+#include "drawing/SwitchedSurface.h"
 #include "headless/HeadlessWindow.h"
 #include "headless/TraceWriter.h"
 #include "headless/TracingSurface.h"
 #include "story/PageHost.h"
 #include "story/StorySession.h"
+#include "story/TurnSeek.h"
 
 #include <QImage>
 #include <functional>
@@ -73,6 +75,15 @@ public:
     // false when the story could not be opened. A read that fails within the page is told as the
     // viewer tells it, and the page stays for the next turn.
     bool turn();
+    // Draws page turn `turn` of the story, as a whole run from its first
+    // page would have drawn it, running the turns before it without
+    // drawing (TurnSeek.h); a story of fewer turns shows its last one.
+    // beforeDrawing hears of each turn that is drawn, and whether it is the
+    // one shown.
+    SeekResult reachTurn(int turn, const std::function<void(int turn, bool shown)>& beforeDrawing = {});
+    // Back to the state the run began in: the first page next, the page
+    // and the window as they were made.
+    void startAgain();
     // Whether the last turn read its page to its end: a thumbnail of half a
     // page would be kept by a file manager as the story's picture.
     bool lastTurnReadWhole() const { return m_lastTurnReadWhole; }
@@ -95,10 +106,13 @@ private:
 
     FixedScreen m_screen;
     int m_colorDepth;
+    int m_width;
+    int m_height;
     QtSurface m_page;
     std::optional<TraceWriter> m_trace;
     HeadlessWindow m_window;
     std::optional<TracingSurface> m_traced;
+    std::optional<SwitchedSurface> m_switched;
     LoadSurface m_load;
     std::optional<FolderConfinement> m_confinement;
     StorySession m_session;

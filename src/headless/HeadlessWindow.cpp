@@ -42,6 +42,16 @@ double HeadlessWindow::pageRatio() const
     return m_page.requestedDevicePixelRatio();
 }
 
+void HeadlessWindow::startAgain(int widthPixels, int heightPixels)
+{
+    m_page.resize(widthPixels, heightPixels);
+    m_left = 0;
+    m_top = 0;
+    m_width = m_page.pageWidth();
+    m_height = m_page.pageHeight();
+    m_backColor = 0xFFFFFF;
+}
+
 void HeadlessWindow::beep()
 {
     ++m_beeps;

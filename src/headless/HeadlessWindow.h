@@ -22,6 +22,9 @@ public:
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override { m_backColor = color; }
     void beep() override;
+    // Where the window was made, at the top left with the page's size in
+    // pixels; nothing is traced.
+    void startAgain(int widthPixels, int heightPixels);
 
     double left() const { return m_left; }
     double top() const { return m_top; }

@@ -6,6 +6,7 @@
 #include "drawing/LoadSurface.h"
 #include "story/ParseCommand.h"
 #include "story/Positions.h"
+#include "lint/ArgumentUse.h"
 #include "lint/StoryReach.h"
 
 #include <algorithm>
@@ -136,6 +137,7 @@ void CommandCheck::check(LineKind kind, const QString& line, qint64 lineNumber, 
         lineReport(FindingLevel::Warning, "too-many-arguments",
             QStringLiteral("%1 arguments; those after the tenth are ignored").arg(read.written));
     }
+    checkArgumentUse(kind, line, read, report, lineNumber);
     if (line.endsWith(u';')) {
         lineReport(FindingLevel::Warning, "command-ends-with-semicolon",
             QStringLiteral("the \";\" at the end belongs to the last argument; command lines do not continue text"));
@@ -223,11 +225,10 @@ namespace {
 
 // How many names of a path remain once "." and ".." are taken as they
 // move: the trailing names of the path found that the story wrote.
-qsizetype namesLeftAfterDots(QString path)
+qsizetype namesLeftAfterDots(const QString& path)
 {
-    path.replace(u'\\', u'/');
     qsizetype names = 0;
-    for (const QString& component : path.split(u'/', Qt::SkipEmptyParts)) {
+    for (const QString& component : withSlashes(path).split(u'/', Qt::SkipEmptyParts)) {
         if (component == u"..")
             names = std::max<qsizetype>(names - 1, 0);
         else if (component != u".")

@@ -23,7 +23,8 @@ struct StorySummary final {
 };
 
 // Reads the story line by line, as the viewer does, and reports each line
-// the viewer would show differently from what its author most likely meant.
+// the viewer would show differently from what its author most likely meant;
+// its pages are run as the viewer runs them, measured instead of painted.
 // The story is streamed, never held whole. Nothing when it cannot be read.
 // Given files, what looking at files learns is kept there for later stories.
 std::optional<StorySummary> checkStory(const QString& storyPath, const FindingSink& report, FileCaches* files = nullptr);

@@ -15,7 +15,10 @@ FormTable directoryChooserTable()
         makeControl(DirectoryChooserRole::CancelButton, PushButton, "Command2", "ｷｬﾝｾﾙ", { 5940, 2835, 1335, 340 }, 3).indexed(1).with(ControlFlag::Cancel),
         makeControl(DirectoryChooserRole::DriveLabel, Label, "Label1", "ドライブ(&I)", { 120, 120, 1335, 255 }, 4).indexed(1),
         makeControl(DirectoryChooserRole::DriveList, ComboBox, "Drive1", "", { 1680, 120, 3375, 300 }, 5),
-        makeControl(DirectoryChooserRole::FolderTree, TreeView, "TreeView1", "", { 120, 480, 7215, 1815 }, 6),
+        // The drive label names the drive box; the tree below it is named
+        // on its own.
+        makeControl(DirectoryChooserRole::FolderTree, TreeView, "TreeView1", "", { 120, 480, 7215, 1815 }, 6)
+            .named("ディレクトリ"),
     } };
 }
 

@@ -1,5 +1,7 @@
 #include "options/FontFamilies.h"
 
+#include "drawing/FontSubstitutes.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -19,6 +21,18 @@ QString installedFamilyOf(const QString& name)
     if (family != name && family.compare(name, Qt::CaseInsensitive) == 0)
         return {};
     return family;
+}
+
+QString drawingFamilyOf(const QString& name)
+{
+    if (const QString family = installedFamilyOf(name); !family.isEmpty())
+        return family;
+    // The stand-in is named as the substitution table spells it, in any
+    // letter case: the database gives its own spelling.
+    const QString standIn = familyFor(name);
+    if (standIn == name || !QFontDatabase::hasFamily(standIn))
+        return {};
+    return QFontInfo(QFont(standIn)).family();
 }
 
 QStringList fontFamilyChoices(const QStringList& families)

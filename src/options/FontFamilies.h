@@ -13,6 +13,12 @@ namespace tolve {
 using FamilyOfName = std::function<QString(const QString& name)>;
 QString installedFamilyOf(const QString& name);
 
+// The installed family that draws text asked for by name: the family of
+// that name, else, for a Windows face drawn through an installed stand-in
+// ("ＭＳ ゴシック"), the stand-in's family. Empty when nothing installed
+// draws it by name.
+QString drawingFamilyOf(const QString& name);
+
 // The families the font list offers: each once, without the " [foundry]"
 // Qt adds where several foundries make a family of the same name
 // ("Nimbus Sans [urw]"). The order is kept.
@@ -20,6 +26,6 @@ QStringList fontFamilyChoices(const QStringList& families);
 
 // The entry a settings file's font name selects: the entry equal to it,
 // else the entry of the family it is another name of; -1 when none.
-int fontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf = installedFamilyOf);
+int fontEntryIndex(const QStringList& entries, const QString& fontName, const FamilyOfName& familyOf = drawingFamilyOf);
 
 } // namespace tolve

@@ -29,10 +29,10 @@ struct OptionFields final {
 };
 
 // The fields as the dialog opens on the settings; the font counts as
-// selected when fonts holds an entry for it (FontEntryIndex), and the field
-// holds that entry.
+// selected when fonts holds an entry for it or for the family that draws it
+// (fontEntryIndex), and the field holds that entry.
 OptionFields fieldsFromSettings(const Settings& settings, const QStringList& fonts,
-    const FamilyOfName& familyOf = installedFamilyOf);
+    const FamilyOfName& familyOf = drawingFamilyOf);
 
 // The settings OK makes of the fields over those shown. A number field
 // reading as 0 keeps its setting; frame sides too large for the 16-bit

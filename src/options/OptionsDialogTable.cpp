@@ -17,7 +17,9 @@ FormTable optionsDialogTable()
         makeControl(OptionsRole::StartFromMenuCheck, CheckBox, "Check3", "ﾒｲﾝﾒﾆｭｰから起動(&S)", { 240, 1080, 1935, 255 }, 6),
         makeControl(OptionsRole::FontLabel, Label, "Label2", "基本フォント(&F)", { 240, 1560, 1815, 255 }, 7).indexed(2),
         makeControl(OptionsRole::FontList, SortedComboBox, "Combo1", "", { 2160, 1560, 1815, 300 }, 8),
-        makeControl(OptionsRole::FontSizeText, LineEdit, "Text5", "", { 4080, 1560, 615, 285 }, 9),
+        // The label names the font box; the size beside it is a box of its own.
+        makeControl(OptionsRole::FontSizeText, LineEdit, "Text5", "", { 4080, 1560, 615, 285 }, 9)
+            .named("基本フォントのサイズ"),
         makeControl(OptionsRole::FrameWidthLabel, Label, "Label2", "表示幅(&W)", { 240, 2040, 975, 255 }, 10).indexed(0),
         makeControl(OptionsRole::FrameWidthText, LineEdit, "Text3", "", { 1440, 2040, 615, 285 }, 11),
         makeControl(OptionsRole::CenterCheck, CheckBox, "Check1", "中央に表示(&C)", { 2760, 2040, 1935, 255 }, 12),

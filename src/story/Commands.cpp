@@ -45,6 +45,13 @@ void setBaseFontSize(PagePass& pass, double pixels)
     pass.computeCells();
 }
 
+// A document that printed nothing, remembered for the rest of the turn.
+void rememberSilent(PagePass& pass, const QString& path, bool opened)
+{
+    if (pass.silentDocuments.size() < PagePass::MaxRemembered)
+        pass.silentDocuments.insert(path, opened);
+}
+
 // Every line of a document starts at the same x, one below the other.
 void printDocumentLine(PagePass& pass, const QString& text, float x)
 {
@@ -129,25 +136,39 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
     if (document.path.isEmpty())
         return;
     Surface& page = pass.host.page;
+    if (const auto silent = pass.silentDocuments.constFind(document.path); silent != pass.silentDocuments.cend()) {
+        if (*silent)
+            page.setPrintY(y);
+        return;
+    }
     if (pass.session.documents()) {
-        if (const std::optional<QStringList> lines = pass.session.documents()->lines(document.path, document.stamp, pass.session.files())) {
+        if (const std::optional<QStringList> lines = pass.session.documents()->lines(
+                document.path, document.stamp, pass.session.files(), pass.host.confinement)) {
             page.setPrintY(y);
             for (const QString& text : *lines)
                 printDocumentLine(pass, text, x);
+            if (lines->isEmpty())
+                rememberSilent(pass, document.path, true);
             return;
         }
     }
     LineReader reader(pass.session.files());
-    if (!reader.open(document.path)) {
+    if (!reader.open(document.path, 1, pass.host.confinement)) {
         pass.readFailed = true;
+        rememberSilent(pass, document.path, false);
         return;
     }
     reader.stopAfter(MaxDocumentBytes);
     page.setPrintY(y);
-    while (const std::optional<QString> text = reader.readLine())
+    bool printed = false;
+    while (const std::optional<QString> text = reader.readLine()) {
         printDocumentLine(pass, *text, x);
+        printed = true;
+    }
     if (reader.failed())
         pass.readFailed = true;
+    if (!printed)
+        rememberSilent(pass, document.path, true);
 }
 
 void runCommand(PagePass& pass, const FontCommand& command)

@@ -16,7 +16,8 @@ qint64 heldBytesOf(const QString& line)
 
 } // namespace
 
-std::optional<QStringList> DocumentCache::lines(const QString& path, const FileStamp& stamp, FileCaches* files)
+std::optional<QStringList> DocumentCache::lines(
+    const QString& path, const FileStamp& stamp, FileCaches* files, const FolderConfinement* within)
 {
     if (const QStringList* kept = m_documents.find(path, stamp))
         return *kept;
@@ -26,7 +27,7 @@ std::optional<QStringList> DocumentCache::lines(const QString& path, const FileS
     if (std::min(stamp.size, MaxDocumentBytes) / 3 * 2 > budget)
         return std::nullopt;
     LineReader reader(files);
-    if (!reader.open(path))
+    if (!reader.open(path, 1, within))
         return std::nullopt;
     reader.stopAfter(MaxDocumentBytes);
     QStringList lines;

@@ -9,6 +9,7 @@
 namespace tolve {
 
 class FileCaches;
+class FolderConfinement;
 
 // A document prints its first MaxDocumentBytes at most, up to the last line
 // break before them (the whole of a last line that ends the file there),
@@ -35,8 +36,10 @@ public:
     // line by line, so that no file makes the viewer hold it whole, and
     // when a read fails in it: the lines before the failure are for the
     // caller to read again, and what is kept is whole. Its encoding is
-    // decided through files, when given.
-    std::optional<QStringList> lines(const QString& path, const FileStamp& stamp, FileCaches* files = nullptr);
+    // decided through files, when given, and it is read within a
+    // confinement where given.
+    std::optional<QStringList> lines(const QString& path, const FileStamp& stamp, FileCaches* files = nullptr,
+        const FolderConfinement* within = nullptr);
 
     qint64 heldBytes() const { return m_documents.heldBytes(); }
     int count() const { return m_documents.count(); }

@@ -16,23 +16,9 @@ qint64 textBytes(const QString& text)
     return qint64(text.capacity()) * qint64(sizeof(QChar)) + qint64(sizeof(QString));
 }
 
-qint64 textBytes(const QStringList& texts)
-{
-    qint64 bytes = qint64(texts.capacity()) * qint64(sizeof(QString));
-    for (const QString& text : texts)
-        bytes += textBytes(text) - qint64(sizeof(QString));
-    return bytes;
-}
-
-// What a page's printed text holds: its lines and its pictures' names.
-qint64 printedBytes(const PrintedPage& printed)
-{
-    return textBytes(printed.lines()) + textBytes(printed.pictures());
-}
-
 qint64 ownBytesOf(const QString& place, const KeptPage& page)
 {
-    qint64 bytes = KeptPages::EntryBytes + textBytes(place) + printedBytes(page.printed);
+    qint64 bytes = KeptPages::EntryBytes + textBytes(place) + page.printed.byteCost();
     bytes += qint64(page.files.capacity()) * qint64(sizeof(NamedFile));
     for (const NamedFile& file : page.files)
         bytes += textBytes(file.first) + textBytes(file.second.path) - 2 * qint64(sizeof(QString));

@@ -25,11 +25,15 @@ void PagePass::computeCells()
 
 StoryReference PagePass::locate(const QString& argument) const
 {
+    if (const auto known = m_references.constFind(argument); known != m_references.cend())
+        return *known;
     StoryReference found = locateStoryReference(argument, storyFolder, session.files());
     if (host.confinement && !found.path.isEmpty() && !host.confinement->allows(found.path))
         found = {};
     if (located && !located->contains(argument))
         located->insert(argument, LocatedFile { found.path, found.stamp });
+    if (m_references.size() < MaxRemembered)
+        m_references.insert(argument, found);
     return found;
 }
 

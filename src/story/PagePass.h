@@ -19,6 +19,8 @@ struct PagePass final {
     void computeCells();
     // The file a command's argument names, as a story reference finds it;
     // none when the host's confinement refuses it, as for a missing name.
+    // Within a turn an argument is looked up once: a page that names one
+    // file on every line costs a lookup, not one a line.
     StoryReference locate(const QString& argument) const;
 
     StorySession& session;
@@ -43,10 +45,20 @@ struct PagePass final {
     QHash<QString, LocatedFile>* located = nullptr;
     // What this pass printed and drew, for the page's listeners.
     PrintedPage printed;
+    // The documents found that printed no line this turn, and whether they
+    // could be opened: such a document costs its line no second reading.
+    QHash<QString, bool> silentDocuments;
+    // At most this many arguments and documents are remembered, so that no
+    // page of millions of names makes the turn hold them all.
+    static constexpr qsizetype MaxRemembered = 4096;
+
     // A file the page named was there but could not be read whole, or a
     // picture not decoded: the next showing must try it again, so the page
     // is not kept.
     bool readFailed = false;
+
+private:
+    mutable QHash<QString, StoryReference> m_references;
 };
 
 } // namespace tolve

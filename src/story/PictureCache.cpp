@@ -4,12 +4,12 @@
 
 namespace tolve {
 
-QImage PictureCache::load(const QString& path, const FileStamp& stamp)
+QImage PictureCache::load(const QString& path, const FileStamp& stamp, const FolderConfinement* within)
 {
     if (const QImage* kept = m_pictures.find(path, stamp))
         return *kept;
     LoadSurface loader(1, 1);
-    if (!loader.load(path))
+    if (!loader.load(path, within))
         return {};
     // A picture larger than the whole budget is used but not kept.
     const QImage image = loader.image();

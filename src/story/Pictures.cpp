@@ -33,10 +33,10 @@ bool loadPictureFile(PagePass& pass, const StoryReference& picture)
 {
     LoadSurface& load = pass.host.load;
     if (pass.session.pictures()) {
-        load.setImage(picture.path, pass.session.pictures()->load(picture.path, picture.stamp));
+        load.setImage(picture.path, pass.session.pictures()->load(picture.path, picture.stamp, pass.host.confinement));
         return !load.isEmpty();
     }
-    return load.load(picture.path);
+    return load.load(picture.path, pass.host.confinement);
 }
 
 // Loads the picture a command names; its path, or none when there is none

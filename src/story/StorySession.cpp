@@ -32,6 +32,14 @@ Cache* cacheToUse(bool keep, Cache* shared, std::unique_ptr<Cache>& own)
     return own.get();
 }
 
+QHash<QString, LocatedFile> locatedOf(const QList<NamedFile>& files)
+{
+    QHash<QString, LocatedFile> located;
+    for (const auto& [argument, file] : files)
+        located.insert(argument, file);
+    return located;
+}
+
 // Whether the story's bytes from where story stands up to endOffset can
 // still be read.
 bool readsTo(LineReader& story, qint64 endOffset)
@@ -57,9 +65,23 @@ StorySession::StorySession(
 {
     if (caches.keepPages)
         m_keptPages = std::make_unique<KeptPages>();
-    m_state.fontPoints = float(double(settings.fontSize) * host.screen.twipsPerPixelX() / 1440 * 72);
-    if (settings.colour256 && colorDepth > 8)
-        m_state.overrides.colour256 = false;
+    m_state = startState();
+}
+
+SessionState StorySession::startState() const
+{
+    SessionState state;
+    state.fontPoints = float(double(m_settings.fontSize) * m_host.screen.twipsPerPixelX() / 1440 * 72);
+    if (m_settings.colour256 && m_colorDepth > 8)
+        state.overrides.colour256 = false;
+    return state;
+}
+
+void StorySession::restart()
+{
+    m_state = startState();
+    m_pagePosition = 1;
+    m_previousPagePosition = 1;
 }
 
 void StorySession::openStory(const QString& path)
@@ -118,7 +140,7 @@ PageTurn StorySession::drawPage()
     // place, so the reader can put it back and turn the page again; the page
     // drawn last is still the one on the surface.
     LineReader story(m_files);
-    if (!story.open(m_storyPath, m_pagePosition))
+    if (!story.open(m_storyPath, m_pagePosition, m_host.confinement))
         return { PageResult::NotOpened };
 
     PageInputs inputs = inputsNow(story.stamp());
@@ -132,7 +154,7 @@ PageTurn StorySession::drawPage()
             return *shown;
     }
     LineReader again(m_files);
-    if (!again.open(m_storyPath, m_pagePosition))
+    if (!again.open(m_storyPath, m_pagePosition, m_host.confinement))
         return { PageResult::NotOpened };
     return drawAndKeep(again, inputsNow(again.stamp()));
 }
@@ -206,6 +228,7 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
     m_pagePosition = kept.nextPosition;
     m_state = kept.stateAfter;
     m_printedPage = kept.printed;
+    m_pageSources = { kept.inputs.storyStamp, locatedOf(kept.files) };
     m_keptPages->noteShown();
     return kept.turn;
 }
@@ -227,8 +250,7 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
     page.setFontSize(m_state.fontPoints);
 
     PagePass pass(*this, host);
-    if (keeping)
-        pass.located = &located;
+    pass.located = &located;
     const qint64 offset = m_pagePosition;
     const int pictureTurn = m_state.pictureTurn;
     m_previousPagePosition = m_pagePosition;
@@ -238,8 +260,13 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
         if (!line)
             break;
         runLine(pass, *line);
+        // A line that went on past what a line may span ends its page: the
+        // next page goes on inside it, and no turn reads more than it shows.
+        if (story.lineUnended())
+            pass.pageEnd = true;
     }
     m_printedPage = std::move(pass.printed);
+    m_pageSources = { inputs.storyStamp, located };
     const qint64 endOffset = story.nextOffset();
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.

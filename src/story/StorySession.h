@@ -5,6 +5,7 @@
 #include "story/DocumentCache.h"
 #include "story/KeptPages.h"
 #include "story/PageHost.h"
+#include "story/PageSources.h"
 #include "story/PageTurn.h"
 #include "story/PictureCache.h"
 #include "story/PictureRect.h"
@@ -70,6 +71,10 @@ public:
     void setStoryPath(const QString& path) { m_storyPath = path; }
     // Another story, from its first page, even the one shown now.
     void openStory(const QString& path);
+    // The same story from its first page, as a reader who has just opened
+    // it finds it: nothing a page left stays, but the caches and the pages
+    // kept to show again do.
+    void restart();
 
     // Byte offsets are 1-based. They are 64-bit so that a story larger than
     // 2 GiB cannot wrap them.
@@ -123,6 +128,8 @@ public:
     // What the page drawn last printed: kept when a turn could not open the
     // story, since that page stays on the surface.
     const PrintedPage& printedPage() const { return m_printedPage; }
+    // What the page drawn last read.
+    const PageSources& pageSources() const { return m_pageSources; }
 
     // Null for a cache switched off.
     PictureCache* pictures() { return m_pictures; }
@@ -136,6 +143,7 @@ public:
     void forgetPictures();
 
 private:
+    SessionState startState() const;
     void eraseLastPicture(Surface& page);
     PageTurn drawPage();
     PageInputs inputsNow(const FileStamp& storyStamp) const;
@@ -162,6 +170,7 @@ private:
     qint64 m_previousPagePosition = 1;
     int m_colorDepth = 0;
     PrintedPage m_printedPage;
+    PageSources m_pageSources;
     ReadFailureNotice m_readFailures;
 };
 

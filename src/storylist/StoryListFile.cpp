@@ -73,6 +73,18 @@ QString formatPath(const QString& path, bool quoted)
     return Quote + doubled + Quote;
 }
 
+// Whether content holds more lines than a list is read with, counted
+// before anything is decoded.
+bool holdsTooManyEntries(QByteArrayView content)
+{
+    qsizetype lines = 0;
+    for (qsizetype start = 0; start < content.size(); start = findLineBreak(content, start).next) {
+        if (++lines > MaxStoryListEntries)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 StoryList parseStoryList(QByteArrayView content)
@@ -123,6 +135,8 @@ StoryListLoad loadStoryList(const QString& listPath)
     const WholeFile file = readWholeFile(listPath, MaxOwnFileBytes);
     switch (file.status) {
     case WholeFile::Status::Read:
+        if (holdsTooManyEntries(file.bytes))
+            return StoryListLoad { {}, false, true };
         return StoryListLoad { parseStoryList(file.bytes), true };
     case WholeFile::Status::Missing:
         return {};
@@ -141,7 +155,9 @@ SaveResult saveStoryList(const QString& listPath, const StoryList& list)
     const QFileInfo info(listPath);
     if (info.exists() && !info.isWritable())
         return { SaveFailure::ReadOnly };
-    return replaceFile(listPath, formatStoryList(list));
+    if (list.count() > MaxStoryListEntries)
+        return { SaveFailure::TooLarge };
+    return replaceOwnFile(listPath, formatStoryList(list));
 }
 
 } // namespace tolve

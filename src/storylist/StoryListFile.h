@@ -19,6 +19,12 @@ namespace tolve {
 StoryList parseStoryList(QByteArrayView content);
 QByteArray formatStoryList(const StoryList& list);
 
+// A list of more entries than this is not read, as one of more bytes than
+// MaxOwnFileBytes is not: 16 MiB of line ends would be 16.7 million empty
+// entries, two texts each in memory (830 MB), and a chooser of as many rows.
+// No list the editor makes grows past it unseen: a save of more is refused.
+inline constexpr qsizetype MaxStoryListEntries = 65536;
+
 struct StoryListLoad final {
     StoryList list;
     // False only when a file is there but cannot be read whole; a missing
@@ -29,13 +35,15 @@ struct StoryListLoad final {
 };
 
 // Reads the file at listPath whole when it is a regular file of at
-// most MaxOwnFileBytes, so that a wrong file named as the list cannot exhaust
-// memory. A device, FIFO or socket there reads as missing.
+// most MaxOwnFileBytes and MaxStoryListEntries lines, so that a wrong file
+// named as the list cannot exhaust memory. A device, FIFO or socket there
+// reads as missing.
 StoryListLoad loadStoryList(const QString& listPath);
 
 // Replaces the file at listPath by way of a temporary file (see
 // ReplaceFile), so a failed save leaves the old list as it was. On failure
-// the reason comes back; a read-only list is refused.
+// the reason comes back; a read-only list is refused, and so is one that
+// would not be read back: past MaxOwnFileBytes or MaxStoryListEntries.
 SaveResult saveStoryList(const QString& listPath, const StoryList& list);
 
 } // namespace tolve

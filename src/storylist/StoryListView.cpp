@@ -17,27 +17,36 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !startsWithAMove(static_cast<const QKeyEvent&>(*event))
-            || selectedRow(m_view) >= 0 || m_view.count() == 0)
+        if (event->type() != QEvent::KeyPress || selectedRow(m_view) >= 0 || m_view.count() == 0)
+            return QObject::eventFilter(watched, event);
+        const Move move = moveOf(static_cast<const QKeyEvent&>(*event));
+        if (move == Move::None)
             return QObject::eventFilter(watched, event);
         const int current = m_view.currentRow();
         m_view.setCurrentRow(current >= 0 ? current : 0, QItemSelectionModel::ClearAndSelect);
-        return true;
+        // Up and Down select where the list stands; the keys that jump
+        // then jump from there, as they do from a selected entry.
+        return move == Move::SelectCurrent;
     }
 
 private:
-    static bool startsWithAMove(const QKeyEvent& key)
+    enum class Move { None, SelectCurrent, Jump };
+
+    static Move moveOf(const QKeyEvent& key)
     {
         if (key.modifiers() & ~Qt::KeypadModifier)
-            return false;
+            return Move::None;
         switch (key.key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
+            return Move::SelectCurrent;
         case Qt::Key_Home:
         case Qt::Key_End:
-            return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return Move::Jump;
         default:
-            return false;
+            return Move::None;
         }
     }
 

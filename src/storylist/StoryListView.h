@@ -18,10 +18,12 @@ int selectedRow(const QListWidget& view);
 // selected row (-1 for none).
 void showStoryNames(QListWidget& view, const StoryList& list, int selected = -1);
 
-// While view has no selection, its first Up, Down, Home or End selects the
-// current row, or the first when there is none: Qt's list moves the current
-// row without selecting where the key has nowhere to go (a one-entry list,
-// Home on the first row), so the entry could not be chosen from the keyboard.
+// While view has no selection, its first Up or Down selects the current
+// row, or the first when there is none: Qt's list moves the current row
+// without selecting where the key has nowhere to go (a one-entry list), so
+// the entry could not be chosen from the keyboard. Home, End, PageUp and
+// PageDown then jump from that row and select where they land, as they do
+// with a selection.
 void selectRowOnFirstMove(QListWidget& view);
 
 } // namespace tolve

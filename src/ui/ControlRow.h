@@ -102,6 +102,10 @@ struct ControlRow final {
     // Labels: centred text instead of left-aligned.
     bool centred = false;
     std::optional<FontChoice> font;
+    // What a screen reader calls a control that the label before it does
+    // not name alone (a second box beside the one the label is for); empty
+    // for the name its kind gives.
+    QString ownName;
 
     // Modifiers for writing a table as a list of rows:
     //     makeControl(ChooserRole::Ok, ControlKind::PushButton, "Command1", "OK", { 2640, 3120, 975, 375 }, 2)
@@ -112,6 +116,11 @@ struct ControlRow final {
         return std::move(*this);
     }
     ControlRow with(unsigned flags) &&;
+    ControlRow named(QString value) &&
+    {
+        ownName = std::move(value);
+        return std::move(*this);
+    }
     ControlRow withFont(FontChoice value) &&
     {
         font = std::move(value);

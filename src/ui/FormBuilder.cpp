@@ -2,13 +2,14 @@
 
 #include "base/Numbers.h"
 #include "drawing/FontSubstitutes.h"
+#include "ui/AccessKeyFocus.h"
+#include "ui/SingleSelectionList.h"
 #include "ui/SortedComboBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTreeView>
 #include <limits>
@@ -23,6 +24,7 @@ QWidget* newWidget(QWidget& parent, const ControlRow& entry)
     case ControlKind::PushButton: {
         auto* button = new QPushButton(entry.caption, &parent);
         button->setDefault(entry.isDefault);
+        focusOnAccessKey(*button);
         return button;
     }
     case ControlKind::Label: {
@@ -41,13 +43,13 @@ QWidget* newWidget(QWidget& parent, const ControlRow& entry)
         edit->setText(entry.caption);
         return edit;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(entry.caption, &parent);
-    case ControlKind::ListWidget: {
-        auto* list = new QListWidget(&parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        return list;
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(entry.caption, &parent);
+        focusOnAccessKey(*box);
+        return box;
     }
+    case ControlKind::ListWidget:
+        return new SingleSelectionList(&parent);
     case ControlKind::SortedComboBox:
         return new SortedComboBox(&parent);
     case ControlKind::ComboBox:
@@ -117,6 +119,8 @@ QWidget* createControl(QWidget& parent, const ControlRow& entry, const QString& 
 
 QString accessibleNameOf(const ControlRow& entry, const QString& labelBefore)
 {
+    if (!entry.ownName.isEmpty())
+        return entry.ownName;
     switch (entry.kind) {
     case ControlKind::PushButton:
     case ControlKind::CheckBox:

@@ -27,7 +27,8 @@ QWidget* createControl(QWidget& parent, const ControlRow& entry, const QString& 
 // What a screen reader calls a row's control: a button or check box its
 // caption, a control that holds the reader's data (text box, list box,
 // drop-down, folder tree) the label before it, both without "&"; labels
-// are read by their text and pictures by nothing, as Qt reads them.
+// are read by their text and pictures by nothing, as Qt reads them. A row
+// given a name of its own is called by that.
 QString accessibleNameOf(const ControlRow& entry, const QString& labelBefore);
 
 // Captions mark access keys with "&" ("&&" for a plain ampersand); the text

@@ -8,11 +8,13 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTreeView>
+#include <algorithm>
 
 namespace tolve {
 
@@ -45,7 +47,7 @@ public:
         setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
         setDirectory(folder);
         resize(readableSize());
-        widenNameColumn();
+        fitColumnsWhenShown();
         // Qt disables "Open" while the typed name is not a file as it is
         // spelled, on every change of the name and on other occasions; a
         // name that means a file all the same keeps it enabled.
@@ -68,6 +70,8 @@ protected:
     {
         if (event->type() == QEvent::EnabledChange && watched == openButton())
             enableOpenForStoryFile();
+        if (event->type() == QEvent::Resize && detailsView() && watched == detailsView()->viewport())
+            fitColumns();
         return QFileDialog::eventFilter(watched, event);
     }
 
@@ -98,16 +102,39 @@ private:
         return wanted;
     }
 
-    // Qt sizes the name column in pixels, whatever the font.
-    void widenNameColumn()
+    // Qt sizes the columns in pixels, whatever the font and the language:
+    // the name column would cut a story's name after a few letters, or,
+    // widened, push the type and date out of sight. The size, type and date
+    // take what they show, and the name the rest, each time the folder is
+    // read or the list changes size.
+    void fitColumnsWhenShown()
     {
-        auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+        QTreeView* details = detailsView();
         if (!details)
             return;
-        const int readable = fontMetrics().averageCharWidth() * NameCharacters;
-        if (details->header()->sectionSize(0) < readable)
-            details->header()->resizeSection(0, readable);
+        details->viewport()->installEventFilter(this);
+        if (auto* model = findChild<QFileSystemModel*>())
+            connect(model, &QFileSystemModel::directoryLoaded, this, [this] { fitColumns(); });
+        fitColumns();
     }
+
+    void fitColumns()
+    {
+        QTreeView* details = detailsView();
+        if (!details)
+            return;
+        QHeaderView* header = details->header();
+        int others = 0;
+        for (int column = 1; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            details->resizeColumnToContents(column);
+            others += header->sectionSize(column);
+        }
+        header->resizeSection(0, std::max(details->viewport()->width() - others, header->sectionSizeHint(0)));
+    }
+
+    QTreeView* detailsView() const { return findChild<QTreeView*>(QStringLiteral("treeView")); }
 
     void confirmFile(const QString& found)
     {

@@ -13,12 +13,20 @@ bool loadToolkitTranslation(QTranslator& translator, const QLocale& locale)
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-void installToolkitTranslation()
+QLocale toolkitLocale()
+{
+    return QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+bool installToolkitTranslation()
 {
     // Lives as long as the program: the application keeps only a pointer.
     static QTranslator translator;
-    if (loadToolkitTranslation(translator, QLocale::system()))
-        QCoreApplication::installTranslator(&translator);
+    if (!translator.isEmpty())
+        return true;
+    if (!loadToolkitTranslation(translator, toolkitLocale()))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace tolve

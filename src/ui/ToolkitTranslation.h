@@ -5,14 +5,19 @@ class QTranslator;
 
 namespace tolve {
 
-// Qt's own dialogs and buttons (the open-file dialog, message box buttons)
-// speak the desktop's language, as the system dialogs did. Loads Qt's
-// translation for locale into translator; false when there is none, and the
-// dialogs stay in English.
+// Loads Qt's own translation for locale into translator; false when there
+// is none.
 bool loadToolkitTranslation(QTranslator& translator, const QLocale& locale);
 
-// Loads the translation for the desktop's locale and installs it for the
-// whole program.
-void installToolkitTranslation();
+// The language of Qt's own texts: the interface is Japanese, so the open
+// dialog, message box buttons and the context menus of text boxes are too,
+// whatever the desktop's locale, rather than English buttons under a
+// Japanese question.
+QLocale toolkitLocale();
+
+// Loads the translation for toolkitLocale() and installs it for the whole
+// program, once; false when it is not installed (Qt's texts then stay
+// English).
+bool installToolkitTranslation();
 
 } // namespace tolve

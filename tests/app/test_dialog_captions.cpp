@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace tolve {
@@ -104,8 +105,9 @@ QString heardName(QWidget& control)
 
 // Every control but a picture has a name: a button or check box its
 // caption, a label its text, a control for the reader's data the label
-// before it in tab order, or the dialog's caption where no label is; the
-// "&" of access keys is not read.
+// before it in tab order, or the dialog's caption where no label is, or the
+// name of its own a row gives; the "&" of access keys is not read. No two
+// controls but a label and the box it is for share a name.
 TEST_P(EveryDialog, EveryControlIsNamedByItsCaptionOrLabel)
 {
     const FormTable& form = m_dialog->form();
@@ -124,18 +126,22 @@ TEST_P(EveryDialog, EveryControlIsNamedByItsCaptionOrLabel)
             label = form.controls[row].caption;
     }
 
+    std::set<QString> names;
     for (std::size_t row = 0; row < form.controls.size(); ++row) {
         const ControlRow& entry = form.controls[row];
         if (entry.kind == ControlKind::Picture || entry.kind == ControlKind::Image)
             continue;
         const bool captioned = entry.kind == ControlKind::PushButton || entry.kind == ControlKind::CheckBox
             || entry.kind == ControlKind::Label || entry.kind == ControlKind::GroupBox;
-        const QString expected = withoutAccessKeys(captioned ? entry.caption : labelBefore[row]);
+        const QString expected = !entry.ownName.isEmpty() ? entry.ownName
+                                                          : withoutAccessKeys(captioned ? entry.caption : labelBefore[row]);
         QWidget& control = *m_dialog->widgetAt(row);
         EXPECT_FALSE(expected.isEmpty()) << qPrintable(form.name) << " " << qPrintable(entry.name);
         EXPECT_EQ(heardName(control), expected) << qPrintable(form.name) << " " << qPrintable(entry.name);
         if (entry.kind != ControlKind::Label) {
             EXPECT_EQ(control.accessibleName(), expected) << qPrintable(form.name) << " " << qPrintable(entry.name);
+            EXPECT_TRUE(names.insert(expected).second)
+                << qPrintable(form.name) << " " << qPrintable(entry.name) << " is named like another: " << qPrintable(expected);
         }
     }
 }

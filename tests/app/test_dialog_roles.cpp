@@ -5,6 +5,7 @@
 #include "storylist/StoryChooserDialog.h"
 #include "storylist/StoryEntryDialog.h"
 #include "storylist/StoryListEditor.h"
+#include "ui/SingleSelectionList.h"
 #include "ui/SortedComboBox.h"
 
 #include <QCheckBox>
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
                 return std::make_unique<StoryChooserDialog>(owner, context.listPath, screen);
             },
             {
-                expect<QListWidget>(ChooserRole::Names),
+                expect<SingleSelectionList>(ChooserRole::Names),
                 expect<QPushButton>(ChooserRole::Ok),
                 expect<QPushButton>(ChooserRole::Cancel),
             } },
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialogRole,
                 return std::make_unique<StoryListEditor>(owner, context.listPath, context.settings.dataFolder, screen);
             },
             {
-                expect<QListWidget>(EditorRole::Names),
+                expect<SingleSelectionList>(EditorRole::Names),
                 expect<QPushButton>(EditorRole::Up),
                 expect<QPushButton>(EditorRole::Down),
                 expect<QPushButton>(EditorRole::Edit),

@@ -140,6 +140,37 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
     }
 }
 
+// An access key moves the focus to its button before it acts, so Enter
+// after the dialog it opened closes presses that button again, not the
+// default one.
+TEST_F(MenuTest, AnAccessKeyLeavesTheFocusOnItsButton)
+{
+    QTimer closer;
+    MenuDialog* shown = nullptr;
+    int chooserOpenings = 0;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == shown)
+            return;
+        ++chooserOpenings;
+        modal->close();
+    });
+    closer.start(0);
+    MenuDialog menu(m_owner, m_context, m_screen);
+    shown = &menu;
+    QWidget* focusedAfterKey = nullptr;
+    runModal(menu, [&](QWidget&) {
+        pressAccessKey(menu, Qt::Key_L);
+        (void)QTest::qWaitFor([&] { return chooserOpenings == 1; }, 3000);
+        focusedAfterKey = menu.focusWidget();
+        typeKey(menu, Qt::Key_Return);
+        (void)QTest::qWaitFor([&] { return chooserOpenings == 2; }, 3000);
+        menu.hide();
+    });
+    EXPECT_EQ(focusedAfterKey, button(menu, MenuRole::ChooseFromList));
+    EXPECT_EQ(chooserOpenings, 2);
+}
+
 TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
 {
     MenuDialog menu(m_owner, m_context, m_screen);

@@ -99,6 +99,17 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
     }
 }
 
+// After an edit above the page, 再表示 draws the page at its turn in the
+// story as it is now, not from its old offset in the middle of a line.
+TEST_F(MenuInViewer, DrawAgainAfterAnEditDrawsTheTurnInTheNewStory)
+{
+    ASSERT_TRUE(writeBytes(m_story, "a first page\r\nlonger than it was\r\n//\r\nBegin the story now.\r\n//\r\nend\r\n"));
+    answerMenu(MenuRole::DrawAgain);
+    QTest::keyClick(&m_window->pageWidget(), Qt::Key_Escape);
+    EXPECT_EQ(m_window->shownTurn(), 2);
+    EXPECT_EQ(m_window->session().printedPage().lines(), QStringList { QStringLiteral("Begin the story now.") });
+}
+
 TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
 {
     answerMenu(MenuRole::ChooseFile, QStringLiteral("OTHER"));

@@ -1,9 +1,11 @@
 // The dialogs that save say why a save failed, here for a settings file or
-// a story list that is a link pointing nowhere.
+// a story list that is a link pointing nowhere, and for settings that would
+// be too large to read back.
 #include "DialogTestSupport.h"
 #include "OptionsTestSupport.h"
 #include "StoryListDialogFixture.h"
 #include "options/OptionsDialog.h"
+#include "base/RegularFile.h"
 #include "base/SaveResult.h"
 #include "drawing/DesktopScreen.h"
 #include "storylist/StoryListEditor.h"
@@ -30,21 +32,47 @@ void readMessage(QString& text)
 
 const QString LinkPointsNowhere = saveFailureText(SaveFailure::DanglingLink);
 
-TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
+// What the options dialog says when its OK saves the settings to ini.
+QString optionsSaveMessage(const QString& ini)
 {
-    QTemporaryDir dir;
     QWidget owner;
-    const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), ini));
     const DesktopScreen screen {};
     OptionsDialog dialog(owner, sampleOptionsSettings(), ini, screen, [](QWidget&) { return std::optional<QString>(); });
-
     QString message;
     readMessage(message);
     click(button(dialog, OptionsRole::OkButton));
     EXPECT_TRUE(message.contains(QStringLiteral("設定をファイルに保存できませんでした。"))) << message.toStdString();
+    return message;
+}
+
+TEST(SaveMessages, TheOptionsDialogSaysTheSettingsLinkPointsNowhere)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone.ini")), ini));
+    const QString message = optionsSaveMessage(ini);
     EXPECT_TRUE(message.contains(LinkPointsNowhere)) << message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone.ini"))));
+}
+
+// Settings that would pass the read limit are not written: the dialog says
+// so, naming the file, and the old file stays.
+TEST(SaveMessages, TheOptionsDialogSaysTheSettingsWouldBeTooLargeToRead)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
+    const QByteArray old = "[Other]\r\n" + QByteArray(MaxOwnFileBytes - 20, 'x') + "\r\n";
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QString message = optionsSaveMessage(ini);
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(ini))) << message.toStdString();
+    EXPECT_TRUE(message.contains(saveFailureText(SaveFailure::TooLarge))) << message.toStdString();
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == old);
 }
 
 class SaveMessagesOfTheListEditor : public StoryListDialogTest {};

@@ -154,6 +154,20 @@ INSTANTIATE_TEST_SUITE_P(Requests, ViewerPrintsAndEnds,
     testing::Values(PrintCase { "Help", "--help", "usage: tolve [STORY]\n" }, PrintCase { "Version", "--version", "tolve 1." }),
     [](const testing::TestParamInfo<PrintCase>& print) { return std::string(print.param.testName); });
 
+// A page that is no number is refused before a display is looked for.
+TEST(ViewerCommandLineErrors, ABadPageEndsWithStatusTwoAndTheUsage)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TOLVE_VIEWER_EXE), { QStringLiteral("--page"), QStringLiteral("two"), QStringLiteral("s.tlv") });
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().startsWith("tolve: bad --page value: two\nusage: tolve [STORY]\n"));
+}
+
 } // namespace
 
 } // namespace tolve

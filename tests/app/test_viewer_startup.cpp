@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -184,6 +185,21 @@ protected:
     QStringList m_messages;
 };
 
+// The options come before the story's path, which may hold spaces still.
+TEST_F(ViewerStartup, OpensAtTheTurnAskedAndFollowsTheStory)
+{
+    writeSettings("FRAMEX=320\r\nFRAMEY=200\r\nCENTER=0\r\n");
+    const QString story = writeStory(QStringLiteral("my story.tlv"));
+    const QStringList words = story.split(u' ');
+    start(QStringList { QStringLiteral("--watch"), QStringLiteral("--page"), QStringLiteral("2") } + words);
+    ASSERT_NE(m_window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->shownTurn() == 2; }, 20000));
+    EXPECT_EQ(state().printedPage().lines(), QStringList { QStringLiteral("page two") });
+    // Followed, each page shown is named with where it starts.
+    const QString told = QStringLiteral("tolve: turn 2 from line 3 of %1\n").arg(story);
+    EXPECT_TRUE(m_err.contains(told)) << m_err.toStdString();
+}
+
 TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
 {
     writeSettings("FRAMEX=320\r\nFRAMEY=200\r\nCENTER=0\r\nTOLVEFILE=story.tlv\r\n");
@@ -332,6 +348,27 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(state().pagePosition(), 15);
     EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
+}
+
+// A story named on the command line by a character whose code page 932
+// bytes end in the byte of "\" ("表" is 95 5C), in a folder of that name,
+// opens and prints the document beside it: the viewer found the story but
+// took that byte for a separator, and printed nothing of the document.
+TEST_F(ViewerStartup, OpensAStoryNamedByCharactersEndingInTheByteOfABackslash)
+{
+    const RawNamesRemover remover(QFile::encodeName(m_folder));
+    for (const QString& c : backslashTrailCharacters()) {
+        SCOPED_TRACE(c.toStdString());
+        const QByteArray folder = rawPath(QDir(m_folder).absolutePath(), c);
+        ASSERT_TRUE(makeRawFolder(folder));
+        ASSERT_TRUE(writeRawFile(folder + "/a.txt", "beside\r\n"));
+        const QByteArray story = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
+        ASSERT_TRUE(writeRawFile(story, "doc=A.TXT\r\n"));
+        start({ pathFromNative(story) });
+        ASSERT_NE(m_window, nullptr);
+        EXPECT_TRUE(m_messages.isEmpty());
+        EXPECT_EQ(state().printedPage().lines(), QStringList { "beside" });
+    }
 }
 
 // A copy of the viewer unpacked into a folder named in code page 932 bytes,

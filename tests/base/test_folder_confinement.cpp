@@ -1,10 +1,14 @@
 #include "FileBytes.h"
+#include "base/FileStamp.h"
 #include "base/FolderConfinement.h"
+#include "base/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace tolve {
 
@@ -58,6 +62,64 @@ TEST_F(ConfinedStory, AllowsOnlyWhatLiesInsideTheStoryFolderTree)
         const QString path = reach.path[0] == '/' ? QString::fromUtf8(reach.path) : pathIn(reach.path);
         EXPECT_EQ(confinement.allows(path), reach.allowed) << reach.path;
     }
+}
+
+struct LinkedStory final {
+    const char* link; // under story/
+    const char* target; // as the link holds it
+    bool read;
+};
+
+// A story that is itself a link is confined to the folder the link lies in:
+// it is read only where it leads inside that tree.
+TEST_F(ConfinedStory, AStoryThatIsALinkIsReadOnlyWhereItLeadsInsideItsFolderTree)
+{
+    const LinkedStory stories[] = {
+        { "inside.tlv", "sub/in.txt", true },
+        { "through-link.tlv", "sub-link/in.txt", true },
+        { "key.tlv", "../outside.txt", false },
+        { "beside.tlv", "../story2/f.txt", false },
+        { "environ.tlv", "/proc/self/environ", false },
+        { "passwd.tlv", "/etc/passwd", false },
+        { "null.tlv", "/dev/null", false },
+        { "dangling.tlv", "none.txt", false },
+    };
+    for (const LinkedStory& story : stories) {
+        const QString path = pathIn("story/") + QString::fromUtf8(story.link);
+        ASSERT_TRUE(QFile::link(QString::fromUtf8(story.target), path));
+        const FolderConfinement confinement = FolderConfinement::aroundStory(path);
+        EXPECT_EQ(confinement.folder(), QFileInfo(pathIn("story")).canonicalFilePath() + u'/') << story.link;
+        EXPECT_EQ(confinement.allows(path), story.read) << story.link;
+        const FileDescriptor opened(confinement.open(path));
+        EXPECT_EQ(opened.get() >= 0, story.read) << story.link;
+    }
+}
+
+// What open() gives is the file allowed, and only a regular one.
+TEST_F(ConfinedStory, OpensOnlyRegularFilesItAllows)
+{
+    const FolderConfinement confinement = FolderConfinement::aroundStory(pathIn("story/s.tlv"));
+    writeBytes(pathIn("story/sub/in.txt"), "inside\r\n");
+    FileStamp stamp;
+    const FileDescriptor file(confinement.open(pathIn("story/sub-link/in.txt"), &stamp));
+    ASSERT_GE(file.get(), 0);
+    EXPECT_EQ(stamp.size, 8);
+    char bytes[16] = {};
+    EXPECT_EQ(::read(file.get(), bytes, sizeof bytes), 8);
+    EXPECT_STREQ(bytes, "inside\r\n");
+    for (const char* refused : { "story/sub", "story/out-link.txt", "story/none.txt", "outside.txt" })
+        EXPECT_LT(FileDescriptor(confinement.open(pathIn(refused))).get(), 0) << refused;
+}
+
+// The tree is the folder as it was when the confinement was made: a folder
+// put in its place later, reached by the same names, is not the tree.
+TEST_F(ConfinedStory, ReadsFromTheFolderItOpenedNotOneLaterPutInItsPlace)
+{
+    const FolderConfinement confinement = FolderConfinement::aroundStory(pathIn("story/s.tlv"));
+    ASSERT_TRUE(QDir().rename(pathIn("story"), pathIn("moved")));
+    ASSERT_TRUE(QDir().rename(pathIn("story2"), pathIn("story")));
+    writeBytes(pathIn("story/sub-file.txt"), "x\r\n");
+    EXPECT_LT(FileDescriptor(confinement.open(pathIn("story/sub-file.txt"))).get(), 0);
 }
 
 // The kernel's own files say nothing about a story, even one among them.

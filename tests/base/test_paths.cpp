@@ -1,4 +1,5 @@
 #include "base/CaseFold.h"
+#include "base/NativePath.h"
 #include "base/Paths.h"
 #include "base/RegularFile.h"
 
@@ -143,6 +144,49 @@ TEST(Paths, NamesInCodePage932BytesThatAreUtf8TooAreFoundByBothReadings)
         EXPECT_EQ(readWholeFile(resolveStoryReference(argument, storyFolder), 100).bytes, c.contents);
     }
     EXPECT_EQ(resolveStoryReference(QStringLiteral("ﾃｽ.BMP"), storyFolder), "");
+}
+
+// A name unpacked from a Windows archive may hold the byte of "\" as the
+// second byte of a character ("表" is 95 5C): that byte separates nothing,
+// in the story's own path as the command line gives it, in its folder, and
+// in the references a story makes from it.
+TEST(Paths, ABackslashInsideACodePage932CharacterSeparatesNothing)
+{
+    QTemporaryDir dir;
+    const RawNamesRemover remover(QFile::encodeName(dir.path()));
+    const QStringList characters = backslashTrailCharacters();
+    for (const char* expected : { "ソ", "表", "能", "予", "十" })
+        EXPECT_TRUE(characters.contains(QString::fromUtf8(expected))) << expected;
+    for (const QString& c : characters) {
+        SCOPED_TRACE(c.toStdString());
+        const QByteArray folder = rawPath(dir.path(), c);
+        ASSERT_TRUE(makeRawFolder(folder));
+        ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(c + QStringLiteral(".tlv")), "story"));
+        ASSERT_TRUE(writeRawFile(folder + "/a.txt", "text"));
+        const QString story = pathFromNative(folder + '/' + cp932Name(c + QStringLiteral(".tlv")));
+
+        EXPECT_EQ(resolveExistingFile(story), story);
+        EXPECT_EQ(storyFolderOf(story), pathFromNative(folder + '/'));
+        const QString beside = resolveStoryReference(QStringLiteral("A.TXT"), storyFolderOf(story));
+        EXPECT_EQ(readWholeFile(beside, 100).bytes, "text");
+        const QString written = c + u'\\' + c + QStringLiteral(".TLV");
+        EXPECT_EQ(resolveStoryReference(written, dir.path() + u'/'), story);
+        EXPECT_EQ(resolveExistingFile(pathFromNative(folder) + QStringLiteral("\\A.TXT")), beside);
+        EXPECT_EQ(displayPath(story), dir.path() + u'/' + c + u'/' + c + QStringLiteral(".tlv"));
+    }
+}
+
+// Of a run of lead bytes every other one begins a character: in "亜表" (88 9F
+// 95 5C) the 5C ends "表", in "＝" (81 81) followed by 5C it separates.
+TEST(Paths, ARunOfLeadBytesIsReadFromItsStart)
+{
+    const QString folder = pathFromNative(cp932Name(QStringLiteral("＝")) + "\\");
+    EXPECT_EQ(storyFolderOf(folder + QStringLiteral("s.tlv")), folder);
+    EXPECT_EQ(withSlashes(folder), pathFromNative(cp932Name(QStringLiteral("＝")) + "/"));
+    const QString name = pathFromNative(cp932Name(QStringLiteral("亜表")));
+    EXPECT_EQ(storyFolderOf(name), "");
+    EXPECT_EQ(storyFolderOf(QStringLiteral("x\\") + name), "x\\");
+    EXPECT_EQ(withSlashes(QStringLiteral("x\\") + name + u'\\'), QStringLiteral("x/") + name + u'/');
 }
 
 // Story arguments are upper-cased, and a capital may be several letters:

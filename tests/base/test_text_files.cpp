@@ -124,6 +124,26 @@ TEST(TextFiles, BadBytesAndHugeLinesNeverStopReading)
     EXPECT_EQ(cut.offsets[0], huge.size() - 4 + 1);
 }
 
+// Skipping the rest of a cut line stops too: no line spans more than
+// MaxLineSpan bytes of the file, and the next line is read from there.
+TEST(TextFiles, ALineLongerThanItsSpanIsTakenUpToIt)
+{
+    QTemporaryDir dir;
+    QByteArray endless(LineReader::MaxLineSpan + 5, 'b');
+    endless += "\r\nend";
+    LineReader reader;
+    ASSERT_TRUE(reader.open(writeFile(dir, "endless", endless)));
+    const std::optional<QByteArray> cut = reader.readRawLine();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->size(), LineReader::MaxLineBytes);
+    EXPECT_TRUE(reader.lineUnended());
+    EXPECT_EQ(reader.nextOffset(), LineReader::MaxLineSpan + 1);
+    EXPECT_EQ(reader.readRawLine(), "bbbbb");
+    EXPECT_FALSE(reader.lineUnended());
+    EXPECT_EQ(reader.readRawLine(), "end");
+    EXPECT_FALSE(reader.readRawLine());
+}
+
 TEST(TextFiles, WritingPicksCp932OnlyWhenItHoldsEverything)
 {
     EXPECT_EQ(encodingForWriting({ u"物語"_qs, "/home/a/b.tlv" }), TextEncoding::Cp932);

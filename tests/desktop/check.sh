@@ -206,13 +206,39 @@ check_man() {
   done
 }
 
+# story-page SHARE DOCS...: the story format's manual page is installed in
+# section 5, formats without a warning, is the page of the version installed
+# and names its programs' pages; the documents it is made from lie under
+# share/doc/tolve as they are kept.
+check_story-page() {
+  need man man-db
+  local share="$1" page doc
+  shift
+  page="$(ls "$share"/man/man5/tolve-story.5* 2>/dev/null || true)"
+  [ -f "$page" ] || fail "tolve-story(5) is not installed in $share/man/man5"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/warnings" >"$scratch/page"
+  if [ -s "$scratch/warnings" ]; then
+    cat "$scratch/warnings" >&2
+    fail "$page has formatting warnings"
+  fi
+  grep -q '^NAME' "$scratch/page" || fail "$page has no NAME section"
+  for program in tolve tolve-render tolve-check; do
+    grep -q "$program(1)" "$scratch/page" || fail "$page does not name $program(1)"
+    zcat -f "$share/man/man1/$program.1"* | grep -q '^\.BR tolve-story (5)' \
+      || fail "the page of $program does not name tolve-story(5) in SEE ALSO"
+  done
+  for doc in "$@"; do
+    cmp -s "$doc" "$share/doc/tolve/$(basename "$doc")" || fail "$doc is not installed in $share/doc/tolve"
+  done
+}
+
 # version VERSION SHARE: the metainfo's newest release and the manual pages
 # name the project's version.
 check_version() {
   local version="$1" share="$2" page
   grep -m1 '<release ' "$share"/metainfo/*.metainfo.xml | grep -q "version=\"$version\"" \
     || fail "the metainfo's newest release is not $version"
-  for page in "$share"/man/man1/*.1*; do
+  for page in "$share"/man/man1/*.1* "$share"/man/man5/*.5*; do
     zcat -f "$page" | grep -q "^\.TH .* \"TOLVE $version\"" || fail "$page is not for version $version"
   done
 }

@@ -1,4 +1,5 @@
 #include "drawing/AreaAverage.h"
+#include "drawing/ImageAllocation.h"
 
 #include <QImage>
 #include <cmath>
@@ -43,6 +44,20 @@ TEST_P(AreaAverageOf, WeighsEachPixelByTheAreaItCovers)
     EXPECT_EQ(shrunk.pixel(0, 0), expected(0));
     EXPECT_EQ(shrunk.pixel(1, 0), expected(2));
 }
+
+// The sanitizers refuse so large an allocation outright instead of
+// answering it with nothing.
+#ifndef TOLVE_SANITIZED
+// A result whose pixels cannot be had (here more than any address space
+// holds) is a null image, as Qt gives, and is remembered for the run.
+TEST(AreaAverage, GivesANullImageWhereItsPixelsCannotBeHad)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    EXPECT_TRUE(areaAverage(image, QSize(1 << 24, 1 << 24)).isNull());
+    EXPECT_TRUE(imageAllocationFailed());
+}
+#endif
 
 const AverageCase Formats[] = {
     { "Rgb32", QImage::Format_RGB32 },

@@ -1,7 +1,9 @@
 #include "CheckTestFiles.h"
+#include "FindingsText.h"
 #include "FileBytes.h"
 #include "RawNames.h"
 
+#include "base/LineReader.h"
 #include "base/Numbers.h"
 #include "lint/StoryCheck.h"
 
@@ -40,15 +42,6 @@ protected:
         if (summary && result)
             *summary = *result;
         return findings;
-    }
-
-    static std::string describe(const std::vector<Finding>& findings)
-    {
-        std::string text;
-        for (const Finding& finding : findings)
-            text += std::to_string(finding.line) + ": " + finding.code.toStdString() + ": "
-                + finding.message.toStdString() + "\n";
-        return text;
     }
 
     CheckTestFolder m_folder;
@@ -105,7 +98,8 @@ const FindingCase FindingCases[] {
     { "color=,,,FFFFFFFF", 1, "color-above-ffffff" },
     { "pic=p.bmp,0,0,0", 1, "scale-not-positive" },
     { "backpic=p.bmp,-5", 1, "scale-not-positive" },
-    { "pic=p.bmp,1,2,3,4,5,6,7,8,9,10", 1, "too-many-arguments" },
+    // Blank ninth and tenth pieces: only the eleventh is past the tenth.
+    { "pic=p.bmp,1,2,3,4,5,6,7,,,10", 1, "too-many-arguments" },
     { "loc=1,2;", 1, "command-ends-with-semicolon" },
     { "a\r\n///\r\nnever\r\nshown", 3, "after-end-mark", FindingLevel::Note },
     { "a\n//", 2, "empty-last-page" },
@@ -119,7 +113,7 @@ TEST_F(StoryCheckTest, EachKindOfFindingIsReportedOnItsLine)
     for (const FindingCase& testCase : FindingCases) {
         SCOPED_TRACE(testCase.story);
         const std::vector<Finding> findings = check(testCase.story);
-        ASSERT_EQ(findings.size(), 1u) << describe(findings);
+        ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
         EXPECT_EQ(findings[0].code.toStdString(), testCase.code);
         EXPECT_EQ(findings[0].line, testCase.line);
         EXPECT_EQ(findings[0].level, testCase.level);
@@ -132,7 +126,7 @@ TEST_F(StoryCheckTest, WhatTheViewerShowsAsMeantIsClean)
     const QString absolutePicture = m_folder.path(QStringLiteral("p.bmp"));
     const QByteArray story = QByteArray("frame=640,480,1\r\n"
                                         "hicolor=1\r\n"
-                                        "deffont=\xEF\xBC\xAD\xEF\xBC\xB3 gothic,16\r\n"
+                                        "deffont=\xEF\xBC\xAD\xEF\xBC\xB3 \xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF,16\r\n"
                                         "color=ffffff,0000FF,FFFFFF,000000\r\n"
                                         "cls\r\n"
                                         "pic=p.bmp,C,C,50\r\n"
@@ -164,13 +158,13 @@ TEST_F(StoryCheckTest, WhatTheViewerShowsAsMeantIsClean)
                                         "pic=")
         + absolutePicture.toUtf8() + "\r\nend\r\n";
     const std::vector<Finding> findings = check(story);
-    EXPECT_TRUE(findings.empty()) << describe(findings);
+    EXPECT_TRUE(findings.empty()) << findingsText(findings);
 }
 
 TEST_F(StoryCheckTest, LinesAfterTheEndMarkAreNotChecked)
 {
     const std::vector<Finding> findings = check("shown\n///\nPIC=nothing.bmp\npic=\n//\n");
-    ASSERT_EQ(findings.size(), 1u) << describe(findings);
+    ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
     EXPECT_EQ(findings[0].code, u"after-end-mark");
     EXPECT_TRUE(findings[0].message.contains(u"3 line(s)"));
 }
@@ -184,13 +178,13 @@ TEST_F(StoryCheckTest, OneLineCanHaveSeveralFindings)
     EXPECT_EQ(codes,
         (std::vector<std::string> { "command-ends-with-semicolon", "file-not-found", "reads-as-zero",
             "scale-not-positive" }))
-        << describe(findings);
+        << findingsText(findings);
 }
 
 TEST_F(StoryCheckTest, ProseAfterAKeywordIsToldToUseTxt)
 {
     const std::vector<Finding> findings = check("loc= \xE3\x81\xAF\xE4\xBD\x8D\xE7\xBD\xAE\xEF\xBC\x88 4,4\r\n");
-    ASSERT_EQ(findings.size(), 1u) << describe(findings);
+    ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
     EXPECT_EQ(findings[0].code, u"reads-as-zero");
     EXPECT_TRUE(findings[0].message.contains(u"\"txt=\"")) << findings[0].message.toStdString();
 }
@@ -226,6 +220,25 @@ TEST_F(StoryCheckTest, SummaryCountsPagesAndTurnsIn256Colours)
     }
 }
 
+// A line longer than a line may span ends a page where the viewer ends it,
+// and the next page goes on inside the line, which is still one line of
+// the file.
+TEST_F(StoryCheckTest, ALineLongerThanItsSpanEndsAPageAsInTheViewer)
+{
+    StorySummary summary;
+    const QByteArray story = QByteArray(LineReader::MaxLineSpan + 10, 'a') + "\r\n//\r\nCLS\r\n///\r\n"
+        + QByteArray(LineReader::MaxLineSpan + 1, 'b');
+    const std::vector<Finding> findings = check(story, &summary);
+    EXPECT_EQ(summary.pages, 3);
+    EXPECT_EQ(summary.lines, 5);
+    QList<qint64> lines;
+    for (const Finding& finding : findings)
+        lines << finding.line;
+    // The text runs past the page's edge; "CLS" and the line after the end
+    // mark are found on their lines of the file.
+    EXPECT_EQ(lines, (QList<qint64> { 1, 3, 5 }));
+}
+
 TEST_F(StoryCheckTest, SummaryNamesTheDetectedEncoding)
 {
     const QString japanese = QStringLiteral("\u65E5\u672C\u8A9E\u306E\u7269\u8A9E");
@@ -247,7 +260,7 @@ TEST_F(StoryCheckTest, Cp932StoryIsReadAsTheViewerReadsIt)
     QStringEncoder toCp932("windows-31j");
     const QByteArray story = toCp932.encode(QStringLiteral("\u6587\u7AE0\r\u6587\u7AE0\r\nPIC=p.bmp\r\n"));
     const std::vector<Finding> findings = check(story);
-    ASSERT_EQ(findings.size(), 1u) << describe(findings);
+    ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
     EXPECT_EQ(findings[0].line, 3);
 }
 
@@ -260,13 +273,15 @@ TEST_F(StoryCheckTest, StoryThatCannotBeReadGivesNothing)
     EXPECT_EQ(reported, 0);
 }
 
-// The demo story shows what it means to: every command line is one.
+// The demo story shows what it means to: every command line is one, every
+// page holds its text and pictures, and the only note is about the line it
+// hides on purpose after its end mark.
 TEST(StoryCheckDemo, DemoStoryChecksClean)
 {
     std::vector<Finding> findings;
     const std::optional<StorySummary> summary = checkStory(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/demo.tlv"),
         [&findings](const Finding& finding) {
-            if (finding.level != FindingLevel::Note)
+            if (finding.level != FindingLevel::Note || finding.code != u"after-end-mark")
                 findings.push_back(finding);
         });
     ASSERT_TRUE(summary.has_value());

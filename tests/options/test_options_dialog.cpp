@@ -488,6 +488,24 @@ TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
     EXPECT_EQ(state.fontName, "DejaVu Sans");
 }
 
+// A Windows face that the settings name is drawn through its installed
+// stand-in: the box shows that family, and OK without a change keeps the
+// Windows name.
+TEST_F(OptionsDialogTest, AWindowsFontNameSelectsTheFamilyThatDrawsItAndKeepsItsName)
+{
+    const QString windowsName = QStringLiteral("ＭＳ ゴシック");
+    const QString standIn = drawingFamilyOf(windowsName);
+    if (standIn.isEmpty())
+        GTEST_SKIP() << "no stand-in for " << windowsName.toStdString() << " is installed";
+    const ScreenWithFonts listed({ "DejaVu Sans", standIn });
+    state.fontName = windowsName;
+    OptionsDialog dialog(owner, state, iniPath, listed);
+    EXPECT_EQ(control<QComboBox>(dialog, OptionsRole::FontList).currentText(), standIn);
+    press(dialog, OptionsRole::OkButton);
+    takeConfirmed(dialog);
+    EXPECT_EQ(state.fontName, windowsName);
+}
+
 // Only OK confirms: a dialog never shown gives nothing, as one cancelled.
 TEST_F(OptionsDialogTest, ADialogNeverShownIsNotConfirmed)
 {

@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "StoryHarness.h"
 
+#include "base/FileCaches.h"
 #include "base/FileStamp.h"
 #include "base/TextEncoding.h"
 #include "story/DocumentCache.h"
@@ -154,6 +155,36 @@ TEST(DocumentCache, NothingIsKeptForAFileThatCannotBeRead)
     EXPECT_FALSE(cache.lines(missing, stampOf(missing)).has_value());
     EXPECT_FALSE(cache.lines(folder.path(QString()), stampOf(folder.path(QString()))).has_value());
     EXPECT_EQ(cache.count(), 0);
+}
+
+// A page naming a missing or an empty document on every line once looked
+// it up and read it again for each line: ten million such lines took 39 s
+// against 1.3 s of text. Within a turn it is looked up and read once, in a
+// folder too young for its listing to be kept and with the cache of
+// documents on and off, and an empty document still moves the print
+// position as it did.
+TEST(DocumentCache, AMissingOrEmptyDocumentIsLookedUpOnceAPage)
+{
+    for (const bool keepDocuments : { true, false }) {
+        SCOPED_TRACE(keepDocuments);
+        FileCaches files;
+        StoryHarness story(SessionCaches { .keepDocuments = keepDocuments, .sharedFiles = &files });
+        // It counts the reads its turn makes.
+        story.alsoKeptAndUntraced = false;
+        story.write(QStringLiteral("empty.txt"), {});
+        QStringList page;
+        for (int i = 0; i < 500; ++i)
+            page << QStringLiteral("doc=MISSING.TXT") << QStringLiteral("doc=empty.txt,0,5");
+        page << QStringLiteral("a") << QStringLiteral("doc=empty.txt,0,7");
+        story.setStory(page);
+        const qint64 listingsBefore = files.folders().reads();
+        FaultyReads disk;
+        EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "a" });
+        // Seven cells of 16 pixels of 15 twips down.
+        EXPECT_EQ(story.page.printY(), 7 * 16 * 15);
+        EXPECT_LE(files.folders().reads() - listingsBefore, 2);
+        EXPECT_LE(disk.readCalls, 16);
+    }
 }
 
 } // namespace tolve

@@ -4,11 +4,13 @@
 #include "base/FileStamp.h"
 #include "StoryHarness.h"
 
+#include "base/LineReader.h"
 #include "base/TextEncoding.h"
 #include "story/DocumentCache.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tolve {
 
@@ -69,6 +71,56 @@ TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
     EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "よん" });
     EXPECT_EQ(story.session.pagePosition(), late + latePage.size() + 1);
     EXPECT_LE(disk.bytesRead, MaxEncodingScanBytes + 2 * 16384);
+}
+
+// A sparse story of 100 GB, truncate -s 100G: one line of zeros, which a
+// page turn once skipped to its end, a minute a turn. A page now ends where
+// the line has taken what a line may span, and the next page goes on inside
+// it: each turn reads what it shows.
+TEST(LargeFiles, ALineOf100GBTurnsAPageOfItAtATime)
+{
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
+    StoryHarness story;
+    // It counts the bytes its turns read.
+    story.alsoKeptAndUntraced = false;
+    const QString path = story.dir.filePath(QStringLiteral("sparse.tlv"));
+    writeSparse(path, {}, {});
+    struct stat probe {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &probe), 0);
+    if (qint64(probe.st_blocks) * 512 > qint64(1) << 20)
+        GTEST_SKIP() << "the test folder's file system has no sparse files";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(qint64(100) << 30));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    story.session.setStoryPath(path);
+    FaultyReads disk;
+    for (int turn = 1; turn <= 2; ++turn) {
+        const QStringList texts = StoryHarness::texts(story.turn());
+        ASSERT_EQ(texts.size(), 1) << turn;
+        EXPECT_EQ(texts.front().size(), LineReader::MaxLineBytes) << turn;
+        EXPECT_EQ(story.session.pagePosition(), turn * LineReader::MaxLineSpan + 1) << turn;
+    }
+    EXPECT_LE(disk.bytesRead, MaxEncodingScanBytes + 2 * LineReader::MaxLineSpan + 2 * 16384);
+}
+
+// What follows a line longer than a line may span is still reached, on the
+// pages after it.
+TEST(LargeFiles, WhatFollowsALineLongerThanItsSpanIsShownAfterIt)
+{
+    StoryHarness story;
+    QByteArray bytes(LineReader::MaxLineSpan + 100, 'a');
+    bytes += "\r\nafter\r\n//\r\nnext page";
+    story.setStoryBytes(bytes);
+    const QStringList first = StoryHarness::texts(story.turn());
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.front().size(), LineReader::MaxLineBytes);
+    EXPECT_EQ(StoryHarness::texts(story.turn()), (QStringList { QString(100, u'a'), "after" }));
+    EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "next page" });
+    EXPECT_EQ(story.session.pagePosition(), 1);
 }
 
 } // namespace

@@ -52,6 +52,30 @@ TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Na
     EXPECT_EQ(StoryHarness::texts(ops), (QStringList { "café", "after" }));
 }
 
+// A story in a folder named by a character whose code page 932 bytes end in
+// the byte of "\" ("表" is 95 5C), and named by it too, finds what lies
+// beside it: the viewer once took that byte for a separator and printed
+// nothing of a document there. Every such character, as folder and name.
+TEST(LegacyNames, AStoryWhoseNameEndsACharacterInTheByteOfABackslashFindsItsFiles)
+{
+    StoryHarness story;
+    const RawNamesRemover remover(QFile::encodeName(story.dir.path()));
+    for (const QString& c : backslashTrailCharacters()) {
+        SCOPED_TRACE(c.toStdString());
+        const QByteArray folder = rawPath(story.dir.path(), c);
+        ASSERT_TRUE(makeRawFolder(folder));
+        ASSERT_TRUE(writeRawFile(folder + "/a.txt", "beside\r\n"));
+        ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(c + QStringLiteral(".bmp")), bitmap(8, 8, qRgb(0, 0, 255))));
+        const QByteArray path = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
+        ASSERT_TRUE(writeRawFile(path, "cls\r\ndoc=A.TXT\r\nvpic=" + cp932Name(c) + ".BMP,100,100\r\n"));
+        story.session.setStoryPath(pathFromNative(path));
+        story.session.setPagePosition(1);
+        const QList<QJsonObject> ops = story.turn();
+        EXPECT_EQ(StoryHarness::texts(ops), QStringList { "beside" });
+        EXPECT_EQ(StoryHarness::ops(ops, "copy").size(), 1);
+    }
+}
+
 // Old stories often name pictures by an extension that is not their format.
 TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
 {

@@ -6,6 +6,7 @@
 #include "FileBytes.h"
 
 #include "base/DiskCalls.h"
+#include "base/RegularFile.h"
 #include "base/Settings.h"
 #include "drawing/FixedScreen.h"
 #include "base/Settings.h"
@@ -358,6 +359,83 @@ TEST(DiskFaults, TheRenameComesAfterEveryWriteTheSyncAndTheClose)
         (QStringList { QStringLiteral("write"), QStringLiteral("write"), QStringLiteral("sync"), QStringLiteral("close"),
             QStringLiteral("rename"), QStringLiteral("sync folder") }));
     EXPECT_EQ(readBytes(path), formatStoryList(longList()));
+}
+
+// A save never writes what the viewer would not read back: a settings file
+// or story list past the read limit was once written, and from then on not
+// read at all (the defaults, an unreadable list) and never saved again.
+TEST(OwnFileLimits, ASaveThatWouldPassTheReadLimitIsRefusedAndTheOldFileStays)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
+    const QByteArray nearlyFull = "[Other]\r\n" + QByteArray(MaxOwnFileBytes - 100, 'x') + "\r\n";
+    writeBytes(ini, nearlyFull);
+    EXPECT_EQ(saveSettings(stateSavingTo(ini).settings, ini).failure, SaveFailure::TooLarge);
+    EXPECT_EQ(readBytes(ini), nearlyFull);
+
+    const QString lst = dir.filePath(QStringLiteral("tolve.lst"));
+    const QByteArray old = formatStoryList(longList());
+    writeBytes(lst, old);
+    StoryList large;
+    large.append(QString(MaxOwnFileBytes / 2, u'a'), QStringLiteral("/a.tlv"));
+    large.append(QString(MaxOwnFileBytes / 2, u'b'), QStringLiteral("/b.tlv"));
+    StoryList many;
+    for (qsizetype i = 0; i <= MaxStoryListEntries; ++i)
+        many.append({}, {});
+    for (const StoryList& list : { large, many }) {
+        EXPECT_EQ(saveStoryList(lst, list).failure, SaveFailure::TooLarge);
+        EXPECT_EQ(readBytes(lst), old);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList { "tolve.ini", "tolve.lst" }));
+}
+
+// What fits the limits exactly is saved and read back.
+TEST(OwnFileLimits, AListAtTheLimitsIsSavedAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString lst = dir.filePath(QStringLiteral("tolve.lst"));
+    StoryList full;
+    // "/a.tlv " and the name and CR LF.
+    full.append(QString(MaxOwnFileBytes - 9, u'a'), QStringLiteral("/a.tlv"));
+    StoryList many;
+    for (qsizetype i = 0; i < MaxStoryListEntries; ++i)
+        many.append({}, {});
+    for (const StoryList& list : { full, many }) {
+        ASSERT_TRUE(saveStoryList(lst, list));
+        const StoryListLoad load = loadStoryList(lst);
+        EXPECT_TRUE(load.readable);
+        EXPECT_TRUE(load.list == list);
+    }
+    // An empty entry goes out as a space and CR LF.
+    EXPECT_EQ(readBytes(lst).size(), 3 * MaxStoryListEntries);
+}
+
+// 16 MiB of CR bytes once became 16.7 million empty entries (830 MB, and a
+// chooser that took 3.9 GB), or as many lines of settings (1.4 GiB). A list
+// of more entries than it is read with is refused as too large; settings
+// cost their bytes, and a section after millions of empty lines is read
+// and saved with every one of them kept.
+TEST(OwnFileLimits, MillionsOfEmptyLinesAreReadAsWhatTheyHold)
+{
+    QTemporaryDir dir;
+    const QString lst = dir.filePath(QStringLiteral("tolve.lst"));
+    writeBytes(lst, QByteArray(MaxOwnFileBytes, '\r'));
+    const StoryListLoad list = loadStoryList(lst);
+    EXPECT_FALSE(list.readable);
+    EXPECT_TRUE(list.tooLarge);
+    EXPECT_EQ(list.list.count(), 0);
+
+    const QString ini = dir.filePath(QStringLiteral("tolve.ini"));
+    const QByteArray empty(MaxOwnFileBytes - 4096, '\r');
+    writeBytes(ini, empty + "[TOLVE]\rFRAMEX=800\r");
+    const FixedScreen screen(1024, 768, 96);
+    Settings settings = loadSettings(ini, screen, QStringLiteral("tolve"));
+    EXPECT_EQ(settings.frame.width(), 800);
+    settings.frame.setWidth(900);
+    ASSERT_TRUE(saveSettings(settings, ini));
+    const QByteArray saved = readBytes(ini);
+    EXPECT_TRUE(saved.startsWith(empty + "[TOLVE]\rFRAMEX=900\r")) << saved.right(300).toStdString();
+    EXPECT_EQ(loadSettings(ini, screen, QStringLiteral("tolve")).frame.width(), 900);
 }
 
 // Reading a device gives no list and no settings beyond the defaults, and

@@ -71,6 +71,41 @@ TEST_F(CheckToolTest, JsonGivesOneObjectALine)
     EXPECT_EQ(summary.value(u"pageTurns256").toInt(), 1);
 }
 
+// What a page shows is reported as the other findings are, with its code,
+// and a note alone does not make the story fail.
+TEST_F(CheckToolTest, JsonCarriesThePageFindings)
+{
+    const QString story = m_folder.write(QStringLiteral("page.tlv"),
+        "loc=70,0,1\r\nabcdefghijk\r\ncolor=FFFFFF\r\n//\r\n//\r\nend\r\n");
+    const ToolRun run = runCheck({ QStringLiteral("--json"), story });
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << run.out.toStdString();
+    const struct {
+        int line;
+        const char* level;
+        const char* code;
+    } expected[] {
+        { 1, "warning", "unread-arguments" },
+        { 2, "warning", "text-past-right-edge" },
+        { 3, "note", "back-color-clears-page" },
+        { 5, "warning", "empty-page" },
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject finding = QJsonDocument::fromJson(lines[i].toUtf8()).object();
+        EXPECT_EQ(finding.value(u"file").toString(), story);
+        EXPECT_EQ(finding.value(u"line").toInt(), expected[i].line);
+        EXPECT_EQ(finding.value(u"level").toString(), QLatin1String(expected[i].level));
+        EXPECT_EQ(finding.value(u"code").toString(), QLatin1String(expected[i].code));
+        EXPECT_FALSE(finding.value(u"message").toString().isEmpty());
+    }
+    const QString noted = m_folder.write(QStringLiteral("noted.tlv"), "font=NoSuchFontAnywhere\r\nhello\r\n");
+    const ToolRun note = runCheck({ noted });
+    EXPECT_EQ(note.exitCode, 0) << note.out.toStdString();
+    EXPECT_TRUE(note.out.contains(noted + QStringLiteral(":1: note: font=: the font \"NOSUCHFONTANYWHERE\" is not installed")))
+        << note.out.toStdString();
+}
+
 TEST_F(CheckToolTest, UnreadableStoryExitsTwoAndTheOthersAreStillChecked)
 {
     const QString missing = m_folder.path(QStringLiteral("missing.tlv"));

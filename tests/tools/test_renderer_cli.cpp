@@ -3,6 +3,8 @@
 #include "ProcessRun.h"
 #include "RawNames.h"
 
+#include "base/NativePath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -136,6 +138,13 @@ TEST(RendererCli, TheDemoStoryRenders)
     const ProcessRun run = render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_GE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+    // The cut-out page's sprites, as drawn and enlarged, stand on its own
+    // back colour (FFFFF0 in BBGGRR), with no box of another around them.
+    const QImage cutOuts(dir.filePath(QStringLiteral("turn-0006.png")));
+    ASSERT_FALSE(cutOuts.isNull());
+    const QRgb page = qRgb(0xF0, 0xFF, 0xFF);
+    for (const QPoint corner : { QPoint(40, 80), QPoint(100, 80), QPoint(160, 111), QPoint(240, 64), QPoint(393, 127) })
+        EXPECT_EQ(cutOuts.pixel(corner), page) << corner.x() << ", " << corner.y();
 }
 
 TEST(RendererCli, BinaryFilesAndHugeLinesRenderWithoutTrouble)
@@ -235,6 +244,92 @@ TEST(RendererCli, WritesToOutputPathsGivenInCodePage932Bytes)
 
 namespace {
 
+// Runs a tool with arguments given by their bytes, as a shell passes names
+// that are no text (see RunWithNativeArgument).
+ProcessRun runNative(const QString& program, const QList<QByteArray>& arguments)
+{
+    QString script = QStringLiteral("exec \"$0\"");
+    QStringList shell { QStringLiteral("-c"), QString(), program };
+    for (const QByteArray& argument : arguments) {
+        QString octal;
+        for (const char byte : argument)
+            octal += QStringLiteral("\\0%1").arg(static_cast<unsigned char>(byte), 3, 8, QLatin1Char('0'));
+        script += QStringLiteral(" \"$(printf '%b' \"$%1\")\"").arg(shell.size() - 2);
+        shell << octal;
+    }
+    shell[1] = script;
+    return runProcess(QStringLiteral("/bin/sh"), shell);
+}
+
+ProcessRun renderNative(const QList<QByteArray>& arguments)
+{
+    return runNative(QStringLiteral(TOLVE_RENDER_EXE), arguments);
+}
+
+// A story whose folders and own name are every character of code page 932
+// with a "\" as its second byte, one folder each, naming a document beside
+// it and one in a folder of each such name; and the same story in a folder
+// of plain names.
+struct BackslashTrailStories final {
+    BackslashTrailStories()
+    {
+        QByteArray folder = QFile::encodeName(dir.path());
+        QByteArray lines = "doc=A.TXT\r\n";
+        for (const QString& c : characters) {
+            folder += '/' + cp932Name(c);
+            makeRawFolder(folder);
+            lines += "doc=" + cp932Name(c + u'\\' + c) + ".TXT\r\n";
+        }
+        plain = QFile::encodeName(dir.filePath("plain"));
+        makeRawFolder(plain);
+        for (const QByteArray& into : { folder, plain }) {
+            writeRawFile(into + "/a.txt", "beside\r\n");
+            for (const QString& c : characters) {
+                makeRawFolder(into + '/' + cp932Name(c));
+                writeRawFile(into + '/' + cp932Name(c) + '/' + cp932Name(c) + ".txt", cp932Name(c));
+            }
+        }
+        story = folder + '/' + cp932Name(characters.join(QString())) + ".tlv";
+        writeRawFile(story, lines);
+        writeRawFile(plain + "/s.tlv", lines);
+    }
+
+    QTemporaryDir dir;
+    RawNamesRemover remover { QFile::encodeName(dir.path()) };
+    QStringList characters = backslashTrailCharacters();
+    QByteArray story;
+    QByteArray plain;
+};
+
+} // namespace
+
+TEST(RendererCli, FindsNamesWhoseCodePage932BytesHoldABackslash)
+{
+    const BackslashTrailStories stories;
+    const ProcessRun run = renderNative({ "--turns", "1", "--trace", stories.story });
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QStringList texts;
+    for (const QByteArray& line : run.out.split('\n')) {
+        const QJsonObject op = QJsonDocument::fromJson(line).object();
+        if (op.value("op") == "text")
+            texts << op.value("text").toString();
+    }
+    EXPECT_EQ(texts, QStringList { "beside" } + stories.characters);
+
+    const QByteArray out = QFile::encodeName(stories.dir.filePath("out.png"));
+    const QByteArray plainOut = QFile::encodeName(stories.dir.filePath("plain.png"));
+    ASSERT_EQ(renderNative({ "--thumbnail", "128", stories.story, out }).status, 0);
+    ASSERT_EQ(renderNative({ "--thumbnail", "128", stories.plain + "/s.tlv", plainOut }).status, 0);
+    EXPECT_EQ(QImage(QString::fromUtf8(out)), QImage(QString::fromUtf8(plainOut)));
+
+    // tolve-check finds the story and every document it names.
+    const ProcessRun check = runNative(QStringLiteral(TOLVE_CHECK_EXE), { stories.story });
+    EXPECT_NE(check.status, 2) << check.err.toStdString();
+    EXPECT_FALSE(check.out.contains("names no existing file")) << check.out.toStdString();
+}
+
+namespace {
+
 // The op of each JSON line in text and the fields it has, as sorted names.
 QMap<QString, QStringList> fieldsByOp(const QList<QByteArray>& lines)
 {
@@ -294,6 +389,94 @@ TEST(RendererCli, HelpShowsEveryTraceOpWithItsFields)
     EXPECT_EQ(written.keys(),
         (QStringList { "beep", "box", "clear", "copy", "end", "frame", "text", "turn" }));
     EXPECT_EQ(documentedFieldsByOp(QString::fromUtf8(render({ "--help" }).out)), written);
+}
+
+// The lines the renderer said on standard error, without what Qt says of
+// the environment.
+static QList<QByteArray> said(const ProcessRun& run)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray& line : run.err.split('\n')) {
+        if (line.startsWith("tolve-render: "))
+            lines.append(line);
+    }
+    return lines;
+}
+
+// The lines of one turn of a trace: from its "turn" line to its "end" line.
+static QList<QByteArray> turnLines(const QByteArray& trace, int turn)
+{
+    QList<QByteArray> lines;
+    bool inTurn = false;
+    for (const QByteArray& line : trace.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QJsonObject op = QJsonDocument::fromJson(line).object();
+        if (op.value("op").toString() == u"turn")
+            inTurn = op.value("n").toInt() == turn;
+        if (inTurn)
+            lines.append(line);
+    }
+    return lines;
+}
+
+TEST(RendererCli, APageIsThatTurnOfAWholeRunInPixelsAndTrace)
+{
+    QTemporaryDir dir;
+    // The second page draws over the first, the fourth clears in its middle.
+    const QString story = writeStory(dir,
+        "frame=240,120,0\r\none\r\n//\r\nloc=4,2\r\ntwo\r\n//\r\ncls\r\nthree\r\n//\r\nfour;\r\ncls\r\nfive\r\n");
+    const ProcessRun whole = render({ "--out", dir.filePath("all"), "--trace", story });
+    ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
+    for (int turn = 1; turn <= 4; ++turn) {
+        SCOPED_TRACE(turn);
+        const QString out = dir.filePath(QStringLiteral("page%1").arg(turn));
+        const ProcessRun one = render({ "--page", QString::number(turn), "--out", out, "--trace", story });
+        ASSERT_EQ(one.status, 0) << one.err.toStdString();
+        const QString name = QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList { name });
+        EXPECT_EQ(QImage(out + u'/' + name), QImage(dir.filePath("all/" + name)));
+        EXPECT_EQ(one.out.trimmed().split('\n'), turnLines(whole.out, turn));
+        EXPECT_EQ(said(one), QList<QByteArray> { "tolve-render: wrote " + (out + u'/' + name).toUtf8() });
+    }
+    // A story of fewer turns draws its last.
+    const ProcessRun past = render({ "--page", "9", "--trace", story });
+    EXPECT_EQ(past.out.trimmed().split('\n'), turnLines(whole.out, 4));
+    for (const QStringList& bad : { QStringList { "--page", "0", story }, { "--page", "x", story },
+             { "--page", "2", "--turns", "3", story }, { "--page", "1", "--thumbnail", "64", story, dir.filePath("t.png") } }) {
+        const ProcessRun run = render(bad);
+        EXPECT_EQ(run.status, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("usage: tolve-render")) << bad.join(' ').toStdString();
+    }
+}
+
+TEST(RendererCli, OutNamesTheFilesWrittenAndThoseAnEarlierLongerRunLeft)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    const ProcessRun longer = render({ "--out", out, writeStory(dir, "a\r\n//\r\nb\r\n//\r\nc\r\n//\r\nd\r\n") });
+    ASSERT_EQ(longer.status, 0);
+    EXPECT_EQ(said(longer),
+        QList<QByteArray> { QStringLiteral("tolve-render: wrote %1/turn-0001.png to %1/turn-0004.png (4 files)").arg(out).toUtf8() });
+    // Files of other names are no run's.
+    ASSERT_TRUE(writeBytes(out + "/turn-00005.png", "x"));
+    ASSERT_TRUE(writeBytes(out + "/turn-006.png", "x"));
+    ASSERT_TRUE(writeBytes(out + "/notes.txt", "x"));
+
+    const ProcessRun shorter = render({ "--out", out, writeStory(dir, "a\r\n//\r\nb\r\n") });
+    ASSERT_EQ(shorter.status, 0);
+    EXPECT_EQ(said(shorter),
+        (QList<QByteArray> { QStringLiteral("tolve-render: wrote %1/turn-0001.png to %1/turn-0002.png (2 files)").arg(out).toUtf8(),
+            QStringLiteral("tolve-render: %1/turn-0003.png to %1/turn-0004.png (2 files) left from an earlier, longer run")
+                .arg(out)
+                .toUtf8() }));
+    // They are left as they were.
+    EXPECT_TRUE(QFile::exists(out + "/turn-0004.png"));
+    // One page is no whole run: it says nothing of the others.
+    const ProcessRun page = render({ "--out", out, "--page", "1", dir.filePath("s.tlv") });
+    EXPECT_EQ(said(page), QList<QByteArray> { QStringLiteral("tolve-render: wrote %1/turn-0001.png").arg(out).toUtf8() });
+    // Without --out nothing is said.
+    EXPECT_EQ(said(render({ "--turns", "1", dir.filePath("s.tlv") })), QList<QByteArray>());
 }
 
 } // namespace tolve

@@ -4,6 +4,7 @@
 // deadline, within its memory, leaving no file but the thumbnail and
 // showing nothing from outside the story's folder.
 #include "FileBytes.h"
+#include "PictureBytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -140,22 +141,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-QByteArray encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
 // A grey picture that is small on disk and as large as any page when
 // decoded.
 QByteArray hugeGreyPng(int grey)
 {
     QImage image(8192, 8192, QImage::Format_Grayscale8);
     image.fill(qRgb(grey, grey, grey));
-    return encoded(image, "PNG");
+    return pictureBytes(image, "PNG");
 }
 
 // Where each marker segment and scan of a JPEG file starts, in order.
@@ -214,12 +206,20 @@ struct HostileCase final {
     const char* name;
     // Writes the story and what it needs; the story's name under the folder.
     QString (*arrange)(const HostileFolder& folder);
+    // The story is to run out of the memory the cap leaves, which the
+    // sanitizer build does not set.
+    bool pastTheCap = false;
+    // What a thumbnail written of it must show, where it is not just drawn:
+    // a page that lacks what could not be had is not the story's.
+    bool (*showsTheStory)(const QImage& thumbnail) = nullptr;
 };
 
 class ThumbnailOfHostileStory : public testing::TestWithParam<HostileCase> {};
 
 TEST_P(ThumbnailOfHostileStory, EndsInTimeWithinItsMemoryAndLeavesNothingElse)
 {
+    if (Sanitized && GetParam().pastTheCap)
+        GTEST_SKIP() << "the sanitizers' build sets no memory cap";
     const HostileFolder folder;
     const QString story = GetParam().arrange(folder);
     const QStringList before = folder.entries();
@@ -236,6 +236,9 @@ TEST_P(ThumbnailOfHostileStory, EndsInTimeWithinItsMemoryAndLeavesNothingElse)
         after << QStringLiteral("out/thumb.png");
     after.sort();
     EXPECT_EQ(folder.entries(), after);
+    if (run.status == 0 && GetParam().showsTheStory) {
+        EXPECT_TRUE(GetParam().showsTheStory(QImage(folder.out())));
+    }
     std::printf("[ figures  ] %s: status %d, peak %ld KiB, %.2f s of CPU\n", GetParam().name, run.status, run.peakKib,
         run.cpuSeconds);
 }
@@ -283,12 +286,62 @@ QString missingNamesStory(const HostileFolder& folder)
     return folder.write(QStringLiteral("story/s.tlv"), story);
 }
 
+// Each printed line is kept for the page's screen reader, so a page of
+// millions of them runs out of the memory the cap leaves.
+QString printedLinesStory(const HostileFolder& folder)
+{
+    return folder.write(QStringLiteral("story/s.tlv"), QByteArray("ab\r\n").repeated(10'000'000));
+}
+
+QString bigDocumentStory(const HostileFolder& folder)
+{
+    folder.write(QStringLiteral("story/d.txt"), QByteArray("a\n").repeated(8'000'000));
+    return folder.write(QStringLiteral("story/s.tlv"), "doc=d.txt,0,0\r\n");
+}
+
+// A picture as large as a page is shrunk to the thumbnail's picture side
+// after the lines before it have taken most of the memory: the shrunk
+// picture is the allocation that fails, for some number of lines.
+constexpr int PictureGrey = 128;
+
+QString pictureAfterLines(const HostileFolder& folder, int lines)
+{
+    folder.write(QStringLiteral("story/big.png"), hugeGreyPng(PictureGrey));
+    return folder.write(
+        QStringLiteral("story/s.tlv"), QByteArray("ab\r\n").repeated(lines) + "vpic=big.png,0,0\r\n");
+}
+
+// A colour picture as large as a page takes 256 MiB decoded, more than the
+// cap leaves: a thumbnail without it would not be the story's.
+QString colourPictureStory(const HostileFolder& folder)
+{
+    QImage image(8192, 8192, QImage::Format_RGB888);
+    image.fill(qRgb(PictureGrey, PictureGrey, PictureGrey));
+    folder.write(QStringLiteral("story/big.png"), pictureBytes(image, "PNG"));
+    return folder.write(QStringLiteral("story/s.tlv"), "vpic=big.png,0,0\r\n");
+}
+
+// The picture covers the page, the lines before it too.
+bool showsThePicture(const QImage& thumbnail)
+{
+    return thumbnail.pixel(thumbnail.width() / 2, thumbnail.height() / 2) == qRgb(PictureGrey, PictureGrey, PictureGrey);
+}
+
 const HostileCase HostileStories[] = {
     { "ColourChangesOnAHugePage", colourStory },
     { "EndlessDocument", endlessDocumentStory },
     { "ProgressiveJpegOfRepeatedScans", repeatedScansStory },
     { "ThreeHugePicturesOnAHugePage", hugePicturesStory },
     { "MissingNamesInABigFolder", missingNamesStory },
+    { "TenMillionPrintedLines", printedLinesStory, true },
+    { "DocumentOfEightMillionLines", bigDocumentStory, true },
+    { "PictureShrunkAfterAMillionLines", [](const HostileFolder& folder) { return pictureAfterLines(folder, 1'000'000); },
+        true, showsThePicture },
+    { "PictureShrunkAfter1200000Lines", [](const HostileFolder& folder) { return pictureAfterLines(folder, 1'200'000); },
+        true, showsThePicture },
+    { "ColourPictureLargerThanTheCapLeaves", colourPictureStory, true, showsThePicture },
+    { "PictureShrunkAfter2400000Lines", [](const HostileFolder& folder) { return pictureAfterLines(folder, 2'400'000); },
+        true, showsThePicture },
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, ThumbnailOfHostileStory, testing::ValuesIn(HostileStories),
@@ -327,6 +380,34 @@ TEST(ThumbnailOfHostileStory, ShowsNothingFromOutsideTheStoryFolder)
     EXPECT_FALSE(thumbnailOf(folder, plain + "doc=sub\\inside.txt,0,2\r\n") == without);
 }
 
+// A story that is itself a link is read only where it leads inside the
+// folder the link lies in: one leading anywhere else is not a story to draw,
+// and leaves no thumbnail.
+TEST(ThumbnailOfHostileStory, ReadsAStoryThatIsALinkOnlyInsideItsFolder)
+{
+    const HostileFolder folder;
+    folder.write(QStringLiteral("story/sub/real.tlv"), "inside\r\n");
+    const struct {
+        const char* link;
+        QString target;
+        int status;
+    } links[] = {
+        { "inside.tlv", QStringLiteral("sub/real.tlv"), 0 },
+        { "key.tlv", QStringLiteral("../secret.txt"), 2 },
+        { "absolute.tlv", folder.path("secret.txt"), 2 },
+        { "environ.tlv", QStringLiteral("/proc/self/environ"), 2 },
+        { "passwd.tlv", QStringLiteral("/etc/passwd"), 2 },
+    };
+    for (const auto& link : links) {
+        const QString story = folder.path(QStringLiteral("story/") + QString::fromUtf8(link.link));
+        ASSERT_TRUE(QFile::link(link.target, story));
+        const BoundedRun run = runThumbnailer({ "--thumbnail", "64", story, folder.out() }, ownEnvironment(), Confinement::None);
+        EXPECT_EQ(run.status, link.status) << link.link;
+        EXPECT_EQ(QFileInfo::exists(folder.out()), link.status == 0) << link.link;
+        QFile::remove(folder.out());
+    }
+}
+
 // A file manager's sandbox may leave the runtime folder unset or name one
 // that is not there, and give its own output folder as the temporary one.
 TEST(ThumbnailOfHostileStory, LeavesTheTemporaryFolderEmpty)
@@ -360,7 +441,7 @@ TEST(ThumbnailOfHostileStory, IsDrawnWhereNoThreadCanStart)
     const HostileFolder folder;
     QImage picture(700, 500, QImage::Format_RGB888);
     picture.fill(qRgb(10, 200, 30));
-    folder.write(QStringLiteral("story/p.bmp"), encoded(picture, "BMP"));
+    folder.write(QStringLiteral("story/p.bmp"), pictureBytes(picture, "BMP"));
     const QString story = folder.write(QStringLiteral("story/s.tlv"), "color=0000FF\r\ncls\r\nvpic=p.bmp,0,0\r\ntext\r\n");
     QStringList environment = ownEnvironment();
     // The leak check at exit needs a thread of its own.

@@ -2,14 +2,19 @@
 #include "RawNames.h"
 #include "base/NativePath.h"
 #include "ui/StoryOpenDialog.h"
+#include "ui/ToolkitTranslation.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
+#include <vector>
 
 namespace tolve {
 
@@ -104,18 +109,60 @@ TEST_F(StoryOpenDialogTest, OpensWideEnoughForItsColumns)
     int character = 0;
     int line = 0;
     int nameColumn = 0;
+    int otherColumns = 0;
+    int listWidth = 0;
     open([&](QFileDialog& files) {
         shown = files.size();
         character = files.fontMetrics().averageCharWidth();
         line = files.fontMetrics().lineSpacing();
         auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
-        nameColumn = details ? details->columnWidth(0) : 0;
+        ASSERT_NE(details, nullptr);
+        (void)listedNames(files);
+        nameColumn = details->columnWidth(0);
+        for (int column = 1; column < details->header()->count(); ++column)
+            otherColumns += details->columnWidth(column);
+        listWidth = details->viewport()->width();
     });
     QApplication::setFont(usual);
-    // A name of 40 characters, the size, the type and the date.
-    EXPECT_GE(shown.width(), character * (40 + 10 + 10 + 16));
-    EXPECT_GE(shown.height(), line * 16);
-    EXPECT_GE(nameColumn, character * 40);
+    // A name of 40 characters, the size, the type and the date, as far as
+    // the screen allows.
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_GE(shown.width(), std::min(character * (40 + 10 + 10 + 16), screen.width()));
+    EXPECT_GE(shown.height(), std::min(line * 16, screen.height()));
+    EXPECT_EQ(nameColumn, listWidth - otherColumns) << "the name takes what the other columns leave";
+}
+
+TEST_F(StoryOpenDialogTest, ShowsEveryColumnWholeAtItsSize)
+{
+    ASSERT_TRUE(installToolkitTranslation());
+    struct Column final {
+        int width = 0;
+        int needed = 0;
+    };
+    std::vector<Column> columns;
+    int scrollAcross = -1;
+    open([&](QFileDialog& files) {
+        auto* details = files.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        (void)listedNames(files);
+        QApplication::processEvents();
+        QHeaderView* header = details->header();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            int content = 0;
+            for (int row = 0; column > 0 && row < details->model()->rowCount(details->rootIndex()); ++row) {
+                const QString text = details->model()->index(row, column, details->rootIndex()).data().toString();
+                content = std::max(content, details->fontMetrics().horizontalAdvance(text));
+            }
+            columns.push_back({ header->sectionSize(column), std::max(header->sectionSizeHint(column), content) });
+        }
+        scrollAcross = details->horizontalScrollBar()->maximum();
+    });
+    ASSERT_EQ(columns.size(), 4u);
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        EXPECT_GE(columns[column].width, columns[column].needed) << "column " << column;
+    EXPECT_EQ(scrollAcross, 0);
 }
 
 TEST_F(StoryOpenDialogTest, ConfirmedNamesGiveTheFullPath)

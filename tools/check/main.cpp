@@ -5,10 +5,11 @@
 
 #include "base/FileCaches.h"
 #include "base/NativePath.h"
+#include "base/QuietToolkit.h"
 #include "cli/ProgramVersion.h"
 #include "lint/StoryCheck.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace tolve {
@@ -53,8 +54,13 @@ using namespace tolve;
 
 int main(int argc, char** argv)
 {
-    // Picture formats come from Qt's plugins, which need an application.
-    QCoreApplication app(argc, argv);
+    silenceRuntimeFolderWarnings();
+    // Picture formats come from Qt's plugins, which need an application, and
+    // pages are measured in the viewer's fonts, which need a Gui one; no
+    // display is needed for either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const CheckOptions options = parseCheckOptions(nativeArguments(argc, argv));
     if (!options.error.isEmpty()) {
         std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(checkUsage()));

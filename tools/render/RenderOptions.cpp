@@ -66,7 +66,12 @@ QString renderUsage()
         "                 default 1): the PNGs are F times larger, the trace is the same\n"
         "  --thumbnail SIZE STORY OUT.png  draw only the first page, fitted into SIZE x SIZE pixels\n"
         "                 (never enlarged), into OUT.png, as a file manager's thumbnailer\n"
-        "  --version      print the version\n");
+        "  --version      print the version\n"
+        "  --page N       draw page turn N only, as a whole run draws it (the same pixels and trace\n"
+        "                 lines); the turns before it run without drawing. A story of fewer turns\n"
+        "                 draws its last one. With --out: the one file of that turn\n"
+        "  With --out, the files written are named on standard error, and so are files of an\n"
+        "  earlier, longer run (turn-*.png of higher numbers) left in DIR.\n");
 }
 
 namespace {
@@ -86,10 +91,11 @@ struct RenderOptionSet final {
     QCommandLineOption thumbnail { QStringLiteral("thumbnail"), QString(), QStringLiteral("SIZE") };
     QCommandLineOption help { QStringList { QStringLiteral("h"), QStringLiteral("help") } };
     QCommandLineOption version { QStringLiteral("version") };
+    QCommandLineOption page { QStringLiteral("page"), QString(), QStringLiteral("N") };
 
     QList<QCommandLineOption> all() const
     {
-        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, thumbnail, help, version };
+        return { out, turns, size, screen, dpi, depth, ini, trace, memoryReport, scale, thumbnail, help, version, page };
     }
 };
 
@@ -123,7 +129,8 @@ QString readValues(const QCommandLineParser& parser, const RenderOptionSet& set,
         && parseEach(parser, set.depth, bad, [&](const QString& value) { return parsePositive(value, options.depth, 64); })
         && parseEach(parser, set.memoryReport, bad, [&](const QString& value) { return parseTurnList(value, options.memoryReportTurns); })
         && parseEach(parser, set.scale, bad, [&](const QString& value) { return parseScale(value, options.scale); })
-        && parseEach(parser, set.thumbnail, bad, [&](const QString& value) { return parsePositive(value, options.thumbnailSize, 1000000); });
+        && parseEach(parser, set.thumbnail, bad, [&](const QString& value) { return parsePositive(value, options.thumbnailSize, 1000000); })
+        && parseEach(parser, set.page, bad, [&](const QString& value) { return parsePositive(value, options.page, 1000000); });
     return good ? QString() : bad;
 }
 
@@ -132,7 +139,7 @@ QString readValues(const QCommandLineParser& parser, const RenderOptionSet& set,
 // nothing else is done with.
 QString readThumbnailFiles(const QCommandLineParser& parser, const RenderOptionSet& set, RenderOptions& options)
 {
-    for (const QCommandLineOption* other : { &set.out, &set.turns, &set.trace, &set.memoryReport }) {
+    for (const QCommandLineOption* other : { &set.out, &set.turns, &set.trace, &set.memoryReport, &set.page }) {
         if (parser.isSet(*other))
             return QStringLiteral("--thumbnail cannot be combined with --%1").arg(other->names().constLast());
     }
@@ -166,6 +173,8 @@ RenderOptions parseRenderOptions(const QStringList& arguments)
             return fail(bad);
         return options;
     }
+    if (parser.isSet(set.page) && parser.isSet(set.turns))
+        return fail(QStringLiteral("--page cannot be combined with --turns"));
     const QStringList stories = parser.positionalArguments();
     if (stories.size() > 1)
         return fail(QStringLiteral("more than one story given"));

@@ -12,6 +12,9 @@ struct RenderOptions final {
     QString story;
     QString outDir;
     int turns = 0; // 0: until the story is back at its first page
+    // Not 0: only this page turn is drawn, the turns before it run without
+    // drawing.
+    int page = 0;
     int width = 0; // 0: the settings' window size
     int height = 0;
     int screenWidth = 1024;

@@ -3,6 +3,7 @@
 #include "RenderOptions.h"
 #include "ResidentMemory.h"
 #include "Thumbnail.h"
+#include "TurnFiles.h"
 #include "base/MakeFolders.h"
 #include "base/NativePath.h"
 #include "base/Paths.h"
@@ -12,6 +13,7 @@
 #include "headless/TraceWriter.h"
 #include "story/MissingStoryMessage.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <cstdio>
 #include <fcntl.h>
@@ -43,6 +45,47 @@ bool savePng(const QImage& page, const QString& path)
     return page.save(&file, "PNG") && file.flush();
 }
 
+bool saveTurn(HeadlessViewer& viewer, TurnFiles& files, int turn)
+{
+    const QString file = files.pathOf(turn);
+    if (!savePng(viewer.shownPage(), file)) {
+        std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(displayPath(file)));
+        return false;
+    }
+    files.written(turn);
+    return true;
+}
+
+// The one turn of --page. Its trace lines are held until it is known
+// which drawing of it is the one shown (TurnSeek.h), then written as a
+// whole run writes that turn's.
+int renderOnePage(HeadlessViewer& viewer, const RenderOptions& options, QBuffer* held, QIODevice& out)
+{
+    TraceWriter* const trace = viewer.trace();
+    const SeekResult reached = viewer.reachTurn(options.page, [&](int turn, bool shown) {
+        if (!held || !shown)
+            return;
+        held->buffer().clear();
+        held->seek(0);
+        trace->turn(turn, viewer.session().pagePosition());
+    });
+    if (reached.turn == 0) {
+        printMissingStory(options.story);
+        return 2;
+    }
+    if (held) {
+        trace->end(viewer.session().pagePosition(), viewer.session().pictureTurn());
+        out.write(held->buffer());
+    }
+    if (options.outDir.isEmpty())
+        return 0;
+    TurnFiles files(options.outDir);
+    if (!saveTurn(viewer, files, reached.turn))
+        return 1;
+    files.report(false);
+    return 0;
+}
+
 } // namespace
 
 int runRenderer(const RenderOptions& options)
@@ -64,12 +107,16 @@ int runRenderer(const RenderOptions& options)
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return 1;
+    QBuffer held;
+    const bool holdTrace = options.trace && options.page > 0;
+    if (holdTrace)
+        held.open(QIODevice::ReadWrite);
     HeadlessSetup setup;
     setup.width = options.width > 0 ? options.width : settings.frame.width();
     setup.height = options.height > 0 ? options.height : settings.frame.height();
     setup.colorDepth = options.depth;
     setup.devicePixelRatio = options.scale;
-    setup.trace = options.trace ? &out : nullptr;
+    setup.trace = !options.trace ? nullptr : holdTrace ? static_cast<QIODevice*>(&held) : &out;
     // Each turn goes to a file of its own and a run rarely comes round to a
     // page again: pages kept to show again would only add to its peak.
     setup.caches.keepPages = false;
@@ -79,8 +126,10 @@ int runRenderer(const RenderOptions& options)
     TraceWriter* const trace = viewer.trace();
     if (options.thumbnailSize > 0)
         return writeThumbnail(viewer, options);
+    if (options.page > 0)
+        return renderOnePage(viewer, options, holdTrace ? &held : nullptr, out);
 
-    const QString outFolder = options.outDir.endsWith(u'/') ? options.outDir : options.outDir + u'/';
+    TurnFiles files(options.outDir);
     for (int turn = 1;; ++turn) {
         if (trace)
             trace->turn(turn, viewer.session().pagePosition());
@@ -89,16 +138,13 @@ int runRenderer(const RenderOptions& options)
             trace->end(viewer.session().pagePosition(), viewer.session().pictureTurn());
         if (options.memoryReportTurns.contains(turn))
             std::fprintf(stderr, "tolve-render: turn %d resident %lld kB\n", turn, residentKilobytes());
-        if (!options.outDir.isEmpty()) {
-            const QString file = outFolder + QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0'));
-            if (!savePng(viewer.shownPage(), file)) {
-                std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(displayPath(file)));
-                return 1;
-            }
-        }
+        if (!options.outDir.isEmpty() && !saveTurn(viewer, files, turn))
+            return 1;
         if (options.turns > 0 ? turn >= options.turns : backAtFirstPage(viewer.session()) || turn >= MaxTurnsUntilFirstPage)
             break;
     }
+    if (!options.outDir.isEmpty())
+        files.report(true);
     return 0;
 }
 

@@ -5,12 +5,14 @@
 #include "base/Paths.h"
 #include "base/ReplaceFile.h"
 #include "drawing/AreaAverage.h"
+#include "drawing/ImageAllocation.h"
 #include "headless/HeadlessViewer.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace tolve {
 
@@ -86,12 +88,25 @@ void limitForThumbnail(HeadlessSetup& setup, int side)
 int writeThumbnail(HeadlessViewer& viewer, const RenderOptions& options)
 {
     const bool threadsWork = imageThreadsWork();
-    if (!viewer.turn() || !viewer.lastTurnReadWhole()) {
-        std::fprintf(stderr, "tolve-render: cannot read %s\n", qUtf8Printable(displayPath(options.story)));
-        return 2;
+    QByteArray png;
+    // Memory the cap leaves no room for ends the thumbnail as every other
+    // limit does: with status 1, and before any file is made. A picture or
+    // page whose pixels could not be had was drawn as nothing, and such a
+    // page is not the story's.
+    try {
+        if (!viewer.turn() || !viewer.lastTurnReadWhole()) {
+            std::fprintf(stderr, "tolve-render: cannot read %s\n", qUtf8Printable(displayPath(options.story)));
+            return 2;
+        }
+        png = pngOf(viewer.shownPage(), options.thumbnailSize, threadsWork);
+    } catch (const std::bad_alloc&) {
+        png.clear();
     }
-    const QByteArray png = pngOf(viewer.shownPage(), options.thumbnailSize, threadsWork);
-    if (png.isEmpty() || !inPlace(replaceFile(options.thumbnailOut, png))) {
+    if (imageAllocationFailed() || png.isEmpty()) {
+        std::fprintf(stderr, "tolve-render: out of memory drawing %s\n", qUtf8Printable(displayPath(options.story)));
+        return 1;
+    }
+    if (!inPlace(replaceFile(options.thumbnailOut, png))) {
         std::fprintf(stderr, "tolve-render: cannot write %s\n", qUtf8Printable(displayPath(options.thumbnailOut)));
         return 1;
     }

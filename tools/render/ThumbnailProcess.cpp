@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <new>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -55,11 +56,15 @@ void limitCpuTime()
 }
 
 // Past the cap Qt's pictures and pages come back empty and are drawn as
-// missing; an allocation that cannot fail quietly ends the run instead.
+// missing; an allocation that cannot fail quietly ends the run instead. Qt's
+// own containers throw std::bad_alloc, which the thumbnail catches; one
+// thrown where it cannot be caught (through a function that throws nothing)
+// ends the run as the cap does, not by abort.
 void limitMemory()
 {
     setLimit(RLIMIT_CORE, 0);
     std::set_new_handler([] { _exit(1); });
+    std::set_terminate([] { _exit(1); });
     if (!Sanitized)
         setLimit(RLIMIT_AS, rlim_t(ThumbnailMebibytes) << 20);
 }

@@ -6,6 +6,7 @@
 #include "TraceFormat.h"
 
 #include "base/NativePath.h"
+#include "base/QuietToolkit.h"
 #include "cli/ProgramVersion.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ using namespace tolve;
 
 int main(int argc, char** argv)
 {
+    silenceRuntimeFolderWarnings();
     // Rendering needs fonts but no display.
     const bool thumbnail = asksForThumbnail(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || thumbnail)

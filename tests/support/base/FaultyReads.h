@@ -41,6 +41,7 @@ public:
             }
             size = std::min<size_t>(size, size_t(m_failFrom - at));
         }
+        ++readCalls;
         const ssize_t got = DiskCalls::read(fd, data, size);
         if (got > 0)
             bytesRead += got;
@@ -48,6 +49,7 @@ public:
     }
 
     qint64 bytesRead = 0;
+    qint64 readCalls = 0;
 
 private:
     bool isTheFile(int fd) const

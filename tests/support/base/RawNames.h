@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <fcntl.h>
 #include <ftw.h>
 #include <stdio.h>
@@ -34,6 +35,25 @@ inline QString keptBytes(std::initializer_list<unsigned char> bytes)
     for (const unsigned char byte : bytes)
         text += keptByte(byte);
     return text;
+}
+
+// Every character of code page 932 whose second byte is that of "\"
+// (5C): "ソ" (83 5C), "表" (95 5C), "能", "予", "十" and the others, as
+// the code page's own table gives them. Of characters the table holds twice
+// (the NEC and IBM extensions) the form it writes.
+inline QStringList backslashTrailCharacters()
+{
+    QStringList characters;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        const char bytes[] { char(lead), '\\' };
+        const QString character = decodeText(QByteArrayView(bytes, 2), TextEncoding::Cp932);
+        if (character.size() == 1 && character != QChar(QChar::ReplacementCharacter)
+            && encodeText(character, TextEncoding::Cp932) == QByteArrayView(bytes, 2))
+            characters << character;
+    }
+    return characters;
 }
 
 // folder (a normal path) followed by "/" and the name's code page 932 bytes.

@@ -1,0 +1,74 @@
+#include "drawing/SwitchedSurface.h"
+
+namespace tolve {
+
+bool SwitchedSurface::drawn()
+{
+    if (!m_cleared)
+        m_drewBeforeClearing = true;
+    if (!m_drawing)
+        m_truePixels = false;
+    return m_drawing;
+}
+
+void SwitchedSurface::cleared()
+{
+    m_cleared = true;
+    m_truePixels = true;
+}
+
+void SwitchedSurface::setBackColor(Rgb color)
+{
+    m_inner.setBackColor(color);
+    cleared();
+}
+
+void SwitchedSurface::clearPage()
+{
+    m_inner.clearPage();
+    cleared();
+}
+
+void SwitchedSurface::printText(const QString& text, bool newLine)
+{
+    if (drawn()) {
+        m_inner.printText(text, newLine);
+        return;
+    }
+    // Where the text would have left the print position; a new line needs
+    // no measure.
+    if (newLine)
+        m_inner.nextLine();
+    else
+        m_inner.setPrintX(m_inner.printX() + m_inner.textWidth(text));
+}
+
+void SwitchedSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+{
+    if (drawn())
+        m_inner.fillBox(x1, y1, x2, y2, color);
+}
+
+void SwitchedSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+{
+    if (drawn())
+        m_inner.copyPicture(x, y, width, height, source, sx, sy);
+}
+
+void SwitchedSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    int sourceWidth, int sourceHeight)
+{
+    if (drawn())
+        m_inner.stretchPicture(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight);
+}
+
+bool SwitchedSurface::showKept(const QImage& kept)
+{
+    // A kept page is whole: its pixels are those drawing it gives.
+    if (!m_inner.showKept(kept))
+        return false;
+    cleared();
+    return true;
+}
+
+} // namespace tolve

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "drawing/ForwardingSurface.h"
+
+namespace tolve {
+
+// The page surface behind a switch. With drawing on, every call goes on to
+// the page. With it off, the calls that would only change pixels are left
+// out and everything a story reads back (the print position, the font and
+// its measures, the colours, the page's size) moves on as drawing would
+// have moved it, so the pages before the one wanted cost only their reading.
+// Clearing is passed on either way: it costs nothing until the next drawing
+// and it is what makes the pixels true again.
+class SwitchedSurface final : public ForwardingSurface {
+public:
+    explicit SwitchedSurface(Surface& inner)
+        : ForwardingSurface(inner)
+    {
+    }
+
+    void setDrawing(bool drawing) { m_drawing = drawing; }
+    bool drawing() const { return m_drawing; }
+    // Whether the page below holds the pixels drawing every call would have
+    // left: no call was left out since the page was last cleared.
+    bool holdsTruePixels() const { return m_truePixels; }
+
+    // Starts watching one page pass.
+    void beginPass() { m_cleared = false, m_drewBeforeClearing = false; }
+    // Whether the pass since beginPass() left what was on the page before it
+    // showing: it drew before it cleared, or never cleared.
+    bool passShowsPrevious() const { return m_drewBeforeClearing || !m_cleared; }
+
+    void setBackColor(Rgb color) override;
+    void clearPage() override;
+    void printText(const QString& text, bool newLine) override;
+    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+        int sourceWidth, int sourceHeight) override;
+    double devicePixelRatio() const override { return m_inner.devicePixelRatio(); }
+    // A page drawn without its pixels is no page to keep.
+    QImage keptImage() override { return m_drawing ? m_inner.keptImage() : QImage(); }
+    bool showKept(const QImage& kept) override;
+
+private:
+    // Whether the call goes on to the page; notes what leaving it out does.
+    bool drawn();
+    void cleared();
+
+    bool m_drawing = true;
+    bool m_truePixels = true;
+    bool m_cleared = false;
+    bool m_drewBeforeClearing = false;
+};
+
+} // namespace tolve
