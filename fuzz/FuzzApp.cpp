@@ -79,6 +79,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "tolve-fuzz";
     static char* argv[] = { name, nullptr };
     app = new QGuiApplication(argc, argv);
+    // Every write of a scratch file gives it a modification time no write
+    // before had, so its stamp tells every change; its change time, always
+    // a moment ago, would keep the caches from trusting a file for the
+    // seconds after each write.
+    static const StampClockOverride trusted(60);
     return 0;
 }
 

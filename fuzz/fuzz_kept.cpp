@@ -350,9 +350,8 @@ void compare(Readings& readings, bool keptTurned, bool drawnTurned)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The files are changed only in later ticks of the clock than the
-    // reads before, so both readings may trust them at once.
-    const StampClockOverride trusted(60);
+    // The stamps are trusted at once (see LLVMFuzzerInitialize): the files
+    // are changed only in later ticks of the clock than the reads before.
     FuzzInput input(data, size);
     const uint8_t flags = input.byte();
     const int turns = 1 + input.byte() % 12;
