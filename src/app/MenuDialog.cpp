@@ -1,11 +1,10 @@
 #include "app/MenuDialog.h"
 
-#include "options/EditOptions.h"
 #include "app/MenuPicture.h"
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
+#include "options/OptionsDialog.h"
+#include "storylist/StoryChooserDialog.h"
+#include "storylist/StoryListEditor.h"
 #include "ui/StoryOpenDialog.h"
-#include "storylist/StoryListDialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,17 +46,15 @@ FormTable menuForm()
 } // namespace
 
 MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
-    : FormDialog(&owner, menuForm(), screen)
+    : FormDialog(owner, menuForm(), screen)
     , m_context(context)
     , m_files(files)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     m_picture.setPixmap(menuPicture());
 
     onClick(m_chooseFile, [this] { chooseFile(); });
     onClick(m_chooseFromList, [this] { chooseFromList(); });
-    onClick(m_editList, [this] { editStoryList(*this, m_context.listPath, m_context.settings.dataFolder, metrics()); });
+    onClick(m_editList, [this] { StoryListEditor(*this, m_context.listPath, m_context.settings.dataFolder, metrics()).run(); });
     onClick(m_options, [this] { changeOptions(); });
     onClick(m_startAgain, [this] { choose(ShowStoryAt { m_context.storyPath, 1 }); });
     onClick(m_drawAgain, [this] { choose(DrawPageAgain {}); });
@@ -65,8 +62,9 @@ MenuDialog::MenuDialog(QWidget& owner, const MenuContext& context, const Screen&
     onClick(m_end, [this] { choose(EndViewer {}); });
 }
 
-MenuOutcome MenuDialog::outcome() const
+MenuOutcome MenuDialog::run()
 {
+    exec();
     MenuOutcome outcome;
     if (result() == QDialog::Accepted)
         outcome.choice = m_choice;
@@ -90,7 +88,7 @@ void MenuDialog::chooseFile()
 
 void MenuDialog::chooseFromList()
 {
-    const std::optional<QString> path = chooseStoryFromList(*this, m_context.listPath, metrics());
+    const std::optional<QString> path = StoryChooserDialog(*this, m_context.listPath, metrics()).run();
     if (!path)
         return;
     choose(ShowStoryAt { *path, 1 });
@@ -100,7 +98,8 @@ void MenuDialog::chooseFromList()
 // and the open dialog's folder start from them.
 void MenuDialog::changeOptions()
 {
-    if (std::optional<Settings> confirmed = editOptions(*this, m_context.settings, m_context.iniPath, metrics(), m_files)) {
+    OptionsDialog options(*this, m_context.settings, metrics(), m_context.keepSettings, {}, m_files);
+    if (std::optional<Settings> confirmed = options.run()) {
         m_context.settings = *confirmed;
         m_confirmedSettings = std::move(confirmed);
     }
@@ -110,21 +109,6 @@ void MenuDialog::choose(const MenuChoice& choice)
 {
     m_choice = choice;
     accept();
-}
-
-MenuOutcome showMenu(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
-{
-    MenuDialog menu(owner, context, screen, files);
-    menu.exec();
-    return menu.outcome();
-}
-
-MenuOutcome showStartupMenu(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files)
-{
-    MenuDialog menu(owner, context, screen, files);
-    menu.disableForStartup();
-    menu.exec();
-    return menu.outcome();
 }
 
 } // namespace tolve

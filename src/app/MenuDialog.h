@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Settings.h"
+#include "options/SettingsSaving.h"
 #include "ui/FormDialog.h"
 
 #include <QLabel>
@@ -16,12 +17,12 @@ class FileCaches;
 class Screen;
 
 // What the menu works on: the story shown (none at startup), the settings as
-// the options dialog shows them, and the files the settings and the story
-// list are kept in.
+// the options dialog shows them and what keeps those it confirms (saves
+// them: savingSettingsTo), and the file the story list is kept in.
 struct MenuContext final {
     QString storyPath;
     Settings settings;
-    QString iniPath;
+    SettingsKeeper keepSettings;
     QString listPath;
 };
 
@@ -44,7 +45,8 @@ using MenuChoice = std::variant<ShowStoryAt, DrawPageAgain, EndViewer>;
 
 // How the menu ended: what the reader chose, none when cancelled (ｷｬﾝｾﾙ, Esc,
 // the close box), and the settings confirmed in the options dialog on the
-// way, already saved, which hold whatever the choice.
+// way, which the context's keeper was given as OK was pressed and which
+// hold whatever the choice.
 struct MenuOutcome final {
     std::optional<MenuChoice> choice;
     std::optional<Settings> settings;
@@ -68,8 +70,9 @@ enum class MenuRole {
 // The viewer's menu: open another story through the file dialog or the
 // story list, start the story again, draw the last page again, edit the
 // list, change the options, cancel or end the viewer. A choice ends it
-// Accepted; cancelling it ends it Rejected. It changes nothing itself: its
-// caller acts on Outcome().
+// Accepted; cancelling it ends it Rejected. It changes nothing itself (the
+// list editor it opens writes the list): its caller keeps the settings and
+// acts on what run() gives.
 class MenuDialog final : public FormDialog {
     Q_OBJECT
 public:
@@ -79,11 +82,13 @@ public:
     // its dialogs look up files through.
     MenuDialog(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files = nullptr);
 
-    // What the reader chose; no choice for a menu cancelled or never shown.
-    MenuOutcome outcome() const;
+    // Shows the menu modally: what the reader chose, no choice for a menu
+    // cancelled.
+    MenuOutcome run();
 
     // At startup no story is shown yet: nothing to start again, to draw
-    // again or to go back to.
+    // again or to go back to. "最初から(&S)", "再表示(&R)" and "ｷｬﾝｾﾙ" are
+    // disabled, so a story chosen or the end is all the menu gives.
     void disableForStartup();
 
 private:
@@ -108,14 +113,5 @@ private:
     QLabel& m_platform = control<QLabel>(MenuRole::Platform);
     QLabel& m_picture = control<QLabel>(MenuRole::Picture);
 };
-
-// The menu shown modally next to owner (the viewer window); returns what
-// the reader chose.
-MenuOutcome showMenu(QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files = nullptr);
-
-// The menu at startup, before any story is shown: "最初から(&S)", "再表示(&R)"
-// and "ｷｬﾝｾﾙ" are disabled, so a story chosen or the end is all it gives.
-MenuOutcome showStartupMenu(
-    QWidget& owner, const MenuContext& context, const Screen& screen, FileCaches* files = nullptr);
 
 } // namespace tolve

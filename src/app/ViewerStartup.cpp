@@ -25,8 +25,10 @@ MenuOutcome chooseStoryInMenu(const Settings& settings, const ProgramFiles& file
 {
     ViewerWindow owner(settings, QString(), files);
     owner.move(0, 0);
-    const MenuOutcome outcome
-        = showStartupMenu(owner, { QString(), settings, files.iniPath, files.listPath }, owner.screenOf(), &owner.files());
+    MenuDialog menu(owner, { QString(), settings, savingSettingsTo(files.iniPath), files.listPath }, owner.screenOf(),
+        &owner.files());
+    menu.disableForStartup();
+    const MenuOutcome outcome = menu.run();
     owner.close();
     return outcome;
 }

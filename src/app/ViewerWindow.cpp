@@ -228,9 +228,9 @@ void ViewerWindow::handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers mod
 
 void ViewerWindow::openMenu()
 {
-    const MenuContext context { m_session.storyPath(), m_session.shownSettings(), m_programFiles.iniPath,
-        m_programFiles.listPath };
-    const MenuOutcome outcome = showMenu(*this, context, m_screen, m_session.files());
+    const MenuContext context { m_session.storyPath(), m_session.shownSettings(),
+        savingSettingsTo(m_programFiles.iniPath), m_programFiles.listPath };
+    const MenuOutcome outcome = MenuDialog(*this, context, m_screen, m_session.files()).run();
     if (outcome.settings)
         m_session.takeSettings(*outcome.settings);
     if (outcome.choice && std::holds_alternative<EndViewer>(*outcome.choice)) {

@@ -1,7 +1,5 @@
 #include "options/DirectoryChooser.h"
 
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -25,11 +23,9 @@ QIcon folderIcon(const QStyle& style)
 
 DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveChoices drives,
     const DirectoryLister* lister)
-    : FormDialog(&owner, directoryChooserTable(), screen)
+    : FormDialog(owner, directoryChooserTable(), screen)
     , m_lister(lister ? *lister : m_disk)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     showFolders();
     onClick(m_okButton, [this] { accept(); });
     onClick(m_cancelButton, [this] { reject(); });
@@ -45,14 +41,9 @@ DirectoryChooser::DirectoryChooser(QWidget& owner, const Screen& screen, DriveCh
     connect(&m_driveList, &QComboBox::currentIndexChanged, this, &DirectoryChooser::driveChanged);
 }
 
-std::optional<QString> DirectoryChooser::choose()
+std::optional<QString> DirectoryChooser::run()
 {
     exec();
-    return choice();
-}
-
-std::optional<QString> DirectoryChooser::choice() const
-{
     if (result() != QDialog::Accepted)
         return std::nullopt;
     return m_folderText.text();

@@ -30,9 +30,7 @@ public:
 
     // Shows the chooser modally; the folder as the text box holds it after
     // OK, nothing after Cancel or the close box.
-    std::optional<QString> choose();
-    // What choose() gave, read again once the chooser has ended.
-    std::optional<QString> choice() const;
+    std::optional<QString> run();
 
 private:
     void showFolders();

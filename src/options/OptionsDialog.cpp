@@ -1,22 +1,18 @@
 #include "options/OptionsDialog.h"
 
-#include "base/Paths.h"
 #include "base/Screen.h"
 #include "base/Settings.h"
 #include "options/DirectoryChooser.h"
 #include "options/FontFamilies.h"
-#include "ui/MessageBox.h"
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 
 namespace tolve {
 
-OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
+OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const Screen& screen, SettingsKeeper keep,
     StoryBrowser browseStory, FileCaches* files)
-    : FormDialog(&owner, optionsDialogTable(), screen)
+    : FormDialog(owner, optionsDialogTable(), screen)
     , m_shown(shown)
-    , m_iniPath(iniPath)
+    , m_keep(std::move(keep))
     , m_browseStory(std::move(browseStory))
     , m_files(files)
 {
@@ -24,8 +20,6 @@ OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QStrin
     // not in what the data directory box holds now.
     if (!m_browseStory)
         m_browseStory = [this](QWidget& parent) { return storyOpenDialog(parent, m_shown.dataFolder, m_files); };
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     onClick(m_startFromMenu, [this] { applyStartFileRule(); });
 
     fillFontList();
@@ -43,14 +37,9 @@ OptionsDialog::OptionsDialog(QWidget& owner, const Settings& shown, const QStrin
     onClick(m_cancelButton, [this] { reject(); });
 }
 
-std::optional<Settings> OptionsDialog::edit()
+std::optional<Settings> OptionsDialog::run()
 {
     exec();
-    return confirmed();
-}
-
-std::optional<Settings> OptionsDialog::confirmed() const
-{
     if (result() != QDialog::Accepted)
         return std::nullopt;
     return m_confirmed;
@@ -110,7 +99,7 @@ void OptionsDialog::browseDirectory()
 {
     const DiskDirectoryLister disk(m_files);
     DirectoryChooser chooser(*this, metrics(), mountedDrives(), &disk);
-    if (const std::optional<QString> chosen = chooser.choose())
+    if (const std::optional<QString> chosen = chooser.run())
         m_dataDirectory.setText(directoryFromChooser(*chosen));
 }
 
@@ -128,19 +117,9 @@ void OptionsDialog::acceptFields()
     if (fields.fontSelected && fields.fontName == m_fontEntryOfSettings)
         fields.fontName = m_shown.fontName;
     m_confirmed = settingsFromFields(fields, m_shown);
-    saveOrComplain();
+    if (m_keep)
+        m_keep(*m_confirmed, *this);
     accept();
-}
-
-void OptionsDialog::saveOrComplain()
-{
-    const SaveResult saved = saveSettings(*m_confirmed, m_iniPath);
-    if (saved)
-        return;
-    showMessageBox(this,
-        QStringLiteral("設定をファイルに保存できませんでした。\n%1\n%2\n\n変更した設定は、終了するまでこのまま使われます。")
-            .arg(displayPath(m_iniPath), saveFailureText(saved.failure)),
-        { .icon = MessageIcon::Exclamation }, programTitle());
 }
 
 } // namespace tolve

@@ -3,6 +3,7 @@
 #include "base/Settings.h"
 #include "options/OptionFields.h"
 #include "options/OptionsDialogTable.h"
+#include "options/SettingsSaving.h"
 #include "ui/FormDialog.h"
 #include "ui/SortedComboBox.h"
 
@@ -18,27 +19,26 @@ namespace tolve {
 class FileCaches;
 class Screen;
 
-// The options dialog: shows settings, and on OK makes new ones of its fields
-// and saves them. Constructing it is its load step. It ends Accepted on OK
-// only; Cancel, Esc and the close box end it Rejected.
+// The options dialog (form fmOption): shows settings, and on OK makes new
+// ones of its fields and hands them to its caller's keeper, which saves
+// them. It changes no file itself. Constructing it is its load step. It ends
+// Accepted on OK only; Cancel, Esc and the close box end it Rejected.
 class OptionsDialog final : public FormDialog {
     Q_OBJECT
 public:
     // Asks for a story file for the start-file box; empty when cancelled.
     using StoryBrowser = std::function<std::optional<QString>(QWidget& parent)>;
 
-    // The font list offers the screen's font families; the screen must
-    // outlive the dialog. OK saves to iniPath. Without browseStory the start-file button shows the
-    // shared story open dialog. Folders and files are looked up through
-    // files, the caches of the owner's run, when given.
-    OptionsDialog(QWidget& owner, const Settings& shown, const QString& iniPath, const Screen& screen,
+    // Placed next to owner (the menu). The font list offers the screen's
+    // font families; the screen must outlive the dialog. OK hands the new
+    // settings to keep, when given. Without browseStory the start-file
+    // button shows the shared story open dialog. Folders and files are
+    // looked up through files, the caches of the owner's run, when given.
+    OptionsDialog(QWidget& owner, const Settings& shown, const Screen& screen, SettingsKeeper keep,
         StoryBrowser browseStory = {}, FileCaches* files = nullptr);
 
     // Shows the dialog modally: the new settings on OK, nothing otherwise.
-    std::optional<Settings> edit();
-    // What OK gave, read again once the dialog has ended; nothing for a
-    // dialog cancelled or never shown.
-    std::optional<Settings> confirmed() const;
+    std::optional<Settings> run();
 
 private:
     void fillFontList();
@@ -48,7 +48,6 @@ private:
     void browseDirectory();
     void browseStartFile();
     void acceptFields();
-    void saveOrComplain();
 
     QLabel& m_dataDirectoryLabel = control<QLabel>(OptionsRole::DataDirectoryLabel);
     QLineEdit& m_dataDirectory = control<QLineEdit>(OptionsRole::DataDirectoryText);
@@ -71,7 +70,7 @@ private:
     QCheckBox& m_pageSound = control<QCheckBox>(OptionsRole::PageSoundCheck);
 
     Settings m_shown;
-    QString m_iniPath;
+    SettingsKeeper m_keep;
     std::optional<Settings> m_confirmed;
     StoryBrowser m_browseStory;
     // The font list's entry for the settings' font name, when it has one.

@@ -3,8 +3,6 @@
 #include "storylist/StoryListFile.h"
 #include "storylist/StoryListMessages.h"
 #include "storylist/StoryListView.h"
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -26,10 +24,8 @@ FormTable storyChooserForm()
 }
 
 StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, const Screen& screen)
-    : FormDialog(&owner, storyChooserForm(), screen)
+    : FormDialog(owner, storyChooserForm(), screen)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     m_ok.setEnabled(false);
     const StoryListLoad load = loadStoryList(listPath);
     m_stories = load.list;
@@ -43,8 +39,9 @@ StoryChooserDialog::StoryChooserDialog(QWidget& owner, const QString& listPath, 
     onClick(m_cancel, [this] { reject(); });
 }
 
-std::optional<QString> StoryChooserDialog::chosenPath() const
+std::optional<QString> StoryChooserDialog::run()
 {
+    exec();
     if (result() != QDialog::Accepted || !m_stories.contains(m_chosen))
         return std::nullopt;
     return m_stories.paths[m_chosen];

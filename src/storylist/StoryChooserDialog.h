@@ -13,17 +13,17 @@ namespace tolve {
 // The roles of the chooser's rows.
 enum class ChooserRole { Names, Ok, Cancel };
 
-// The story chooser: the names of the stories registered in the list file at
-// listPath; OK or a double click chooses the selected one.
+// The story chooser (form fmList): the names of the stories registered in
+// the list file at listPath; OK or a double click chooses the selected one.
 class StoryChooserDialog final : public FormDialog {
     Q_OBJECT
 public:
     // screen must outlive the dialog.
     StoryChooserDialog(QWidget& owner, const QString& listPath, const Screen& screen);
 
-    // The chosen story's path as the list file holds it, after OK; nothing
-    // after Cancel or the close box.
-    std::optional<QString> chosenPath() const;
+    // Shows the chooser modally: the chosen story's path as the list file
+    // holds it, after OK; nothing after Cancel or the close box.
+    std::optional<QString> run();
 
     // The stories offered, in the order shown.
     const StoryList& stories() const { return m_stories; }

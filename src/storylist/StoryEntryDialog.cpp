@@ -1,7 +1,5 @@
 #include "storylist/StoryEntryDialog.h"
 
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 #include "ui/StoryOpenDialog.h"
 
 #include <QLabel>
@@ -31,11 +29,9 @@ FormTable entryForm()
 
 StoryEntryDialog::StoryEntryDialog(
     QWidget& owner, const StoryEntry& shown, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, entryForm(), screen)
+    : FormDialog(owner, entryForm(), screen)
     , m_dataDir(dataDir)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     m_name.setText(shown.name);
     m_path.setText(shown.path);
     onClick(m_browse, [this] { browse(); });
@@ -43,8 +39,9 @@ StoryEntryDialog::StoryEntryDialog(
     onClick(m_cancel, [this] { reject(); });
 }
 
-std::optional<StoryEntry> StoryEntryDialog::confirmedEntry() const
+std::optional<StoryEntry> StoryEntryDialog::run()
 {
+    exec();
     if (result() != QDialog::Accepted)
         return std::nullopt;
     return StoryEntry { m_name.text(), m_path.text() };

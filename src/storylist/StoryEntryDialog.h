@@ -22,9 +22,9 @@ public:
     // The fields start with shown; screen must outlive the dialog.
     StoryEntryDialog(QWidget& owner, const StoryEntry& shown, const QString& dataDir, const Screen& screen);
 
-    // The fields as they were confirmed by OK; nothing after Cancel, Esc or
-    // the close box.
-    std::optional<StoryEntry> confirmedEntry() const;
+    // Shows the dialog modally: the fields as they were confirmed by OK;
+    // nothing after Cancel, Esc or the close box.
+    std::optional<StoryEntry> run();
 
 private:
     void browse();

@@ -5,8 +5,6 @@
 #include "storylist/StoryListMessages.h"
 #include "storylist/StoryListView.h"
 #include "ui/MessageBox.h"
-#include "ui/PlaceNearOwner.h"
-#include "ui/ScaleFormToFont.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -33,12 +31,10 @@ FormTable listEditorForm()
 }
 
 StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen)
-    : FormDialog(&owner, listEditorForm(), screen)
+    : FormDialog(owner, listEditorForm(), screen)
     , m_listPath(listPath)
     , m_dataDir(dataDir)
 {
-    scaleFormToFont(*this);
-    placeNearOwner(*this, owner);
     m_read = snapshotListFile(m_listPath);
     const StoryListLoad load = loadStoryList(m_listPath);
     m_stories = load.list;
@@ -57,9 +53,12 @@ StoryListEditor::StoryListEditor(QWidget& owner, const QString& listPath, const 
     onClick(m_close, [this] { pressClose(); });
 }
 
-EditorAnswer StoryListEditor::answer() const
+std::optional<StoryList> StoryListEditor::run()
 {
-    return result() == QDialog::Accepted ? EditorAnswer::Saved : EditorAnswer::Discarded;
+    exec();
+    if (result() != QDialog::Accepted)
+        return std::nullopt;
+    return m_stories;
 }
 
 void StoryListEditor::showList(int selected)
@@ -91,9 +90,7 @@ void StoryListEditor::editSelected()
     const int row = selectedRow(m_names);
     if (!m_stories.contains(row))
         return;
-    StoryEntryDialog entry(*this, m_stories.at(row), m_dataDir, metrics());
-    entry.exec();
-    const std::optional<StoryEntry> edited = entry.confirmedEntry();
+    const std::optional<StoryEntry> edited = StoryEntryDialog(*this, m_stories.at(row), m_dataDir, metrics()).run();
     if (!edited)
         return;
     m_stories.replace(row, edited->name, edited->path);
@@ -118,9 +115,7 @@ void StoryListEditor::deleteSelected()
 
 void StoryListEditor::add()
 {
-    StoryEntryDialog entry(*this, {}, m_dataDir, metrics());
-    entry.exec();
-    const std::optional<StoryEntry> added = entry.confirmedEntry();
+    const std::optional<StoryEntry> added = StoryEntryDialog(*this, {}, m_dataDir, metrics()).run();
     if (!added)
         return;
     m_stories.append(added->name, added->path);

@@ -14,15 +14,10 @@ namespace tolve {
 // The roles of the list editor's rows.
 enum class EditorRole { Names, Up, Down, Edit, Delete, Add, Close };
 
-// How the list editor was left.
-enum class EditorAnswer {
-    Saved, // "閉じる(&C)" or a double click, after the list file was written
-    Discarded, // the close box, or "閉じる(&C)" after keeping another's change
-};
-
-// The list editor: its list is a working copy of the list file at listPath,
-// written back by "閉じる(&C)" or a double click in the list (never over a
-// file that could not be read); the close box discards it. A file changed
+// The list editor (form fmListEdit): its list is a working copy of the list
+// file at listPath, written back by "閉じる(&C)" or a double click in the
+// list (never over a file that could not be read); the close box discards
+// it. A file changed
 // by someone else since it was read is written over only when the reader
 // says so; after "いいえ" the next "閉じる(&C)" leaves the other change in
 // place and the editor's own unsaved, as long as the file stays as it was
@@ -34,8 +29,11 @@ public:
     // screen must outlive the dialog.
     StoryListEditor(QWidget& owner, const QString& listPath, const QString& dataDir, const Screen& screen);
 
-    // Discarded until the list has been saved.
-    EditorAnswer answer() const;
+    // Shows the editor modally: the list as written to the file, after
+    // "閉じる(&C)" or a double click saved it; nothing when it was left
+    // unsaved (the close box, or "閉じる(&C)" after keeping another's
+    // change).
+    std::optional<StoryList> run();
 
     // The working copy, in the order shown.
     const StoryList& stories() const { return m_stories; }

@@ -2,6 +2,8 @@
 
 #include "ui/FixedDialogFrame.h"
 #include "ui/FormBuilder.h"
+#include "ui/PlaceNearOwner.h"
+#include "ui/ScaleFormToFont.h"
 #include "base/Screen.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace tolve {
@@ -35,6 +38,18 @@ bool heightFollowsFont(ControlKind kind)
 }
 
 } // namespace
+
+FormDialog::FormDialog(QWidget& owner, FormTable form, const Screen& screen)
+    : FormDialog(&owner, std::move(form), screen)
+{
+    scaleFormToFont(*this);
+    placeNearOwner(*this, owner);
+}
+
+FormDialog::FormDialog(FormTable form, const Screen& screen)
+    : FormDialog(nullptr, std::move(form), screen)
+{
+}
 
 FormDialog::FormDialog(QWidget* owner, FormTable form, const Screen& screen)
     : QDialog(owner)
@@ -65,6 +80,7 @@ void FormDialog::buildControls()
 
     // Creating the widgets in tab order makes Qt's focus chain the table's.
     m_widgets.assign(rows.size(), nullptr);
+    m_taken.assign(rows.size(), false);
     QString labelBefore = m_form.caption;
     for (std::size_t row : m_tabOrder) {
         m_widgets[row] = createControl(*this, rows[row], labelBefore);
@@ -127,11 +143,38 @@ void FormDialog::connectClick(QWidget* widget, std::function<void()> handler)
         connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)](bool) { handler(); });
 }
 
-QWidget* FormDialog::widgetFor(const ControlRole& role) const
+std::optional<std::size_t> FormDialog::rowOf(const ControlRole& role) const
 {
     const auto row = std::find_if(m_form.controls.begin(), m_form.controls.end(),
         [&role](const ControlRow& entry) { return role.isSet() && entry.role == role; });
-    return row == m_form.controls.end() ? nullptr : m_widgets[std::size_t(row - m_form.controls.begin())];
+    if (row == m_form.controls.end())
+        return std::nullopt;
+    return std::size_t(row - m_form.controls.begin());
+}
+
+QWidget* FormDialog::widgetFor(const ControlRole& role) const
+{
+    const std::optional<std::size_t> row = rowOf(role);
+    return row ? m_widgets[*row] : nullptr;
+}
+
+QWidget* FormDialog::take(const ControlRole& role) const
+{
+    const std::optional<std::size_t> row = rowOf(role);
+    if (!row)
+        return nullptr;
+    m_taken[*row] = true;
+    return m_widgets[*row];
+}
+
+QStringList FormDialog::untakenRows() const
+{
+    QStringList untaken;
+    for (std::size_t row = 0; row < m_widgets.size(); ++row) {
+        if (!m_taken[row])
+            untaken << m_widgets[row]->objectName();
+    }
+    return untaken;
 }
 
 void FormDialog::mismatchedControl(const ControlRole& role) const

@@ -22,12 +22,18 @@
 //     class StoryChooser final : public FormDialog {
 //     public:
 //         StoryChooser(QWidget& owner, const Screen& screen)
-//             : FormDialog(&owner, listForm(), screen)
+//             : FormDialog(owner, listForm(), screen)   // scaled to its font, placed next to owner
 //         {
-//             scaleFormToFont(*this);           // ui/ScaleFormToFont.h
-//             placeNearOwner(*this, owner);     // ui/PlaceNearOwner.h
 //             m_ok.setEnabled(false);
 //             onClick(m_ok, [this] { accept(); });
+//         }
+//         // The one way to show it: modal, and what was chosen after OK.
+//         std::optional<QString> run()
+//         {
+//             exec();
+//             if (result() != QDialog::Accepted)
+//                 return std::nullopt;
+//             return m_stories.currentItem()->text();
 //         }
 //     private:
 //         QListWidget& m_stories = control<QListWidget>(ListRole::Stories);
@@ -35,8 +41,7 @@
 //     };
 //
 //     StoryChooser dialog(owner, screen);   // the constructor is the load handler
-//     dialog.exec();                        // returns once the dialog ends
-//     if (dialog.result() == QDialog::Accepted) ...   // confirmed: read what was chosen
+//     if (const std::optional<QString> chosen = dialog.run()) ...
 //
 // - Places and sizes are twips; the form's width and height are its client
 //   area. The builder converts with the screen's twips per pixel.
@@ -52,13 +57,14 @@
 //   for Cancel, Esc and the frame's close box (reject()), and Rejected too
 //   for a dialog never shown, so that one never reads as confirmed. What
 //   was chosen comes back as a typed value, std::optional<T> from the
-//   function that shows the dialog (ChooseStoryFromList), never as a number.
+//   dialog's run(), the one function that shows it, never as a number.
 // - Each row names its role, a value of the form's own enum, and each
 //   control is a member taken once by that role: control<QLineEdit>(
 //   EntryRole::Name). Where the row stands in the table does not matter; a
 //   role no row names, a row of another kind or two rows of one role stop
-//   the program when the dialog is built. Tests reach the controls the same
-//   way. A check box's OnClick also runs when the program changes its value.
+//   the program when the dialog is built; a row that no member takes is
+//   named by untakenRows(). Tests reach the controls the same way. A check
+//   box's OnClick also runs when the program changes its value.
 // - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
 //   SortedComboBox (add entries with AddItem), pictures are QLabels that show
 //   a pixmap. Message boxes: ui/MessageBox.h; the hourglass pointer:
@@ -71,7 +77,10 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -83,8 +92,13 @@ class FormDialog : public QDialog {
     Q_OBJECT
 public:
     // Twips become pixels by the screen's measures; the screen must outlive
-    // the dialog.
-    FormDialog(QWidget* owner, FormTable form, const Screen& screen);
+    // the dialog. Once its controls are built, the dialog is scaled to its
+    // font (ui/ScaleFormToFont.h) and placed next to owner
+    // (ui/PlaceNearOwner.h), before the load handler runs.
+    FormDialog(QWidget& owner, FormTable form, const Screen& screen);
+    // A form of no window, laid out as its table says: neither scaled nor
+    // placed.
+    FormDialog(FormTable form, const Screen& screen);
 
     const Screen& metrics() const { return m_screen; }
 
@@ -96,13 +110,19 @@ public:
         requires std::is_enum_v<Role>
     Widget& control(Role role) const
     {
-        auto* widget = qobject_cast<Widget*>(widgetFor(role));
+        auto* widget = qobject_cast<Widget*>(take(role));
         if (!widget)
             mismatchedControl(role);
         return *widget;
     }
     // The widget of the row that names role; null when none does.
     QWidget* widgetFor(const ControlRole& role) const;
+    // The object names of the rows that no control() call has taken: rows
+    // without a role, or of a role the dialog's class never binds. The
+    // other half of the agreement between table and class, which control()
+    // checks for each member: empty once the class is built, when every row
+    // is a member (one test per dialog checks it).
+    QStringList untakenRows() const;
     // Runs handler when control is clicked (a check box: when its value
     // changes).
     void onClick(QWidget& control, std::function<void()> handler);
@@ -125,6 +145,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    FormDialog(QWidget* owner, FormTable form, const Screen& screen);
+    std::optional<std::size_t> rowOf(const ControlRole& role) const;
+    // widgetFor(role), its row marked as taken.
+    QWidget* take(const ControlRole& role) const;
     [[noreturn]] void mismatchedControl(const ControlRole& role) const;
     void requireDistinctRoles() const;
     void buildControls();
@@ -136,6 +160,9 @@ private:
     const Screen& m_screen;
     FormTable m_form;
     std::vector<QWidget*> m_widgets;
+    // Per row, whether control() has taken it; control() is how a const
+    // member reads its widget, hence mutable.
+    mutable std::vector<bool> m_taken;
     // Rows in tab order, the rows outside it last.
     std::vector<std::size_t> m_tabOrder;
 };

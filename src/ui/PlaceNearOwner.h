@@ -35,8 +35,8 @@ TwipsPoint placedPosition(double ownerLeft, double ownerTop, double dialogWidth,
 PlacementMetrics placementMetricsOf(const FormDialog& dialog);
 
 // Moves the dialog next to the window that opened it, keeping its size.
-// Called right after ScaleFormToFont, so the screen edges see the scaled
-// size.
+// FormDialog calls it right after scaleFormToFont, so the screen edges see
+// the scaled size.
 void placeNearOwner(FormDialog& dialog, const QWidget& owner);
 
 } // namespace tolve

@@ -35,7 +35,8 @@ bool scaleForm(FormTable& form, double letterHeightTwips, double twipsPerPixelY)
 
 // Rescales a dialog and all its controls to the font it shows in: measures
 // "M" in the dialog's font and applies the new geometry. Fonts stay as they
-// are. Called first in every dialog's load handler.
+// are. FormDialog calls it for every dialog with an owner, before the
+// dialog's load handler.
 void scaleFormToFont(FormDialog& dialog);
 
 } // namespace tolve

@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_state.iniPath = m_folder.filePath(QStringLiteral("tolve.ini"));
+        m_state.keepSettings = savingSettingsTo(m_folder.filePath(QStringLiteral("tolve.ini")));
         m_state.listPath = m_folder.filePath(QStringLiteral("tolve.lst"));
         m_state.settings.dataFolder = m_folder.path() + u'/';
         m_dialog = GetParam().open(m_owner, m_state, m_screen);
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EveryDialog,
             } },
         DialogKind { "Options",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {
-                return std::make_unique<OptionsDialog>(owner, state.settings, state.iniPath, screen);
+                return std::make_unique<OptionsDialog>(owner, state.settings, screen, state.keepSettings);
             } },
         DialogKind { "DirectoryChooser",
             [](QWidget& owner, const MenuContext& state, const Screen& screen) -> std::unique_ptr<FormDialog> {

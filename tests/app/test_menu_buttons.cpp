@@ -80,10 +80,10 @@ TEST_F(MenuTest, ButtonsSetThePageAndTheResult)
     for (const Case& c : cases) {
         resetState();
         MenuDialog menu(m_owner, m_context, m_screen);
-        runModal(menu, [&c, &menu](QWidget&) { c.press(menu); });
+        const MenuOutcome outcome = runDialog(menu, [&c, &menu](QWidget&) { c.press(menu); });
         EXPECT_FALSE(menu.isVisible()) << c.what;
-        EXPECT_TRUE(menu.outcome().choice == c.choice) << c.what;
-        EXPECT_FALSE(menu.outcome().settings) << c.what;
+        EXPECT_TRUE(outcome.choice == c.choice) << c.what;
+        EXPECT_FALSE(outcome.settings) << c.what;
     }
 }
 
@@ -91,13 +91,12 @@ TEST_F(MenuTest, EnterOpensTheFileDialogAndTheChosenStoryStartsAtItsFirstPage)
 {
     MenuDialog menu(m_owner, m_context, m_screen);
     QWidget* focused = nullptr;
-    runModal(menu, [&](QWidget&) {
+    const std::optional<MenuChoice> choice = runDialog(menu, [&](QWidget&) {
         focused = menu.focusWidget();
         answerFileDialog(QStringLiteral("tale"));
         typeKey(menu, Qt::Key_Return);
-    });
+    }).choice;
     EXPECT_EQ(focused, button(menu, MenuRole::ChooseFile));
-    const std::optional<MenuChoice> choice = menu.outcome().choice;
     EXPECT_TRUE(choice == MenuChoice(ShowStoryAt { m_folder.filePath(QStringLiteral("Tale.TLV")), 1 }));
 }
 
@@ -105,14 +104,14 @@ TEST_F(MenuTest, CancelledFileDialogLeavesTheMenuOpen)
 {
     MenuDialog menu(m_owner, m_context, m_screen);
     bool stillOpen = false;
-    runModal(menu, [&](QWidget&) {
+    const MenuOutcome outcome = runDialog(menu, [&](QWidget&) {
         answerFileDialog(QString());
         button(menu, MenuRole::ChooseFile)->click();
         stillOpen = menu.isVisible();
         menu.hide();
     });
     EXPECT_TRUE(stillOpen);
-    EXPECT_FALSE(menu.outcome().choice);
+    EXPECT_FALSE(outcome.choice);
 }
 
 TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
@@ -130,13 +129,13 @@ TEST_F(MenuTest, DialogsOpenedFromTheMenuLeaveItOpen)
         MenuDialog menu(m_owner, m_context, m_screen);
         shown = &menu;
         bool stillOpen = false;
-        runModal(menu, [&](QWidget&) {
+        const MenuOutcome outcome = runDialog(menu, [&](QWidget&) {
             button(menu, role)->click();
             stillOpen = menu.isVisible();
             menu.hide();
         });
         EXPECT_TRUE(stillOpen) << int(role);
-        EXPECT_FALSE(menu.outcome().choice) << int(role);
+        EXPECT_FALSE(outcome.choice) << int(role);
     }
 }
 
@@ -181,13 +180,13 @@ TEST_F(MenuTest, StartupMenuHasNothingToGoBackTo)
     EXPECT_EQ(rolesWhere(menu, disabledButton),
         (std::vector<ControlRole> { MenuRole::StartAgain, MenuRole::DrawAgain, MenuRole::Cancel }));
     bool openAfterEsc = false;
-    runModal(menu, [&](QWidget&) {
+    const MenuOutcome outcome = runDialog(menu, [&](QWidget&) {
         typeKey(menu, Qt::Key_Escape);
         openAfterEsc = menu.isVisible();
         menu.close();
     });
     EXPECT_TRUE(openAfterEsc);
-    EXPECT_FALSE(menu.outcome().choice);
+    EXPECT_FALSE(outcome.choice);
 }
 
 TEST_F(MenuTest, FormAsLaidOut)
@@ -231,15 +230,17 @@ TEST_F(MenuTest, IsMeasuredByTheScreenItIsGiven)
     EXPECT_NEAR(shown.left(), designed.left / sharp.twipsPerPixelX(), 1);
 }
 
-TEST(MenuEntry, ShowMenuReturnsTheMenuAnswer)
+TEST(MenuEntry, RunReturnsTheMenuAnswer)
 {
     QWidget owner;
     const MenuContext context;
     const DesktopScreen screen {};
     whenModal([](QWidget& menu) { pressAccessKey(menu, Qt::Key_X); });
-    EXPECT_TRUE(showMenu(owner, context, screen).choice == MenuChoice(EndViewer {}));
+    EXPECT_TRUE(MenuDialog(owner, context, screen).run().choice == MenuChoice(EndViewer {}));
+    MenuDialog startup(owner, context, screen);
+    startup.disableForStartup();
     whenModal([](QWidget& menu) { menu.close(); });
-    EXPECT_FALSE(showStartupMenu(owner, context, screen).choice);
+    EXPECT_FALSE(startup.run().choice);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -17,11 +17,11 @@ TEST_F(MenuStoryListTest, TheMenuShowsTheChosenStoryFromItsFirstPage)
     context.storyPath = QStringLiteral("/s/shown.tlv");
 
     MenuDialog menu(m_owner, context, m_screen);
-    runModal(menu, [](QWidget& window) {
+    const MenuOutcome outcome = runDialog(menu, [](QWidget& window) {
         whenModal([](QWidget& chooser) { doubleClickRow(chooser, 0); });
         click(button(window, MenuRole::ChooseFromList));
     });
-    EXPECT_TRUE(menu.outcome().choice == MenuChoice(ShowStoryAt { QStringLiteral("/s/a.tlv"), 1 }));
+    EXPECT_TRUE(outcome.choice == MenuChoice(ShowStoryAt { QStringLiteral("/s/a.tlv"), 1 }));
 }
 
 } // namespace

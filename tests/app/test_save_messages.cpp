@@ -37,10 +37,13 @@ QString optionsSaveMessage(const QString& ini)
 {
     QWidget owner;
     const DesktopScreen screen {};
-    OptionsDialog dialog(owner, sampleOptionsSettings(), ini, screen, [](QWidget&) { return std::optional<QString>(); });
+    OptionsDialog dialog(owner, sampleOptionsSettings(), screen, savingSettingsTo(ini),
+        [](QWidget&) { return std::optional<QString>(); });
     QString message;
-    readMessage(message);
-    click(button(dialog, OptionsRole::OkButton));
+    runDialog(dialog, [&message](QWidget& shown) {
+        readMessage(message);
+        click(button(shown, OptionsRole::OkButton));
+    });
     EXPECT_TRUE(message.contains(QStringLiteral("設定をファイルに保存できませんでした。"))) << message.toStdString();
     return message;
 }

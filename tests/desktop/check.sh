@@ -235,11 +235,14 @@ check_story-page() {
 # version VERSION SHARE: the metainfo's newest release and the manual pages
 # name the project's version.
 check_version() {
-  local version="$1" share="$2" page
+  local version="$1" share="$2" page title
   grep -m1 '<release ' "$share"/metainfo/*.metainfo.xml | grep -q "version=\"$version\"" \
     || fail "the metainfo's newest release is not $version"
   for page in "$share"/man/man1/*.1* "$share"/man/man5/*.5*; do
-    zcat -f "$page" | grep -q "^\.TH .* \"TOLVE $version\"" || fail "$page is not for version $version"
+    # Read whole: grep -q would stop at the title, and under pipefail a long
+    # page's zcat, cut off there, would fail the check.
+    title="$(zcat -f "$page" | sed -n '/^\.TH /p')"
+    [[ "$title" == *" \"TOLVE $version\""* ]] || fail "$page is not for version $version"
   done
 }
 

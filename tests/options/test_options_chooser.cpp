@@ -140,13 +140,13 @@ TEST_F(DirectoryChooserTest, LoadReadsTheFirstLevelOfTheCurrentDrive)
     ASSERT_EQ(childTexts(question), QStringList { "???" });
     EXPECT_FALSE(tree.isExpanded(question));
 
-    runModal(*chooser, [](QWidget& shown) {
+    const std::optional<QString> chosen = runDialog(*chooser, [](QWidget& shown) {
         QLineEdit& text = control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
         EXPECT_EQ(shown.focusWidget(), &text);
         QTest::keyClicks(&text, "/typed");
         QTest::keyClick(&text, Qt::Key_Return);
     });
-    EXPECT_EQ(chooser->choice(), "/typed");
+    EXPECT_EQ(chosen, "/typed");
 }
 
 // The tree reads the folders itself, so the chooser keeps no control out
@@ -180,7 +180,7 @@ TEST_F(DirectoryChooserTest, ExpandingReadsTheDiskOnlyTheFirstTime)
 TEST_F(DirectoryChooserTest, ClickingPutsTheKeyIntoTheTextAndOkHandsItOver)
 {
     auto chooser = openChooser();
-    runModal(*chooser, [this](QWidget& shown) {
+    const std::optional<QString> chosen = runDialog(*chooser, [this](QWidget& shown) {
         QTreeView& tree = folderTree(shown);
         const QLineEdit& text = control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
         const QModelIndex root = rootOf(tree);
@@ -191,14 +191,14 @@ TEST_F(DirectoryChooserTest, ClickingPutsTheKeyIntoTheTextAndOkHandsItOver)
         QTest::mouseClick(&control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
     });
     EXPECT_TRUE(chooser->isHidden());
-    EXPECT_EQ(chooser->choice(), driveA + "/???");
+    EXPECT_EQ(chosen, driveA + "/???");
 }
 
 TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlightedFolder)
 {
     auto chooser = openChooser();
     QStringList followed;
-    runModal(*chooser, [&followed](QWidget& shown) {
+    const std::optional<QString> chosen = runDialog(*chooser, [&followed](QWidget& shown) {
         shown.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
         const QLineEdit& text = control<QLineEdit>(shown, DirectoryChooserRole::FolderText);
@@ -216,7 +216,7 @@ TEST_F(DirectoryChooserTest, TheTextFollowsTheKeyboardAndOkReturnsTheHighlighted
         QTest::keyClick(&tree, Qt::Key_Return);
     });
     EXPECT_EQ(followed, (QStringList { driveA + "/???", driveA + "/locked", driveA + "/none", driveA + "/locked" }));
-    EXPECT_EQ(chooser->choice(), followed.constLast());
+    EXPECT_EQ(chosen, followed.constLast());
 }
 
 TEST_F(DirectoryChooserTest, AnotherDriveGivesACollapsedRootAndKeepsTheText)
@@ -252,12 +252,12 @@ TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
 {
     for (const auto& way : waysToCancel(DirectoryChooserRole::CancelButton)) {
         auto chooser = openChooser();
-        runModal(*chooser, [&way](QWidget& shown) {
+        const std::optional<QString> chosen = runDialog(*chooser, [&way](QWidget& shown) {
             control<QLineEdit>(shown, DirectoryChooserRole::FolderText).setText("/ignored");
             way(shown);
         });
         EXPECT_TRUE(chooser->isHidden());
-        EXPECT_EQ(chooser->choice(), std::nullopt);
+        EXPECT_EQ(chosen, std::nullopt);
     }
 }
 
@@ -267,9 +267,9 @@ TEST_F(DirectoryChooserTest, AChooserNeverShownChoosesNothing)
 {
     auto chooser = openChooser();
     chooser->control<QLineEdit>(DirectoryChooserRole::FolderText).setText("/typed");
-    EXPECT_EQ(chooser->choice(), std::nullopt);
+    EXPECT_EQ(chooser->result(), QDialog::Rejected);
     chooser->reject();
-    EXPECT_EQ(chooser->choice(), std::nullopt);
+    EXPECT_EQ(chooser->result(), QDialog::Rejected);
 }
 
 // Folders unpacked from a Windows archive keep their code page 932 names:
@@ -281,7 +281,7 @@ TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
     const QByteArray folder = rawPath(driveB, QStringLiteral("絵本"));
     ASSERT_TRUE(makeRawFolder(folder) && makeRawFolder(folder + '/' + cp932Name(QStringLiteral("表紙"))));
     auto chooser = openChooser(1);
-    runModal(*chooser, [](QWidget& shown) {
+    const std::optional<QString> chosen = runDialog(*chooser, [](QWidget& shown) {
         QTreeView& tree = folderTree(shown);
         const QModelIndex root = rootOf(tree);
         ASSERT_EQ(childTexts(root), (QStringList { "b1", "絵本" }));
@@ -292,7 +292,6 @@ TEST_F(DirectoryChooserTest, FoldersNamedInCodePage932BytesAreShownAndChosen)
         clickItem(tree, book);
         QTest::mouseClick(&control<QPushButton>(shown, DirectoryChooserRole::OkButton), Qt::LeftButton);
     });
-    const std::optional<QString> chosen = chooser->choice();
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, driveB + QStringLiteral("/絵本"));
     EXPECT_TRUE(stampOf(resolveExistingPath(*chosen)).isFolder);

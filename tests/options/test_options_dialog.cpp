@@ -2,10 +2,9 @@
 #include "FileBytes.h"
 #include "OptionsTestSupport.h"
 #include "base/Settings.h"
-#include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
 #include "options/DirectoryChooser.h"
-#include "options/EditOptions.h"
+#include "options/SettingsSaving.h"
 #include "options/FontFamilies.h"
 #include "options/OptionsDialog.h"
 
@@ -72,23 +71,30 @@ protected:
                 ++browses;
                 return std::optional<QString>();
             };
-        return std::make_unique<OptionsDialog>(owner, state, iniPath, screen, browser);
+        return std::make_unique<OptionsDialog>(owner, state, screen, saving(), browser);
+    }
+    // Saves to iniPath as it is when OK is pressed, as the menu's keeper does.
+    SettingsKeeper saving()
+    {
+        return [this](const Settings& confirmed, QWidget& dialog) { saveSettingsOrComplain(confirmed, iniPath, dialog); };
     }
 
     QTemporaryDir temp;
     QWidget owner;
     const DesktopScreen screen {};
-    // Takes over what OK gave, as the menu does.
-    void takeConfirmed(const OptionsDialog& dialog)
-    {
-        if (const std::optional<Settings> confirmed = dialog.confirmed())
-            state = *confirmed;
-    }
+    // Shows the dialog and takes over what OK gave, as the menu does.
     bool takeEdited(OptionsDialog& dialog)
     {
-        dialog.edit();
-        takeConfirmed(dialog);
-        return dialog.confirmed().has_value();
+        const std::optional<Settings> confirmed = dialog.run();
+        if (confirmed)
+            state = *confirmed;
+        return confirmed.has_value();
+    }
+    // Shows the dialog, presses OK in it and takes over what OK gave.
+    void pressOk(OptionsDialog& dialog)
+    {
+        whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
+        EXPECT_TRUE(takeEdited(dialog));
     }
 
     Settings state;
@@ -205,8 +211,7 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
         auto dialog = openDialog();
         control<QLineEdit>(*dialog, OptionsRole::FontSizeText).setText(c.size);
         control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText(c.width);
-        press(*dialog, OptionsRole::OkButton);
-        takeConfirmed(*dialog);
+        pressOk(*dialog);
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(state.fontSize, c.fontSize) << c.size.toStdString();
         EXPECT_EQ(state.frame.width(), c.frameX) << c.width.toStdString();
@@ -236,8 +241,7 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(true);
     control<QCheckBox>(*dialog, OptionsRole::Color256Check).setChecked(true);
     control<QComboBox>(*dialog, OptionsRole::FontList).setCurrentIndex(control<QComboBox>(*dialog, OptionsRole::FontList).count() - 1);
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(state.dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.startFile, "select");
     EXPECT_TRUE(state.colour256);
@@ -247,24 +251,21 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     EXPECT_TRUE(control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).isChecked());
     control<QCheckBox>(*dialog, OptionsRole::StartFromMenuCheck).setChecked(false);
     control<QLineEdit>(*dialog, OptionsRole::StartFileText).setText("");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(state.startFile, "");
 }
 
 TEST_F(OptionsDialogTest, OkWritesTheEightKeysInOrderAndKeepsOtherSections)
 {
     auto dialog = openDialog();
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(sectionKeys(readBytes(iniPath)),
         (QStringList { "FRAMEX", "FRAMEY", "CENTER", "COLOR256", "PAGESOUND", "FONTNAME", "FONTSIZE", "TOLVEFILE" }));
 
     ASSERT_TRUE(writeBytes(iniPath, "[Other]\r\nkeep=1\r\n" + readBytes(iniPath) + "[After]\r\nalso=2\r\n"));
     dialog = openDialog();
     control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     const QByteArray bytes = readBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nkeep=1\r\n[TOLVE]\r\nFRAMEX=1024\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("[After]\r\nalso=2\r\n")) << bytes.toStdString();
@@ -282,8 +283,7 @@ TEST_F(OptionsDialogTest, AKeptByteInAStartFileGoesBackToTheFileAsItself)
     startFile.setFocus();
     QTest::keyClick(&startFile, Qt::Key_End);
     QTest::keyClicks(&startFile, "x");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     const QByteArray bytes = readBytes(iniPath);
     EXPECT_TRUE(bytes.startsWith("[Other]\r\nx=\xEA\r\n[TOLVE]\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\r\nTOLVEFILE=caf\xEA.tlvx\r\n")) << bytes.toStdString();
@@ -316,15 +316,17 @@ TEST_F(OptionsDialogTest, AFailedWriteIsShownAndTheValuesStayInMemory)
     control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("1024");
     QString caption;
     QString message;
-    whenModal([&](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        message = box->text();
-        box->button(QMessageBox::Ok)->click();
+    whenModal([&](QWidget& shown) {
+        whenModal([&](QWidget& modal) {
+            auto* box = qobject_cast<QMessageBox*>(&modal);
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        press(shown, OptionsRole::OkButton);
     });
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    EXPECT_TRUE(takeEdited(*dialog));
     EXPECT_EQ(caption, "TOLVE");
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(iniPath))) << message.toStdString();
     EXPECT_EQ(state.frame.width(), 1024);
@@ -408,7 +410,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     ASSERT_TRUE(writeBytes(stories.filePath("first.tlv"), "page\r\n"));
     state.dataFolder = stories.path();
     state.startFile = "tolve.tlv";
-    OptionsDialog dialog(owner, state, iniPath, screen);
+    OptionsDialog dialog(owner, state, screen, saving());
     control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).setText(temp.path());
     QString startedIn;
     whenModal([&startedIn](QWidget& modal) {
@@ -422,7 +424,7 @@ TEST_F(OptionsDialogTest, StartFileBrowseShowsTheStoryOpenDialog)
     EXPECT_EQ(control<QLineEdit>(dialog, OptionsRole::StartFileText).text(), stories.filePath("first.tlv"));
 }
 
-TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
+TEST_F(OptionsDialogTest, RunOpensTheDialogOnTheStateItIsGiven)
 {
     state.dataFolder = "/given/";
     QString shown;
@@ -430,7 +432,7 @@ TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
         shown = control<QLineEdit>(dialog, OptionsRole::DataDirectoryText).text();
         press(dialog, OptionsRole::CancelButton);
     });
-    if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
+    if (const std::optional<Settings> edited = OptionsDialog(owner, state, screen, saving()).run())
         state = *edited;
     EXPECT_EQ(shown, "/given/");
     EXPECT_FALSE(QFile::exists(iniPath));
@@ -439,7 +441,7 @@ TEST_F(OptionsDialogTest, TheMenuEntryOpensTheDialogOnTheStateItIsGiven)
         control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
         press(dialog, OptionsRole::OkButton);
     });
-    if (const std::optional<Settings> edited = editOptions(owner, state, iniPath, screen))
+    if (const std::optional<Settings> edited = OptionsDialog(owner, state, screen, saving()).run())
         state = *edited;
     EXPECT_EQ(state.frame.width(), 1024);
     EXPECT_TRUE(QFile::exists(iniPath));
@@ -449,7 +451,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersTheFamiliesOfTheScreenItIsGiven)
 {
     const ScreenWithFonts listed({ "Zeta", "alpha", "Beta" });
     state.fontName = "Beta";
-    OptionsDialog dialog(owner, state, iniPath, listed);
+    OptionsDialog dialog(owner, state, listed, saving());
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "alpha", "Beta", "Zeta" }));
@@ -460,7 +462,7 @@ TEST_F(OptionsDialogTest, TheFontListOffersEachFamilyOnceWithoutItsFoundry)
 {
     const ScreenWithFonts listed({ "Nimbus Sans [urw]", "Beta", "Nimbus Sans [UKWN]", "Mono [a b]" });
     state.fontName = "Nimbus Sans";
-    OptionsDialog dialog(owner, state, iniPath, listed);
+    OptionsDialog dialog(owner, state, listed, saving());
     const auto& list = control<QComboBox>(dialog, OptionsRole::FontList);
     const QStringList offered = entriesOf(list);
     EXPECT_EQ(offered, (QStringList { "Beta", "Mono", "Nimbus Sans" }));
@@ -474,17 +476,15 @@ TEST_F(OptionsDialogTest, ALocalisedFontNameSelectsItsFamilyAndKeepsItsSpelling)
         GTEST_SKIP() << "no font here is named IPAGothic and IPAゴシック";
     const ScreenWithFonts listed({ "DejaVu Sans", "IPAGothic" });
     state.fontName = localised;
-    auto dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
+    auto dialog = std::make_unique<OptionsDialog>(owner, state, listed, saving());
     EXPECT_EQ(control<QComboBox>(*dialog, OptionsRole::FontList).currentText(), "IPAGothic");
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(state.fontName, localised) << "left as the settings name it";
 
-    dialog = std::make_unique<OptionsDialog>(owner, state, iniPath, listed);
+    dialog = std::make_unique<OptionsDialog>(owner, state, listed, saving());
     auto& list = control<QComboBox>(*dialog, OptionsRole::FontList);
     list.setCurrentIndex(list.findText("DejaVu Sans"));
-    press(*dialog, OptionsRole::OkButton);
-    takeConfirmed(*dialog);
+    pressOk(*dialog);
     EXPECT_EQ(state.fontName, "DejaVu Sans");
 }
 
@@ -499,10 +499,9 @@ TEST_F(OptionsDialogTest, AWindowsFontNameSelectsTheFamilyThatDrawsItAndKeepsIts
         GTEST_SKIP() << "no stand-in for " << windowsName.toStdString() << " is installed";
     const ScreenWithFonts listed({ "DejaVu Sans", standIn });
     state.fontName = windowsName;
-    OptionsDialog dialog(owner, state, iniPath, listed);
+    OptionsDialog dialog(owner, state, listed, saving());
     EXPECT_EQ(control<QComboBox>(dialog, OptionsRole::FontList).currentText(), standIn);
-    press(dialog, OptionsRole::OkButton);
-    takeConfirmed(dialog);
+    pressOk(dialog);
     EXPECT_EQ(state.fontName, windowsName);
 }
 
@@ -510,8 +509,35 @@ TEST_F(OptionsDialogTest, AWindowsFontNameSelectsTheFamilyThatDrawsItAndKeepsIts
 TEST_F(OptionsDialogTest, ADialogNeverShownIsNotConfirmed)
 {
     const auto dialog = openDialog();
-    EXPECT_FALSE(dialog->confirmed());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// The dialog only edits: OK hands the settings to the caller's keeper while
+// the dialog is still open, over it, and writes no file itself.
+TEST_F(OptionsDialogTest, OkHandsTheSettingsToTheKeeperWhileTheDialogIsOpen)
+{
+    std::optional<Settings> kept;
+    bool keptWhileShown = false;
+    QWidget* keptOver = nullptr;
+    OptionsDialog dialog(owner, state, screen, [&](const Settings& confirmed, QWidget& over) {
+        kept = confirmed;
+        keptOver = &over;
+        keptWhileShown = over.isVisible();
+    });
+    control<QLineEdit>(dialog, OptionsRole::FrameWidthText).setText("1024");
+    whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
+    const std::optional<Settings> confirmed = dialog.run();
+    ASSERT_TRUE(confirmed && kept);
+    EXPECT_EQ(kept->frame.width(), 1024);
+    EXPECT_EQ(confirmed->frame.width(), 1024);
+    EXPECT_EQ(keptOver, &dialog);
+    EXPECT_TRUE(keptWhileShown);
+    EXPECT_FALSE(QFile::exists(iniPath));
+
+    OptionsDialog unkept(owner, state, screen, {});
+    whenModal([](QWidget& shown) { press(shown, OptionsRole::OkButton); });
+    EXPECT_TRUE(unkept.run());
+    EXPECT_FALSE(QFile::exists(iniPath));
 }
 
 } // namespace tolve

@@ -1,6 +1,5 @@
 #include "StoryListDialogFixture.h"
 #include "storylist/StoryChooserDialog.h"
-#include "storylist/StoryListDialogs.h"
 
 #include <optional>
 
@@ -16,7 +15,7 @@ TEST_F(StoryChooserTest, OkIsDisabledUntilAnEntryIsSelected)
 {
     writeList(TwoEntries);
     StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
-    runModal(dialog, [](QWidget& window) {
+    const std::optional<QString> chosen = runDialog(dialog, [](QWidget& window) {
         EXPECT_EQ(window.objectName(), QStringLiteral("fmList"));
         EXPECT_EQ(window.windowTitle(), QStringLiteral("トルヴェファイルリスト"));
         EXPECT_EQ(shown(window),
@@ -28,7 +27,7 @@ TEST_F(StoryChooserTest, OkIsDisabledUntilAnEntryIsSelected)
         EXPECT_TRUE(ok.isEnabled());
         QTest::mouseClick(&ok, Qt::LeftButton);
     });
-    EXPECT_EQ(dialog.chosenPath(), std::optional<QString>(QStringLiteral("/s/no-space.tlv")));
+    EXPECT_EQ(chosen, std::optional<QString>(QStringLiteral("/s/no-space.tlv")));
 }
 
 // Names may repeat: the row chosen, not its name, gives the path.
@@ -36,31 +35,31 @@ TEST_F(StoryChooserTest, OkGivesThePathOnTheSelectedRowWhenNamesRepeat)
 {
     writeList(TwoEntries);
     StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
-    runModal(dialog, [](QWidget& window) {
+    const std::optional<QString> chosen = runDialog(dialog, [](QWidget& window) {
         clickRow(window, 1);
         click(button(window, ChooserRole::Ok));
     });
-    EXPECT_EQ(dialog.chosenPath(), std::optional<QString>(QStringLiteral("/s/b.tlv")));
+    EXPECT_EQ(chosen, std::optional<QString>(QStringLiteral("/s/b.tlv")));
 }
 
 TEST_F(StoryChooserTest, EnterRightAfterOpeningCancelsAndEscDoesNothing)
 {
     writeList(TwoEntries);
     StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
-    runModal(dialog, [](QWidget& window) {
+    const std::optional<QString> chosen = runDialog(dialog, [](QWidget& window) {
         typeKey(window, Qt::Key_Escape);
         EXPECT_TRUE(window.isVisible());
         typeKey(window, Qt::Key_Return);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(dialog.chosenPath(), std::nullopt);
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
 TEST_F(StoryChooserTest, ADoubleClickReturnsThePathOnItsRow)
 {
     writeList(TwoEntries);
     whenModal([](QWidget& window) { doubleClickRow(window, 1); });
-    EXPECT_EQ(chooseStoryFromList(m_owner, m_listPath, m_screen), std::optional<QString>(QStringLiteral("/s/b.tlv")));
+    EXPECT_EQ(StoryChooserDialog(m_owner, m_listPath, m_screen).run(), std::optional<QString>(QStringLiteral("/s/b.tlv")));
 }
 
 TEST_F(StoryChooserTest, CancelAndTheCloseBoxReturnNothing)
@@ -70,32 +69,32 @@ TEST_F(StoryChooserTest, CancelAndTheCloseBoxReturnNothing)
         clickRow(window, 0);
         QTest::mouseClick(&button(window, ChooserRole::Cancel), Qt::LeftButton);
     });
-    EXPECT_EQ(chooseStoryFromList(m_owner, m_listPath, m_screen), std::nullopt);
+    EXPECT_EQ(StoryChooserDialog(m_owner, m_listPath, m_screen).run(), std::nullopt);
 
     whenModal([](QWidget& window) {
         clickRow(window, 0);
         window.close();
     });
-    EXPECT_EQ(chooseStoryFromList(m_owner, m_listPath, m_screen), std::nullopt);
+    EXPECT_EQ(StoryChooserDialog(m_owner, m_listPath, m_screen).run(), std::nullopt);
 }
 
 TEST_F(StoryChooserTest, NothingIsChosenBeforeTheChooserIsShown)
 {
     writeList(TwoEntries);
     const StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
-    EXPECT_EQ(dialog.chosenPath(), std::nullopt);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(StoryChooserTest, AMissingListOffersNothingToChoose)
 {
     StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
-    runModal(dialog, [](QWidget& window) {
+    const std::optional<QString> chosen = runDialog(dialog, [](QWidget& window) {
         EXPECT_EQ(shown(window), QStringList());
         QTest::mouseClick(&button(window, ChooserRole::Ok), Qt::LeftButton);
         EXPECT_TRUE(window.isVisible());
         window.close();
     });
-    EXPECT_EQ(dialog.chosenPath(), std::nullopt);
+    EXPECT_EQ(chosen, std::nullopt);
 }
 
 class StoryChooserUnreadable : public StoryListDialogTest, public testing::WithParamInterface<UnreadableList> { };
@@ -106,7 +105,7 @@ TEST_P(StoryChooserUnreadable, SaysSoAndOffersNothingToChoose)
     const QString before = fileKindAndSize(m_listPath);
     QString message;
     StoryChooserDialog dialog(m_owner, m_listPath, m_screen);
-    runModal(dialog, [&message](QWidget& box) {
+    const std::optional<QString> chosen = runDialog(dialog, [&message](QWidget& box) {
         whenModal([](QWidget& window) {
             ASSERT_EQ(window.objectName(), QStringLiteral("fmList"));
             EXPECT_EQ(shown(window), QStringList());
@@ -117,7 +116,7 @@ TEST_P(StoryChooserUnreadable, SaysSoAndOffersNothingToChoose)
     });
     EXPECT_TRUE(message.contains(QString::fromUtf16(GetParam().says))) << message.toStdString();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(m_listPath))) << message.toStdString();
-    EXPECT_EQ(dialog.chosenPath(), std::nullopt);
+    EXPECT_EQ(chosen, std::nullopt);
     EXPECT_EQ(fileKindAndSize(m_listPath), before);
 }
 

@@ -1,7 +1,6 @@
 #include "FileBytes.h"
 #include "StoryListDialogFixture.h"
 #include "storylist/StoryEntryDialog.h"
-#include "storylist/StoryListDialogs.h"
 #include "storylist/StoryListEditor.h"
 
 #include <QDir>
@@ -263,7 +262,7 @@ TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
         click(button(window, EditorRole::Up));
         window.close();
     });
-    editStoryList(m_owner, m_listPath, {}, m_screen);
+    EXPECT_EQ(StoryListEditor(m_owner, m_listPath, {}, m_screen).run(), std::nullopt);
     EXPECT_EQ(readList(), QByteArray(ThreeEntries));
 
     whenModal([](QWidget& window) {
@@ -271,7 +270,9 @@ TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
         click(button(window, EditorRole::Up));
         click(button(window, EditorRole::Close));
     });
-    editStoryList(m_owner, m_listPath, {}, m_screen);
+    const std::optional<StoryList> saved = StoryListEditor(m_owner, m_listPath, {}, m_screen).run();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->paths, (QStringList { "/s/a.tlv", "/s/c.tlv", "/s/b.tlv" }));
     EXPECT_EQ(readList(), QByteArray("/s/a.tlv A\r\n/s/c.tlv C\r\n/s/b.tlv B\r\n"));
 }
 
@@ -283,7 +284,7 @@ TEST_F(ListEditorTest, ADoubleClickSavesAndClosesWithoutOpeningTheEntryDialog)
         click(button(window, EditorRole::Down));
         doubleClickRow(window, 2);
     });
-    editStoryList(m_owner, m_listPath, {}, m_screen);
+    StoryListEditor(m_owner, m_listPath, {}, m_screen).run();
     EXPECT_EQ(readList(), QByteArray("/s/b.tlv B\r\n/s/a.tlv A\r\n/s/c.tlv C\r\n"));
 }
 
@@ -295,7 +296,7 @@ TEST_F(ListEditorTest, AnEmptyEntryInAMissingListIsSavedAsASingleSpace)
         click(button(window, EditorRole::Add));
         click(button(window, EditorRole::Close));
     });
-    editStoryList(m_owner, m_listPath, {}, m_screen);
+    StoryListEditor(m_owner, m_listPath, {}, m_screen).run();
     EXPECT_EQ(readList(), QByteArray(" \r\n"));
 }
 
@@ -308,7 +309,7 @@ TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
     const QString listPath = blocker + QStringLiteral("/x.lst");
 
     StoryListEditor editor(m_owner, listPath, {}, m_screen);
-    runModal(editor, [&blocker](QWidget& window) {
+    const std::optional<StoryList> saved = runDialog(editor, [&blocker](QWidget& window) {
         whenModal([](QWidget& entry) {
             field(entry, EntryRole::Name).setText(QStringLiteral("Kept"));
             click(button(entry, EntryRole::Ok));
@@ -329,7 +330,7 @@ TEST_F(ListEditorTest, AFailedSaveSaysSoAndKeepsTheEditorOpenWithItsChanges)
         click(button(window, EditorRole::Close));
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(editor.answer(), EditorAnswer::Saved);
+    EXPECT_TRUE(saved);
     EXPECT_EQ(readListAt(listPath), QByteArray(" Kept\r\n"));
 }
 
@@ -361,7 +362,7 @@ TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
     QString opening;
     QStringList refusals;
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    runModal(editor, [&](QWidget& box) {
+    const std::optional<StoryList> saved = runDialog(editor, [&](QWidget& box) {
         whenModal([&](QWidget& window) {
             ASSERT_EQ(window.objectName(), QStringLiteral("fmListEdit"));
             whenModal([](QWidget& entry) {
@@ -388,7 +389,7 @@ TEST_P(ListEditorUnreadable, SaysSoAndNeverWritesOverTheFile)
         EXPECT_TRUE(refusal.contains(QStringLiteral("上書きしません"))) << refusal.toStdString();
         EXPECT_TRUE(refusal.contains(named)) << refusal.toStdString();
     }
-    EXPECT_EQ(editor.answer(), EditorAnswer::Discarded);
+    EXPECT_FALSE(saved);
     EXPECT_EQ(fileKindAndSize(path), before);
 }
 
@@ -421,7 +422,7 @@ TEST_F(ListEditorTest, AVeryLongEntryConfirmedUnchangedIsSavedUnchanged)
 TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
 {
     StoryEntryDialog entry(m_owner, {}, {}, m_screen);
-    runModal(entry, [](QWidget& window) {
+    const std::optional<StoryEntry> confirmed = runDialog(entry, [](QWidget& window) {
         EXPECT_EQ(window.focusWidget(), &field(window, EntryRole::Name));
         pressAccessKey(window, Qt::Key_F);
         EXPECT_EQ(window.focusWidget(), &field(window, EntryRole::Path));
@@ -429,7 +430,7 @@ TEST_F(ListEditorTest, TheEntryDialogsLabelsLeadToTheirFields)
         EXPECT_EQ(window.focusWidget(), &field(window, EntryRole::Name));
         typeKey(window, Qt::Key_Escape);
     });
-    EXPECT_EQ(entry.confirmedEntry(), std::nullopt);
+    EXPECT_EQ(confirmed, std::nullopt);
 }
 
 TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
@@ -440,7 +441,7 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
     file.close();
 
     StoryEntryDialog entry(m_owner, { QStringLiteral("Name"), QStringLiteral("old.tlv") }, m_dir.path(), m_screen);
-    runModal(entry, [story](QWidget& window) {
+    const std::optional<StoryEntry> confirmed = runDialog(entry, [story](QWidget& window) {
         whenModal([](QWidget& dialog) { static_cast<QFileDialog&>(dialog).reject(); });
         click(button(window, EntryRole::Browse));
         EXPECT_EQ(field(window, EntryRole::Path).text(), QStringLiteral("old.tlv"));
@@ -458,7 +459,7 @@ TEST_F(ListEditorTest, BrowsePutsTheChosenFileIntoTheFileField)
         field(window, EntryRole::Name).setFocus();
         typeKey(window, Qt::Key_Return);
     });
-    EXPECT_EQ(entry.confirmedEntry(), std::optional<StoryEntry>({ QStringLiteral("Name"), story }));
+    EXPECT_EQ(confirmed, std::optional<StoryEntry>({ QStringLiteral("Name"), story }));
 }
 
 } // namespace

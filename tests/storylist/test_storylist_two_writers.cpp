@@ -79,7 +79,7 @@ TEST_P(ListEditorOtherWriter, AsksBeforeWritingOverAChangeAndWritesOnYes)
         writeList(c.atOpen);
     QStringList questions;
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    runModal(editor, [&](QWidget& window) {
+    const std::optional<StoryList> written = runDialog(editor, [&](QWidget& window) {
         addEntry(window);
         if (c.meanwhile)
             ASSERT_TRUE(writeBytes(m_listPath, c.meanwhile));
@@ -93,7 +93,7 @@ TEST_P(ListEditorOtherWriter, AsksBeforeWritingOverAChangeAndWritesOnYes)
         EXPECT_TRUE(question.contains(QStringLiteral("上書きしますか"))) << question.toStdString();
         EXPECT_TRUE(question.contains(QDir::toNativeSeparators(m_listPath))) << question.toStdString();
     }
-    EXPECT_EQ(editor.answer(), EditorAnswer::Saved);
+    EXPECT_TRUE(written);
     EXPECT_EQ(saved(), entries(editor.stories()));
 }
 
@@ -111,7 +111,7 @@ TEST_F(ListEditorTwoWriters, NoKeepsTheOtherChangeAndTheNextCloseLeavesWithoutWr
     writeList(Listed);
     QStringList questions;
     StoryListEditor editor(m_owner, m_listPath, {}, m_screen);
-    runModal(editor, [&](QWidget& window) {
+    const std::optional<StoryList> written = runDialog(editor, [&](QWidget& window) {
         addEntry(window);
         ASSERT_TRUE(writeBytes(m_listPath, HandEdit));
         pressClose(window, QMessageBox::No, questions);
@@ -126,7 +126,7 @@ TEST_F(ListEditorTwoWriters, NoKeepsTheOtherChangeAndTheNextCloseLeavesWithoutWr
         EXPECT_FALSE(window.isVisible());
     });
     EXPECT_EQ(questions.size(), 2);
-    EXPECT_EQ(editor.answer(), EditorAnswer::Discarded);
+    EXPECT_FALSE(written);
     EXPECT_EQ(readList(), QByteArray(HandEditAgain));
 }
 
@@ -143,8 +143,7 @@ TEST_F(ListEditorTwoWriters, TheSecondEditorToCloseAsksAboutTheFirstOnesSave)
             click(button(early, EditorRole::Close));
         });
         StoryListEditor early(m_owner, m_listPath, {}, m_screen);
-        early.exec();
-        ASSERT_EQ(early.answer(), EditorAnswer::Saved);
+        ASSERT_TRUE(early.run());
         pressClose(window, QMessageBox::No, questions);
         pressClose(window, QMessageBox::No, questions);
         EXPECT_FALSE(window.isVisible());

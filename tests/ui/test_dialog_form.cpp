@@ -50,7 +50,7 @@ const DesktopScreen TheDesktop {};
 class SampleDialog final : public FormDialog {
 public:
     explicit SampleDialog(FormTable form = sampleForm())
-        : FormDialog(nullptr, std::move(form), TheDesktop)
+        : FormDialog(std::move(form), TheDesktop)
     {
         onClick(ok, [this] { accept(); });
         onClick(cancel, [this] { reject(); });
@@ -173,6 +173,29 @@ TEST(DialogFormDeathTest, RowsWithoutTheirRoleStopTheProgram)
     FormTable twice = sampleForm();
     twice.controls[0].role = SampleRole::Ok;
     EXPECT_DEATH(SampleDialog { std::move(twice) }, "named by two rows");
+}
+
+// The other half of the agreement: rows that no member takes, a row
+// without a role among them, are named, so a row the class forgot shows.
+TEST(DialogForm, RowsNoMemberTakesAreNamed)
+{
+    EXPECT_EQ(SampleDialog().untakenRows(), QStringList());
+
+    class OkOnly final : public FormDialog {
+    public:
+        explicit OkOnly(FormTable form)
+            : FormDialog(std::move(form), TheDesktop)
+        {
+        }
+        QPushButton& ok = control<QPushButton>(SampleRole::Ok);
+    };
+    FormTable extra = sampleForm();
+    extra.controls.push_back(makeControl({}, ControlKind::Label, "Label3", "no role", { 0, 0, 100, 100 }));
+    const OkOnly dialog(std::move(extra));
+    EXPECT_EQ(dialog.untakenRows(),
+        (QStringList { "Command1(1)", "Label1", "Text1", "Check1", "Label2", "Label3" }));
+    EXPECT_NE(dialog.widgetFor(SampleRole::Name), nullptr);
+    EXPECT_TRUE(dialog.untakenRows().contains("Text1")) << "looking a row up is not taking it";
 }
 
 TEST(DialogForm, CheckBoxClickRunsForProgramChangesToo)

@@ -28,16 +28,32 @@ inline void whenModal(std::function<void(QWidget&)> action)
     });
 }
 
+// Fails instead of hanging when dialog, about to be shown, stays open.
+inline void failWhenLeftOpen(QDialog& dialog)
+{
+    QTimer::singleShot(5000, &dialog, [&dialog] {
+        ADD_FAILURE() << "dialog still open";
+        dialog.hide();
+    });
+}
+
 // Shows dialog modally with action queued on it; fails instead of hanging
 // when the dialog stays open.
 inline void runModal(FormDialog& dialog, std::function<void(QWidget&)> action)
 {
     whenModal(std::move(action));
-    QTimer::singleShot(5000, &dialog, [&dialog] {
-        ADD_FAILURE() << "dialog still open";
-        dialog.hide();
-    });
+    failWhenLeftOpen(dialog);
     dialog.exec();
+}
+
+// Shows dialog through its run() with action queued on it, and gives what
+// run() gave; fails instead of hanging when the dialog stays open.
+template<class Dialog>
+auto runDialog(Dialog& dialog, std::function<void(QWidget&)> action)
+{
+    whenModal(std::move(action));
+    failWhenLeftOpen(dialog);
+    return dialog.run();
 }
 
 // A key typed where the window's focus is.
