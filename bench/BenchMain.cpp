@@ -1,5 +1,7 @@
 #include "RatioReporter.h"
 
+#include "base/FileStamp.h"
+
 #include <QApplication>
 #include <malloc.h>
 #include <unistd.h>
@@ -25,6 +27,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The cases write their stories and pictures as they start, so the
+    // files' change time is always a moment ago; a viewer meets files
+    // older than that, and trusts them.
+    const StampClockOverride trusted(60);
     // Cases and baselines take turns, so a busy moment of the machine falls
     // on both alike instead of on one of them.
     std::vector<char*> arguments(argv, argv + argc);

@@ -79,6 +79,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "tolve-fuzz";
     static char* argv[] = { name, nullptr };
     app = new QGuiApplication(argc, argv);
+    // Every write of a scratch file gives it a modification time no write
+    // before had, so its stamp tells every change; its change time, always
+    // a moment ago, would keep the caches from trusting a file for the
+    // seconds after each write.
+    static const StampClockOverride trusted(60);
     return 0;
 }
 
@@ -86,6 +91,17 @@ QString fuzzScratchFolder()
 {
     static QTemporaryDir folder(scratchTemplate());
     return folder.path();
+}
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 QString writeScratchFile(const QString& name, const QByteArray& bytes)
@@ -101,12 +117,8 @@ QString writeScratchFile(const QString& name, const QByteArray& bytes)
     const int file = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0)
         fuzzFailure("cannot write a scratch file");
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written <= 0)
-            fuzzFailure("cannot write a scratch file");
-        done += written;
-    }
+    if (!writeAll(file, bytes))
+        fuzzFailure("cannot write a scratch file");
     // Dated in the past, as the files of a story are, so that the caches
     // trust the stamps; each write gets a time of its own, so that no cache
     // takes one input's file for the last one's.

@@ -17,6 +17,8 @@ QString fuzzScratchFolder();
 // its stamp, so that caches kept across inputs can trust it; a file written
 // gets a stamp no earlier write had.
 QString writeScratchFile(const QString& name, const QByteArray& bytes);
+// Writes all of bytes to a file open for writing; false when a write fails.
+bool writeAll(int descriptor, const QByteArray& bytes);
 // Removes a file of that folder, if there is one.
 void removeScratchFile(const QString& name);
 // Dates a folder of the scratch folder ("" for itself) in the past, at a

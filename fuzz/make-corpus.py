@@ -216,6 +216,38 @@ def text_seeds():
     ]
 
 
+def kept_input(flags, turns, pictures, story, document, events):
+    head = bytes((flags, turns)) + b"".join(bytes(p) for p in pictures)
+    return head + cp932(story) + SEP + cp932(document) + SEP + bytes(events)
+
+
+def kept_event(kind, target=0):
+    # kind 0 is none; 1-6 change the file target (story, A.BMP, B.BMP, D.TXT,
+    # SUB); 7-9 the settings, the screen, the page jumped to, by the value.
+    return kind + 10 * target
+
+
+def kept_seeds():
+    pictures = [(8, 6, 40), (8, 6, 200), (5, 5, 90)]
+    mixed = ("cls\r\npic=a.bmp,C,C\r\ndoc=d.txt\r\n//\r\nframe=80,60,1\r\ncls\r\npic=sub\\c.bmp\r\n"
+             "space=1,2\r\n二ページ目\r\n//\r\nover it\r\nbackpic=b.bmp\r\n")
+    every_file = [kept_event(kind, target) for target in range(5) for kind in range(1, 7)]
+    calm = [0, 0, 0]
+    return [
+        kept_input(0, 12, pictures, mixed, "一行目\r\n二行目", calm + every_file[:9]),
+        kept_input(2, 12, pictures, mixed, "doc line", calm + every_file[9:18]),
+        kept_input(1, 10, pictures, "hicolor=1\r\ncls\r\npic=a.bmp\r\npic=b.bmp,5,5\r\n//\r\ncls\r\nx\r\n", "",
+                   calm + [kept_event(k, t) for k, t in ((1, 1), (7, 1), (2, 2), (4, 1), (4, 1), (6, 1), (3, 0))]),
+        kept_input(4, 12, pictures, mixed, "d", calm + every_file[18:] + [kept_event(8, 1), kept_event(9, 3)]),
+        kept_input(0, 8, pictures, "color=00FF00\r\nover\r\n//\r\nloc=3,3\r\nagain\r\npic=a.bmp\r\n//\r\n", "",
+                   calm + [kept_event(9, 1), 0, kept_event(8, 1), 0, kept_event(7, 4)]),
+        kept_input(4, 9, pictures, "frame=80,60,1\r\ncls\r\ncentred\r\n", "",
+                   calm + [kept_event(8, 1), 0, 0, kept_event(8, 2), 0]),
+        kept_input(0, 9, pictures, "cls\r\npic=a.bmp\r\ndoc=d.txt\r\npic=sub\\c.bmp\r\n", "three\r\nlines\r\nhere",
+                   calm + [kept_event(1, 1), 0, kept_event(2, 3), 0, kept_event(2, 4), 0]),
+    ]
+
+
 if __name__ == "__main__":
     write("story", story_seeds())
     write("settings", settings_seeds())
@@ -224,3 +256,4 @@ if __name__ == "__main__":
     write("picture", picture_seeds())
     write("thumbnail", thumbnail_seeds())
     write("check", check_seeds())
+    write("kept", kept_seeds())

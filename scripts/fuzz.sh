@@ -32,7 +32,7 @@ while [ $# -gt 0 ]; do
     *) names+=("$1"); shift ;;
   esac
 done
-[ ${#names[@]} -gt 0 ] || names=(story settings storylist text picture thumbnail check)
+[ ${#names[@]} -gt 0 ] || names=(story settings storylist text picture thumbnail check kept)
 for name in "${names[@]}"; do
   [ -d "fuzz/corpus/$name" ] || { echo "fuzz.sh: no fuzz target $name" >&2; exit 2; }
 done

@@ -419,6 +419,21 @@ double ViewerWindow::heightTwips() const
     return m_size.height() * m_screen.twipsPerPixelY();
 }
 
+double ViewerWindow::leftTwips() const
+{
+    return geometry().x() * m_screen.twipsPerPixelX();
+}
+
+double ViewerWindow::topTwips() const
+{
+    return geometry().y() * m_screen.twipsPerPixelY();
+}
+
+Rgb ViewerWindow::backColor() const
+{
+    return fromQColor(palette().color(QPalette::Window));
+}
+
 void ViewerWindow::moveAndResize(double left, double top, double width, double height)
 {
     place(twipsToPixels(left, top, width, height, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY()));

@@ -76,6 +76,10 @@ public:
 
     double widthTwips() const override;
     double heightTwips() const override;
+    double pageRatio() const override { return devicePixelRatioF(); }
+    double leftTwips() const override;
+    double topTwips() const override;
+    Rgb backColor() const override;
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override;
     void beep() override;

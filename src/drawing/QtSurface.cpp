@@ -116,6 +116,19 @@ bool QtSurface::showKept(const QImage& kept)
     return true;
 }
 
+bool QtSurface::restoreKept(const QImage& kept, double pageWidth, double pageHeight)
+{
+    if (kept.isNull() || kept.format() != m_image.format())
+        return false;
+    m_painter.close();
+    m_fill = UniformFill();
+    m_image = kept;
+    m_ratio = kept.devicePixelRatio();
+    m_requestedRatio = m_ratio;
+    m_size = QSize(int(std::lround(pageWidth / m_tx)), int(std::lround(pageHeight / m_ty)));
+    return true;
+}
+
 void QtSurface::resize(int widthPixels, int heightPixels)
 {
     reallocate(QSize(clampSide(widthPixels), clampSide(heightPixels)), m_requestedRatio);

@@ -44,6 +44,8 @@ public:
     // makes it. MaxSide unless set.
     void setMaxDeviceSide(int pixels);
     double devicePixelRatio() const override { return m_ratio; }
+    // The ratio last asked for, which a resize draws at as far as it fits.
+    double requestedDevicePixelRatio() const { return m_requestedRatio; }
     // The size the story draws in, in logical pixels.
     QSize sizePixels() const { return m_size; }
     void setBitsPerPixel(int bits) { m_bitsPerPixel = bits; }
@@ -89,6 +91,7 @@ public:
 
     QImage keptImage() override { return image(); }
     bool showKept(const QImage& kept) override;
+    bool restoreKept(const QImage& kept, double pageWidth, double pageHeight) override;
 
 private:
     // Opens the painter for drawing, after any fill still owed.

@@ -12,6 +12,15 @@ public:
     virtual ~StoryWindow() = default;
     virtual double widthTwips() const = 0;
     virtual double heightTwips() const = 0;
+    // The device pixels per pixel a page fitted to the window gets now,
+    // read live: a screen's scale can change without the window being told
+    // (Qt 6.4 sends no event for it), and the next move fits the page to it.
+    virtual double pageRatio() const = 0;
+    // Where the window is, in twips, and its back colour: what the moves and
+    // colours of a page are undone to.
+    virtual double leftTwips() const = 0;
+    virtual double topTwips() const = 0;
+    virtual Rgb backColor() const = 0;
     virtual void moveAndResize(double left, double top, double width, double height) = 0;
     virtual void setBackColor(Rgb color) = 0;
     virtual void beep() = 0;

@@ -69,6 +69,10 @@ public:
     // False, and nothing changed, for an image of another size or
     // resolution than the page's now.
     virtual bool showKept(const QImage&) { return false; }
+    // Puts back an image this surface kept, of a page pageWidth x
+    // pageHeight twips, at the size and resolution it had then, as though
+    // nothing had been done since; false where it keeps none.
+    virtual bool restoreKept(const QImage&, double /*pageWidth*/, double /*pageHeight*/) { return false; }
 };
 
 } // namespace tolve

@@ -94,6 +94,8 @@ public:
 
     StorySession& session() { return m_session; }
     const Screen& metrics() const { return m_screen; }
+    // The screen, whose size a test may change between turns.
+    FixedScreen& screen() { return m_screen; }
     QtSurface& page() { return m_page; }
     HeadlessWindow& window() { return m_window; }
     // The trace being written, or null.

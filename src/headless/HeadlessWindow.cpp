@@ -37,6 +37,11 @@ void HeadlessWindow::moveAndResize(double left, double top, double width, double
     m_page.resize(widthPixels, heightPixels);
 }
 
+double HeadlessWindow::pageRatio() const
+{
+    return m_page.requestedDevicePixelRatio();
+}
+
 void HeadlessWindow::startAgain(int widthPixels, int heightPixels)
 {
     m_page.resize(widthPixels, heightPixels);

@@ -15,6 +15,10 @@ public:
 
     double widthTwips() const override { return m_width; }
     double heightTwips() const override { return m_height; }
+    double pageRatio() const override;
+    double leftTwips() const override { return m_left; }
+    double topTwips() const override { return m_top; }
+    Rgb backColor() const override { return m_backColor; }
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override { m_backColor = color; }
     void beep() override;
@@ -24,7 +28,6 @@ public:
 
     double left() const { return m_left; }
     double top() const { return m_top; }
-    Rgb backColor() const { return m_backColor; }
     int beeps() const { return m_beeps; }
 
 private:

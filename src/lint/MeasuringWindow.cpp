@@ -18,8 +18,10 @@ MeasuringWindow::MeasuringWindow(MeasuringSurface& page, double twipsPerPixelX, 
 {
 }
 
-void MeasuringWindow::moveAndResize(double, double, double width, double height)
+void MeasuringWindow::moveAndResize(double left, double top, double width, double height)
 {
+    m_left = left;
+    m_top = top;
     // Held to what a page surface can be, as the viewer's window is.
     const auto side = [](double twips, double perPixel) {
         const double pixels = pixelsFromTwips(twips, perPixel);

@@ -14,8 +14,13 @@ public:
 
     double widthTwips() const override { return m_width; }
     double heightTwips() const override { return m_height; }
+    // The checker measures in the story's own pixels.
+    double pageRatio() const override { return 1; }
+    double leftTwips() const override { return m_left; }
+    double topTwips() const override { return m_top; }
+    Rgb backColor() const override { return m_backColor; }
     void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(Rgb) override { }
+    void setBackColor(Rgb color) override { m_backColor = color; }
     void beep() override { }
 
 private:
@@ -24,6 +29,9 @@ private:
     double m_ty;
     double m_width;
     double m_height;
+    double m_left = 0;
+    double m_top = 0;
+    Rgb m_backColor = 0xFFFFFF;
 };
 
 } // namespace tolve

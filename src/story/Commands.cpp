@@ -154,6 +154,7 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
     }
     LineReader reader(pass.session.files());
     if (!reader.open(document.path, 1, pass.host.confinement)) {
+        pass.readFailed = true;
         rememberSilent(pass, document.path, false);
         return;
     }
@@ -164,6 +165,8 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
         printDocumentLine(pass, *text, x);
         printed = true;
     }
+    if (reader.failed())
+        pass.readFailed = true;
     if (!printed)
         rememberSilent(pass, document.path, true);
 }

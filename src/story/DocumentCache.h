@@ -19,8 +19,9 @@ inline constexpr qint64 MaxDocumentBytes = qint64(16) << 20;
 
 // Text documents read for "doc=", kept between lines and page turns, so a
 // story that names one document on many lines reads and decodes it once. An
-// entry is used only while the file keeps its size and modification time;
-// the least recently used go first once the text held passes the budget.
+// entry is used only while the file keeps its stamp (size, times, inode and
+// device); the least recently used go first once the text held passes the
+// budget.
 class DocumentCache final {
 public:
     explicit DocumentCache(qint64 budgetBytes = qint64(32) << 20)

@@ -52,6 +52,11 @@ struct PagePass final {
     // page of millions of names makes the turn hold them all.
     static constexpr qsizetype MaxRemembered = 4096;
 
+    // A file the page named was there but could not be read whole, or a
+    // picture not decoded: the next showing must try it again, so the page
+    // is not kept.
+    bool readFailed = false;
+
 private:
     mutable QHash<QString, StoryReference> m_references;
 };

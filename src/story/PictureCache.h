@@ -11,8 +11,8 @@ class FolderConfinement;
 
 // Decoded pictures kept between page turns, so turning to a page does not
 // decode its pictures again. An entry is used only while the file keeps its
-// size and modification time; the least recently used go first once the
-// pixels held pass the budget.
+// stamp (size, times, inode and device); the least recently used go first
+// once the pixels held pass the budget.
 class PictureCache final {
 public:
     explicit PictureCache(qint64 budgetBytes = qint64(256) << 20)

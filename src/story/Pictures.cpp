@@ -44,7 +44,13 @@ bool loadPictureFile(PagePass& pass, const StoryReference& picture)
 QString loadNamedPicture(PagePass& pass, const QString& file)
 {
     const StoryReference picture = pass.locate(file);
-    return !picture.path.isEmpty() && loadPictureFile(pass, picture) ? picture.path : QString();
+    if (picture.path.isEmpty())
+        return {};
+    if (!loadPictureFile(pass, picture)) {
+        pass.readFailed = true;
+        return {};
+    }
+    return picture.path;
 }
 
 // Takes the turn of a picture line in 256-colour mode; true when this pass

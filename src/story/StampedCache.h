@@ -8,9 +8,9 @@
 
 namespace tolve {
 
-// What was read from files, kept by path while each file keeps the size and
-// modification time it had when it was read; the least recently used go
-// first once the bytes held pass the budget. The picture and document
+// What was read from files, kept by path while each file keeps the stamp it
+// had when it was read; the least recently used go first once the bytes
+// held pass the budget. The picture and document
 // caches keep their values in one.
 template <typename Value>
 class StampedCache final {

@@ -32,6 +32,25 @@ Cache* cacheToUse(bool keep, Cache* shared, std::unique_ptr<Cache>& own)
     return own.get();
 }
 
+QHash<QString, LocatedFile> locatedOf(const QList<NamedFile>& files)
+{
+    QHash<QString, LocatedFile> located;
+    for (const auto& [argument, file] : files)
+        located.insert(argument, file);
+    return located;
+}
+
+// Whether the story's bytes from where story stands up to endOffset can
+// still be read.
+bool readsTo(LineReader& story, qint64 endOffset)
+{
+    while (story.nextOffset() < endOffset) {
+        if (!story.readRawLine())
+            break;
+    }
+    return !story.failed();
+}
+
 } // namespace
 
 StorySession::StorySession(
@@ -125,23 +144,27 @@ PageTurn StorySession::drawPage()
         return { PageResult::NotOpened };
 
     PageInputs inputs = inputsNow(story.stamp());
-    if (m_keptPages) {
-        if (KeptPage* kept = m_keptPages->find(m_storyPath, m_pagePosition, m_state.pictureTurn);
-            kept && stillHolds(*kept, inputs)) {
-            if (const std::optional<PageTurn> shown = showKept(*kept))
-                return *shown;
-            // The kept page's window calls are made: the page is drawn in
-            // the window they left, without sounding its beeps again.
-            return drawAndKeep(story, inputsNow(story.stamp()), WatchedWindow::Beeps::AlreadyHeard);
-        }
+    KeptPage* kept = m_keptPages ? m_keptPages->find(m_storyPath, m_pagePosition, m_state.pictureTurn) : nullptr;
+    if (!kept || !stillHolds(*kept, inputs))
+        return drawAndKeep(story, std::move(inputs));
+    // A read that fails is told and keeps the reader's place, whether the
+    // page was kept or not; the page's own bytes are read again to see.
+    if (readsTo(story, kept->endOffset)) {
+        if (const std::optional<PageTurn> shown = showKept(*kept))
+            return *shown;
     }
-    return drawAndKeep(story, std::move(inputs), WatchedWindow::Beeps::Sound);
+    LineReader again(m_files);
+    if (!again.open(m_storyPath, m_pagePosition, m_host.confinement))
+        return { PageResult::NotOpened };
+    return drawAndKeep(again, inputsNow(again.stamp()));
 }
 
 PageInputs StorySession::inputsNow(const FileStamp& storyStamp) const
 {
+    const Screen& screen = m_host.screen;
     return { storyStamp, m_settings, m_state, surfaceStateOf(m_host.page), m_host.window.widthTwips(),
-        m_host.window.heightTwips() };
+        m_host.window.heightTwips(), m_host.window.pageRatio(), screen.widthTwips(), screen.heightTwips(),
+        screen.twipsPerPixelX(), screen.twipsPerPixelY() };
 }
 
 bool StorySession::stillHolds(KeptPage& kept, const PageInputs& inputs)
@@ -150,9 +173,9 @@ bool StorySession::stillHolds(KeptPage& kept, const PageInputs& inputs)
     if (!(kept.inputs == inputs) || inputs.storyStamp.isRecent())
         return false;
     const PagePass pass(*this, m_host);
-    for (auto file = kept.files.cbegin(); file != kept.files.cend(); ++file) {
-        const StoryReference now = pass.locate(file.key());
-        if (now.path != file->path || !(now.stamp == file->stamp) || now.stamp.isRecent())
+    for (const auto& [argument, file] : kept.files) {
+        const StoryReference now = pass.locate(argument);
+        if (now.path != file.path || !(now.stamp == file.stamp) || now.stamp.isRecent())
             return false;
     }
     if (kept.previous.isNull())
@@ -162,25 +185,40 @@ bool StorySession::stillHolds(KeptPage& kept, const PageInputs& inputs)
         return false;
     // The same pixels, held once from now on: the next look at them is a
     // comparison of the two images' data, not of their pixels.
-    kept.previous = now;
+    m_keptPages->holdPreviousAs(kept, now);
     return true;
 }
 
 std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
 {
-    // The window calls come first, as the page made them before its end:
-    // a "frame=" fits the page surface to the window it gives.
-    replayWindowCalls(kept.windowCalls, m_host.window);
     Surface& page = m_host.page;
+    StoryWindow& window = m_host.window;
+    const QImage start = page.keptImage();
+    const SurfaceState startState = surfaceStateOf(page);
+    const WindowLook startLook = lookOf(window);
+    // The moves and colours come first, as the page made them before its
+    // end: a "frame=" fits the page surface to the window it gives.
+    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::MovesAndColours);
+    // A new back colour clears the page, which the kept image then covers.
     if (page.backColor() != kept.surfaceAfter.backColor)
         page.setBackColor(kept.surfaceAfter.backColor);
-    // The inputs held the page's size and resolution, and the same window
-    // calls lead to the same ones, so the kept image fits; were it refused
-    // all the same, the page is drawn, its window calls made a second time.
+    // The inputs held the page's size and resolution and the window's
+    // scale, and the same window calls lead to the same ones, so the kept
+    // image fits; were it refused all the same, the page is drawn as though
+    // it had never been kept: in the window's place and colour, and on the
+    // page's pixels, resolution, colour and print position it started from,
+    // its beeps heard once.
     if (!page.showKept(kept.image)) {
+        undoWindowCalls(kept.windowCalls, startLook, window);
         m_keptPages->forget(m_storyPath, m_pagePosition, m_state.pictureTurn);
+        if (page.backColor() != startState.backColor)
+            page.setBackColor(startState.backColor);
+        page.restoreKept(start, startState.pageWidth, startState.pageHeight);
+        page.setPrintX(startState.printX);
+        page.setPrintY(startState.printY);
         return std::nullopt;
     }
+    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::Beeps);
     page.setFontName(kept.surfaceAfter.fontName);
     page.setFontSize(kept.surfaceAfter.fontSize);
     page.setTextColor(kept.surfaceAfter.textColor);
@@ -190,20 +228,20 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
     m_pagePosition = kept.nextPosition;
     m_state = kept.stateAfter;
     m_printedPage = kept.printed;
-    m_pageSources = { kept.inputs.storyStamp, kept.files };
+    m_pageSources = { kept.inputs.storyStamp, locatedOf(kept.files) };
     m_keptPages->noteShown();
     return kept.turn;
 }
 
-PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, WatchedWindow::Beeps beeps)
+PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
 {
     // Only a surface that can keep its page is watched and looked at.
     QImage previous = m_keptPages ? m_host.page.keptImage() : QImage();
     const bool keeping = !previous.isNull();
     WatchedSurface page(m_host.page, std::move(previous));
-    WatchedWindow window(m_host.window, beeps);
+    WatchedWindow window(m_host.window);
     PageHost host { m_host.screen, page, m_host.load, window, m_host.confinement };
-    QHash<QString, LocatedFile> files;
+    QHash<QString, LocatedFile> located;
 
     if (m_settings.pageSound)
         window.beep();
@@ -212,7 +250,7 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
     page.setFontSize(m_state.fontPoints);
 
     PagePass pass(*this, host);
-    pass.located = &files;
+    pass.located = &located;
     const qint64 offset = m_pagePosition;
     const int pictureTurn = m_state.pictureTurn;
     m_previousPagePosition = m_pagePosition;
@@ -228,7 +266,8 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
             pass.pageEnd = true;
     }
     m_printedPage = std::move(pass.printed);
-    m_pageSources = { inputs.storyStamp, files };
+    m_pageSources = { inputs.storyStamp, located };
+    const qint64 endOffset = story.nextOffset();
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.
     if (story.failed())
@@ -244,13 +283,17 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, Watched
         m_state.pictureTurn = 0;
     }
     const PageTurn drawn { PageResult::Drawn, pass.morePictures };
-    const bool trusted = !inputs.storyStamp.isRecent()
-        && std::none_of(files.cbegin(), files.cend(), [](const LocatedFile& file) { return file.stamp.isRecent(); });
+    const bool trusted = !inputs.storyStamp.isRecent() && !pass.readFailed
+        && std::none_of(located.cbegin(), located.cend(), [](const LocatedFile& file) { return file.stamp.isRecent(); });
     if (keeping && trusted) {
+        QList<NamedFile> files;
+        files.reserve(located.size());
+        for (auto file = located.cbegin(); file != located.cend(); ++file)
+            files.append({ file.key(), *file });
         m_keptPages->keep(m_storyPath, offset, pictureTurn,
-            KeptPage { std::move(inputs), std::move(files), page.previous(),
-                m_host.page.keptImage(), surfaceStateOf(m_host.page), m_state, window.calls(), m_pagePosition,
-                drawn, m_printedPage });
+            KeptPage { std::move(inputs), std::move(files), page.previous(), m_host.page.keptImage(),
+                surfaceStateOf(m_host.page), m_state, window.calls(), endOffset, m_pagePosition, drawn,
+                m_printedPage });
     }
     return drawn;
 }

@@ -94,6 +94,9 @@ public:
 
     // All that one page leaves for the next.
     const SessionState& state() const { return m_state; }
+    // Goes on from the state another reading of the story stands at, as a
+    // reading run beside it to compare turn by turn does.
+    void continueFrom(const SessionState& state) { m_state = state; }
 
     const StoryOverrides& overrides() const { return m_state.overrides; }
     StoryOverrides& overrides() { return m_state.overrides; }
@@ -148,7 +151,7 @@ private:
     // are those of now, and so are its files and the page it drew over.
     bool stillHolds(KeptPage& kept, const PageInputs& inputs);
     std::optional<PageTurn> showKept(const KeptPage& kept);
-    PageTurn drawAndKeep(LineReader& story, PageInputs inputs, WatchedWindow::Beeps beeps);
+    PageTurn drawAndKeep(LineReader& story, PageInputs inputs);
 
     // The caches this session made; the pointers are those it reads
     // through, its own or its caller's.

@@ -1,41 +1,60 @@
 #include "story/WatchedWindow.h"
 
+#include <algorithm>
+
 namespace tolve {
 
 void WatchedWindow::moveAndResize(double left, double top, double width, double height)
 {
-    m_calls.append({ WindowCall::Kind::MoveAndResize, left, top, width, height });
+    m_calls.append({ WindowCall::Kind::MoveAndResize, { left, top, width, height } });
     m_inner.moveAndResize(left, top, width, height);
 }
 
 void WatchedWindow::setBackColor(Rgb color)
 {
-    m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .color = color });
+    m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .look = { .color = color } });
     m_inner.setBackColor(color);
 }
 
 void WatchedWindow::beep()
 {
-    m_calls.append({ .kind = WindowCall::Kind::Beep });
-    if (m_beeps == Beeps::Sound)
-        m_inner.beep();
+    m_calls.append({ .kind = WindowCall::Kind::Beep, .look = {} });
+    m_inner.beep();
 }
 
-void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window)
+void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed)
 {
     for (const WindowCall& call : calls) {
+        if ((call.kind == WindowCall::Kind::Beep) != (replayed == ReplayedCalls::Beeps))
+            continue;
         switch (call.kind) {
         case WindowCall::Kind::MoveAndResize:
-            window.moveAndResize(call.left, call.top, call.width, call.height);
+            window.moveAndResize(call.look.left, call.look.top, call.look.width, call.look.height);
             break;
         case WindowCall::Kind::SetBackColor:
-            window.setBackColor(call.color);
+            window.setBackColor(call.look.color);
             break;
         case WindowCall::Kind::Beep:
             window.beep();
             break;
         }
     }
+}
+
+WindowLook lookOf(const StoryWindow& window)
+{
+    return { window.leftTwips(), window.topTwips(), window.widthTwips(), window.heightTwips(), window.backColor() };
+}
+
+void undoWindowCalls(const QList<WindowCall>& calls, const WindowLook& start, StoryWindow& window)
+{
+    const auto made = [&calls](WindowCall::Kind kind) {
+        return std::any_of(calls.cbegin(), calls.cend(), [kind](const WindowCall& call) { return call.kind == kind; });
+    };
+    if (made(WindowCall::Kind::MoveAndResize))
+        window.moveAndResize(start.left, start.top, start.width, start.height);
+    if (made(WindowCall::Kind::SetBackColor))
+        window.setBackColor(start.color);
 }
 
 } // namespace tolve

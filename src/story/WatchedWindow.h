@@ -6,15 +6,24 @@
 
 namespace tolve {
 
-// One thing a page did to the window.
-struct WindowCall final {
-    enum class Kind { MoveAndResize, SetBackColor, Beep };
-    Kind kind = Kind::Beep;
+// Where a window is, how large, and its colour.
+struct WindowLook final {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
     Rgb color = 0;
+
+    bool operator==(const WindowLook&) const = default;
+};
+WindowLook lookOf(const StoryWindow& window);
+
+// One thing a page did to the window: a move to the look's place and size,
+// its colour, or a beep.
+struct WindowCall final {
+    enum class Kind { MoveAndResize, SetBackColor, Beep };
+    Kind kind = Kind::Beep;
+    WindowLook look;
 
     bool operator==(const WindowCall&) const = default;
 };
@@ -24,19 +33,17 @@ struct WindowCall final {
 // does to the window what drawing it did.
 class WatchedWindow final : public StoryWindow {
 public:
-    // Whether the reader has already heard this page's beeps: a kept page
-    // whose image no longer fits has made its window calls once already,
-    // and is drawn after them. Moves and colours do no harm twice; a beep does.
-    enum class Beeps { Sound, AlreadyHeard };
-
-    explicit WatchedWindow(StoryWindow& inner, Beeps beeps = Beeps::Sound)
+    explicit WatchedWindow(StoryWindow& inner)
         : m_inner(inner)
-        , m_beeps(beeps)
     {
     }
 
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
+    double pageRatio() const override { return m_inner.pageRatio(); }
+    double leftTwips() const override { return m_inner.leftTwips(); }
+    double topTwips() const override { return m_inner.topTwips(); }
+    Rgb backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override;
     void setBackColor(Rgb color) override;
     void beep() override;
@@ -45,11 +52,15 @@ public:
 
 private:
     StoryWindow& m_inner;
-    Beeps m_beeps;
     QList<WindowCall> m_calls;
 };
 
-// Makes the calls on window again, in their order.
-void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window);
+// Which of a page's window calls are made again.
+enum class ReplayedCalls { MovesAndColours, Beeps };
+
+// Makes the calls of that kind on window again, in their order.
+void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed);
+// Puts the window back as the moves and colours among calls found it.
+void undoWindowCalls(const QList<WindowCall>& calls, const WindowLook& start, StoryWindow& window);
 
 } // namespace tolve

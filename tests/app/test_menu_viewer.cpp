@@ -4,6 +4,7 @@
 #include "app/MenuDialog.h"
 #include "app/ViewerStartup.h"
 #include "app/ViewerWindow.h"
+#include "base/FileStamp.h"
 #include "base/Settings.h"
 #include "options/OptionsDialogTable.h"
 #include "ui/PlaceNearOwner.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace tolve {
@@ -269,6 +272,87 @@ TEST_F(StartFromMenu, EndOrCloseBoxEndsWithoutAWindow)
     EXPECT_EQ(startViewer({}, path("myviewer")).window, nullptr);
     whenModal([](QWidget& menu) { menu.close(); });
     EXPECT_EQ(startViewer({}, path("myviewer")).window, nullptr);
+}
+
+namespace {
+
+// A viewer of 320 x 200 pixels on story, showing its first page.
+std::unique_ptr<ViewerWindow> viewerOn(const QString& story)
+{
+    Settings settings;
+    settings.fontName = QStringLiteral("ＭＳ ゴシック");
+    settings.fontSize = 16;
+    auto window = std::make_unique<ViewerWindow>(settings, story);
+    window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+    window->show();
+    return window;
+}
+
+void turnPages(ViewerWindow& window, int turns)
+{
+    for (int turn = 0; turn < turns; ++turn)
+        QTest::keyClick(&window.pageWidget(), Qt::Key_Space);
+}
+
+void startAgainFromTheMenu(ViewerWindow& window)
+{
+    answerMenu(MenuRole::StartAgain);
+    QTest::keyClick(&window.pageWidget(), Qt::Key_Escape);
+}
+
+// A story whose pages the viewer keeps: written a moment ago, trusted as a
+// reader's older story is.
+class KeptInViewer : public testing::Test {
+protected:
+    const StampClockOverride m_trusted { 60 };
+    QTemporaryDir m_dir;
+    const QString m_story = m_dir.filePath(QStringLiteral("story.tlv"));
+};
+
+} // namespace
+
+// The first page does not clear, and was kept drawn over the third; started
+// again from the menu while the second is shown, it is drawn over the
+// second, as a viewer that never kept it draws it.
+TEST_F(KeptInViewer, APageThatDoesNotClearStartedAgainIsDrawnOverThePageShown)
+{
+    ASSERT_TRUE(writeBytes(m_story, "over the page before\r\n//\r\ncls\r\ntwo\r\n//\r\ncls\r\nthree\r\n"));
+
+    QImage shown;
+    {
+        const std::unique_ptr<ViewerWindow> kept = viewerOn(m_story);
+        // The second, the third, the first over it (kept), the second, the
+        // third, the first as kept, the second.
+        turnPages(*kept, 7);
+        ASSERT_GT(kept->session().keptPages()->shownCount(), 0);
+        ASSERT_EQ(kept->session().previousPagePosition(), qint64(std::strlen("over the page before\r\n//\r\n")) + 1);
+        startAgainFromTheMenu(*kept);
+        shown = kept->pageSurface().image();
+    }
+    const std::unique_ptr<ViewerWindow> fresh = viewerOn(m_story);
+    turnPages(*fresh, 1);
+    startAgainFromTheMenu(*fresh);
+    EXPECT_TRUE(shown == fresh->pageSurface().image());
+}
+
+// Settings confirmed in the middle of a reading place the next pages: a
+// page kept with the window at the left is centred once the settings say so.
+TEST_F(KeptInViewer, SettingsTakenInTheMiddleOfAReadingPlaceTheNextPage)
+{
+    ASSERT_TRUE(writeBytes(m_story, "frame=200,150\r\ncls\r\nplaced\r\n"));
+    const std::unique_ptr<ViewerWindow> window = viewerOn(m_story);
+    turnPages(*window, 3);
+    ASSERT_GT(window->session().keptPages()->shownCount(), 0);
+    ASSERT_EQ(window->geometry().topLeft(), QPoint(0, 0));
+
+    Settings centred = window->session().settings();
+    centred.centred = true;
+    window->session().takeSettings(centred);
+    turnPages(*window, 1);
+    const Screen& screen = window->screenOf();
+    EXPECT_EQ(window->geometry(),
+        QRect(int(std::lround(screen.widthTwips() / screen.twipsPerPixelX() - 200)) / 2,
+            int(std::lround(screen.heightTwips() / screen.twipsPerPixelY() - 150)) / 2, 200, 150));
 }
 
 } // namespace tolve

@@ -1,7 +1,9 @@
 #include "base/FileCaches.h"
+#include "base/FileStamp.h"
 #include "base/Paths.h"
 #include "base/TextEncoding.h"
 
+#include "FaultyReads.h"
 #include "FileBytes.h"
 
 #include <QDir>
@@ -40,10 +42,13 @@ void changeLetterCaseOfName(const QString& folder)
 
 } // namespace
 
-// The file gets other bytes of the same size at the same time: only a kept
-// decision can still take them for code page 932.
+// A decision is kept while its owner lives: the file is not read for it
+// again. Other bytes of the same size at the same modification time are
+// another file all the same, by their change time.
 TEST(FileCaches, AnEncodingIsKeptWhileItsOwnerLivesAndNoLonger)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("story.tlv"));
     ASSERT_TRUE(writeBytes(path, "\x93\xfa\x96\x7b"));
@@ -51,11 +56,18 @@ TEST(FileCaches, AnEncodingIsKeptWhileItsOwnerLivesAndNoLonger)
     {
         FileCaches caches;
         EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Cp932);
+        {
+            FaultyReads disk;
+            EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Cp932);
+            EXPECT_EQ(disk.bytesRead, 0);
+        }
         ASSERT_TRUE(writeBytes(path, "\xc3\xa9" "ab"));
         dateLongAgo(path);
-        EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Cp932);
+        EXPECT_EQ(detectFileEncoding(path, &caches), TextEncoding::Utf8);
     }
+    FaultyReads disk;
     EXPECT_EQ(detectFileEncoding(path), TextEncoding::Utf8);
+    EXPECT_GT(disk.bytesRead, 0);
 }
 
 // A story may name a new file on every line; what is kept of them stays
@@ -88,6 +100,8 @@ TEST(FileCaches, WithoutAnOwnerNoListingIsKept)
 
 TEST(FileCaches, TheOwnerGivenKeepsTheListings)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     QTemporaryDir dir;
     ASSERT_TRUE(writeBytes(dir.filePath(QStringLiteral("Name.bmp")), {}));
     dateLongAgo(dir.path());
@@ -108,6 +122,8 @@ TEST(FileCaches, TheOwnerGivenKeepsTheListings)
 // listed it, finds the file as it is now.
 TEST(FileCaches, TwoOwnersAliveKeepTheirListingsApart)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("sub"));
     ASSERT_NO_FATAL_FAILURE(makeFolderWithName(folder));

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -96,6 +97,39 @@ TEST(Settings, SaveCreatesTheSectionInOrderAndLaterSavesKeepEverythingElse)
         << saved.toStdString();
     EXPECT_TRUE(saved.contains("FONTSIZE=12.5\r\nTOLVEFILE=tolve.tlv\r\n\r\n[Last]\r\nz=1"));
     EXPECT_EQ(loaded(ini).frame.width(), 800);
+}
+
+// Every key with a value other than its default, one key at a time and all
+// at once: a value written under another's key reads back as that one's.
+TEST(Settings, EveryValueIsSavedUnderItsOwnKey)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("tolve.ini");
+    const Settings defaults = loaded(ini);
+    const std::function<void(Settings&)> changes[] = {
+        [](Settings& state) { state.frame.setWidth(800); },
+        [](Settings& state) { state.frame.setHeight(600); },
+        [](Settings& state) { state.centred = true; },
+        [](Settings& state) { state.colour256 = true; },
+        [](Settings& state) { state.pageSound = true; },
+        [](Settings& state) { state.fontName = u"ＭＳ 明朝"_qs; },
+        [](Settings& state) { state.fontSize = 12.5f; },
+        [](Settings& state) { state.startFile = u"other.tlv"_qs; },
+    };
+    Settings all = defaults;
+    for (qsizetype key = 0; key < qsizetype(std::size(changes)); ++key) {
+        Settings state = defaults;
+        changes[key](state);
+        changes[key](all);
+        ASSERT_FALSE(state == defaults) << key;
+        ASSERT_TRUE(saveSettings(state, ini));
+        EXPECT_EQ(loaded(ini), state) << key;
+    }
+    ASSERT_TRUE(saveSettings(all, ini));
+    EXPECT_EQ(readBytes(ini),
+        QByteArray("[TOLVE]\r\nFRAMEX=800\r\nFRAMEY=600\r\nCENTER=1\r\nCOLOR256=1\r\nPAGESOUND=1\r\nFONTNAME=")
+            + encodeText(u"ＭＳ 明朝", TextEncoding::Cp932) + "\r\nFONTSIZE=12.5\r\nTOLVEFILE=other.tlv\r\n");
+    EXPECT_EQ(loaded(ini), all);
 }
 
 TEST(Settings, TextsCp932CannotHoldTurnTheFileIntoUtf8)

@@ -44,6 +44,8 @@ QStringList repeated(const QStringList& lines, int times)
 
 TEST(DocumentCache, ADocumentNamedOnManyLinesIsReadOnce)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     StoryHarness story;
     const QString document = story.write(QStringLiteral("d.txt"), lines({ "一", "二" }));
     setModified(document, AnHourAgo);
@@ -51,11 +53,11 @@ TEST(DocumentCache, ADocumentNamedOnManyLinesIsReadOnce)
     EXPECT_EQ(StoryHarness::texts(story.turn()), repeated({ "一", "二" }, 3));
     EXPECT_EQ(story.documents->count(), 1);
 
-    // Other bytes of the same size under the same time: only a read of the
-    // file would see them, and the stamp says nothing changed.
+    // Other bytes of the same size under the same time: the change time
+    // tells them.
     story.write(QStringLiteral("d.txt"), lines({ "三", "四" }));
     setModified(document, AnHourAgo);
-    EXPECT_EQ(StoryHarness::texts(story.turn()), repeated({ "一", "二" }, 3));
+    EXPECT_EQ(StoryHarness::texts(story.turn()), repeated({ "三", "四" }, 3));
 }
 
 TEST(DocumentCache, ADocumentChangedBetweenTurnsIsReadAfresh)
@@ -100,6 +102,8 @@ TEST(DocumentCache, AStoryThatIsItsOwnDocumentPrintsItselfOnceALine)
 
 TEST(DocumentCache, KeepsTheRecentlyUsedWithinItsBudget)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     CheckTestFolder folder;
     const QString line = QString(100, u'x');
     QStringList paths;
@@ -118,15 +122,17 @@ TEST(DocumentCache, KeepsTheRecentlyUsedWithinItsBudget)
     ASSERT_TRUE(cache.lines(paths[2], stampOf(paths[2])).has_value());
     ASSERT_TRUE(cache.lines(paths[0], stampOf(paths[0])).has_value());
     EXPECT_EQ(cache.count(), 2);
-    // Bytes of the same size under the same time show which are held.
-    const QString other = QString(100, u'z');
-    for (const QString& path : paths) {
-        writeBytes(path, lines(repeated({ other }, 10)));
-        setModified(path, AnHourAgo);
+    // A file that can no longer be read shows whether it is held: such a
+    // one is not read again.
+    FaultyReads disk;
+    const struct {
+        qsizetype path;
+        std::optional<QStringList> lines;
+    } reads[] = { { 0, repeated({ line }, 10) }, { 2, repeated({ line }, 10) }, { 1, std::nullopt } };
+    for (const auto& read : reads) {
+        disk.failFrom(paths[read.path], 0);
+        EXPECT_EQ(cache.lines(paths[read.path], stampOf(paths[read.path])), read.lines) << read.path;
     }
-    EXPECT_EQ(cache.lines(paths[0], stampOf(paths[0])), repeated({ line }, 10));
-    EXPECT_EQ(cache.lines(paths[2], stampOf(paths[2])), repeated({ line }, 10));
-    EXPECT_EQ(cache.lines(paths[1], stampOf(paths[1])), repeated({ other }, 10));
 }
 
 TEST(DocumentCache, ADocumentLargerThanTheBudgetIsNotHeldButPrintedWhole)
@@ -163,6 +169,8 @@ TEST(DocumentCache, AMissingOrEmptyDocumentIsLookedUpOnceAPage)
         SCOPED_TRACE(keepDocuments);
         FileCaches files;
         StoryHarness story(SessionCaches { .keepDocuments = keepDocuments, .sharedFiles = &files });
+        // It counts the reads its turn makes.
+        story.alsoKeptAndUntraced = false;
         story.write(QStringLiteral("empty.txt"), {});
         QStringList page;
         for (int i = 0; i < 500; ++i)

@@ -125,6 +125,9 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
     };
     for (const Case& c : cases) {
         StoryHarness story;
+        // Qt leaves the rows a cut-off bitmap lacks as it found the memory,
+        // so two decodings of one differ.
+        story.alsoKeptAndUntraced = c.pixel.has_value();
         const QString picture = story.write("p.bmp", blue);
         settle(picture, 120);
         story.setStory({ "cls", "pic=P.BMP" });

@@ -1,6 +1,7 @@
 // Stories and documents larger than the viewer reads at once: sparse files
 // of 1 GB, as /proc/self/pagemap claims 256 GB.
 #include "FaultyReads.h"
+#include "base/FileStamp.h"
 #include "StoryHarness.h"
 
 #include "base/LineReader.h"
@@ -40,6 +41,8 @@ TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
 {
     for (const bool keepDocuments : { true, false }) {
         StoryHarness story(SessionCaches { .keepDocuments = keepDocuments });
+        // It counts the bytes its turns read.
+        story.alsoKeptAndUntraced = false;
         writeSparse(story.dir.filePath(QStringLiteral("huge.txt")), "head\r\n二行目\r\n",
             { { MaxDocumentBytes + 10, "past the limit\r\n" } });
         story.setStory({ "doc=huge.txt" });
@@ -53,7 +56,11 @@ TEST(LargeFiles, ADocumentIsReadNoFurtherThanItsLimit)
 // first bytes give, scanned once.
 TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     StoryHarness story;
+    // It counts the bytes its turns read.
+    story.alsoKeptAndUntraced = false;
     const qint64 late = MaxEncodingScanBytes + 4096;
     const QByteArray latePage = "\r\n//\r\nよん\r\n//\r\n";
     story.session.setStoryPath(story.dir.filePath(QStringLiteral("huge.tlv")));
@@ -72,7 +79,11 @@ TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
 // it: each turn reads what it shows.
 TEST(LargeFiles, ALineOf100GBTurnsAPageOfItAtATime)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     StoryHarness story;
+    // It counts the bytes its turns read.
+    story.alsoKeptAndUntraced = false;
     const QString path = story.dir.filePath(QStringLiteral("sparse.tlv"));
     writeSparse(path, {}, {});
     struct stat probe {};

@@ -1,6 +1,7 @@
 // Stories unpacked from Windows archives: names left as code page 932
 // bytes, and legacy paths that wander through "." and ".." on their way.
 #include "PictureBytes.h"
+#include "base/FileStamp.h"
 #include "RawNames.h"
 #include "StoryHarness.h"
 
@@ -120,6 +121,8 @@ TEST(LegacyNames, APathThatWandersThroughDotsKeepsOneListingPerFolder)
 
 TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     QTemporaryDir dir;
     const QByteArray top = QFile::encodeName(dir.path());
     FileCaches caches(4, 64 * 1024);
@@ -148,6 +151,8 @@ TEST(LegacyNames, KeptListingsStayWithinTheirBounds)
 // listing is let go of when the turn ends.
 TEST(LegacyNames, AFolderTooLargeToKeepIsListedOncePerTurn)
 {
+    // Dated back or not, its files changed a moment ago by their change time.
+    const StampClockOverride trusted(60);
     constexpr qint64 Budget = 16 * 1024;
     FileCaches caches(8, Budget);
     const FolderListings& listings = caches.folders();

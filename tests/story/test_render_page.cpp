@@ -1,3 +1,4 @@
+#include "PictureBytes.h"
 #include "StoryHarness.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST(RenderPage, CharacterSpacingFollowsEveryCharacterAndAddsLineSpace)
     EXPECT_EQ(y(texts[2]), 2 * (lineHeight + 60));
     EXPECT_EQ(story.session.charSpacing(), 30);
     EXPECT_EQ(story.session.lineSpacing(), 60);
+}
+
+// On a screen whose pixels are not square, a measure across is in the
+// twips of a pixel across, one down in those of a pixel down: the spacing
+// "space=" gives, and the size of a picture's cut-out.
+TEST(RenderPage, MeasuresAcrossAndDownTakeTheirOwnTwipsPerPixel)
+{
+    StoryHarness story(FixedScreen(1024, 768, 96, 120));
+    story.write(QStringLiteral("p.bmp"), bitmap(10, 10, qRgb(0, 0, 255)));
+    story.setStory({ "space=2,4", "vpic=p.bmp,,,,0,0,8,4", "text" });
+    story.turn();
+    EXPECT_EQ(story.session.charSpacing(), 30);
+    EXPECT_EQ(story.session.lineSpacing(), 48);
+    ASSERT_TRUE(story.session.lastPicture());
+    const PictureRect rect = *story.session.lastPicture();
+    EXPECT_EQ(rect.x2 - rect.x1, 120);
+    EXPECT_EQ(rect.y2 - rect.y1, 48);
 }
 
 TEST(RenderPage, LineSpacingAloneChangesNothing)

@@ -1,10 +1,13 @@
 #include "story/StorySession.h"
 
+#include "base/FileStamp.h"
+
 #include "drawing/FixedScreen.h"
 #include "drawing/LoadSurface.h"
 #include "drawing/QtSurface.h"
 #include "headless/HeadlessViewer.h"
 #include "headless/HeadlessWindow.h"
+#include "story/WatchedWindow.h"
 
 #include "FaultyReads.h"
 #include "FileBytes.h"
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tolve {
 
@@ -137,11 +141,14 @@ TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
 
 namespace {
 
-// The window of a viewer that is minimised: the page a "frame=" asks for is
-// left at half its size, so a page kept at the full size no longer fits.
-class SquashingWindow final : public StoryWindow {
+// The window of a viewer as it changes under a reading. Minimised, it
+// leaves the page a "frame=" asks for at half its size, so a page kept at
+// the full size no longer fits. On a screen whose scale changed, its next
+// move fits the page to the new one: Qt 6.6 tells the window at once; Qt
+// 6.4 does not, and the window's scale reads the old one until that move.
+class ChangingWindow final : public StoryWindow {
 public:
-    SquashingWindow(HeadlessWindow& inner, QtSurface& page)
+    ChangingWindow(HeadlessWindow& inner, QtSurface& page)
         : m_inner(inner)
         , m_page(page)
     {
@@ -149,9 +156,14 @@ public:
 
     double widthTwips() const override { return m_inner.widthTwips(); }
     double heightTwips() const override { return m_inner.heightTwips(); }
+    double pageRatio() const override { return announced ? screenRatio : m_page.requestedDevicePixelRatio(); }
+    double leftTwips() const override { return m_inner.leftTwips(); }
+    double topTwips() const override { return m_inner.topTwips(); }
+    Rgb backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override
     {
         m_inner.moveAndResize(left, top, width, height);
+        m_page.setDevicePixelRatio(screenRatio);
         if (squashed)
             m_page.resize(m_page.sizePixels().width() / 2, m_page.sizePixels().height() / 2);
     }
@@ -159,6 +171,8 @@ public:
     void beep() override { ++beeps; }
 
     bool squashed = false;
+    double screenRatio = 1;
+    bool announced = true;
     int beeps = 0;
 
 private:
@@ -190,7 +204,7 @@ TEST_F(BareSession, AKeptPageThatNoLongerFitsIsDrawnWithOneBeep)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
     file.close();
-    SquashingWindow window(m_window, m_page);
+    ChangingWindow window(m_window, m_page);
     Settings settings = settingsWithoutFile(320, 240);
     settings.pageSound = true;
     StorySession session(settings, m_story, PageHost { m_screen, m_page, m_load, window }, 32);
@@ -206,6 +220,59 @@ TEST_F(BareSession, AKeptPageThatNoLongerFitsIsDrawnWithOneBeep)
     EXPECT_EQ(session.keptPages()->shownCount(), 0);
     EXPECT_EQ(window.beeps, 3);
     EXPECT_EQ(m_page.sizePixels(), QSize(100, 75));
+}
+
+namespace {
+
+// One reading's page, window and session, keeping its pages or not.
+struct RescaledReading final {
+    RescaledReading(const QString& story, bool keepPages, bool announced)
+    {
+        window.announced = announced;
+        session = std::make_unique<StorySession>(settingsWithoutFile(320, 240), story,
+            PageHost { screen, page, load, window }, 32, SessionCaches { .keepPages = keepPages });
+    }
+
+    const FixedScreen screen { 1024, 768, 96 };
+    QtSurface page { screen.twipsPerPixelX(), screen.twipsPerPixelY(), 320, 240 };
+    LoadSurface load { screen.twipsPerPixelX(), screen.twipsPerPixelY() };
+    HeadlessWindow inner { page, screen.twipsPerPixelX(), screen.twipsPerPixelY() };
+    ChangingWindow window { inner, page };
+    std::unique_ptr<StorySession> session;
+};
+
+} // namespace
+
+// After the screen's scale changed, a page kept at the old one is drawn
+// as it is drawn afresh: what comes before its "frame=" at the old scale
+// and resampled by the move, the rest at the new one. Told of the change,
+// the session draws it afresh; not told, it finds the kept page refused by
+// the page the move made, and draws it from the page it started from.
+TEST_F(BareSession, AKeptPageAfterTheScreensScaleChangedIsDrawnAsAfresh)
+{
+    const StampClockOverride trusted(60);
+    ASSERT_TRUE(writeBytes(m_story, "cls\r\npic=p.bmp,2,2\r\nbefore the frame\r\nframe=300,200\r\nafter the frame\r\n"));
+    QFile file(m_story);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
+    file.close();
+    for (const bool announced : { true, false }) {
+        SCOPED_TRACE(announced ? "announced" : "not announced");
+        RescaledReading kept(m_story, true, announced);
+        RescaledReading drawn(m_story, false, announced);
+        for (int turn = 0; turn < 5; ++turn) {
+            if (turn == 3) {
+                kept.window.screenRatio = 2;
+                drawn.window.screenRatio = 2;
+            }
+            ASSERT_EQ(kept.session->turnPage().result, drawn.session->turnPage().result);
+            EXPECT_TRUE(kept.page.image() == drawn.page.image()) << turn;
+            EXPECT_TRUE(kept.session->state() == drawn.session->state()) << turn;
+            EXPECT_TRUE(lookOf(kept.inner) == lookOf(drawn.inner)) << turn;
+        }
+        EXPECT_GT(kept.session->keptPages()->shownCount(), 0);
+        EXPECT_EQ(kept.page.devicePixelRatio(), 2);
+    }
 }
 
 } // namespace tolve
