@@ -28,10 +28,12 @@ inline void whenModal(std::function<void(QWidget&)> action)
     });
 }
 
-// Fails instead of hanging when dialog, about to be shown, stays open.
+// Fails instead of hanging when dialog, about to be shown, stays open. The
+// time is only a guard: a sanitizer build on a busy machine may take
+// seconds for a dialog that saves 16 MiB.
 inline void failWhenLeftOpen(QDialog& dialog)
 {
-    QTimer::singleShot(5000, &dialog, [&dialog] {
+    QTimer::singleShot(30000, &dialog, [&dialog] {
         ADD_FAILURE() << "dialog still open";
         dialog.hide();
     });
