@@ -267,7 +267,7 @@ TEST(DemoSpeaks, EveryPageAsTheWindowTurnsIt)
         announced(QStringLiteral("おしまい。\n次のページで最初に戻ります。")),
         announced(first),
     };
-    ViewerWindow window(Settings {}, QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/demo.tlv"));
+    ViewerWindow window(Settings {}, QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/tolve.tlv"));
     auto& page = static_cast<PageView&>(window.pageWidget());
     TextListener listener(page);
     window.show();
@@ -275,7 +275,7 @@ TEST(DemoSpeaks, EveryPageAsTheWindowTurnsIt)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     // The story is named by the window, the page read by its text.
-    EXPECT_EQ(window.accessibleDescription(), QStringLiteral("demo.tlv"));
+    EXPECT_EQ(window.accessibleDescription(), QStringLiteral("tolve.tlv"));
     for (std::size_t turn = 0; turn < pages.size(); ++turn) {
         SCOPED_TRACE(testing::Message() << "page turn " << turn);
         if (turn > 0)

@@ -36,11 +36,10 @@ check_layout() {
       [ -L "$stage/usr/bin/$(basename "$name")" ] || fail "no link on PATH for $name"
     fi
   done
-  cmp -s "$demo/demo.tlv" "$data/tolve.tlv" || fail "$data/tolve.tlv is not the demo story"
+  cmp -s "$demo/tolve.tlv" "$data/tolve.tlv" || fail "$data/tolve.tlv is not the demo story"
   local file
   while IFS= read -r -d '' file; do
     file="${file#"$demo"/}"
-    if [ "$file" = demo.tlv ]; then continue; fi
     cmp -s "$demo/$file" "$data/$file" || fail "the demo's $file is not installed as $data/$file"
     [ ! -e "$app/$file" ] || fail "the demo's $file is in the application folder $app as well"
   done < <(find "$demo" -type f -print0)

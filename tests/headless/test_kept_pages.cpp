@@ -161,7 +161,7 @@ TEST(KeptPages, TheDemoStoryLooksTheSameTurnAfterTurnPastItsEnd)
     } displays[] = { { 32, 1 }, { 32, 2 }, { 8, 1 } };
     for (const auto& display : displays) {
         SCOPED_TRACE(testing::Message() << display.colorDepth << " bits at " << display.ratio);
-        TwoReadings readings(dir.filePath(QStringLiteral("demo.tlv")), display.colorDepth, display.ratio);
+        TwoReadings readings(dir.filePath(QStringLiteral("tolve.tlv")), display.colorDepth, display.ratio);
         for (int turn = 0; turn < 40; ++turn)
             readings.turnAndCompare(turn);
         EXPECT_GE(readings.kept.session().keptPages()->shownCount(), 20);

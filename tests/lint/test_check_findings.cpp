@@ -279,7 +279,7 @@ TEST_F(StoryCheckTest, StoryThatCannotBeReadGivesNothing)
 TEST(StoryCheckDemo, DemoStoryChecksClean)
 {
     std::vector<Finding> findings;
-    const std::optional<StorySummary> summary = checkStory(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/demo.tlv"),
+    const std::optional<StorySummary> summary = checkStory(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/tolve.tlv"),
         [&findings](const Finding& finding) {
             if (finding.level != FindingLevel::Note || finding.code != u"after-end-mark")
                 findings.push_back(finding);

@@ -8,7 +8,7 @@ namespace tolve {
 
 namespace {
 
-const QString DemoStory = QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/demo.tlv");
+const QString DemoStory = QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo/tolve.tlv");
 
 // A terminal without a session's runtime folder, as under su or cron.
 QProcessEnvironment withoutRuntimeFolder()

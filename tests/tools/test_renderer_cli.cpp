@@ -135,7 +135,7 @@ TEST(RendererCli, AScaleDrawsTheSamePagesAtMorePixels)
 TEST(RendererCli, TheDemoStoryRenders)
 {
     QTemporaryDir dir;
-    const ProcessRun run = render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/demo.tlv" });
+    const ProcessRun run = render({ "--out", dir.path(), TOLVE_SOURCE_DIR "/examples/demo/tolve.tlv" });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_GE(QDir(dir.path()).entryList(QDir::Files).size(), 5);
     // The cut-out page's sprites, as drawn and enlarged, stand on its own
