@@ -33,7 +33,7 @@ struct FolderListing final {
 // bytes than allowed, so no story can make the cache grow without bound.
 // A folder larger than the whole budget is not kept among them, but its
 // listing, which had to be read whole anyway, is held apart until
-// LetGoOfLarge: a page naming many missing files in a folder of hundreds of
+// letGoOfLarge: a page naming many missing files in a folder of hundreds of
 // thousands of entries lists it once instead of once a name.
 // FileCaches holds the set path lookups keep their listings in.
 class FolderListings final {

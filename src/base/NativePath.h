@@ -13,7 +13,7 @@ namespace tolve {
 // byte that is not part of valid UTF-8 as a code point of its own (U+DC80 to
 // U+DCFF, which valid UTF-8 never yields). Every path the viewer gives the
 // system goes through NativePath, and every name it reads from the system
-// through PathFromNative.
+// through pathFromNative.
 
 // The bytes that name path to the system.
 QByteArray nativePath(const QString& path);

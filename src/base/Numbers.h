@@ -15,7 +15,7 @@ double readNumber(QStringView text);
 // The value of a hexadecimal digit in either case, or -1.
 int hexDigit(QChar c);
 
-// Whether ReadNumber finds a number at the start of text at all, so that a
+// Whether readNumber finds a number at the start of text at all, so that a
 // reading of 0 can be told from text that only reads as 0.
 bool beginsWithNumber(QStringView text);
 

@@ -34,7 +34,7 @@ QString withSlashes(QStringView path);
 // NativePath.h, or an empty text.
 QString resolveExistingPath(const QString& path, FileCaches* caches = nullptr);
 
-// As ResolveExistingPath, but only a regular file counts: not a folder, a
+// As resolveExistingPath, but only a regular file counts: not a folder, a
 // device, a FIFO or a socket, nor a link to one.
 QString resolveExistingFile(const QString& path, FileCaches* caches = nullptr);
 
@@ -49,7 +49,7 @@ QString storyFolderOf(const QString& storyPath);
 // Returns the existing file's path or an empty text.
 QString resolveStoryReference(const QString& argument, const QString& storyFolder, FileCaches* caches = nullptr);
 
-// The file a story reference resolves to, as ResolveStoryReference finds it,
+// The file a story reference resolves to, as resolveStoryReference finds it,
 // and whether it was found only by the fallback under the story folder after
 // the current directory missed.
 // The stamp is the one read while resolving, so a cache keyed by it needs

@@ -15,7 +15,7 @@ namespace tolve {
 //
 // On failure the reason comes back. Up to the rename the old file is then
 // as it was and no temporary is left; only a folder the disk would not
-// sync (FolderNotSynced) leaves the new file in place, unconfirmed.
+// sync (SaveFailure::FolderNotSynced) leaves the new file in place, unconfirmed.
 // Refused without touching anything: an empty path, anything but a regular
 // file in the way (a folder, a device, a link to one), a link that points
 // nowhere.

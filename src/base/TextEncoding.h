@@ -54,7 +54,7 @@ QChar keptByte(unsigned char byte);
 int keptByteOf(QChar c);
 bool holdsKeptBytes(QStringView text);
 
-// As DecodeText, but an undecodable byte is kept instead of replaced.
+// As decodeText, but an undecodable byte is kept instead of replaced.
 QString decodeKeepingBytes(QByteArrayView bytes, TextEncoding encoding);
 
 // Whether the code page 932 bytes of text read back as text: every

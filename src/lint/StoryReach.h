@@ -14,7 +14,7 @@ namespace tolve {
 // directory.
 QString realPlaceOf(const QString& path);
 
-// True when realFile, as RealPlaceOf gives it, lies outside realFolder.
+// True when realFile, as realPlaceOf gives it, lies outside realFolder.
 bool liesOutsideFolder(const QString& realFile, const QString& realFolder);
 
 // The file as it was found, for the reader, and where it really lies when

@@ -43,7 +43,7 @@ public:
     using QAbstractItemModel::QAbstractItemModel;
 
     void clear();
-    // Both fail, adding nothing, when key is already in the tree; AddChild
+    // Both fail, adding nothing, when key is already in the tree; addChild
     // also fails when parentKey is not.
     bool addTopLevel(const QString& key, const QString& text);
     bool addChild(const QString& parentKey, const QString& key, const QString& text);

@@ -64,9 +64,9 @@
 //   role no row names, a row of another kind or two rows of one role stop
 //   the program when the dialog is built; a row that no member takes is
 //   named by untakenRows(). Tests reach the controls the same way. A check
-//   box's OnClick also runs when the program changes its value.
+//   box's onClick handler also runs when the program changes its value.
 // - Kinds map to Qt widgets as ControlRow.h lists; a sorted drop-down is a
-//   SortedComboBox (add entries with AddItem), pictures are QLabels that show
+//   SortedComboBox (add entries with addSorted), pictures are QLabels that show
 //   a pixmap. Message boxes: ui/MessageBox.h; the hourglass pointer:
 //   ui/WaitCursor.h; the story open dialog: ui/StoryOpenDialog.h.
 // - Tests: start the modal showing and act on QApplication::activeModalWidget()
@@ -129,7 +129,7 @@ public:
 
 
     // The table with its current geometry, for rescaling and placing; call
-    // ApplyGeometry after changing it.
+    // applyGeometry after changing it.
     FormTable& form() { return m_form; }
     const FormTable& form() const { return m_form; }
     // The widget of each row of form().controls, in the same order.
