@@ -89,16 +89,19 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
         { "Esc, ｷｬﾝｾﾙ draws nothing", Qt::Key_Escape, MenuRole::Cancel, Second, Third },
     };
     for (const Case& c : cases) {
-        SetUp();
-        ASSERT_EQ(m_window->session().pagePosition(), Third);
-        answerMenu(c.button);
-        if (c.key == Qt::Key_Escape)
-            QTest::keyClick(&m_window->pageWidget(), c.key);
-        else
-            QTest::mouseClick(&m_window->pageWidget(), Qt::RightButton, {}, QPoint(10, 10));
-        EXPECT_EQ(m_window->session().previousPagePosition(), c.prevPagePos) << c.what;
-        EXPECT_EQ(m_window->session().pagePosition(), c.pagePos) << c.what;
-        EXPECT_TRUE(m_window->isVisible()) << c.what;
+        SCOPED_TRACE(c.what);
+        [&] {
+            SetUp();
+            ASSERT_EQ(m_window->session().pagePosition(), Third);
+            answerMenu(c.button);
+            if (c.key == Qt::Key_Escape)
+                QTest::keyClick(&m_window->pageWidget(), c.key);
+            else
+                QTest::mouseClick(&m_window->pageWidget(), Qt::RightButton, {}, QPoint(10, 10));
+            EXPECT_EQ(m_window->session().previousPagePosition(), c.prevPagePos) << c.what;
+            EXPECT_EQ(m_window->session().pagePosition(), c.pagePos) << c.what;
+            EXPECT_TRUE(m_window->isVisible()) << c.what;
+        }();
     }
 }
 

@@ -387,6 +387,7 @@ TEST(RenderPage, CursorPositionsTable)
 TEST(RenderPage, HiColorDependsOnTheDisplay)
 {
     for (const int depth : { 8, 16, 32 }) {
+        SCOPED_TRACE(depth);
         StoryHarness story(depth);
         story.setStory({ "hicolor=1" });
         story.turn();
