@@ -1,3 +1,4 @@
+#include "GothicSettings.h"
 #include "ThreePageStory.h"
 #include "ViewerHarness.h"
 #include "app/ProgramFiles.h"
@@ -32,8 +33,7 @@ protected:
     void open()
     {
         m_storyPath = m_story;
-        m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
-        m_settings.fontSize = 16;
+        m_settings = withGothicFont(m_settings);
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         const double tx = m_window->screenOf().twipsPerPixelX();
         const double ty = m_window->screenOf().twipsPerPixelY();
