@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "GothicSettings.h"
 #include "StoryListDialogFixture.h"
 #include "ThreePageStory.h"
 #include "app/MenuDialog.h"
@@ -30,8 +31,7 @@ protected:
         ASSERT_TRUE(writeBytes(list, "\"" + m_story.toUtf8() + "\" Three\r\n"));
         m_storyPath = m_story;
         m_files.listPath = list;
-        m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
-        m_settings.fontSize = 16;
+        m_settings = withGothicFont(m_settings);
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files, m_dir.path());
         m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();

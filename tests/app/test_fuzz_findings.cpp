@@ -89,7 +89,7 @@ TEST(FuzzFindings, SettingsWithBlanksAtTheEndsOrInQuotesReadBack)
     for (const char* value : { " lead", "trail ", "\"quoted\"", "'single'", "\"", "a \"b\" c", "" }) {
         ProfileFile profile(ini);
         profile.writeString(QString::fromUtf16(SettingsSection), QStringLiteral("TOLVEFILE"), QString::fromUtf8(value));
-        ASSERT_TRUE(profile.save());
+        EXPECT_TRUE(profile.save()) << value;
         EXPECT_EQ(readBack(ini, QStringLiteral("TOLVEFILE")), QString::fromUtf8(value)) << value;
     }
     EXPECT_TRUE(readBytes(ini).contains("TOLVEFILE=\r\n"));
@@ -160,13 +160,16 @@ TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
         const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
         EXPECT_LE(copies.size(), 33 * 33) << c.line;
         const QImage& page = story.page.image();
-        // Every pixel near the corners and the edges, and a sample inside.
-        for (int y = 0; y < page.height(); ++y) {
-            const bool edgeRow = y < 8 || y >= page.height() - 8;
-            for (int x = 0; x < page.width(); x += edgeRow || x < 8 || x >= page.width() - 8 ? 1 : 13) {
-                ASSERT_EQ(page.pixel(x, y), tile.pixel(x / c.cell % 2, y / c.cell % 3)) << c.line << " at " << x << "," << y;
+        // Every pixel near the corners and the edges, and a sample inside;
+        // the first wrong one ends this case's look only.
+        [&] {
+            for (int y = 0; y < page.height(); ++y) {
+                const bool edgeRow = y < 8 || y >= page.height() - 8;
+                for (int x = 0; x < page.width(); x += edgeRow || x < 8 || x >= page.width() - 8 ? 1 : 13) {
+                    ASSERT_EQ(page.pixel(x, y), tile.pixel(x / c.cell % 2, y / c.cell % 3)) << c.line << " at " << x << "," << y;
+                }
             }
-        }
+        }();
     }
 }
 

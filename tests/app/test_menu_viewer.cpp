@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "GothicSettings.h"
 #include "ThreePageStory.h"
 #include "ViewerHarness.h"
 #include "app/MenuDialog.h"
@@ -54,10 +55,7 @@ protected:
         ASSERT_TRUE(writeBytes(m_story, ThreePages));
         ASSERT_TRUE(writeBytes(m_other, "another story\r\n"));
         m_window.reset();
-        Settings settings;
-        settings.fontName = QStringLiteral("ＭＳ ゴシック");
-        settings.fontSize = 16;
-        m_window = std::make_unique<ViewerWindow>(settings, m_story, ProgramFiles {}, m_dir.path());
+        m_window = std::make_unique<ViewerWindow>(withGothicFont(), m_story, ProgramFiles {}, m_dir.path());
         m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
         m_window->show();
         // On the second page: the first was drawn by the show.
@@ -89,16 +87,19 @@ TEST_F(MenuInViewer, MenuResultDecidesWhatTheWindowDoes)
         { "Esc, ｷｬﾝｾﾙ draws nothing", Qt::Key_Escape, MenuRole::Cancel, Second, Third },
     };
     for (const Case& c : cases) {
-        SetUp();
-        ASSERT_EQ(m_window->session().pagePosition(), Third);
-        answerMenu(c.button);
-        if (c.key == Qt::Key_Escape)
-            QTest::keyClick(&m_window->pageWidget(), c.key);
-        else
-            QTest::mouseClick(&m_window->pageWidget(), Qt::RightButton, {}, QPoint(10, 10));
-        EXPECT_EQ(m_window->session().previousPagePosition(), c.prevPagePos) << c.what;
-        EXPECT_EQ(m_window->session().pagePosition(), c.pagePos) << c.what;
-        EXPECT_TRUE(m_window->isVisible()) << c.what;
+        SCOPED_TRACE(c.what);
+        [&] {
+            SetUp();
+            ASSERT_EQ(m_window->session().pagePosition(), Third);
+            answerMenu(c.button);
+            if (c.key == Qt::Key_Escape)
+                QTest::keyClick(&m_window->pageWidget(), c.key);
+            else
+                QTest::mouseClick(&m_window->pageWidget(), Qt::RightButton, {}, QPoint(10, 10));
+            EXPECT_EQ(m_window->session().previousPagePosition(), c.prevPagePos) << c.what;
+            EXPECT_EQ(m_window->session().pagePosition(), c.pagePos) << c.what;
+            EXPECT_TRUE(m_window->isVisible()) << c.what;
+        }();
     }
 }
 
@@ -279,10 +280,7 @@ namespace {
 // A viewer of 320 x 200 pixels on story, showing its first page.
 std::unique_ptr<ViewerWindow> viewerOn(const QString& story)
 {
-    Settings settings;
-    settings.fontName = QStringLiteral("ＭＳ ゴシック");
-    settings.fontSize = 16;
-    auto window = std::make_unique<ViewerWindow>(settings, story);
+    auto window = std::make_unique<ViewerWindow>(withGothicFont(), story);
     window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
     window->show();
     return window;

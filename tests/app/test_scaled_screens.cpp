@@ -3,6 +3,7 @@
 // factor of 2, two screens of different scale, an X server at 2); in the
 // plain run they are skipped, and in those runs they are required.
 #include "DeviceImages.h"
+#include "GothicSettings.h"
 #include "ViewerHarness.h"
 #include "app/ProgramFiles.h"
 #include "app/ViewerWindow.h"
@@ -61,8 +62,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_storyPath = m_dir.filePath(QStringLiteral("two.tlv"));
         ASSERT_TRUE(writeBytes(m_storyPath, TwoPages));
-        m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
-        m_settings.fontSize = 16;
+        m_settings = withGothicFont(m_settings);
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         m_window->moveAndResize(0, 0, 320 * m_window->screenOf().twipsPerPixelX(), 200 * m_window->screenOf().twipsPerPixelY());
         m_window->show();

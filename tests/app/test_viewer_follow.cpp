@@ -1,4 +1,5 @@
 #include "FileBytes.h"
+#include "GothicSettings.h"
 #include "PictureBytes.h"
 #include "app/ViewerArguments.h"
 #include "app/ViewerWindow.h"
@@ -48,9 +49,7 @@ protected:
     // machine is not shown half.
     std::unique_ptr<ViewerWindow> open(int turn, bool follow, FollowTiming timing = { 300, 300 })
     {
-        Settings settings;
-        settings.fontName = QStringLiteral("ＭＳ ゴシック");
-        settings.fontSize = 16;
+        const Settings settings = withGothicFont();
         auto window = std::make_unique<ViewerWindow>(settings, m_story);
         window->tellPagesTo([this](const QString& line) { m_told.append(line); });
         window->openAtTurn(turn);

@@ -1,5 +1,6 @@
 // The viewer's page turn on a disk that fails in the middle of a page.
 #include "FaultyReads.h"
+#include "GothicSettings.h"
 #include "ViewerHarness.h"
 
 #include "app/ViewerWindow.h"
@@ -29,9 +30,7 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     QTemporaryDir dir;
     const QString story = dir.filePath(QStringLiteral("読めない話.tlv"));
     ASSERT_TRUE(writeBytes(story, Story));
-    Settings settings;
-    settings.fontName = QStringLiteral("ＭＳ ゴシック");
-    settings.fontSize = 16;
+    const Settings settings = withGothicFont();
     ViewerWindow window(settings, story);
     window.moveAndResize(0, 0, 320 * window.screenOf().twipsPerPixelX(), 200 * window.screenOf().twipsPerPixelY());
     window.show();

@@ -128,7 +128,8 @@ TEST(ViewerProgramFiles, AreNamedAfterTheWholeFileNameDotsIncluded)
     ASSERT_TRUE(dir.isValid());
     const QString folder = QFileInfo(dir.path()).canonicalFilePath() + u'/';
     for (const QString& name : { QStringLiteral("tolve-1.35"), QStringLiteral("tolve.bin.old"), QStringLiteral("tolve") }) {
-        ASSERT_TRUE(writeBytes(folder + name, "#!"));
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(writeBytes(folder + name, "#!"));
         const ProgramFiles files = locateProgramFiles(folder + name, dir.filePath(QStringLiteral("config")));
         EXPECT_EQ(files.name, name);
         EXPECT_EQ(files.iniPath, folder + name + QStringLiteral(".ini"));
@@ -240,12 +241,14 @@ TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startFile.toStdString());
-        writeSettings("TOLVEFILE=" + c.startFile.toUtf8() + "\r\n");
-        start(c.arguments);
-        ASSERT_NE(m_window, nullptr);
-        EXPECT_TRUE(m_messages.isEmpty());
-        EXPECT_EQ(state().storyPath(), c.shown);
-        m_window.reset();
+        [&] {
+            writeSettings("TOLVEFILE=" + c.startFile.toUtf8() + "\r\n");
+            start(c.arguments);
+            ASSERT_NE(m_window, nullptr);
+            EXPECT_TRUE(m_messages.isEmpty());
+            EXPECT_EQ(state().storyPath(), c.shown);
+            m_window.reset();
+        }();
     }
 }
 
@@ -359,15 +362,17 @@ TEST_F(ViewerStartup, OpensAStoryNamedByCharactersEndingInTheByteOfABackslash)
     const RawNamesRemover remover(QFile::encodeName(m_folder));
     for (const QString& c : backslashTrailCharacters()) {
         SCOPED_TRACE(c.toStdString());
-        const QByteArray folder = rawPath(QDir(m_folder).absolutePath(), c);
-        ASSERT_TRUE(makeRawFolder(folder));
-        ASSERT_TRUE(writeRawFile(folder + "/a.txt", "beside\r\n"));
-        const QByteArray story = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
-        ASSERT_TRUE(writeRawFile(story, "doc=A.TXT\r\n"));
-        start({ pathFromNative(story) });
-        ASSERT_NE(m_window, nullptr);
-        EXPECT_TRUE(m_messages.isEmpty());
-        EXPECT_EQ(state().printedPage().lines(), QStringList { "beside" });
+        [&] {
+            const QByteArray folder = rawPath(QDir(m_folder).absolutePath(), c);
+            ASSERT_TRUE(makeRawFolder(folder));
+            ASSERT_TRUE(writeRawFile(folder + "/a.txt", "beside\r\n"));
+            const QByteArray story = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
+            ASSERT_TRUE(writeRawFile(story, "doc=A.TXT\r\n"));
+            start({ pathFromNative(story) });
+            ASSERT_NE(m_window, nullptr);
+            EXPECT_TRUE(m_messages.isEmpty());
+            EXPECT_EQ(state().printedPage().lines(), QStringList { "beside" });
+        }();
     }
 }
 

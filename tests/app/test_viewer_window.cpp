@@ -1,3 +1,4 @@
+#include "GothicSettings.h"
 #include "ThreePageStory.h"
 #include "ViewerHarness.h"
 #include "app/ProgramFiles.h"
@@ -32,8 +33,7 @@ protected:
     void open()
     {
         m_storyPath = m_story;
-        m_settings.fontName = QStringLiteral("ＭＳ ゴシック");
-        m_settings.fontSize = 16;
+        m_settings = withGothicFont(m_settings);
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         const double tx = m_window->screenOf().twipsPerPixelX();
         const double ty = m_window->screenOf().twipsPerPixelY();
@@ -91,7 +91,7 @@ TEST_F(ViewerWindowTest, IconIsTheInstalledOne)
     for (const int side : { 16, 32, 48 }) {
         const QString installed = QStringLiteral(TOLVE_SOURCE_DIR "/desktop/icons/tolve-%1.png").arg(side);
         const QImage expected = QImage(installed).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ASSERT_FALSE(expected.isNull()) << side;
+        EXPECT_FALSE(expected.isNull()) << side;
         const QImage shown = m_window->windowIcon().pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown, expected) << side;
     }
@@ -170,38 +170,41 @@ TEST_F(ViewerWindowTest, KeysAndClicksTurnRedrawOrDoNothing)
     const ModalCloser closer;
     for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // On the second page, with the surface wiped, so a pass shows.
-        m_window->session().setPagePosition(Second);
-        type(*m_window, Qt::Key_Return);
-        ASSERT_EQ(m_window->session().pagePosition(), Third);
-        m_window->pageSurface().clearPage();
+        [&] {
+            // On the second page, with the surface wiped, so a pass shows.
+            m_window->session().setPagePosition(Second);
+            type(*m_window, Qt::Key_Return);
+            ASSERT_EQ(m_window->session().pagePosition(), Third);
+            m_window->pageSurface().clearPage();
 
-        c.act(*m_window);
+            c.act(*m_window);
 
-        switch (c.outcome) {
-        case Outcome::NextPage:
-            EXPECT_EQ(m_window->session().previousPagePosition(), Third);
-            EXPECT_EQ(m_window->session().pagePosition(), 1);
-            EXPECT_TRUE(pageHasInk());
-            break;
-        case Outcome::SamePageAgain:
-            EXPECT_EQ(m_window->session().previousPagePosition(), Second);
-            EXPECT_EQ(m_window->session().pagePosition(), Third);
-            EXPECT_TRUE(pageHasInk());
-            break;
-        case Outcome::Nothing:
-            EXPECT_EQ(m_window->session().previousPagePosition(), Second);
-            EXPECT_EQ(m_window->session().pagePosition(), Third);
-            EXPECT_FALSE(pageHasInk());
-            break;
-        }
-        EXPECT_TRUE(m_window->isVisible());
+            switch (c.outcome) {
+            case Outcome::NextPage:
+                EXPECT_EQ(m_window->session().previousPagePosition(), Third);
+                EXPECT_EQ(m_window->session().pagePosition(), 1);
+                EXPECT_TRUE(pageHasInk());
+                break;
+            case Outcome::SamePageAgain:
+                EXPECT_EQ(m_window->session().previousPagePosition(), Second);
+                EXPECT_EQ(m_window->session().pagePosition(), Third);
+                EXPECT_TRUE(pageHasInk());
+                break;
+            case Outcome::Nothing:
+                EXPECT_EQ(m_window->session().previousPagePosition(), Second);
+                EXPECT_EQ(m_window->session().pagePosition(), Third);
+                EXPECT_FALSE(pageHasInk());
+                break;
+            }
+            EXPECT_TRUE(m_window->isVisible());
+        }();
     }
 }
 
 TEST_F(ViewerWindowTest, HeldKeysTurnAPageForEveryRepeat)
 {
     for (const auto& [key, text] : { std::pair(Qt::Key_Return, QStringLiteral("\r")), std::pair(Qt::Key_Space, QStringLiteral(" ")) }) {
+        SCOPED_TRACE(key);
         m_window->session().setPagePosition(1);
         for (int repeat = 0; repeat < 2; ++repeat) {
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text, true);

@@ -86,7 +86,7 @@ TEST_F(ConfinedStory, AStoryThatIsALinkIsReadOnlyWhereItLeadsInsideItsFolderTree
     };
     for (const LinkedStory& story : stories) {
         const QString path = pathIn("story/") + QString::fromUtf8(story.link);
-        ASSERT_TRUE(QFile::link(QString::fromUtf8(story.target), path));
+        EXPECT_TRUE(QFile::link(QString::fromUtf8(story.target), path)) << story.link;
         const FolderConfinement confinement = FolderConfinement::aroundStory(path);
         EXPECT_EQ(confinement.folder(), QFileInfo(pathIn("story")).canonicalFilePath() + u'/') << story.link;
         EXPECT_EQ(confinement.allows(path), story.read) << story.link;

@@ -159,20 +159,22 @@ TEST(Paths, ABackslashInsideACodePage932CharacterSeparatesNothing)
         EXPECT_TRUE(characters.contains(QString::fromUtf8(expected))) << expected;
     for (const QString& c : characters) {
         SCOPED_TRACE(c.toStdString());
-        const QByteArray folder = rawPath(dir.path(), c);
-        ASSERT_TRUE(makeRawFolder(folder));
-        ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(c + QStringLiteral(".tlv")), "story"));
-        ASSERT_TRUE(writeRawFile(folder + "/a.txt", "text"));
-        const QString story = pathFromNative(folder + '/' + cp932Name(c + QStringLiteral(".tlv")));
+        [&] {
+            const QByteArray folder = rawPath(dir.path(), c);
+            ASSERT_TRUE(makeRawFolder(folder));
+            ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(c + QStringLiteral(".tlv")), "story"));
+            ASSERT_TRUE(writeRawFile(folder + "/a.txt", "text"));
+            const QString story = pathFromNative(folder + '/' + cp932Name(c + QStringLiteral(".tlv")));
 
-        EXPECT_EQ(resolveExistingFile(story), story);
-        EXPECT_EQ(storyFolderOf(story), pathFromNative(folder + '/'));
-        const QString beside = resolveStoryReference(QStringLiteral("A.TXT"), storyFolderOf(story));
-        EXPECT_EQ(readWholeFile(beside, 100).bytes, "text");
-        const QString written = c + u'\\' + c + QStringLiteral(".TLV");
-        EXPECT_EQ(resolveStoryReference(written, dir.path() + u'/'), story);
-        EXPECT_EQ(resolveExistingFile(pathFromNative(folder) + QStringLiteral("\\A.TXT")), beside);
-        EXPECT_EQ(displayPath(story), dir.path() + u'/' + c + u'/' + c + QStringLiteral(".tlv"));
+            EXPECT_EQ(resolveExistingFile(story), story);
+            EXPECT_EQ(storyFolderOf(story), pathFromNative(folder + '/'));
+            const QString beside = resolveStoryReference(QStringLiteral("A.TXT"), storyFolderOf(story));
+            EXPECT_EQ(readWholeFile(beside, 100).bytes, "text");
+            const QString written = c + u'\\' + c + QStringLiteral(".TLV");
+            EXPECT_EQ(resolveStoryReference(written, dir.path() + u'/'), story);
+            EXPECT_EQ(resolveExistingFile(pathFromNative(folder) + QStringLiteral("\\A.TXT")), beside);
+            EXPECT_EQ(displayPath(story), dir.path() + u'/' + c + u'/' + c + QStringLiteral(".tlv"));
+        }();
     }
 }
 

@@ -121,8 +121,8 @@ TEST(Settings, EveryValueIsSavedUnderItsOwnKey)
         Settings state = defaults;
         changes[key](state);
         changes[key](all);
-        ASSERT_FALSE(state == defaults) << key;
-        ASSERT_TRUE(saveSettings(state, ini));
+        EXPECT_FALSE(state == defaults) << key;
+        EXPECT_TRUE(saveSettings(state, ini)) << key;
         EXPECT_EQ(loaded(ini), state) << key;
     }
     ASSERT_TRUE(saveSettings(all, ini));
@@ -163,13 +163,14 @@ TEST(Settings, BytesInMemoryReadAndSaveAsTheFileDoes)
     const QString section = QString::fromUtf16(SettingsSection);
     for (const QByteArray& content : { QByteArray("[TOLVE]\rFONTNAME= \x82\xa0 \n\n[Other]\r\nx=1"),
              QByteArray("\xEF\xBB\xBF[tolve]\nFONTNAME=\"\xC3\xA9\"\n"), QByteArray() }) {
+        SCOPED_TRACE(content.toHex().constData());
         writeBytes(ini, content);
         ProfileFile fromFile(ini);
         ProfileFile fromBytes = ProfileFile::fromBytes(content);
         EXPECT_EQ(fromBytes.readString(section, "FONTNAME", "-"), fromFile.readString(section, "FONTNAME", "-"));
         for (ProfileFile* profile : { &fromFile, &fromBytes })
             profile->writeString(section, "TOLVEFILE", QString::fromUtf16(u"ﾃｩ.tlv"));
-        ASSERT_TRUE(fromFile.save());
+        EXPECT_TRUE(fromFile.save());
         EXPECT_EQ(fromBytes.savedBytes(), readBytes(ini)) << content.toHex().constData();
         EXPECT_FALSE(fromBytes.save());
     }
@@ -267,8 +268,9 @@ TEST(Settings, ASaveChangesOnlyItsOwnLines)
     const QString ini = dir.filePath("tolve.ini");
     const QByteArray defaultFont = encodeText(u"標準ゴシック", TextEncoding::Cp932);
     for (const QByteArray& others : { QByteArray("[Last]\r\nz=1"), QByteArray("[Last]\nz=1\n\n"), QByteArray("[Last]") }) {
-        ASSERT_TRUE(writeBytes(ini, "[TOLVE]\r\nFRAMEX=640\r\n" + others));
-        ASSERT_TRUE(saveSettings(loaded(ini), ini));
+        SCOPED_TRACE(others.constData());
+        EXPECT_TRUE(writeBytes(ini, "[TOLVE]\r\nFRAMEX=640\r\n" + others));
+        EXPECT_TRUE(saveSettings(loaded(ini), ini));
         EXPECT_EQ(readBytes(ini), savedSection(defaultFont, "tolve.tlv") + others);
     }
 }

@@ -64,6 +64,7 @@ TEST(TextFiles, OnlyAReadableFileOpens)
     for (const QString& path : { QString(), dir.filePath("none"), dir.path(), locked }) {
         if (path == locked && rootReadsAnything)
             continue;
+        SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(reader.open(path)) << path.toStdString();
         EXPECT_FALSE(reader.isOpen());
         EXPECT_FALSE(reader.readLine());

@@ -186,7 +186,7 @@ TEST_P(LegacyFace, LinesAreAsHighAsTheFontsPixelSize)
         page.setFontSize(points);
         EXPECT_DOUBLE_EQ(page.lineHeight(), points / 72 * 96 * Twips) << points;
         page.printText(Sample, true);
-        EXPECT_DOUBLE_EQ(page.printY(), page.lineHeight());
+        EXPECT_DOUBLE_EQ(page.printY(), page.lineHeight()) << points;
     }
 }
 

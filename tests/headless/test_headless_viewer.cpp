@@ -5,11 +5,11 @@
 
 #include "FaultyReads.h"
 #include "FileBytes.h"
+#include "FileStamps.h"
 #include "PictureBytes.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -43,9 +43,7 @@ protected:
     {
         const QString path = m_dir.filePath(name);
         EXPECT_TRUE(writeBytes(path, bitmap(10, 10, fill)));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
-        EXPECT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200 + day * 86400), QFileDevice::FileModificationTime));
+        setModified(path, QDateTime::fromSecsSinceEpoch(978307200 + day * 86400));
         return path;
     }
 

@@ -7,6 +7,7 @@
 #include "ClockTick.h"
 #include "FaultyReads.h"
 #include "FileBytes.h"
+#include "FileStamps.h"
 #include "PictureBytes.h"
 
 #include <QDateTime>
@@ -28,9 +29,7 @@ constexpr qint64 LongAgo = 978307200;
 // each day another stamp.
 void dateBack(const QString& path, int day = 0)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(LongAgo + day * 86400), QFileDevice::FileModificationTime));
+    setModified(path, QDateTime::fromSecsSinceEpoch(LongAgo + day * 86400));
 }
 
 // A story with its pictures and a document, in a folder of its own.
@@ -152,7 +151,7 @@ TEST(KeptPages, TheDemoStoryLooksTheSameTurnAfterTurnPastItsEnd)
     QTemporaryDir dir;
     const QDir demo(QStringLiteral(TOLVE_SOURCE_DIR "/examples/demo"));
     for (const QString& name : demo.entryList(QDir::Files)) {
-        ASSERT_TRUE(QFile::copy(demo.filePath(name), dir.filePath(name)));
+        ASSERT_TRUE(QFile::copy(demo.filePath(name), dir.filePath(name))) << name.toStdString();
         dateBack(dir.filePath(name));
     }
     const struct {
@@ -186,18 +185,20 @@ TEST(KeptPages, APageIsDrawnAfreshOnceAFileItNamesChanges)
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        StoryFolder folder({ "cls", "pic=red.bmp,C,C", "doc=note.txt" });
-        TwoReadings readings(folder.path(QStringLiteral("story.tlv")));
-        const KeptPages& keptPages = *readings.kept.session().keptPages();
-        for (int turn = 0; turn < 3; ++turn)
-            readings.turnAndCompare(turn);
-        const qint64 shown = keptPages.shownCount();
-        ASSERT_GT(shown, 0);
-        const QImage before = readings.kept.page().image();
-        folder.write(change.file, change.bytes, 1);
-        readings.turnAndCompare(3);
-        EXPECT_EQ(keptPages.shownCount(), shown);
-        EXPECT_FALSE(readings.kept.page().image() == before);
+        [&] {
+            StoryFolder folder({ "cls", "pic=red.bmp,C,C", "doc=note.txt" });
+            TwoReadings readings(folder.path(QStringLiteral("story.tlv")));
+            const KeptPages& keptPages = *readings.kept.session().keptPages();
+            for (int turn = 0; turn < 3; ++turn)
+                readings.turnAndCompare(turn);
+            const qint64 shown = keptPages.shownCount();
+            ASSERT_GT(shown, 0);
+            const QImage before = readings.kept.page().image();
+            folder.write(change.file, change.bytes, 1);
+            readings.turnAndCompare(3);
+            EXPECT_EQ(keptPages.shownCount(), shown);
+            EXPECT_FALSE(readings.kept.page().image() == before);
+        }();
     }
 }
 
@@ -211,7 +212,7 @@ TEST(KeptPages, ATracedReadingDrawsEveryPage)
     setup.trace = &trace;
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(640, 480), folder.path(QStringLiteral("story.tlv")), setup);
     for (int turn = 0; turn < 3; ++turn)
-        ASSERT_TRUE(viewer.turn());
+        ASSERT_TRUE(viewer.turn()) << "turn " << turn;
     EXPECT_EQ(trace.data().count("\"op\":\"text\""), 3);
     EXPECT_EQ(viewer.session().keptPages()->shownCount(), 0);
 }
@@ -290,20 +291,22 @@ TEST(KeptPages, AFileChangedWithItsSizeAndTimeIsSeen)
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        StoryFolder folder(change.story);
-        if (change.before)
-            change.before(folder);
-        const QString story = folder.path(QStringLiteral("story.tlv"));
-        TwoReadings readings(story);
-        for (int turn = 0; turn < 3; ++turn)
-            readings.turnAndCompare(turn);
-        ASSERT_GT(readings.kept.session().keptPages()->shownCount(), 0);
-        const QImage before = readings.kept.page().image();
-        change.change(folder);
-        readings.turnAndCompare(3);
-        EXPECT_FALSE(readings.kept.page().image() == before);
-        EXPECT_TRUE(readings.kept.page().image() == drawnAfresh(story));
-        EXPECT_TRUE(readings.drawn.page().image() == drawnAfresh(story));
+        [&] {
+            StoryFolder folder(change.story);
+            if (change.before)
+                change.before(folder);
+            const QString story = folder.path(QStringLiteral("story.tlv"));
+            TwoReadings readings(story);
+            for (int turn = 0; turn < 3; ++turn)
+                readings.turnAndCompare(turn);
+            ASSERT_GT(readings.kept.session().keptPages()->shownCount(), 0);
+            const QImage before = readings.kept.page().image();
+            change.change(folder);
+            readings.turnAndCompare(3);
+            EXPECT_FALSE(readings.kept.page().image() == before);
+            EXPECT_TRUE(readings.kept.page().image() == drawnAfresh(story));
+            EXPECT_TRUE(readings.drawn.page().image() == drawnAfresh(story));
+        }();
     }
 }
 
@@ -389,6 +392,7 @@ TEST(KeptPages, AScreenOfAnotherSizeMovesACentredPage)
             int height;
         } screens[] = { { 1920, 1080 }, { 1024, 768 } };
         for (const auto& screen : screens) {
+            SCOPED_TRACE(testing::Message() << screen.width << " x " << screen.height);
             readings.kept.screen().resize(screen.width, screen.height);
             readings.drawn.screen().resize(screen.width, screen.height);
             readings.turnAndCompare(screen.width);

@@ -112,12 +112,14 @@ TEST_F(StoryCheckTest, EachKindOfFindingIsReportedOnItsLine)
 {
     for (const FindingCase& testCase : FindingCases) {
         SCOPED_TRACE(testCase.story);
-        const std::vector<Finding> findings = check(testCase.story);
-        ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
-        EXPECT_EQ(findings[0].code.toStdString(), testCase.code);
-        EXPECT_EQ(findings[0].line, testCase.line);
-        EXPECT_EQ(findings[0].level, testCase.level);
-        EXPECT_FALSE(findings[0].message.isEmpty());
+        [&] {
+            const std::vector<Finding> findings = check(testCase.story);
+            ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
+            EXPECT_EQ(findings[0].code.toStdString(), testCase.code);
+            EXPECT_EQ(findings[0].line, testCase.line);
+            EXPECT_EQ(findings[0].level, testCase.level);
+            EXPECT_FALSE(findings[0].message.isEmpty());
+        }();
     }
 }
 

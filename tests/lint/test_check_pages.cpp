@@ -160,15 +160,17 @@ TEST_F(PageCheckTest, EachPageFindingIsReportedWhereAndOnlyWhereTheReaderSeesIt)
 {
     for (const PageCase& testCase : PageCases) {
         SCOPED_TRACE(testing::Message() << testCase.code << ": " << testCase.story);
-        const std::vector<Finding> findings = check(testCase.story);
-        if (testCase.line == 0) {
-            EXPECT_TRUE(findings.empty()) << findingsText(findings);
-            continue;
-        }
-        ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
-        EXPECT_EQ(findings[0].code.toStdString(), testCase.code);
-        EXPECT_EQ(findings[0].line, testCase.line);
-        EXPECT_EQ(findings[0].level, levelOf(testCase.code));
+        [&] {
+            const std::vector<Finding> findings = check(testCase.story);
+            if (testCase.line == 0) {
+                EXPECT_TRUE(findings.empty()) << findingsText(findings);
+                return;
+            }
+            ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
+            EXPECT_EQ(findings[0].code.toStdString(), testCase.code);
+            EXPECT_EQ(findings[0].line, testCase.line);
+            EXPECT_EQ(findings[0].level, levelOf(testCase.code));
+        }();
     }
 }
 
@@ -193,9 +195,11 @@ TEST_F(PageCheckTest, TheMessagesTellWhatTheReaderSees)
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.story);
-        const std::vector<Finding> findings = check(testCase.story);
-        ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
-        EXPECT_TRUE(findings[0].message.contains(QString::fromUtf8(testCase.says))) << findings[0].message.toStdString();
+        [&] {
+            const std::vector<Finding> findings = check(testCase.story);
+            ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
+            EXPECT_TRUE(findings[0].message.contains(QString::fromUtf8(testCase.says))) << findings[0].message.toStdString();
+        }();
     }
 }
 
@@ -247,9 +251,11 @@ TEST_F(PageCheckTest, AMissingFileIsNoMissingArgument)
 {
     for (const char* story : { "doc=", "pic=", "backpic= " }) {
         SCOPED_TRACE(story);
-        const std::vector<Finding> findings = check(story);
-        ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
-        EXPECT_EQ(findings[0].code, u"file-not-given");
+        [&] {
+            const std::vector<Finding> findings = check(story);
+            ASSERT_EQ(findings.size(), 1u) << findingsText(findings);
+            EXPECT_EQ(findings[0].code, u"file-not-given");
+        }();
     }
 }
 

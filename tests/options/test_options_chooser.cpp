@@ -250,11 +250,12 @@ TEST_F(DirectoryChooserTest, AnUnreadableRootKeepsItsButtonUntilExpanded)
 
 TEST_F(DirectoryChooserTest, CancelEscAndTheCloseBoxChooseNothing)
 {
-    for (const auto& way : waysToCancel(DirectoryChooserRole::CancelButton)) {
+    for (const WayToCancel& way : waysToCancel(DirectoryChooserRole::CancelButton)) {
+        SCOPED_TRACE(way.name);
         auto chooser = openChooser();
         const std::optional<QString> chosen = runDialog(*chooser, [&way](QWidget& shown) {
             control<QLineEdit>(shown, DirectoryChooserRole::FolderText).setText("/ignored");
-            way(shown);
+            way.leave(shown);
         });
         EXPECT_TRUE(chooser->isHidden());
         EXPECT_EQ(chosen, std::nullopt);

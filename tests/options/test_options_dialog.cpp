@@ -210,6 +210,7 @@ TEST_F(OptionsDialogTest, OkTakesNumbersByTheSharedRules)
         { "", "-5", 16, -5 },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.toStdString() << ", " << c.width.toStdString());
         state.fontSize = 16;
         state.frame.setWidth(500);
         auto dialog = openDialog();
@@ -297,12 +298,13 @@ TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
 {
     ASSERT_TRUE(writeBytes(iniPath, "[TOLVE]\r\nFRAMEX=640\r\n"));
     const Options before = shownOptions();
-    for (const auto& way : waysToCancel(OptionsRole::CancelButton)) {
+    for (const WayToCancel& way : waysToCancel(OptionsRole::CancelButton)) {
+        SCOPED_TRACE(way.name);
         auto dialog = openDialog();
         control<QLineEdit>(*dialog, OptionsRole::DataDirectoryText).setText("/changed/");
         control<QLineEdit>(*dialog, OptionsRole::FrameWidthText).setText("800");
         control<QCheckBox>(*dialog, OptionsRole::CenterCheck).setChecked(true);
-        whenModal(way);
+        whenModal(way.leave);
         EXPECT_FALSE(takeEdited(*dialog));
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(dataFolder, before.dataFolder);

@@ -79,10 +79,13 @@ TEST_P(CutOffPictureOf, DrawsTheSamePageOnEveryRun)
     EXPECT_TRUE(first == second);
     // No byte left in memory reaches the page.
     for (const QRgb leftover : { qRgb(0x11, 0x11, 0x11), qRgb(0x77, 0x77, 0x77) }) {
-        for (int y = 0; y < first.height(); ++y) {
-            for (int x = 0; x < first.width(); ++x)
-                ASSERT_NE(first.pixel(x, y) & 0xFFFFFF, leftover & 0xFFFFFF) << x << "," << y;
-        }
+        SCOPED_TRACE(testing::Message() << "leftover " << std::hex << leftover);
+        [&] {
+            for (int y = 0; y < first.height(); ++y) {
+                for (int x = 0; x < first.width(); ++x)
+                    ASSERT_NE(first.pixel(x, y) & 0xFFFFFF, leftover & 0xFFFFFF) << x << "," << y;
+            }
+        }();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CheckTestFiles.h"
 #include "FaultyReads.h"
 #include "FileBytes.h"
+#include "FileStamps.h"
 #include "StoryHarness.h"
 
 #include "base/FileCaches.h"
@@ -19,13 +20,6 @@ namespace {
 
 // An hour back: the cache does not trust a stamp of the last few seconds.
 const QDateTime AnHourAgo = QDateTime::currentDateTime().addSecs(-3600);
-
-void setModified(const QString& path, const QDateTime& when)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
-}
 
 QByteArray lines(const QStringList& lines)
 {
@@ -76,15 +70,17 @@ TEST(DocumentCache, ADocumentChangedBetweenTurnsIsReadAfresh)
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        StoryHarness story;
-        const QString document = story.write(QStringLiteral("d.txt"), lines({ "一", "二" }));
-        setModified(document, AnHourAgo);
-        story.setStory({ "doc=D.TXT", "after" });
-        ASSERT_EQ(StoryHarness::texts(story.turn()), (QStringList { "一", "二", "after" }));
+        [&] {
+            StoryHarness story;
+            const QString document = story.write(QStringLiteral("d.txt"), lines({ "一", "二" }));
+            setModified(document, AnHourAgo);
+            story.setStory({ "doc=D.TXT", "after" });
+            ASSERT_EQ(StoryHarness::texts(story.turn()), (QStringList { "一", "二", "after" }));
 
-        story.write(QStringLiteral("d.txt"), change.bytes);
-        setModified(document, change.modified);
-        EXPECT_EQ(StoryHarness::texts(story.turn()), change.printed + QStringList { "after" });
+            story.write(QStringLiteral("d.txt"), change.bytes);
+            setModified(document, change.modified);
+            EXPECT_EQ(StoryHarness::texts(story.turn()), change.printed + QStringList { "after" });
+        }();
     }
 }
 

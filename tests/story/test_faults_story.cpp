@@ -1,5 +1,6 @@
 // Files that change under the viewer between two page turns: the story
 // itself, its pictures and its documents.
+#include "FileStamps.h"
 #include "PictureBytes.h"
 #include "RawNames.h"
 #include "StoryHarness.h"
@@ -19,9 +20,7 @@ namespace {
 // the last few seconds, take its size and time as they are.
 void settle(const QString& path, int minutesAgo = 60)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime));
+    setModified(path, QDateTime::currentDateTime().addSecs(-60 * minutesAgo));
 }
 
 QByteArray cp932(const QStringList& lines)
@@ -124,25 +123,28 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
         { "nothing", QByteArray(), false, qRgb(255, 255, 255) },
     };
     for (const Case& c : cases) {
-        StoryHarness story;
-        // Qt leaves the rows a cut-off bitmap lacks as it found the memory,
-        // so two decodings of one differ.
-        story.alsoKeptAndUntraced = c.pixel.has_value();
-        const QString picture = story.write("p.bmp", blue);
-        settle(picture, 120);
-        story.setStory({ "cls", "pic=P.BMP" });
-        story.turn();
-        ASSERT_EQ(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
-        ASSERT_EQ(story.pictures->count(), 1);
+        SCOPED_TRACE(c.what);
+        [&] {
+            StoryHarness story;
+            // Qt leaves the rows a cut-off bitmap lacks as it found the memory,
+            // so two decodings of one differ.
+            story.alsoKeptAndUntraced = c.pixel.has_value();
+            const QString picture = story.write("p.bmp", blue);
+            settle(picture, 120);
+            story.setStory({ "cls", "pic=P.BMP" });
+            story.turn();
+            ASSERT_EQ(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+            ASSERT_EQ(story.pictures->count(), 1);
 
-        story.write("p.bmp", c.replacement);
-        settle(picture);
-        const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
-        EXPECT_EQ(copies.isEmpty(), !c.draws) << c.what;
-        if (c.pixel)
-            EXPECT_EQ(story.page.image().pixel(4, 4), *c.pixel) << c.what;
-        else
-            EXPECT_NE(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+            story.write("p.bmp", c.replacement);
+            settle(picture);
+            const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
+            EXPECT_EQ(copies.isEmpty(), !c.draws) << c.what;
+            if (c.pixel)
+                EXPECT_EQ(story.page.image().pixel(4, 4), *c.pixel) << c.what;
+            else
+                EXPECT_NE(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+        }();
     }
 }
 

@@ -62,17 +62,19 @@ TEST(LegacyNames, AStoryWhoseNameEndsACharacterInTheByteOfABackslashFindsItsFile
     const RawNamesRemover remover(QFile::encodeName(story.dir.path()));
     for (const QString& c : backslashTrailCharacters()) {
         SCOPED_TRACE(c.toStdString());
-        const QByteArray folder = rawPath(story.dir.path(), c);
-        ASSERT_TRUE(makeRawFolder(folder));
-        ASSERT_TRUE(writeRawFile(folder + "/a.txt", "beside\r\n"));
-        ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(c + QStringLiteral(".bmp")), bitmap(8, 8, qRgb(0, 0, 255))));
-        const QByteArray path = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
-        ASSERT_TRUE(writeRawFile(path, "cls\r\ndoc=A.TXT\r\nvpic=" + cp932Name(c) + ".BMP,100,100\r\n"));
-        story.session.setStoryPath(pathFromNative(path));
-        story.session.setPagePosition(1);
-        const QList<QJsonObject> ops = story.turn();
-        EXPECT_EQ(StoryHarness::texts(ops), QStringList { "beside" });
-        EXPECT_EQ(StoryHarness::ops(ops, "copy").size(), 1);
+        [&] {
+            const QByteArray folder = rawPath(story.dir.path(), c);
+            ASSERT_TRUE(makeRawFolder(folder));
+            ASSERT_TRUE(writeRawFile(folder + "/a.txt", "beside\r\n"));
+            ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(c + QStringLiteral(".bmp")), bitmap(8, 8, qRgb(0, 0, 255))));
+            const QByteArray path = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
+            ASSERT_TRUE(writeRawFile(path, "cls\r\ndoc=A.TXT\r\nvpic=" + cp932Name(c) + ".BMP,100,100\r\n"));
+            story.session.setStoryPath(pathFromNative(path));
+            story.session.setPagePosition(1);
+            const QList<QJsonObject> ops = story.turn();
+            EXPECT_EQ(StoryHarness::texts(ops), QStringList { "beside" });
+            EXPECT_EQ(StoryHarness::ops(ops, "copy").size(), 1);
+        }();
     }
 }
 

@@ -71,13 +71,16 @@ TEST(Pictures, PlacementScalingAndCutOut)
         { "vpic=p.bmp,2.5,3.5", copy(2, 4, 40, 20, 0, 0, 40, 20, false) },
     };
     for (const Case& c : cases) {
-        StoryHarness story;
-        story.write("p.bmp", bitmap(40, 20, qRgb(0, 0, 255)));
-        story.setStory({ c.line });
-        const auto copies = copiesIn(story);
-        ASSERT_EQ(copies.size(), 1) << c.line;
-        EXPECT_EQ(copies[0], c.copy) << c.line << ": " << QJsonDocument(copies[0]).toJson().toStdString();
-        EXPECT_EQ(story.session.lastPicture().has_value(), true);
+        SCOPED_TRACE(c.line);
+        [&] {
+            StoryHarness story;
+            story.write("p.bmp", bitmap(40, 20, qRgb(0, 0, 255)));
+            story.setStory({ c.line });
+            const auto copies = copiesIn(story);
+            ASSERT_EQ(copies.size(), 1) << c.line;
+            EXPECT_EQ(copies[0], c.copy) << c.line << ": " << QJsonDocument(copies[0]).toJson().toStdString();
+            EXPECT_EQ(story.session.lastPicture().has_value(), true);
+        }();
     }
 }
 
@@ -114,19 +117,22 @@ TEST(Pictures, TileCounts)
         { 4, 4, "backpic=t.bmp", 161, 121 }, // small tiles are still one copy each
     };
     for (const Case& c : cases) {
-        StoryHarness story;
-        story.write("t.bmp", bitmap(c.width, c.height, qRgb(0, 128, 0)));
-        story.setStory({ c.line });
-        const auto copies = copiesIn(story);
-        ASSERT_EQ(copies.size(), c.columns * c.rows) << c.line;
-        const QJsonObject& last = copies.back();
-        const bool scaled = QByteArray(c.line).contains(',');
-        const int tileWidth = scaled ? c.width / 2 : c.width;
-        const int tileHeight = scaled ? c.height / 2 : c.height;
-        EXPECT_EQ(last.value("x").toInt(), (c.columns - 1) * tileWidth);
-        EXPECT_EQ(last.value("y").toInt(), (c.rows - 1) * tileHeight);
-        EXPECT_EQ(last.value("stretch").toBool(), scaled);
-        EXPECT_EQ(story.session.lastPicture().has_value(), false); // tiles are no picture turn
+        SCOPED_TRACE(c.line);
+        [&] {
+            StoryHarness story;
+            story.write("t.bmp", bitmap(c.width, c.height, qRgb(0, 128, 0)));
+            story.setStory({ c.line });
+            const auto copies = copiesIn(story);
+            ASSERT_EQ(copies.size(), c.columns * c.rows) << c.line;
+            const QJsonObject& last = copies.back();
+            const bool scaled = QByteArray(c.line).contains(',');
+            const int tileWidth = scaled ? c.width / 2 : c.width;
+            const int tileHeight = scaled ? c.height / 2 : c.height;
+            EXPECT_EQ(last.value("x").toInt(), (c.columns - 1) * tileWidth);
+            EXPECT_EQ(last.value("y").toInt(), (c.rows - 1) * tileHeight);
+            EXPECT_EQ(last.value("stretch").toBool(), scaled);
+            EXPECT_EQ(story.session.lastPicture().has_value(), false); // tiles are no picture turn
+        }();
     }
 }
 
@@ -388,13 +394,14 @@ TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
         EXPECT_EQ(story.page.image().pixel(0, 0), qRgb(0, 0, 0));
     }
     for (const char* kind : { "PNG", "JPG" }) {
+        SCOPED_TRACE(kind);
         StoryHarness story;
         QImage image(12, 12, QImage::Format_RGB32);
         image.fill(Qt::black);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(image.save(&buffer, kind)) << kind;
+        EXPECT_TRUE(image.save(&buffer, kind)) << kind;
         story.write(QStringLiteral("f.") + QString::fromLatin1(kind).toLower(), bytes);
         story.setStory({ QStringLiteral("pic=f.") + kind });
         EXPECT_EQ(copiesIn(story).size(), 1) << kind;
@@ -433,7 +440,7 @@ TEST(PictureCache, StaysWithinItsBudget)
         file.open(QIODevice::WriteOnly);
         file.write(bitmap(100, 100, qRgb(i, i, i)));
         file.close();
-        EXPECT_FALSE(cache.load(path, stampOf(path)).isNull());
+        EXPECT_FALSE(cache.load(path, stampOf(path)).isNull()) << i;
     }
     EXPECT_LE(cache.heldBytes(), 3 * 100 * 100 * 4);
     EXPECT_EQ(cache.count(), 3);

@@ -219,17 +219,20 @@ TEST(RenderPage, ColourPairsFollowTheDisplayDepth)
         { "color=zz", 32, "#000000", "#000000" },
     };
     for (const Case& c : cases) {
-        StoryHarness story(c.depth);
-        story.setStory({ c.line, "x" });
-        const auto ops = story.turn();
-        const auto clears = StoryHarness::ops(ops, "clear");
-        if (*c.back) {
-            ASSERT_EQ(clears.size(), 1) << c.line;
-            EXPECT_EQ(clears[0].value(u"rgb").toString(), c.back) << c.line << " at " << c.depth;
-        } else {
-            EXPECT_TRUE(clears.isEmpty()) << c.line;
-        }
-        EXPECT_EQ(textOps(ops).at(0).value(u"rgb").toString(), c.text) << c.line << " at " << c.depth;
+        SCOPED_TRACE(testing::Message() << c.line << " at " << c.depth);
+        [&] {
+            StoryHarness story(c.depth);
+            story.setStory({ c.line, "x" });
+            const auto ops = story.turn();
+            const auto clears = StoryHarness::ops(ops, "clear");
+            if (*c.back) {
+                ASSERT_EQ(clears.size(), 1) << c.line;
+                EXPECT_EQ(clears[0].value(u"rgb").toString(), c.back) << c.line << " at " << c.depth;
+            } else {
+                EXPECT_TRUE(clears.isEmpty()) << c.line;
+            }
+            EXPECT_EQ(textOps(ops).at(0).value(u"rgb").toString(), c.text) << c.line << " at " << c.depth;
+        }();
     }
 }
 
@@ -375,18 +378,22 @@ TEST(RenderPage, CursorPositionsTable)
         { "vloc=1.5,-2", 22.5, -30 },
     };
     for (const Case& c : cases) {
-        StoryHarness story;
-        story.setStory({ c.line, "x" });
-        const auto texts = textOps(story.turn());
-        ASSERT_EQ(texts.size(), 1) << c.line;
-        EXPECT_EQ(x(texts[0]), c.x) << c.line;
-        EXPECT_EQ(y(texts[0]), c.y) << c.line;
+        SCOPED_TRACE(c.line);
+        [&] {
+            StoryHarness story;
+            story.setStory({ c.line, "x" });
+            const auto texts = textOps(story.turn());
+            ASSERT_EQ(texts.size(), 1) << c.line;
+            EXPECT_EQ(x(texts[0]), c.x) << c.line;
+            EXPECT_EQ(y(texts[0]), c.y) << c.line;
+        }();
     }
 }
 
 TEST(RenderPage, HiColorDependsOnTheDisplay)
 {
     for (const int depth : { 8, 16, 32 }) {
+        SCOPED_TRACE(depth);
         StoryHarness story(depth);
         story.setStory({ "hicolor=1" });
         story.turn();

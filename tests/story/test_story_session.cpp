@@ -11,11 +11,11 @@
 
 #include "FaultyReads.h"
 #include "FileBytes.h"
+#include "FileStamps.h"
 #include "PageInk.h"
 #include "PictureBytes.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,9 +33,7 @@ protected:
     {
         const QString picture = m_dir.filePath(QStringLiteral("p.bmp"));
         EXPECT_TRUE(writeBytes(picture, bitmap(10, 10, qRgb(0, 0, 255))));
-        QFile file(picture);
-        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
-        EXPECT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
+        setModified(picture, QDateTime::fromSecsSinceEpoch(978307200));
         EXPECT_TRUE(writeBytes(m_story, "pic=p.bmp\r\n"));
     }
 
@@ -127,6 +125,7 @@ TEST_F(BareSession, SaysOnceWhenAReadFailureIsToBeTold)
         bool tell;
     };
     for (const Expected expected : { Expected { PageResult::ReadFailed, true }, Expected { PageResult::ReadFailed, false } }) {
+        SCOPED_TRACE(expected.tell ? "told" : "not told again");
         const PageTurn turn = session.turnPage();
         EXPECT_EQ(turn.result, expected.result);
         EXPECT_EQ(turn.tellReadFailure, expected.tell);
@@ -200,10 +199,7 @@ TEST_F(BareSession, APageThatClearsFirstIsDrawnWithoutCopyingThePageBefore)
 TEST_F(BareSession, AKeptPageThatNoLongerFitsIsDrawnWithOneBeep)
 {
     ASSERT_TRUE(writeBytes(m_story, "frame=200,150\r\ncls\r\nhello\r\n"));
-    QFile file(m_story);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(setModified(m_story, QDateTime::fromSecsSinceEpoch(978307200)));
     ChangingWindow window(m_window, m_page);
     Settings settings = settingsWithoutFile(320, 240);
     settings.pageSound = true;
@@ -252,26 +248,25 @@ TEST_F(BareSession, AKeptPageAfterTheScreensScaleChangedIsDrawnAsAfresh)
 {
     const StampClockOverride trusted(60);
     ASSERT_TRUE(writeBytes(m_story, "cls\r\npic=p.bmp,2,2\r\nbefore the frame\r\nframe=300,200\r\nafter the frame\r\n"));
-    QFile file(m_story);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(978307200), QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(setModified(m_story, QDateTime::fromSecsSinceEpoch(978307200)));
     for (const bool announced : { true, false }) {
         SCOPED_TRACE(announced ? "announced" : "not announced");
-        RescaledReading kept(m_story, true, announced);
-        RescaledReading drawn(m_story, false, announced);
-        for (int turn = 0; turn < 5; ++turn) {
-            if (turn == 3) {
-                kept.window.screenRatio = 2;
-                drawn.window.screenRatio = 2;
+        [&] {
+            RescaledReading kept(m_story, true, announced);
+            RescaledReading drawn(m_story, false, announced);
+            for (int turn = 0; turn < 5; ++turn) {
+                if (turn == 3) {
+                    kept.window.screenRatio = 2;
+                    drawn.window.screenRatio = 2;
+                }
+                ASSERT_EQ(kept.session->turnPage().result, drawn.session->turnPage().result);
+                EXPECT_TRUE(kept.page.image() == drawn.page.image()) << turn;
+                EXPECT_TRUE(kept.session->state() == drawn.session->state()) << turn;
+                EXPECT_TRUE(lookOf(kept.inner) == lookOf(drawn.inner)) << turn;
             }
-            ASSERT_EQ(kept.session->turnPage().result, drawn.session->turnPage().result);
-            EXPECT_TRUE(kept.page.image() == drawn.page.image()) << turn;
-            EXPECT_TRUE(kept.session->state() == drawn.session->state()) << turn;
-            EXPECT_TRUE(lookOf(kept.inner) == lookOf(drawn.inner)) << turn;
-        }
-        EXPECT_GT(kept.session->keptPages()->shownCount(), 0);
-        EXPECT_EQ(kept.page.devicePixelRatio(), 2);
+            EXPECT_GT(kept.session->keptPages()->shownCount(), 0);
+            EXPECT_EQ(kept.page.devicePixelRatio(), 2);
+        }();
     }
 }
 

@@ -92,6 +92,7 @@ TEST_F(CheckToolTest, JsonCarriesThePageFindings)
         { 5, "warning", "empty-page" },
     };
     for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].code);
         const QJsonObject finding = QJsonDocument::fromJson(lines[i].toUtf8()).object();
         EXPECT_EQ(finding.value(u"file").toString(), story);
         EXPECT_EQ(finding.value(u"line").toInt(), expected[i].line);
@@ -164,6 +165,7 @@ TEST_F(CheckToolTest, AFileFoundOnlyByItsCodePage932NameNamesTheRenamingCommand)
 TEST(CheckToolUsage, BadCommandLinesExitTwoWithTheUsage)
 {
     for (const QStringList& arguments : { QStringList {}, QStringList { QStringLiteral("--bogus"), QStringLiteral("a.tlv") } }) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
         const ToolRun run = runCheck(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(u"usage: tolve-check")) << run.err.toStdString();

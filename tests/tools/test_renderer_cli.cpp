@@ -45,6 +45,7 @@ TEST(RendererCli, MissingStoryAndBadOptions)
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(QString::fromUtf8(missing.err).contains(u"TOLVE ファイルが見つかりません\n/nonexistent/story.tlv"));
     for (const QStringList& bad : { QStringList { "--bogus", "x" }, { "--size", "12", "x" }, { "--turns" }, {} }) {
+        SCOPED_TRACE(bad.join(' ').toStdString());
         const ProcessRun run = render(bad);
         EXPECT_EQ(run.status, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains("usage: tolve-render"));
@@ -230,12 +231,14 @@ TEST(RendererCli, WritesToOutputPathsGivenInCodePage932Bytes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
-        const ProcessRun run = runWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), c.arguments, c.given);
-        ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        struct stat info {};
-        ASSERT_EQ(::stat(c.written.constData(), &info), 0);
-        EXPECT_TRUE(S_ISREG(info.st_mode));
-        EXPECT_GT(info.st_size, 0);
+        [&] {
+            const ProcessRun run = runWithNativeArgument(QStringLiteral(TOLVE_RENDER_EXE), c.arguments, c.given);
+            ASSERT_EQ(run.status, 0) << run.err.toStdString();
+            struct stat info {};
+            ASSERT_EQ(::stat(c.written.constData(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_GT(info.st_size, 0);
+        }();
     }
     QList<QByteArray> expected { "s.tlv", cp932Name(QStringLiteral("出力")), cp932Name(QStringLiteral("絵本.png")) };
     std::sort(expected.begin(), expected.end());
@@ -430,14 +433,16 @@ TEST(RendererCli, APageIsThatTurnOfAWholeRunInPixelsAndTrace)
     ASSERT_EQ(whole.status, 0) << whole.err.toStdString();
     for (int turn = 1; turn <= 4; ++turn) {
         SCOPED_TRACE(turn);
-        const QString out = dir.filePath(QStringLiteral("page%1").arg(turn));
-        const ProcessRun one = render({ "--page", QString::number(turn), "--out", out, "--trace", story });
-        ASSERT_EQ(one.status, 0) << one.err.toStdString();
-        const QString name = QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0'));
-        EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList { name });
-        EXPECT_EQ(QImage(out + u'/' + name), QImage(dir.filePath("all/" + name)));
-        EXPECT_EQ(one.out.trimmed().split('\n'), turnLines(whole.out, turn));
-        EXPECT_EQ(said(one), QList<QByteArray> { "tolve-render: wrote " + (out + u'/' + name).toUtf8() });
+        [&] {
+            const QString out = dir.filePath(QStringLiteral("page%1").arg(turn));
+            const ProcessRun one = render({ "--page", QString::number(turn), "--out", out, "--trace", story });
+            ASSERT_EQ(one.status, 0) << one.err.toStdString();
+            const QString name = QStringLiteral("turn-%1.png").arg(turn, 4, 10, QLatin1Char('0'));
+            EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList { name });
+            EXPECT_EQ(QImage(out + u'/' + name), QImage(dir.filePath("all/" + name)));
+            EXPECT_EQ(one.out.trimmed().split('\n'), turnLines(whole.out, turn));
+            EXPECT_EQ(said(one), QList<QByteArray> { "tolve-render: wrote " + (out + u'/' + name).toUtf8() });
+        }();
     }
     // A story of fewer turns draws its last.
     const ProcessRun past = render({ "--page", "9", "--trace", story });

@@ -399,8 +399,9 @@ TEST(ThumbnailOfHostileStory, ReadsAStoryThatIsALinkOnlyInsideItsFolder)
         { "passwd.tlv", QStringLiteral("/etc/passwd"), 2 },
     };
     for (const auto& link : links) {
+        SCOPED_TRACE(link.link);
         const QString story = folder.path(QStringLiteral("story/") + QString::fromUtf8(link.link));
-        ASSERT_TRUE(QFile::link(link.target, story));
+        EXPECT_TRUE(QFile::link(link.target, story)) << link.link;
         const BoundedRun run = runThumbnailer({ "--thumbnail", "64", story, folder.out() }, ownEnvironment(), Confinement::None);
         EXPECT_EQ(run.status, link.status) << link.link;
         EXPECT_EQ(QFileInfo::exists(folder.out()), link.status == 0) << link.link;
@@ -422,6 +423,7 @@ TEST(ThumbnailOfHostileStory, LeavesTheTemporaryFolderEmpty)
     environment << QStringLiteral("TMPDIR=") + temporary;
     for (const QString& runtime : { QString(), QStringLiteral("XDG_RUNTIME_DIR=") + folder.path("gone"),
              QStringLiteral("XDG_RUNTIME_DIR=") + folder.path("story") }) {
+        SCOPED_TRACE(runtime.toStdString());
         const QString out = folder.path("story/thumb.png");
         const BoundedRun run = runThumbnailer(
             { "--thumbnail", "64", story, out }, runtime.isEmpty() ? environment : environment + QStringList { runtime },

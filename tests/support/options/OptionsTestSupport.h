@@ -31,14 +31,21 @@ inline Options sampleOptions()
     return { sampleOptionsSettings(), QStringLiteral("/home/reader/stories/") };
 }
 
+// A way of leaving a shown dialog, named for the test that fails with it.
+struct WayToCancel final {
+    const char* name;
+    std::function<void(QWidget&)> leave;
+};
+
 // The three ways of leaving a shown dialog without OK: its cancel button
 // (of the role cancelButton), Esc, and the close box.
-inline std::vector<std::function<void(QWidget&)>> waysToCancel(ControlRole cancelButton)
+inline std::vector<WayToCancel> waysToCancel(ControlRole cancelButton)
 {
     return {
-        [cancelButton](QWidget& shown) { QTest::mouseClick(&control<QPushButton>(shown, cancelButton), Qt::LeftButton); },
-        [](QWidget& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); },
-        [](QWidget& shown) { shown.close(); },
+        { "cancel button",
+            [cancelButton](QWidget& shown) { QTest::mouseClick(&control<QPushButton>(shown, cancelButton), Qt::LeftButton); } },
+        { "Esc", [](QWidget& shown) { QTest::keyClick(shown.focusWidget(), Qt::Key_Escape); } },
+        { "close box", [](QWidget& shown) { shown.close(); } },
     };
 }
 
