@@ -75,8 +75,7 @@ void checkPosition(const ArgumentRule& rule, const QString& value, const LineRep
         return;
     if (*position.offsetFrom == 0) {
         // "LEFT" or "TOP" for the cursor reads as 0, which is that edge.
-        const bool across = rule.position == PositionUse::CursorX || rule.position == PositionUse::PictureX;
-        if (isWord(value) && value.startsWith(across ? u'L' : u'T'))
+        if (isWord(value) && value.startsWith(nearLetterOf(rule.position)))
             return;
         checkNumber(rule, value, report);
         return;

@@ -11,14 +11,23 @@ Position withOffset(Position::Anchor anchor, QStringView argument, qsizetype fro
     return Position { anchor, readNumber(argument.sliced(from)), from };
 }
 
+bool isAcross(PositionUse use)
+{
+    return use == PositionUse::CursorX || use == PositionUse::PictureX;
+}
+
 } // namespace
+
+QChar nearLetterOf(PositionUse use)
+{
+    return isAcross(use) ? u'L' : u'T';
+}
 
 Position readPosition(QStringView argument, PositionUse use)
 {
     const bool picture = use == PositionUse::PictureX || use == PositionUse::PictureY;
-    const bool across = use == PositionUse::CursorX || use == PositionUse::PictureX;
-    const QChar nearLetter = across ? u'L' : u'T';
-    const QChar farLetter = across ? u'R' : u'B';
+    const QChar nearLetter = nearLetterOf(use);
+    const QChar farLetter = isAcross(use) ? u'R' : u'B';
     if (argument.startsWith(u'C')) {
         if (picture)
             return Position { Position::Anchor::Middle, 0, std::nullopt };

@@ -10,6 +10,9 @@ namespace tolve {
 // no offset.
 enum class PositionUse { CursorX, CursorY, PictureX, PictureY };
 
+// "L" for an x argument, "T" for a y one.
+QChar nearLetterOf(PositionUse use);
+
 // A position argument, read once from its text: the middle or the far edge
 // plus n units, or n units from the near edge.
 struct Position final {
