@@ -67,20 +67,22 @@ bool isWord(QStringView text)
 
 void checkPosition(const ArgumentRule& rule, const QString& value, const LineReport& report)
 {
-    const std::optional<QStringView> numberText = positionNumberText(value, rule.position);
-    if (!numberText || beginsWithNumber(*numberText))
+    const Position position = readPosition(value, rule.position);
+    if (!position.offsetFrom)
         return;
-    if (numberText->size() == value.size()) {
+    const QStringView numberText = QStringView(value).sliced(*position.offsetFrom);
+    if (beginsWithNumber(numberText))
+        return;
+    if (*position.offsetFrom == 0) {
         // "LEFT" or "TOP" for the cursor reads as 0, which is that edge.
-        const bool across = rule.position == PositionUse::CursorX || rule.position == PositionUse::PictureX;
-        if (isWord(value) && value.startsWith(across ? u'L' : u'T'))
+        if (isWord(value) && value.startsWith(nearLetterOf(rule.position)))
             return;
         checkNumber(rule, value, report);
         return;
     }
     // "R" alone is the edge itself, and so is a spelt-out "RIGHT" or
     // "CENTER"; only an offset that is not a number is a mistake.
-    if (isWord(*numberText))
+    if (isWord(numberText))
         return;
     report(FindingLevel::Warning, "reads-as-zero",
         QStringLiteral("the %1 %2: the offset after \"%3\" does not begin with a number and reads as 0%4")

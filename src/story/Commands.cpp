@@ -8,7 +8,6 @@
 #include "drawing/Surface.h"
 #include "story/DocumentCache.h"
 #include "story/PagePass.h"
-#include "story/Positions.h"
 
 #include <cmath>
 
@@ -196,9 +195,9 @@ void runCommand(PagePass& pass, const CursorCommand& command)
     const bool cells = command.unit == CommandUnit::Cells;
     const Surface& page = pass.host.page;
     if (command.x)
-        pass.cursorX = cursorX(*command.x, cells ? pass.cellX : pass.tx, page.pageWidth());
+        pass.cursorX = command.x->cursorAt(cells ? pass.cellX : pass.tx, page.pageWidth());
     if (command.y)
-        pass.cursorY = cursorY(*command.y, cells ? pass.cellY : pass.ty, page.pageHeight());
+        pass.cursorY = command.y->cursorAt(cells ? pass.cellY : pass.ty, page.pageHeight());
 }
 
 } // namespace tolve

@@ -94,8 +94,8 @@ void runCommand(PagePass& pass, const PictureCommand& command)
     }
 
     const Surface& page = pass.host.page;
-    const float x = pictureX(command.x.value_or(QString()), unitX, page.pageWidth(), w);
-    const float y = pictureY(command.y.value_or(QString()), unitY, page.pageHeight(), h);
+    const float x = command.x.value_or(Position {}).pictureAt(unitX, page.pageWidth(), w);
+    const float y = command.y.value_or(Position {}).pictureAt(unitY, page.pageHeight(), h);
     pass.session.setLastPicture(PictureRect { x, y, x + w, y + h });
 
     const int px = pixelOf(x, pass.tx);

@@ -6,62 +6,64 @@ namespace tolve {
 
 namespace {
 
-float cursorPosition(const QString& argument, QChar farLetter, float unit, double extent)
+Position withOffset(Position::Anchor anchor, QStringView argument, qsizetype from)
 {
-    if (argument.startsWith(u'C'))
-        return float(extent / 2 + readNumber(QStringView(argument).sliced(1)) * unit);
-    if (argument.startsWith(farLetter))
-        return float(extent + readNumber(QStringView(argument).sliced(1)) * unit);
-    return float(readNumber(argument) * unit);
+    return Position { anchor, readNumber(argument.sliced(from)), from };
 }
 
-float picturePosition(const QString& argument, QChar nearLetter, QChar farLetter, float unit, double extent,
-    double size)
+bool isAcross(PositionUse use)
 {
-    if (argument.startsWith(u'C'))
-        return float((extent - size) / 2);
-    if (argument.startsWith(nearLetter))
-        return 0;
-    if (argument.startsWith(farLetter))
-        return float(extent - size + readNumber(QStringView(argument).sliced(1)) * unit);
-    return float(readNumber(argument) * unit);
+    return use == PositionUse::CursorX || use == PositionUse::PictureX;
 }
 
 } // namespace
 
-float cursorX(const QString& argument, float unit, double extent)
+QChar nearLetterOf(PositionUse use)
 {
-    return cursorPosition(argument, u'R', unit, extent);
+    return isAcross(use) ? u'L' : u'T';
 }
 
-float cursorY(const QString& argument, float unit, double extent)
-{
-    return cursorPosition(argument, u'B', unit, extent);
-}
-
-float pictureX(const QString& argument, float unit, double extent, double size)
-{
-    return picturePosition(argument, u'L', u'R', unit, extent, size);
-}
-
-float pictureY(const QString& argument, float unit, double extent, double size)
-{
-    return picturePosition(argument, u'T', u'B', unit, extent, size);
-}
-
-std::optional<QStringView> positionNumberText(QStringView argument, PositionUse use)
+Position readPosition(QStringView argument, PositionUse use)
 {
     const bool picture = use == PositionUse::PictureX || use == PositionUse::PictureY;
-    const bool across = use == PositionUse::CursorX || use == PositionUse::PictureX;
-    const QChar nearLetter = across ? u'L' : u'T';
-    const QChar farLetter = across ? u'R' : u'B';
-    if (argument.startsWith(u'C'))
-        return picture ? std::nullopt : std::optional(argument.sliced(1));
+    const QChar nearLetter = nearLetterOf(use);
+    const QChar farLetter = isAcross(use) ? u'R' : u'B';
+    if (argument.startsWith(u'C')) {
+        if (picture)
+            return Position { Position::Anchor::Middle, 0, std::nullopt };
+        return withOffset(Position::Anchor::Middle, argument, 1);
+    }
     if (picture && argument.startsWith(nearLetter))
-        return std::nullopt;
+        return Position { Position::Anchor::Start, 0, std::nullopt };
     if (argument.startsWith(farLetter))
-        return argument.sliced(1);
-    return argument;
+        return withOffset(Position::Anchor::End, argument, 1);
+    return withOffset(Position::Anchor::Start, argument, 0);
+}
+
+float Position::cursorAt(float unit, double extent) const
+{
+    switch (anchor) {
+    case Anchor::Middle:
+        return float(extent / 2 + offset * unit);
+    case Anchor::End:
+        return float(extent + offset * unit);
+    case Anchor::Start:
+        break;
+    }
+    return float(offset * unit);
+}
+
+float Position::pictureAt(float unit, double extent, double size) const
+{
+    switch (anchor) {
+    case Anchor::Middle:
+        return float((extent - size) / 2);
+    case Anchor::End:
+        return float(extent - size + offset * unit);
+    case Anchor::Start:
+        break;
+    }
+    return offsetFrom ? float(offset * unit) : 0.0f;
 }
 
 } // namespace tolve

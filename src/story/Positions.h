@@ -1,29 +1,40 @@
 #pragma once
 
-#include <QString>
 #include <QStringView>
 #include <optional>
 
 namespace tolve {
 
-// Where the text cursor goes for an x or y argument of "loc=" and "vloc=":
-// "C" is the middle plus n units, "R" (x) or "B" (y) the far edge plus n
-// units, anything else n units from the near edge. extent is the surface's
-// width or height in twips.
-float cursorX(const QString& argument, float unit, double extent);
-float cursorY(const QString& argument, float unit, double extent);
-
-// The left or top edge of a picture of placed size size: "C" centres it, "L"
-// or "T" puts it at the near edge, "R" or "B" puts it against the far edge
-// and moves it by n units, anything else is n units from the near edge.
-float pictureX(const QString& argument, float unit, double extent, double size);
-float pictureY(const QString& argument, float unit, double extent, double size);
-
-// The text a position argument's n is read from by the functions above: the
-// rest after a leading letter that takes an offset, the whole argument
-// otherwise, or nothing where the letter alone decides the position ("C" for
-// a picture, "L" and "T").
+// Which argument a position is decides its letters: "R" (x) or "B" (y) is
+// the far edge; a picture's "L" or "T" is the near edge, and its "C" takes
+// no offset.
 enum class PositionUse { CursorX, CursorY, PictureX, PictureY };
-std::optional<QStringView> positionNumberText(QStringView argument, PositionUse use);
+
+// "L" for an x argument, "T" for a y one.
+QChar nearLetterOf(PositionUse use);
+
+// A position argument, read once from its text: the middle or the far edge
+// plus n units, or n units from the near edge.
+struct Position final {
+    enum class Anchor { Start, Middle, End };
+
+    Anchor anchor = Anchor::Start;
+    // In units; 0 where the letter alone decides.
+    double offset = 0;
+    // Where in the argument the text of n starts: after a leading letter
+    // that takes an offset, at the start without one, nowhere where the
+    // letter alone decides ("C" for a picture, "L" and "T").
+    std::optional<qsizetype> offsetFrom = 0;
+
+    // Where the text cursor goes for "loc=" and "vloc=". extent is the
+    // surface's width or height in twips.
+    float cursorAt(float unit, double extent) const;
+    // The left or top edge of a picture of placed size size.
+    float pictureAt(float unit, double extent, double size) const;
+
+    bool operator==(const Position&) const = default;
+};
+
+Position readPosition(QStringView argument, PositionUse use);
 
 } // namespace tolve

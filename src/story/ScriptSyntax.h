@@ -2,6 +2,7 @@
 
 #include "drawing/Color.h"
 #include "story/CommandSchema.h"
+#include "story/StoryCommand.h"
 
 #include <QStringView>
 #include <optional>
@@ -32,6 +33,30 @@ enum class LineKind {
     Space,
     Text,
 };
+
+class ArgumentReader;
+
+// One row of the script's syntax: how a line of its kind is recognised,
+// the arguments it takes and the typed command it builds. Every kind has
+// exactly one row, so no kind goes without a command.
+struct LineSyntax final {
+    LineKind kind;
+    // The keyword as written in a story ("pic=", "cls", ...), or an empty
+    // view for kinds that have none.
+    QStringView keyword;
+    // Whether the keyword is the whole line rather than its start.
+    bool wholeLine = false;
+    // The arguments the command takes, in the order a line gives them.
+    std::span<const ArgumentRule> arguments = {};
+    // Reads every one of arguments, in order, into the line's command.
+    StoryCommand (*build)(ArgumentReader& reader) = nullptr;
+};
+
+// The row of the line's kind.
+const LineSyntax& syntaxOf(QStringView line);
+
+// Every row, in the order of LineKind.
+std::span<const LineSyntax> allLineSyntax();
 
 LineKind classifyLine(QStringView line);
 

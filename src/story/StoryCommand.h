@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Color.h"
+#include "story/Positions.h"
 
 #include <QString>
 #include <optional>
@@ -10,8 +11,8 @@ namespace tolve {
 
 // A story line as a typed value, read once from the line. Arguments keep
 // what the interpreter needs of them: an optional one that is not given is
-// none, a name or position is its text trimmed and upper-cased, a number
-// has been read by the one rule for numbers.
+// none, a name is its text trimmed and upper-cased, a number has been read
+// by the one rule for numbers and a position by the one rule for positions.
 
 // The unit a command places in: text cells of the base font ("pic=",
 // "loc=") or pixels ("vpic=", "vloc=").
@@ -78,8 +79,8 @@ struct CutOut final {
 struct PictureCommand final {
     CommandUnit unit = CommandUnit::Cells;
     QString file;
-    std::optional<QString> x;
-    std::optional<QString> y;
+    std::optional<Position> x;
+    std::optional<Position> y;
     std::optional<double> scale;
     std::optional<CutOut> cutOut;
 };
@@ -100,8 +101,8 @@ struct DocumentCommand final {
 // "loc=" and "vloc=": where the text cursor goes.
 struct CursorCommand final {
     CommandUnit unit = CommandUnit::Cells;
-    std::optional<QString> x;
-    std::optional<QString> y;
+    std::optional<Position> x;
+    std::optional<Position> y;
 };
 
 // "font=": the font of the page's next texts; the size counts from 12 as

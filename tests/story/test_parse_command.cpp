@@ -23,6 +23,23 @@ struct ArgumentCase final {
 
 class ArgumentTexts : public testing::TestWithParam<ArgumentCase> { };
 
+// The line of a row with every argument given, or with none.
+QString lineOf(const LineSyntax& row, bool given)
+{
+    QStringList arguments;
+    for (std::size_t i = 0; i < row.arguments.size(); ++i)
+        arguments << (given ? QStringLiteral("1") : QString());
+    return row.keyword.toString() + arguments.join(u',');
+}
+
+struct PositionCase final {
+    const char* argument;
+    PositionUse use;
+    // Where it lands with units of 10 twips on an extent of 100, for a
+    // picture 20 wide.
+    float at;
+};
+
 } // namespace
 
 TEST_P(ArgumentTexts, AreCutAtCommasTrimmedOfBlanksAndUpperCased)
@@ -50,13 +67,82 @@ INSTANTIATE_TEST_SUITE_P(Lines, ArgumentTexts,
         ArgumentCase { "hicolor=1,2,3,4,5,6,7,8,9,10,11,12", LineKind::HiColor, { "1" }, 12 },
         ArgumentCase { "loc=1;", LineKind::Loc, { "1;", "" }, 1 }));
 
+TEST(LineSyntax, EveryRowBuildsItsCommandFromEveryArgumentOfItsSchemaInOrder)
+{
+    for (const LineSyntax& row : allLineSyntax()) {
+        for (const bool given : { true, false }) {
+            const QString line = lineOf(row, given);
+            ArgumentReader reader(row.arguments, line);
+            row.build(reader);
+            EXPECT_TRUE(reader.readAll()) << line.toStdString() << " (kind " << int(row.kind) << ")";
+        }
+    }
+}
+
+TEST(LineSyntax, EveryKeywordLineIsOfItsRowsKind)
+{
+    for (const LineSyntax& row : allLineSyntax()) {
+        if (row.keyword.isEmpty())
+            continue;
+        const QString line = lineOf(row, true);
+        EXPECT_EQ(classifyLine(line), row.kind) << line.toStdString();
+        EXPECT_EQ(&syntaxOf(line), &row) << line.toStdString();
+    }
+    EXPECT_EQ(classifyLine(u""), LineKind::Empty);
+    EXPECT_EQ(classifyLine(u";pic=a.bmp"), LineKind::Comment);
+    EXPECT_EQ(classifyLine(u"cls "), LineKind::Text);
+}
+
+TEST(ArgumentReader, AnArgumentReadOutOfOrderOrPastTheSchemaReadsAsNotGiven)
+{
+    const std::span<const ArgumentRule> loc = argumentsOf(LineKind::Loc);
+    ArgumentReader outOfOrder(loc, u"loc=1,2");
+    EXPECT_FALSE(outOfOrder.number());
+    EXPECT_FALSE(outOfOrder.readAll());
+
+    ArgumentReader past(loc, u"loc=1,2");
+    EXPECT_TRUE(past.position());
+    EXPECT_TRUE(past.position());
+    EXPECT_TRUE(past.readAll());
+    EXPECT_FALSE(past.position());
+    EXPECT_FALSE(past.readAll());
+}
+
+TEST(Position, IsReadOnceAndLandsByItsLetterAndOffset)
+{
+    const PositionCase cases[] {
+        { "C2", PositionUse::CursorX, 70 },
+        { "C2", PositionUse::PictureX, 40 },
+        { "R-1", PositionUse::CursorX, 90 },
+        { "R-1", PositionUse::PictureX, 70 },
+        { "B3", PositionUse::PictureY, 110 },
+        // A letter of the other axis is no letter and reads as 0.
+        { "R3", PositionUse::CursorY, 0 },
+        // "L" and "T" put a picture at the edge, whatever follows.
+        { "L5", PositionUse::PictureX, 0 },
+        { "T5", PositionUse::PictureY, 0 },
+        // For the cursor they are no letter and read as 0.
+        { "L5", PositionUse::CursorX, 0 },
+        { "7", PositionUse::CursorY, 70 },
+        { "&H2", PositionUse::PictureY, 20 },
+        { "", PositionUse::PictureX, 0 },
+    };
+    for (const PositionCase& test : cases) {
+        const Position position = readPosition(QString::fromUtf8(test.argument), test.use);
+        const bool picture = test.use == PositionUse::PictureX || test.use == PositionUse::PictureY;
+        const float at = picture ? position.pictureAt(10, 100, 20) : position.cursorAt(10, 100);
+        EXPECT_EQ(at, test.at) << test.argument << " as use " << int(test.use);
+    }
+}
+
 TEST(ParseCommand, APictureTakesItsCutOutOnlyWhenAllFourArgumentsAreGiven)
 {
     const auto whole = parsed<PictureCommand>("pic=a.bmp,r2,c,50,1,2,3");
     EXPECT_EQ(whole.unit, CommandUnit::Cells);
     EXPECT_EQ(whole.file, u"A.BMP");
-    EXPECT_EQ(whole.x, u"R2");
-    EXPECT_EQ(whole.y, u"C");
+    EXPECT_EQ(whole.x, (Position { Position::Anchor::End, 2, 1 }));
+    // A picture's "C" takes no offset.
+    EXPECT_EQ(whole.y, (Position { Position::Anchor::Middle, 0, std::nullopt }));
     EXPECT_EQ(whole.scale, 50);
     EXPECT_FALSE(whole.cutOut);
 
@@ -102,7 +188,7 @@ TEST(ParseCommand, NamesAreUpperCasedAndEveryCommandReadsItsArgumentsInOrder)
     EXPECT_FALSE(parsed<HiColorCommand>("hicolor=").enabled);
     const auto cursor = parsed<CursorCommand>("loc=c2");
     EXPECT_EQ(cursor.unit, CommandUnit::Cells);
-    EXPECT_EQ(cursor.x, u"C2");
+    EXPECT_EQ(cursor.x, (Position { Position::Anchor::Middle, 2, 1 }));
     EXPECT_FALSE(cursor.y);
 }
 
@@ -128,7 +214,7 @@ TEST(ParseCommand, TextLinesContinueAfterASemicolonAndCommandsDoNot)
     EXPECT_FALSE(parsed<PageBreakCommand>("//").storyEnds);
     parsed<CommentLine>(";pic=a.bmp");
     parsed<ClearPageCommand>("cls");
-    EXPECT_EQ(parsed<CursorCommand>("vloc=,b").y, u"B");
+    EXPECT_EQ(parsed<CursorCommand>("vloc=,b").y, (Position { Position::Anchor::End, 0, 1 }));
 }
 
 } // namespace tolve
