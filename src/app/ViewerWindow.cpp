@@ -10,6 +10,7 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "drawing/Color.h"
+#include "drawing/DeviceResolution.h"
 #include "drawing/FontSubstitutes.h"
 #include "story/TurnSeek.h"
 #include "ui/MessageBox.h"
@@ -78,14 +79,10 @@ int pixels(double twips, double twipsPerPixel)
 
 // The window and its surfaces cannot be smaller than a pixel or larger than
 // a surface may be, whatever a story or the settings ask for.
-int sidePixels(double twips, double twipsPerPixel)
-{
-    return std::clamp(pixels(twips, twipsPerPixel), 1, QtSurface::MaxSide);
-}
-
 QRect twipsToPixels(double left, double top, double width, double height, double tx, double ty)
 {
-    return { pixels(left, tx), pixels(top, ty), sidePixels(width, tx), sidePixels(height, ty) };
+    return { pixels(left, tx), pixels(top, ty), DeviceResolution::sidePixels(width, tx),
+        DeviceResolution::sidePixels(height, ty) };
 }
 
 // The character a key press types, as the keyboard of a Windows desktop
@@ -168,7 +165,7 @@ ViewerWindow::ViewerWindow(
     place(design);
 
     const SurfaceControl& pageControl = Surfaces[0];
-    m_page.resize(sidePixels(pageControl.width, tx), sidePixels(pageControl.height, ty));
+    m_page.resize(DeviceResolution::sidePixels(pageControl.width, tx), DeviceResolution::sidePixels(pageControl.height, ty));
     m_page.setBitsPerPixel(m_screen.depth());
     m_page.setTextColor(WindowText);
     m_page.setBackColor(WindowBackground);

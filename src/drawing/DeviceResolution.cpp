@@ -1,5 +1,7 @@
 #include "drawing/DeviceResolution.h"
 
+#include "base/Numbers.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,12 @@ constexpr double MaxRatio = 16;
 int clampSide(int pixels)
 {
     return std::clamp(pixels, 1, MaxSide);
+}
+
+int sidePixels(double twips, double twipsPerPixel)
+{
+    const double pixels = pixelsFromTwips(twips, twipsPerPixel);
+    return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(MaxSide))) : 1;
 }
 
 double fittingRatio(QSize size, double requested, int maxDeviceSide)

@@ -15,6 +15,11 @@ inline constexpr int MaxSide = 8192;
 
 int clampSide(int pixels);
 
+// A side of a window or a page, given in twips, as pixels of twipsPerPixel
+// twips each, kept between 1 and MaxSide; a side of no finite size is one
+// pixel.
+int sidePixels(double twips, double twipsPerPixel);
+
 // The ratio an image of this logical size can have: the one asked for,
 // unless the image would grow past maxDeviceSide.
 double fittingRatio(QSize size, double requested, int maxDeviceSide);
