@@ -299,9 +299,9 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
     return drawn;
 }
 
-FramePlace startupFramePlace(const Settings& settings, const Screen& screen)
+WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
 {
-    FramePlace place;
+    WindowPlace place;
     place.width = float(settings.frame.width() * screen.twipsPerPixelX());
     place.height = float(settings.frame.height() * screen.twipsPerPixelY());
     if (settings.centred) {
