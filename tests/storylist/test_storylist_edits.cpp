@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(StoryList, StoryListMove,
         MoveCase { "PastTheListDown", false, 3, 3, "AaBbCc" }),
     [](const testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.testName); });
 
-TEST(StoryListEdit, ReplaceAndRemoveKeepTheListsParallel)
+TEST(StoryListEdit, ReplaceAndRemoveChangeWholeEntriesAndOnlyInTheList)
 {
     StoryList list = abc();
     list.replace(1, { QStringLiteral("X"), QStringLiteral("/x.tlv") });
