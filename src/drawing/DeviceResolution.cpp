@@ -30,6 +30,13 @@ int sidePixels(double twips, double twipsPerPixel)
     return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(MaxSide))) : 1;
 }
 
+void setScreenResolution(QImage& image, double tx, double ty)
+{
+    const auto dotsPerMeter = [](double twipsPerPixel) { return int(std::lround(1440.0 / twipsPerPixel / 0.0254)); };
+    image.setDotsPerMeterX(dotsPerMeter(tx));
+    image.setDotsPerMeterY(dotsPerMeter(ty));
+}
+
 double fittingRatio(QSize size, double requested, int maxDeviceSide)
 {
     const double asked = std::isfinite(requested) ? std::clamp(requested, MinRatio, MaxRatio) : 1.0;

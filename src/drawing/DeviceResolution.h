@@ -20,6 +20,10 @@ int clampSide(int pixels);
 // pixel.
 int sidePixels(double twips, double twipsPerPixel);
 
+// Gives image the resolution of a screen of tx by ty twips a pixel, so that
+// point sizes turn into the same pixel sizes on it as on that screen.
+void setScreenResolution(QImage& image, double tx, double ty);
+
 // The ratio an image of this logical size can have: the one asked for,
 // unless the image would grow past maxDeviceSide.
 double fittingRatio(QSize size, double requested, int maxDeviceSide);
