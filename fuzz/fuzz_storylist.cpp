@@ -34,7 +34,7 @@ StoryList listFromParts(const QList<QByteArray>& parts)
 {
     StoryList list;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        list.append(textOf(parts[i + 1]), textOf(parts[i]));
+        list.append({ .name = textOf(parts[i + 1]), .path = textOf(parts[i]) });
     return list;
 }
 
@@ -67,11 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const StoryList found = parseStoryList(input.rest());
-    if (found.names.size() != found.paths.size())
-        fuzzFailure("the name and path lists differ in length");
-    for (const QStringList* texts : { &found.names, &found.paths }) {
-        for (const QString& text : *texts) {
-            if (text.contains(u'\r') || text.contains(u'\n'))
+    for (const StoryEntry& entry : found) {
+        for (const QString* text : { &entry.name, &entry.path }) {
+            if (text->contains(u'\r') || text->contains(u'\n'))
                 fuzzFailure("an entry holds a line break");
         }
     }

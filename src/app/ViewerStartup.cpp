@@ -96,8 +96,7 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     window->openAtTurn(asked.page);
     if (asked.watch)
         window->followStory();
-    const FramePlace place = startupFramePlace(settings, screen);
-    window->moveAndResize(place.left, place.top, place.width, place.height);
+    moveWindow(*window, startupFramePlace(settings, screen));
     window->show();
     return { std::move(window), 0 };
 }

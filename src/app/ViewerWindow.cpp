@@ -10,8 +10,10 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "drawing/Color.h"
+#include "drawing/DeviceResolution.h"
 #include "drawing/FontSubstitutes.h"
 #include "story/TurnSeek.h"
+#include "ui/ControlRow.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -37,29 +39,23 @@ struct FormProperties final {
     const char16_t* caption;
     const char16_t* fontName;
     double fontPoints;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect place;
 };
 
-constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, 3345, 1410, 6900, 4290 };
+constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, { 3345, 1410, 6900, 4290 } };
 
 // The two surfaces. The load surface is never shown, so it is an off-screen
 // image only; its design size does not matter, as it takes each picture's.
 struct SurfaceControl final {
     const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect place;
     bool visible;
     int tabIndex;
 };
 
 constexpr std::array<SurfaceControl, 2> Surfaces { {
-    { "Picture1", 120, 120, 4335, 3975, true, 0 },
-    { "Picture2", 4560, 120, 2175, 1815, false, 1 },
+    { "Picture1", { 120, 120, 4335, 3975 }, true, 0 },
+    { "Picture2", { 4560, 120, 2175, 1815 }, false, 1 },
 } };
 
 constexpr Rgb WindowBackground = 0xFFFFFF;
@@ -77,15 +73,18 @@ int pixels(double twips, double twipsPerPixel)
 }
 
 // The window and its surfaces cannot be smaller than a pixel or larger than
-// a surface may be, whatever a story or the settings ask for.
-int sidePixels(double twips, double twipsPerPixel)
+// a surface may be, whatever a story or the settings ask for; a dialog's
+// controls, which no story sizes, are not held so (see FormBuilder.h).
+QRect placeInPixels(const WindowPlace& place, double tx, double ty)
 {
-    return std::clamp(pixels(twips, twipsPerPixel), 1, QtSurface::MaxSide);
+    return { pixels(place.left, tx), pixels(place.top, ty), DeviceResolution::sidePixels(place.width, tx),
+        DeviceResolution::sidePixels(place.height, ty) };
 }
 
-QRect twipsToPixels(double left, double top, double width, double height, double tx, double ty)
+QRect placeInPixels(const TwipsRect& place, double tx, double ty)
 {
-    return { pixels(left, tx), pixels(top, ty), sidePixels(width, tx), sidePixels(height, ty) };
+    const WindowPlace twips { double(place.left), double(place.top), double(place.width), double(place.height) };
+    return placeInPixels(twips, tx, ty);
 }
 
 // The character a key press types, as the keyboard of a Windows desktop
@@ -164,18 +163,18 @@ ViewerWindow::ViewerWindow(
     setFont(font);
     setAutoFillBackground(true);
     setBackColor(WindowBackground);
-    const QRect design = twipsToPixels(MainForm.left, MainForm.top, MainForm.width, MainForm.height, tx, ty);
-    place(design);
+    place(placeInPixels(MainForm.place, tx, ty));
 
     const SurfaceControl& pageControl = Surfaces[0];
-    m_page.resize(sidePixels(pageControl.width, tx), sidePixels(pageControl.height, ty));
+    m_page.resize(DeviceResolution::sidePixels(pageControl.place.width, tx),
+        DeviceResolution::sidePixels(pageControl.place.height, ty));
     m_page.setBitsPerPixel(m_screen.depth());
     m_page.setTextColor(WindowText);
     m_page.setBackColor(WindowBackground);
 
     m_pageView = new PageView(m_page, this);
     m_pageView->setObjectName(QString::fromLatin1(pageControl.name));
-    m_pageView->setGeometry(twipsToPixels(pageControl.left, pageControl.top, pageControl.width, pageControl.height, tx, ty));
+    m_pageView->setGeometry(placeInPixels(pageControl.place, tx, ty));
     m_pageView->setVisible(pageControl.visible);
     // A desktop asks for every size of a window's icon as soon as it has
     // one, and Xlib converts a title that is not Latin-1 for WM_NAME each
@@ -436,7 +435,7 @@ Rgb ViewerWindow::backColor() const
 
 void ViewerWindow::moveAndResize(double left, double top, double width, double height)
 {
-    place(twipsToPixels(left, top, width, height, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY()));
+    place(placeInPixels(WindowPlace { left, top, width, height }, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY()));
     if (!isMinimized())
         fitSurfaces(m_size);
 }

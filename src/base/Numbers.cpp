@@ -164,6 +164,11 @@ double pixelsFromTwips(float twips, float twipsPerPixel)
     return roundHalfEven(twips / twipsPerPixel);
 }
 
+float fontPointsFromPixels(double pixels, double twipsPerPixel)
+{
+    return float(pixels * twipsPerPixel / 1440 * 72);
+}
+
 namespace {
 
 template<typename T>

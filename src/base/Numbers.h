@@ -30,6 +30,10 @@ double roundHalfEven(double value);
 double pixelsFromTwips(double twips, double twipsPerPixel);
 double pixelsFromTwips(float twips, float twipsPerPixel);
 
+// The points of a font pixels high on a display of twipsPerPixel twips a
+// pixel: an inch is 1440 twips and 72 points.
+float fontPointsFromPixels(double pixels, double twipsPerPixel);
+
 // Rounded half to even, then held in a 16-bit or 32-bit signed field. Values
 // that do not fit are clamped to the field's range instead of wrapping.
 int16_t roundToInt16(double value);

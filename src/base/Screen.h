@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QStringList>
 
 namespace tolve {
@@ -15,5 +16,12 @@ public:
     virtual double heightTwips() const = 0;
     virtual QStringList fontNames() const = 0;
 };
+
+// Where a window of width by height twips has its top left corner when it
+// is centred on the screen, in twips.
+inline QPointF centredOn(const Screen& screen, double width, double height)
+{
+    return { (screen.widthTwips() - width) / 2, (screen.heightTwips() - height) / 2 };
+}
 
 } // namespace tolve

@@ -1,5 +1,7 @@
 #include "drawing/DeviceResolution.h"
 
+#include "base/Numbers.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,19 @@ constexpr double MaxRatio = 16;
 int clampSide(int pixels)
 {
     return std::clamp(pixels, 1, MaxSide);
+}
+
+int sidePixels(double twips, double twipsPerPixel)
+{
+    const double pixels = pixelsFromTwips(twips, twipsPerPixel);
+    return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(MaxSide))) : 1;
+}
+
+void setScreenResolution(QImage& image, double tx, double ty)
+{
+    const auto dotsPerMeter = [](double twipsPerPixel) { return int(std::lround(1440.0 / twipsPerPixel / 0.0254)); };
+    image.setDotsPerMeterX(dotsPerMeter(tx));
+    image.setDotsPerMeterY(dotsPerMeter(ty));
 }
 
 double fittingRatio(QSize size, double requested, int maxDeviceSide)

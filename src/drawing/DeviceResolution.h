@@ -15,6 +15,15 @@ inline constexpr int MaxSide = 8192;
 
 int clampSide(int pixels);
 
+// A side of a window or a page, given in twips, as pixels of twipsPerPixel
+// twips each, kept between 1 and MaxSide; a side of no finite size is one
+// pixel.
+int sidePixels(double twips, double twipsPerPixel);
+
+// Gives image the resolution of a screen of tx by ty twips a pixel, so that
+// point sizes turn into the same pixel sizes on it as on that screen.
+void setScreenResolution(QImage& image, double tx, double ty);
+
 // The ratio an image of this logical size can have: the one asked for,
 // unless the image would grow past maxDeviceSide.
 double fittingRatio(QSize size, double requested, int maxDeviceSide);

@@ -43,18 +43,12 @@ bool hasAdvancingCharacter(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return surelyAdvances(c.unicode()); });
 }
 
-int dotsPerMeter(double twipsPerPixel)
-{
-    return int(std::lround(1440.0 / twipsPerPixel / 0.0254));
-}
-
 // The image carries the screen's resolution, so that point sizes turn into
 // the same pixel sizes as on the screen.
 QImage pageImage(QSize size, double tx, double ty)
 {
     QImage image = allocatedImage(size, QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMeter(tx));
-    image.setDotsPerMeterY(dotsPerMeter(ty));
+    DeviceResolution::setScreenResolution(image, tx, ty);
     return image;
 }
 

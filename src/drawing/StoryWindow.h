@@ -4,6 +4,16 @@
 
 namespace tolve {
 
+// Where a window is on the screen and how large, in twips.
+struct WindowPlace final {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
 // What a page pass needs of the main window: its size, a move in one step
 // (the window's resize handling fits the surfaces), its back colour, and the
 // beep.
@@ -25,5 +35,10 @@ public:
     virtual void setBackColor(Rgb color) = 0;
     virtual void beep() = 0;
 };
+
+inline void moveWindow(StoryWindow& window, const WindowPlace& place)
+{
+    window.moveAndResize(place.left, place.top, place.width, place.height);
+}
 
 } // namespace tolve

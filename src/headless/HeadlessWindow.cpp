@@ -1,11 +1,8 @@
 #include "headless/HeadlessWindow.h"
 
-#include "base/Numbers.h"
+#include "drawing/DeviceResolution.h"
 #include "drawing/QtSurface.h"
 #include "headless/TraceWriter.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace tolve {
 
@@ -24,12 +21,8 @@ void HeadlessWindow::moveAndResize(double left, double top, double width, double
     if (m_trace)
         m_trace->frame(left, top, width, height);
     // The window, like the surface, is held to what the surface can be.
-    const auto side = [](double twips, double perPixel) {
-        const double pixels = pixelsFromTwips(twips, perPixel);
-        return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(QtSurface::MaxSide))) : 1;
-    };
-    const int widthPixels = side(width, m_tx);
-    const int heightPixels = side(height, m_ty);
+    const int widthPixels = DeviceResolution::sidePixels(width, m_tx);
+    const int heightPixels = DeviceResolution::sidePixels(height, m_ty);
     m_left = left;
     m_top = top;
     m_width = widthPixels * m_tx;

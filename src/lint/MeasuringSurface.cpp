@@ -38,8 +38,7 @@ QStringView withoutTrailingBlanks(const QString& text)
 QImage deviceFor(double tx, double ty)
 {
     QImage device(1, 1, QImage::Format_RGB32);
-    device.setDotsPerMeterX(int(std::lround(1440.0 / tx / 0.0254)));
-    device.setDotsPerMeterY(int(std::lround(1440.0 / ty / 0.0254)));
+    DeviceResolution::setScreenResolution(device, tx, ty);
     return device;
 }
 

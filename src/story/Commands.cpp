@@ -35,7 +35,7 @@ std::optional<Rgb> chooseColor(const PagePass& pass, std::optional<Rgb> highColo
 void setBaseFontSize(PagePass& pass, double pixels)
 {
     const float size = float(pixels);
-    const float points = float(double(size) * pass.tx / 1440 * 72);
+    const float points = fontPointsFromPixels(size, pass.tx);
     if (!(size > 0 && points > 0 && std::isfinite(points)))
         return;
     pass.session.overrides().fontSize = size;
@@ -90,13 +90,10 @@ void runCommand(PagePass& pass, const FrameCommand& command)
     if (command.centred)
         pass.session.overrides().centred = roundToInt16(*command.centred) != 0;
 
-    double left = 0;
-    double top = 0;
-    if (pass.session.centred()) {
-        left = (pass.host.screen.widthTwips() - width) / 2;
-        top = (pass.host.screen.heightTwips() - height) / 2;
-    }
-    window.moveAndResize(left, top, width, height);
+    QPointF origin;
+    if (pass.session.centred())
+        origin = centredOn(pass.host.screen, width, height);
+    window.moveAndResize(origin.x(), origin.y(), width, height);
 }
 
 void runCommand(PagePass& pass, const DefFontCommand& command)

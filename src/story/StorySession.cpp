@@ -2,6 +2,7 @@
 
 #include "base/FileCaches.h"
 #include "base/LineReader.h"
+#include "base/Numbers.h"
 #include "base/Screen.h"
 #include "drawing/StoryWindow.h"
 #include "drawing/Surface.h"
@@ -71,7 +72,7 @@ StorySession::StorySession(
 SessionState StorySession::startState() const
 {
     SessionState state;
-    state.fontPoints = float(double(m_settings.fontSize) * m_host.screen.twipsPerPixelX() / 1440 * 72);
+    state.fontPoints = fontPointsFromPixels(m_settings.fontSize, m_host.screen.twipsPerPixelX());
     if (m_settings.colour256 && m_colorDepth > 8)
         state.overrides.colour256 = false;
     return state;
@@ -298,14 +299,15 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
     return drawn;
 }
 
-FramePlace startupFramePlace(const Settings& settings, const Screen& screen)
+WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
 {
-    FramePlace place;
+    WindowPlace place;
     place.width = float(settings.frame.width() * screen.twipsPerPixelX());
     place.height = float(settings.frame.height() * screen.twipsPerPixelY());
     if (settings.centred) {
-        place.left = (screen.widthTwips() - place.width) / 2;
-        place.top = (screen.heightTwips() - place.height) / 2;
+        const QPointF origin = centredOn(screen, place.width, place.height);
+        place.left = origin.x();
+        place.top = origin.y();
     }
     return place;
 }

@@ -2,6 +2,7 @@
 
 #include "base/FileCaches.h"
 #include "base/Settings.h"
+#include "drawing/StoryWindow.h"
 #include "story/DocumentCache.h"
 #include "story/KeptPages.h"
 #include "story/PageHost.h"
@@ -174,13 +175,7 @@ private:
     ReadFailureNotice m_readFailures;
 };
 
-// Where the main window goes at startup, in twips.
-struct FramePlace final {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-FramePlace startupFramePlace(const Settings& settings, const Screen& screen);
+// Where the main window goes at startup.
+WindowPlace startupFramePlace(const Settings& settings, const Screen& screen);
 
 } // namespace tolve

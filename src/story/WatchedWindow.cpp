@@ -6,13 +6,13 @@ namespace tolve {
 
 void WatchedWindow::moveAndResize(double left, double top, double width, double height)
 {
-    m_calls.append({ WindowCall::Kind::MoveAndResize, { left, top, width, height } });
+    m_calls.append({ WindowCall::Kind::MoveAndResize, { { left, top, width, height } } });
     m_inner.moveAndResize(left, top, width, height);
 }
 
 void WatchedWindow::setBackColor(Rgb color)
 {
-    m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .look = { .color = color } });
+    m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .look = { .place = {}, .color = color } });
     m_inner.setBackColor(color);
 }
 
@@ -29,7 +29,7 @@ void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, Repl
             continue;
         switch (call.kind) {
         case WindowCall::Kind::MoveAndResize:
-            window.moveAndResize(call.look.left, call.look.top, call.look.width, call.look.height);
+            moveWindow(window, call.look.place);
             break;
         case WindowCall::Kind::SetBackColor:
             window.setBackColor(call.look.color);
@@ -43,7 +43,7 @@ void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, Repl
 
 WindowLook lookOf(const StoryWindow& window)
 {
-    return { window.leftTwips(), window.topTwips(), window.widthTwips(), window.heightTwips(), window.backColor() };
+    return { { window.leftTwips(), window.topTwips(), window.widthTwips(), window.heightTwips() }, window.backColor() };
 }
 
 void undoWindowCalls(const QList<WindowCall>& calls, const WindowLook& start, StoryWindow& window)
@@ -52,7 +52,7 @@ void undoWindowCalls(const QList<WindowCall>& calls, const WindowLook& start, St
         return std::any_of(calls.cbegin(), calls.cend(), [kind](const WindowCall& call) { return call.kind == kind; });
     };
     if (made(WindowCall::Kind::MoveAndResize))
-        window.moveAndResize(start.left, start.top, start.width, start.height);
+        moveWindow(window, start.place);
     if (made(WindowCall::Kind::SetBackColor))
         window.setBackColor(start.color);
 }

@@ -8,10 +8,7 @@ namespace tolve {
 
 // Where a window is, how large, and its colour.
 struct WindowLook final {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
+    WindowPlace place;
     Rgb color = 0;
 
     bool operator==(const WindowLook&) const = default;

@@ -44,7 +44,7 @@ std::optional<QString> StoryChooserDialog::run()
     exec();
     if (result() != QDialog::Accepted || !m_stories.contains(m_chosen))
         return std::nullopt;
-    return m_stories.paths[m_chosen];
+    return m_stories.at(m_chosen).path;
 }
 
 void StoryChooserDialog::choose()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace tolve {
 
@@ -14,27 +14,29 @@ struct StoryEntry final {
     bool operator==(const StoryEntry&) const = default;
 };
 
-// The registered stories as the dialogs hold them: the names the user sees
-// and the story paths, parallel and in file order. The dialogs' list boxes
-// show the names only. The editing steps keep the two lists the same length;
-// an index outside the list changes nothing.
-struct StoryList final {
-    QStringList names;
-    QStringList paths;
-
-    qsizetype count() const { return names.size(); }
+// The registered stories as the dialogs hold them, in file order. The
+// dialogs' list boxes show the names only. An index outside the list
+// changes nothing.
+class StoryList final {
+public:
+    qsizetype count() const { return m_entries.size(); }
     bool contains(qsizetype index) const { return index >= 0 && index < count(); }
     // The entry at index, which must be in the list.
-    StoryEntry at(qsizetype index) const { return { names[index], paths[index] }; }
+    const StoryEntry& at(qsizetype index) const { return m_entries[index]; }
+    QList<StoryEntry>::const_iterator begin() const { return m_entries.cbegin(); }
+    QList<StoryEntry>::const_iterator end() const { return m_entries.cend(); }
 
-    void append(const QString& name, const QString& path);
-    void replace(qsizetype index, const QString& name, const QString& path);
+    void append(const StoryEntry& entry) { m_entries.append(entry); }
+    void replace(qsizetype index, const StoryEntry& entry);
     void remove(qsizetype index);
     // Both return the entry's new index, or the old one when it cannot move.
     qsizetype moveUp(qsizetype index);
     qsizetype moveDown(qsizetype index);
 
     bool operator==(const StoryList&) const = default;
+
+private:
+    QList<StoryEntry> m_entries;
 };
 
 } // namespace tolve

@@ -93,7 +93,7 @@ void StoryListEditor::editSelected()
     const std::optional<StoryEntry> edited = StoryEntryDialog(*this, m_stories.at(row), m_dataDir, metrics()).run();
     if (!edited)
         return;
-    m_stories.replace(row, edited->name, edited->path);
+    m_stories.replace(row, *edited);
     showList(row);
 }
 
@@ -102,7 +102,7 @@ void StoryListEditor::deleteSelected()
     const int row = selectedRow(m_names);
     if (!m_stories.contains(row))
         return;
-    const QString question = m_stories.names[row] + QStringLiteral(" を削除します");
+    const QString question = m_stories.at(row).name + QStringLiteral(" を削除します");
     if (showMessageBox(this, question, { MessageButtons::YesNo, MessageIcon::Question }, programTitle())
         != MessageAnswer::Yes)
         return;
@@ -118,7 +118,7 @@ void StoryListEditor::add()
     const std::optional<StoryEntry> added = StoryEntryDialog(*this, {}, m_dataDir, metrics()).run();
     if (!added)
         return;
-    m_stories.append(added->name, added->path);
+    m_stories.append(*added);
     showList(selectedRow(m_names));
 }
 

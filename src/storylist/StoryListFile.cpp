@@ -16,15 +16,10 @@ constexpr QChar Quote = u'"';
 constexpr QChar Space = u' ';
 constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
 
-struct Entry final {
-    QString path;
-    QString name;
-};
-
 // A quoted path ends at the first single quote; two quotes stand for one.
 // The closing quote must be followed by the separating space or the line
 // end, otherwise the line is not a quoted one and reads the old way.
-std::optional<Entry> parseQuotedLine(QStringView line)
+std::optional<StoryEntry> parseQuotedLine(QStringView line)
 {
     QString path;
     qsizetype i = 1;
@@ -44,22 +39,22 @@ std::optional<Entry> parseQuotedLine(QStringView line)
     }
     const qsizetype afterQuote = i + 1;
     if (afterQuote == line.size())
-        return Entry { path, path };
+        return StoryEntry { .name = path, .path = path };
     if (line[afterQuote] != Space)
         return std::nullopt;
-    return Entry { path, line.sliced(afterQuote + 1).toString() };
+    return StoryEntry { .name = line.sliced(afterQuote + 1).toString(), .path = path };
 }
 
-Entry parseLine(QStringView line)
+StoryEntry parseLine(QStringView line)
 {
     if (line.startsWith(Quote)) {
-        if (std::optional<Entry> quoted = parseQuotedLine(line))
+        if (std::optional<StoryEntry> quoted = parseQuotedLine(line))
             return *quoted;
     }
     const qsizetype space = line.indexOf(Space);
     if (space < 0)
-        return Entry { line.toString(), line.toString() };
-    return Entry { line.first(space).toString(), line.sliced(space + 1).toString() };
+        return StoryEntry { .name = line.toString(), .path = line.toString() };
+    return StoryEntry { .name = line.sliced(space + 1).toString(), .path = line.first(space).toString() };
 }
 
 // A path in quotes reads back as it is; bare ones are shorter and read as
@@ -98,8 +93,7 @@ StoryList parseStoryList(QByteArrayView content)
     StoryList list;
     for (qsizetype start = 0; start < text.size();) {
         const LineBreak lineBreak = findLineBreak(QStringView(text), start);
-        const Entry entry = parseLine(QStringView(text).sliced(start, lineBreak.end - start));
-        list.append(entry.name, entry.path);
+        list.append(parseLine(QStringView(text).sliced(start, lineBreak.end - start)));
         start = lineBreak.next;
     }
     return list;
@@ -108,13 +102,13 @@ StoryList parseStoryList(QByteArrayView content)
 QByteArray formatStoryList(const StoryList& list)
 {
     QString text;
-    for (qsizetype i = 0; i < list.count(); ++i) {
+    for (const StoryEntry& entry : list) {
         // A first path whose code page 932 bytes begin as a byte-order mark
         // would, bare, make the list read as UTF-8: the file would turn
         // UTF-8 with nothing typed needing it, and kept bytes could then
         // spell other characters. In quotes it stays code page 932.
-        const bool quoted = i == 0 && encodeText(list.paths[i], TextEncoding::Cp932).startsWith(Utf8Bom);
-        text += formatPath(list.paths[i], quoted) + Space + list.names[i] + QStringLiteral("\r\n");
+        const bool quoted = text.isEmpty() && encodeText(entry.path, TextEncoding::Cp932).startsWith(Utf8Bom);
+        text += formatPath(entry.path, quoted) + Space + entry.name + QStringLiteral("\r\n");
     }
     const TextEncoding encoding = encodingForWriting(QStringList { text });
     QByteArray bytes = encodeText(text, encoding);

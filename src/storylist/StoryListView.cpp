@@ -64,7 +64,8 @@ int selectedRow(const QListWidget& view)
 void showStoryNames(QListWidget& view, const StoryList& list, int selected)
 {
     view.clear();
-    view.addItems(list.names);
+    for (const StoryEntry& entry : list)
+        view.addItem(entry.name);
     if (selected >= 0 && selected < view.count())
         view.setCurrentRow(selected);
     else

@@ -41,7 +41,7 @@ TEST(FuzzFindings, Cp932ControlCodesAreAscii)
     EXPECT_EQ(decodeText("\x85\x40", TextEncoding::Cp932), QString(QChar::ReplacementCharacter));
 
     StoryList list;
-    list.append(QStringLiteral("a\x1a\x7f"), QStringLiteral("p\x1c"));
+    list.append({ QStringLiteral("a\x1a\x7f"), QStringLiteral("p\x1c") });
     EXPECT_EQ(parseStoryList(formatStoryList(list)), list);
 }
 
@@ -63,7 +63,7 @@ TEST(FuzzFindings, AStoryListBeginningWithU_FEFFReadsBack)
     const QString mark(QChar(0xFEFF));
     EXPECT_EQ(decodeText("\xEF\xBB\xBF" "a", TextEncoding::Utf8), mark + u'a');
     StoryList list;
-    list.append(mark + QStringLiteral("name"), mark + QString::fromUtf16(u"/é.tlv"));
+    list.append({ mark + QStringLiteral("name"), mark + QString::fromUtf16(u"/é.tlv") });
     EXPECT_EQ(parseStoryList(formatStoryList(list)), list);
 }
 

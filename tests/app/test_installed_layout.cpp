@@ -123,7 +123,7 @@ TEST_F(InstalledLayout, ShowsTheDemoAndWritesNothingBesideTheProgram)
 
     // What confirming the options dialog and closing the list editor write.
     StoryList list;
-    list.append(QStringLiteral("demo"), window->session().storyPath());
+    list.append({ QStringLiteral("demo"), window->session().storyPath() });
     EXPECT_TRUE(static_cast<bool>(saveSettings(window->session().settings(), window->programFiles().iniPath)));
     EXPECT_TRUE(static_cast<bool>(saveStoryList(window->programFiles().listPath, list)));
     window.reset();

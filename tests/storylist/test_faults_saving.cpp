@@ -79,7 +79,7 @@ StoryList longList()
 {
     StoryList list;
     for (int i = 0; i < 20; ++i)
-        list.append(QStringLiteral("物語 %1").arg(i), QStringLiteral("/home/reader/物語/%1.tlv").arg(i));
+        list.append({ QStringLiteral("物語 %1").arg(i), QStringLiteral("/home/reader/物語/%1.tlv").arg(i) });
     return list;
 }
 
@@ -377,11 +377,11 @@ TEST(OwnFileLimits, ASaveThatWouldPassTheReadLimitIsRefusedAndTheOldFileStays)
     const QByteArray old = formatStoryList(longList());
     writeBytes(lst, old);
     StoryList large;
-    large.append(QString(MaxOwnFileBytes / 2, u'a'), QStringLiteral("/a.tlv"));
-    large.append(QString(MaxOwnFileBytes / 2, u'b'), QStringLiteral("/b.tlv"));
+    large.append({ QString(MaxOwnFileBytes / 2, u'a'), QStringLiteral("/a.tlv") });
+    large.append({ QString(MaxOwnFileBytes / 2, u'b'), QStringLiteral("/b.tlv") });
     StoryList many;
     for (qsizetype i = 0; i <= MaxStoryListEntries; ++i)
-        many.append({}, {});
+        many.append({});
     for (const StoryList& list : { large, many }) {
         EXPECT_EQ(saveStoryList(lst, list).failure, SaveFailure::TooLarge);
         EXPECT_EQ(readBytes(lst), old);
@@ -396,10 +396,10 @@ TEST(OwnFileLimits, AListAtTheLimitsIsSavedAndReadBack)
     const QString lst = dir.filePath(QStringLiteral("tolve.lst"));
     StoryList full;
     // "/a.tlv " and the name and CR LF.
-    full.append(QString(MaxOwnFileBytes - 9, u'a'), QStringLiteral("/a.tlv"));
+    full.append({ QString(MaxOwnFileBytes - 9, u'a'), QStringLiteral("/a.tlv") });
     StoryList many;
     for (qsizetype i = 0; i < MaxStoryListEntries; ++i)
-        many.append({}, {});
+        many.append({});
     for (const StoryList& list : { full, many }) {
         ASSERT_TRUE(saveStoryList(lst, list));
         const StoryListLoad load = loadStoryList(lst);

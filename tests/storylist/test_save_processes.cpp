@@ -62,7 +62,7 @@ StoryList listOf(QChar letter, int entries)
 {
     StoryList list;
     for (int i = 0; i < entries; ++i)
-        list.append(QString(40, letter) + QString::number(i), QStringLiteral("/home/reader/%1/%2.tlv").arg(letter).arg(i));
+        list.append({ QString(40, letter) + QString::number(i), QStringLiteral("/home/reader/%1/%2.tlv").arg(letter).arg(i) });
     return list;
 }
 

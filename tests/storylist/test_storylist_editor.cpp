@@ -272,7 +272,10 @@ TEST_F(ListEditorTest, CloseSavesAndTheCloseBoxDiscards)
     });
     const std::optional<StoryList> saved = StoryListEditor(m_owner, m_listPath, {}, m_screen).run();
     ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->paths, (QStringList { "/s/a.tlv", "/s/c.tlv", "/s/b.tlv" }));
+    QStringList paths;
+    for (const StoryEntry& entry : *saved)
+        paths << entry.path;
+    EXPECT_EQ(paths, (QStringList { "/s/a.tlv", "/s/c.tlv", "/s/b.tlv" }));
     EXPECT_EQ(readList(), QByteArray("/s/a.tlv A\r\n/s/c.tlv C\r\n/s/b.tlv B\r\n"));
 }
 

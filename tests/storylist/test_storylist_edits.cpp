@@ -9,17 +9,17 @@ namespace {
 StoryList abc()
 {
     StoryList list;
-    list.append(QStringLiteral("A"), QStringLiteral("/a.tlv"));
-    list.append(QStringLiteral("B"), QStringLiteral("/b.tlv"));
-    list.append(QStringLiteral("C"), QStringLiteral("/c.tlv"));
+    list.append({ QStringLiteral("A"), QStringLiteral("/a.tlv") });
+    list.append({ QStringLiteral("B"), QStringLiteral("/b.tlv") });
+    list.append({ QStringLiteral("C"), QStringLiteral("/c.tlv") });
     return list;
 }
 
 QString order(const StoryList& list)
 {
     QString order;
-    for (qsizetype i = 0; i < list.count(); ++i)
-        order += list.names[i] + list.paths[i].mid(1, 1);
+    for (const StoryEntry& entry : list)
+        order += entry.name + entry.path.mid(1, 1);
     return order;
 }
 
@@ -48,13 +48,13 @@ INSTANTIATE_TEST_SUITE_P(StoryList, StoryListMove,
         MoveCase { "PastTheListDown", false, 3, 3, "AaBbCc" }),
     [](const testing::TestParamInfo<MoveCase>& param) { return std::string(param.param.testName); });
 
-TEST(StoryListEdit, ReplaceAndRemoveKeepTheListsParallel)
+TEST(StoryListEdit, ReplaceAndRemoveChangeWholeEntriesAndOnlyInTheList)
 {
     StoryList list = abc();
-    list.replace(1, QStringLiteral("X"), QStringLiteral("/x.tlv"));
+    list.replace(1, { QStringLiteral("X"), QStringLiteral("/x.tlv") });
     list.remove(0);
     list.remove(5);
-    list.replace(-1, QStringLiteral("Y"), QStringLiteral("/y.tlv"));
+    list.replace(-1, { QStringLiteral("Y"), QStringLiteral("/y.tlv") });
     EXPECT_EQ(order(list), QStringLiteral("XxCc"));
 }
 

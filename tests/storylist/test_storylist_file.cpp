@@ -21,7 +21,7 @@ StoryList listOf(std::initializer_list<std::pair<QString, QString>> entries)
 {
     StoryList list;
     for (const auto& [path, name] : entries)
-        list.append(name, path);
+        list.append({ name, path });
     return list;
 }
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(StoryList, StoryListKeptBytes,
 TEST(StoryListFormat, KeptBytesSurviveATypedNameThatNeedsUtf8)
 {
     StoryList list = parseStoryList("caf\xEA.tlv A\r\n");
-    list.append(u"é"_qs, u"/home/é.tlv"_qs);
+    list.append({ u"é"_qs, u"/home/é.tlv"_qs });
     EXPECT_EQ(formatStoryList(list), QByteArray("\xEF\xBB\xBF" "caf\xEA.tlv A\r\n/home/\xC3\xA9.tlv \xC3\xA9\r\n"));
     EXPECT_EQ(parseStoryList(formatStoryList(list)), list);
 }
@@ -183,7 +183,7 @@ TEST_F(StoryListFileTest, APathWithKeptBytesNamesTheFileWithThoseBytes)
     writeRaw(folder + "/caf\xEA.tlv caf\xEA\r\n");
     const StoryListLoad load = loadStoryList(m_listPath);
     ASSERT_EQ(load.list.count(), 1);
-    EXPECT_EQ(nativePath(resolveExistingFile(load.list.paths[0])), folder + "/caf\xEA.tlv");
+    EXPECT_EQ(nativePath(resolveExistingFile(load.list.at(0).path)), folder + "/caf\xEA.tlv");
     ASSERT_TRUE(saveStoryList(m_listPath, load.list));
     EXPECT_EQ(readRaw(), folder + "/caf\xEA.tlv caf\xEA\r\n");
 }

@@ -56,8 +56,8 @@ inline void PrintTo(const StoryEntry& entry, std::ostream* out)
 inline QStringList entries(const StoryList& list)
 {
     QStringList entries;
-    for (qsizetype i = 0; i < list.count(); ++i)
-        entries << list.names[i] + u'=' + list.paths[i];
+    for (const StoryEntry& entry : list)
+        entries << entry.name + u'=' + entry.path;
     return entries;
 }
 
@@ -83,7 +83,10 @@ inline QStringList shown(QWidget& dialog)
         ADD_FAILURE() << "no story list dialog but " << dialog.objectName().toStdString();
         return {};
     }
-    EXPECT_EQ(shownNames(dialog), stories->names);
+    QStringList names;
+    for (const StoryEntry& entry : *stories)
+        names << entry.name;
+    EXPECT_EQ(shownNames(dialog), names);
     return entries(*stories);
 }
 
