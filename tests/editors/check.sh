@@ -69,14 +69,14 @@ check_kate() {
 # itself gives every line of the table its kinds of runs.
 check_gtksourceview() {
   need xmllint libxml2-utils
-  local share="$1" table="$2" version schema specs file search
+  local share="$1" table="$2" version schema languages file search
   table_story "$table" >"$scratch/story.tlv"
   for version in 4 5; do
     schema="/usr/share/gtksourceview-$version/language-specs/language2.rng"
     [ -f "$schema" ] || fail "$schema is missing (Debian package libgtksourceview-$version-common)"
-    specs="$share/gtksourceview-$version/language-specs"
-    file="$specs/tolve.lang"
-    search="$specs"
+    languages="$share/gtksourceview-$version/language-specs"
+    file="$languages/tolve.lang"
+    search="$languages"
     if system_share "$share"; then search=""; fi
     [ -f "$file" ] || fail "$file is not installed"
     xmllint --noout --relaxng "$schema" "$file" 2>"$scratch/errors" \
