@@ -326,7 +326,7 @@ void ViewerWindow::drawShownAgain()
         showTurn(m_shownTurn);
         return;
     }
-    m_session.drawAgain();
+    m_session.rewindToShownPage();
     m_nextTurn = std::max(m_shownTurn, 1);
     turnPage();
 }

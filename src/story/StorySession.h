@@ -82,7 +82,7 @@ public:
     qint64 pagePosition() const { return m_pagePosition; }
     qint64 previousPagePosition() const { return m_previousPagePosition; }
     void setPagePosition(qint64 position) { m_pagePosition = position; }
-    void drawAgain() { m_pagePosition = m_previousPagePosition; }
+    void rewindToShownPage() { m_pagePosition = m_previousPagePosition; }
 
     // The settings as read or last confirmed.
     const Settings& settings() const { return m_settings; }
