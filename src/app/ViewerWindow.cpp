@@ -458,9 +458,9 @@ void ViewerWindow::setBackColor(Rgb color)
     // child widget even when the colour stays.
     if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == toQColor(color))
         return;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, toQColor(color));
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, toQColor(color));
+    setPalette(colors);
 }
 
 void ViewerWindow::beep()

@@ -19,7 +19,7 @@ public:
 
 // Where a window of width by height twips has its top left corner when it
 // is centred on the screen, in twips.
-inline QPointF centredOn(const Screen& screen, double width, double height)
+inline QPointF centeredOn(const Screen& screen, double width, double height)
 {
     return { (screen.widthTwips() - width) / 2, (screen.heightTwips() - height) / 2 };
 }

@@ -75,7 +75,7 @@ void runCommand(PagePass& pass, const HiColorCommand& command)
 {
     if (!command.enabled)
         return;
-    pass.session.overrides().colour256 = *command.enabled != 0 && isLowColorDisplay(pass);
+    pass.session.overrides().color256 = *command.enabled != 0 && isLowColorDisplay(pass);
 }
 
 void runCommand(PagePass& pass, const FrameCommand& command)
@@ -87,12 +87,12 @@ void runCommand(PagePass& pass, const FrameCommand& command)
         width = *command.width * pass.tx;
     if (command.height)
         height = *command.height * pass.ty;
-    if (command.centred)
-        pass.session.overrides().centred = roundToInt16(*command.centred) != 0;
+    if (command.centered)
+        pass.session.overrides().centered = roundToInt16(*command.centered) != 0;
 
     QPointF origin;
-    if (pass.session.centred())
-        origin = centredOn(pass.host.screen, width, height);
+    if (pass.session.centered())
+        origin = centeredOn(pass.host.screen, width, height);
     window.moveAndResize(origin.x(), origin.y(), width, height);
 }
 

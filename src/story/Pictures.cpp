@@ -58,7 +58,7 @@ QString loadNamedPicture(PagePass& pass, const QString& file)
 bool takePictureTurn(PagePass& pass)
 {
     const StorySession& session = pass.session;
-    if (!session.colour256())
+    if (!session.color256())
         return true;
     const bool mine = pass.pictureIndex == session.pictureTurn();
     if (session.pictureTurn() < pass.pictureIndex)

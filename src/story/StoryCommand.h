@@ -48,7 +48,7 @@ struct HiColorCommand final {
 struct FrameCommand final {
     std::optional<double> width;
     std::optional<double> height;
-    std::optional<double> centred;
+    std::optional<double> centered;
 };
 
 // "deffont=": the base font every page starts in; the size in pixels.

@@ -105,8 +105,8 @@ public:
     // The values a page is drawn with.
     QString fontName() const { return overrides().fontName.value_or(m_settings.fontName); }
     float fontSize() const { return overrides().fontSize.value_or(m_settings.fontSize); }
-    bool centred() const { return overrides().centred.value_or(m_settings.centred); }
-    bool colour256() const { return overrides().colour256.value_or(m_settings.colour256); }
+    bool centered() const { return overrides().centered.value_or(m_settings.centered); }
+    bool color256() const { return overrides().color256.value_or(m_settings.color256); }
     float fontPoints() const { return m_state.fontPoints; }
     void setFontPoints(float points) { m_state.fontPoints = points; }
     // In twips, as "space=" sets them.

@@ -53,7 +53,7 @@ private:
 };
 
 // Which of a page's window calls are made again.
-enum class ReplayedCalls { MovesAndColours, Beeps };
+enum class ReplayedCalls { MovesAndColors, Beeps };
 
 // Makes the calls of that kind on window again, in their order.
 void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed);

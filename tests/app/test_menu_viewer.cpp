@@ -343,9 +343,9 @@ TEST_F(KeptInViewer, SettingsTakenInTheMiddleOfAReadingPlaceTheNextPage)
     ASSERT_GT(window->session().keptPages()->shownCount(), 0);
     ASSERT_EQ(window->geometry().topLeft(), QPoint(0, 0));
 
-    Settings centred = window->session().settings();
-    centred.centred = true;
-    window->session().takeSettings(centred);
+    Settings centered = window->session().settings();
+    centered.centered = true;
+    window->session().takeSettings(centered);
     turnPages(*window, 1);
     const Screen& screen = window->screenOf();
     EXPECT_EQ(window->geometry(),

@@ -303,7 +303,7 @@ TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
     start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_EQ(state().colorDepth(), DesktopScreen().depth());
-    EXPECT_EQ(state().colour256(), false);
+    EXPECT_EQ(state().color256(), false);
     QFile ini(m_folder + QStringLiteral("myviewer.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("COLOR256=1"));
@@ -322,7 +322,7 @@ TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
     }
 }
 
-TEST_F(ViewerStartup, CentredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMiddle)
+TEST_F(ViewerStartup, CenteredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMiddle)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int width = screen.width() + 200;

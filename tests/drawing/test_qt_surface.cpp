@@ -14,13 +14,13 @@ constexpr double Twips = 15;
 const QString Sample = QStringLiteral("あいうABC");
 
 // Pixels of the rectangle (pixels) that differ from the colour.
-int pixelsOtherThan(const QImage& image, const QRect& area, QRgb colour)
+int pixelsOtherThan(const QImage& image, const QRect& area, QRgb color)
 {
     int count = 0;
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+            if ((image.pixel(x, y) & 0xFFFFFF) != (color & 0xFFFFFF))
                 ++count;
         }
     }
@@ -59,7 +59,7 @@ TEST(QtSurface, TextWithoutANewLineMovesThePrintPositionByItsWidth)
     EXPECT_EQ(page.printY(), 0);
 }
 
-TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColour)
+TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColor)
 {
     QtSurface page(Twips, Twips, 200, 100);
     page.clearPage();
@@ -75,7 +75,7 @@ TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColour)
     EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
 }
 
-TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColour)
+TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColor)
 {
     QtSurface page(Twips, Twips, 100, 50);
     page.setBackColor(0x00FF00);
@@ -93,7 +93,7 @@ TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColour)
 // A page whose back colour changes many times with nothing drawn between is
 // filled only once it is drawn on or read; whatever comes between, it must
 // show what filling at every change would.
-TEST(QtSurface, BackColoursChangedWithoutDrawingShowAsIfEachFilledThePage)
+TEST(QtSurface, BackColorsChangedWithoutDrawingShowAsIfEachFilledThePage)
 {
     constexpr Rgb Red = 0x0000FF;
     constexpr Rgb Green = 0x00FF00;

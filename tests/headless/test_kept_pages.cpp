@@ -368,23 +368,23 @@ TEST(KeptPages, AStoryReadThatFailsOnAKeptPageIsToldAndKeepsThePlace)
 // A centred window is put in the middle of the screen as it is now, after
 // the desktop's resolution changed and back, by the story's centring and
 // the settings' alike.
-TEST(KeptPages, AScreenOfAnotherSizeMovesACentredPage)
+TEST(KeptPages, AScreenOfAnotherSizeMovesACenteredPage)
 {
     const StampClockOverride trusted(60);
-    Settings centred = withPageSound();
-    centred.centred = true;
+    Settings centered = withPageSound();
+    centered.centered = true;
     const struct {
         const char* name;
         QStringList story;
         Settings settings;
     } cases[] = {
         { "by the story", { "frame=200,150,1", "cls", "centred" }, withPageSound() },
-        { "by the settings", { "frame=200,150", "cls", "centred" }, centred },
+        { "by the settings", { "frame=200,150", "cls", "centred" }, centered },
     };
-    for (const auto& centring : cases) {
-        SCOPED_TRACE(centring.name);
-        StoryFolder folder(centring.story);
-        TwoReadings readings(folder.path(QStringLiteral("story.tlv")), 32, 1, centring.settings);
+    for (const auto& centering : cases) {
+        SCOPED_TRACE(centering.name);
+        StoryFolder folder(centering.story);
+        TwoReadings readings(folder.path(QStringLiteral("story.tlv")), 32, 1, centering.settings);
         for (int turn = 0; turn < 3; ++turn)
             readings.turnAndCompare(turn);
         const struct {

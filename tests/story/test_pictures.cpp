@@ -223,10 +223,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, TilesInBlocks,
         ManyTiles { "UnderAPixel", 33, 640, 480 }),
     [](const testing::TestParamInfo<ManyTiles>& param) { return std::string(param.param.name); });
 
-TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
+TEST(Pictures, TwoHundredFiftySixColorTurnsShowOnePictureEach)
 {
     StoryHarness story(8);
-    story.session.overrides().colour256 = true;
+    story.session.overrides().color256 = true;
     story.write("a.bmp", bitmap(10, 10, qRgb(1, 1, 1)));
     story.write("b.bmp", bitmap(20, 20, qRgb(2, 2, 2)));
     story.setStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
@@ -296,7 +296,7 @@ TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
 {
     const QRgb around = qRgb(0x80, 0x80, 0x80);
     StoryHarness story(8);
-    story.session.overrides().colour256 = true;
+    story.session.overrides().color256 = true;
     story.write("p.bmp", bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
     story.setStory({ GetParam().line, "vpic=missing.bmp" });
     story.page.fillBox(0, 0, story.page.pageWidth(), story.page.pageHeight(), 0x808080);
@@ -333,10 +333,10 @@ TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
     EXPECT_GT(story.session.pagePosition(), 1);
 }
 
-TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColourMode)
+TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColorMode)
 {
     StoryHarness story(8);
-    story.session.overrides().colour256 = true;
+    story.session.overrides().color256 = true;
     story.setStory({ "backpic=none.bmp", "a", "//", "b" });
     story.turn();
     EXPECT_GT(story.session.pagePosition(), 1);
