@@ -75,16 +75,17 @@ int pixels(double twips, double twipsPerPixel)
 // The window and its surfaces cannot be smaller than a pixel or larger than
 // a surface may be, whatever a story or the settings ask for; a dialog's
 // controls, which no story sizes, are not held so (see FormBuilder.h).
-QRect placeInPixels(const WindowPlace& place, double tx, double ty)
+QRect placeInPixels(const WindowPlace& place, double twipsPerPixelX, double twipsPerPixelY)
 {
-    return { pixels(place.left, tx), pixels(place.top, ty), DeviceResolution::sidePixels(place.width, tx),
-        DeviceResolution::sidePixels(place.height, ty) };
+    return { pixels(place.left, twipsPerPixelX), pixels(place.top, twipsPerPixelY),
+        DeviceResolution::sidePixels(place.width, twipsPerPixelX),
+        DeviceResolution::sidePixels(place.height, twipsPerPixelY) };
 }
 
-QRect placeInPixels(const TwipsRect& place, double tx, double ty)
+QRect placeInPixels(const TwipsRect& place, double twipsPerPixelX, double twipsPerPixelY)
 {
     const WindowPlace twips { double(place.left), double(place.top), double(place.width), double(place.height) };
-    return placeInPixels(twips, tx, ty);
+    return placeInPixels(twips, twipsPerPixelX, twipsPerPixelY);
 }
 
 // The character a key press types, as the keyboard of a Windows desktop
@@ -153,8 +154,8 @@ ViewerWindow::ViewerWindow(
     , m_programFiles(files)
     , m_dataFolder(dataFolder)
 {
-    const double tx = m_screen.twipsPerPixelX();
-    const double ty = m_screen.twipsPerPixelY();
+    const double twipsPerPixelX = m_screen.twipsPerPixelX();
+    const double twipsPerPixelY = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
     // Asked for by its legacy name, the form's font would cost Qt a search
     // of fontconfig's fallbacks before the first page is painted.
@@ -163,18 +164,18 @@ ViewerWindow::ViewerWindow(
     setFont(font);
     setAutoFillBackground(true);
     setBackColor(WindowBackground);
-    place(placeInPixels(MainForm.place, tx, ty));
+    place(placeInPixels(MainForm.place, twipsPerPixelX, twipsPerPixelY));
 
     const SurfaceControl& pageControl = Surfaces[0];
-    m_page.resize(DeviceResolution::sidePixels(pageControl.place.width, tx),
-        DeviceResolution::sidePixels(pageControl.place.height, ty));
+    m_page.resize(DeviceResolution::sidePixels(pageControl.place.width, twipsPerPixelX),
+        DeviceResolution::sidePixels(pageControl.place.height, twipsPerPixelY));
     m_page.setBitsPerPixel(m_screen.depth());
     m_page.setTextColor(WindowText);
     m_page.setBackColor(WindowBackground);
 
     m_pageView = new PageView(m_page, this);
     m_pageView->setObjectName(QString::fromLatin1(pageControl.name));
-    m_pageView->setGeometry(placeInPixels(pageControl.place, tx, ty));
+    m_pageView->setGeometry(placeInPixels(pageControl.place, twipsPerPixelX, twipsPerPixelY));
     m_pageView->setVisible(pageControl.visible);
     // A desktop asks for every size of a window's icon as soon as it has
     // one, and Xlib converts a title that is not Latin-1 for WM_NAME each

@@ -6,7 +6,7 @@
 namespace tolve {
 
 // Screen metrics the story code and the dialogs need. Measures are twips
-// (1/1440 inch); tx and ty are the twips per pixel across and down.
+// (1/1440 inch), and a pixel is twipsPerPixelX across and twipsPerPixelY down.
 class Screen {
 public:
     virtual ~Screen() = default;

@@ -14,8 +14,8 @@ class FolderConfinement;
 class LoadSurface final {
 public:
     LoadSurface(double twipsPerPixelX, double twipsPerPixelY)
-        : m_tx(twipsPerPixelX)
-        , m_ty(twipsPerPixelY)
+        : m_twipsPerPixelX(twipsPerPixelX)
+        , m_twipsPerPixelY(twipsPerPixelY)
     {
     }
 
@@ -45,8 +45,8 @@ public:
     // gigabytes.
     static constexpr qint64 MaxPixels = qint64(8192) * 8192;
 
-    double widthTwips() const { return m_size.width() * m_tx; }
-    double heightTwips() const { return m_size.height() * m_ty; }
+    double widthTwips() const { return m_size.width() * m_twipsPerPixelX; }
+    double heightTwips() const { return m_size.height() * m_twipsPerPixelY; }
     // The picture's size in its own pixels, whatever it was decoded at.
     QSize size() const { return m_size; }
     // Pixels of image() per pixel of the picture: 1 unless it was decoded at
@@ -57,8 +57,8 @@ public:
     bool isEmpty() const { return m_image.isNull(); }
 
 private:
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     QImage m_image;
     QSize m_size;
     double m_scale = 1;

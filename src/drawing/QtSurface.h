@@ -77,12 +77,12 @@ public:
     void printText(const QString& text, bool newLine) override;
     void nextLine() override;
     double textWidth(const QString& text) override;
-    double lineHeight() const override { return m_font.linePixels() * m_ty; }
+    double lineHeight() const override { return m_font.linePixels() * m_twipsPerPixelY; }
 
     void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
 
-    double pageWidth() const override { return m_size.width() * m_tx; }
-    double pageHeight() const override { return m_size.height() * m_ty; }
+    double pageWidth() const override { return m_size.width() * m_twipsPerPixelX; }
+    double pageHeight() const override { return m_size.height() * m_twipsPerPixelY; }
     int bitsPerPixel() const override { return m_bitsPerPixel; }
 
     void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
@@ -104,8 +104,8 @@ private:
     QRect pageRect() const { return QRect(QPoint(0, 0), m_size); }
     void fontChanged();
 
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     QSize m_size;
     // The ratio asked for, kept so that a page made smaller gets it back.
     double m_requestedRatio = 1;

@@ -32,8 +32,8 @@ public:
 
 private:
     QtSurface& m_page;
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     TraceWriter* m_trace;
     double m_left = 0;
     double m_top = 0;

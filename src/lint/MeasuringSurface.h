@@ -74,12 +74,12 @@ public:
     void printText(const QString& text, bool newLine) override;
     void nextLine() override;
     double textWidth(const QString& text) override;
-    double lineHeight() const override { return m_font.linePixels() * m_ty; }
+    double lineHeight() const override { return m_font.linePixels() * m_twipsPerPixelY; }
 
     void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
 
-    double pageWidth() const override { return m_size.width() * m_tx; }
-    double pageHeight() const override { return m_size.height() * m_ty; }
+    double pageWidth() const override { return m_size.width() * m_twipsPerPixelX; }
+    double pageHeight() const override { return m_size.height() * m_twipsPerPixelY; }
     int bitsPerPixel() const override { return 32; }
 
     void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
@@ -93,8 +93,8 @@ private:
     bool fitsAcross(QStringView text, double x);
     void notePicture(const QRect& target, const QRect& source, const LoadSurface& picture);
 
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     QSize m_size;
     // Only its resolution is used: the fonts are measured on it.
     QImage m_device;

@@ -25,8 +25,8 @@ public:
 
 private:
     MeasuringSurface& m_page;
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     double m_width;
     double m_height;
     double m_left = 0;

@@ -35,7 +35,7 @@ std::optional<Rgb> chooseColor(const PagePass& pass, std::optional<Rgb> highColo
 void setBaseFontSize(PagePass& pass, double pixels)
 {
     const float size = float(pixels);
-    const float points = fontPointsFromPixels(size, pass.tx);
+    const float points = fontPointsFromPixels(size, pass.twipsPerPixelX);
     if (!(size > 0 && points > 0 && std::isfinite(points)))
         return;
     pass.session.overrides().fontSize = size;
@@ -84,9 +84,9 @@ void runCommand(PagePass& pass, const FrameCommand& command)
     double width = window.widthTwips();
     double height = window.heightTwips();
     if (command.width)
-        width = *command.width * pass.tx;
+        width = *command.width * pass.twipsPerPixelX;
     if (command.height)
-        height = *command.height * pass.ty;
+        height = *command.height * pass.twipsPerPixelY;
     if (command.centered)
         pass.session.overrides().centered = roundToInt16(*command.centered) != 0;
 
@@ -182,9 +182,9 @@ void runCommand(PagePass& pass, const FontCommand& command)
 void runCommand(PagePass& pass, const SpaceCommand& command)
 {
     if (command.character)
-        pass.session.setCharSpacing(roundToInt16(*command.character * pass.tx));
+        pass.session.setCharSpacing(roundToInt16(*command.character * pass.twipsPerPixelX));
     if (command.line)
-        pass.session.setLineSpacing(roundToInt16(*command.line * pass.ty));
+        pass.session.setLineSpacing(roundToInt16(*command.line * pass.twipsPerPixelY));
 }
 
 void runCommand(PagePass& pass, const CursorCommand& command)
@@ -192,9 +192,9 @@ void runCommand(PagePass& pass, const CursorCommand& command)
     const bool cells = command.unit == CommandUnit::Cells;
     const Surface& page = pass.host.page;
     if (command.x)
-        pass.cursorX = command.x->cursorAt(cells ? pass.cellX : pass.tx, page.pageWidth());
+        pass.cursorX = command.x->cursorAt(cells ? pass.cellX : pass.twipsPerPixelX, page.pageWidth());
     if (command.y)
-        pass.cursorY = command.y->cursorAt(cells ? pass.cellY : pass.ty, page.pageHeight());
+        pass.cursorY = command.y->cursorAt(cells ? pass.cellY : pass.twipsPerPixelY, page.pageHeight());
 }
 
 } // namespace tolve

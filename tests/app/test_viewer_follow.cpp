@@ -55,9 +55,9 @@ protected:
         window->openAtTurn(turn);
         if (follow)
             window->followStory(timing);
-        const double tx = window->screenOf().twipsPerPixelX();
-        const double ty = window->screenOf().twipsPerPixelY();
-        window->moveAndResize(0, 0, 320 * tx, 200 * ty);
+        const double twipsPerPixelX = window->screenOf().twipsPerPixelX();
+        const double twipsPerPixelY = window->screenOf().twipsPerPixelY();
+        window->moveAndResize(0, 0, 320 * twipsPerPixelX, 200 * twipsPerPixelY);
         window->show();
         return window;
     }

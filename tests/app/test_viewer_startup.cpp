@@ -315,9 +315,9 @@ TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
     writeStory(QStringLiteral("story.tlv"));
     start();
     ASSERT_NE(m_window, nullptr);
-    const double tx = DesktopScreen().twipsPerPixelX();
-    EXPECT_FLOAT_EQ(state().fontPoints(), float(16 * tx / 1440 * 72));
-    if (tx == 15) {
+    const double twipsPerPixelX = DesktopScreen().twipsPerPixelX();
+    EXPECT_FLOAT_EQ(state().fontPoints(), float(16 * twipsPerPixelX / 1440 * 72));
+    if (twipsPerPixelX == 15) {
         EXPECT_EQ(state().fontPoints(), 12.0f);
     }
 }
