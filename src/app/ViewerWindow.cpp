@@ -58,8 +58,8 @@ constexpr std::array<SurfaceControl, 2> Surfaces { {
     { "Picture2", { 4560, 120, 2175, 1815 }, false, 1 },
 } };
 
-constexpr Rgb WindowBackground = 0xFFFFFF;
-constexpr Rgb WindowText = 0x000000;
+constexpr BgrColor WindowBackground = 0xFFFFFF;
+constexpr BgrColor WindowText = 0x000000;
 
 constexpr char16_t KeyEnter = u'\r';
 constexpr char16_t KeyLineFeed = u'\n';
@@ -429,7 +429,7 @@ double ViewerWindow::topTwips() const
     return geometry().y() * m_screen.twipsPerPixelY();
 }
 
-Rgb ViewerWindow::backColor() const
+BgrColor ViewerWindow::backColor() const
 {
     return fromQColor(palette().color(QPalette::Window));
 }
@@ -453,7 +453,7 @@ void ViewerWindow::place(const QRect& place)
     m_size = place.size();
 }
 
-void ViewerWindow::setBackColor(Rgb color)
+void ViewerWindow::setBackColor(BgrColor color)
 {
     // Stories set their colours on every page; a palette change walks every
     // child widget even when the colour stays.

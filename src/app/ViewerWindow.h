@@ -79,9 +79,9 @@ public:
     double pageRatio() const override { return devicePixelRatioF(); }
     double leftTwips() const override;
     double topTwips() const override;
-    Rgb backColor() const override;
+    BgrColor backColor() const override;
     void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(Rgb color) override;
+    void setBackColor(BgrColor color) override;
     void beep() override;
 
 protected:

@@ -189,7 +189,7 @@ void QtSurface::fontChanged()
     m_painter.setFont(m_font.font());
 }
 
-void QtSurface::setBackColor(Rgb color)
+void QtSurface::setBackColor(BgrColor color)
 {
     m_backColor = color & 0xFFFFFF;
     clearPage();
@@ -250,7 +250,7 @@ double QtSurface::textWidth(const QString& text)
     return m_layouts.advancePixels(shown) * m_twipsPerPixelX;
 }
 
-void QtSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+void QtSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor color)
 {
     const int left = toPixel(std::min(x1, x2), m_twipsPerPixelX);
     const int right = toPixel(std::max(x1, x2), m_twipsPerPixelX);

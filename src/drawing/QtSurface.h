@@ -63,10 +63,10 @@ public:
     void setFontSize(double points) override;
     double fontSize() const override { return m_font.points(); }
 
-    void setTextColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
-    Rgb textColor() const override { return m_foreColor; }
-    void setBackColor(Rgb color) override;
-    Rgb backColor() const override { return m_backColor; }
+    void setTextColor(BgrColor color) override { m_foreColor = color & 0xFFFFFF; }
+    BgrColor textColor() const override { return m_foreColor; }
+    void setBackColor(BgrColor color) override;
+    BgrColor backColor() const override { return m_backColor; }
     void clearPage() override;
 
     void setPrintX(double x) override { m_currentX = x; }
@@ -79,7 +79,7 @@ public:
     double textWidth(const QString& text) override;
     double lineHeight() const override { return m_font.linePixels() * m_twipsPerPixelY; }
 
-    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+    void fillBox(double x1, double y1, double x2, double y2, BgrColor color) override;
 
     double pageWidth() const override { return m_size.width() * m_twipsPerPixelX; }
     double pageHeight() const override { return m_size.height() * m_twipsPerPixelY; }
@@ -116,8 +116,8 @@ private:
     PageFont m_font { m_image };
     PageTextLayouts m_layouts { m_font, m_image };
     PagePainter m_painter;
-    Rgb m_foreColor = 0x000000;
-    Rgb m_backColor = 0xFFFFFF;
+    BgrColor m_foreColor = 0x000000;
+    BgrColor m_backColor = 0xFFFFFF;
     double m_currentX = 0;
     double m_currentY = 0;
     int m_bitsPerPixel = 32;

@@ -22,11 +22,11 @@ public:
     virtual double fontSize() const = 0;
 
     // The colour text is printed in.
-    virtual void setTextColor(Rgb color) = 0;
-    virtual Rgb textColor() const = 0;
+    virtual void setTextColor(BgrColor color) = 0;
+    virtual BgrColor textColor() const = 0;
     // Setting the back colour clears the surface to it.
-    virtual void setBackColor(Rgb color) = 0;
-    virtual Rgb backColor() const = 0;
+    virtual void setBackColor(BgrColor color) = 0;
+    virtual BgrColor backColor() const = 0;
     // Fills with the back colour; the print position goes to 0, 0.
     virtual void clearPage() = 0;
 
@@ -48,7 +48,7 @@ public:
     virtual double lineHeight() const = 0;
 
     // Fills the box, edges included.
-    virtual void fillBox(double x1, double y1, double x2, double y2, Rgb color) = 0;
+    virtual void fillBox(double x1, double y1, double x2, double y2, BgrColor color) = 0;
 
     // The size of the page.
     virtual double pageWidth() const = 0;

@@ -17,7 +17,7 @@ void SwitchedSurface::cleared()
     m_truePixels = true;
 }
 
-void SwitchedSurface::setBackColor(Rgb color)
+void SwitchedSurface::setBackColor(BgrColor color)
 {
     m_inner.setBackColor(color);
     cleared();
@@ -43,7 +43,7 @@ void SwitchedSurface::printText(const QString& text, bool newLine)
         m_inner.setPrintX(m_inner.printX() + m_inner.textWidth(text));
 }
 
-void SwitchedSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+void SwitchedSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor color)
 {
     if (drawn())
         m_inner.fillBox(x1, y1, x2, y2, color);

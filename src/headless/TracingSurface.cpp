@@ -4,7 +4,7 @@
 
 namespace tolve {
 
-void TracingSurface::setBackColor(Rgb color)
+void TracingSurface::setBackColor(BgrColor color)
 {
     m_inner.setBackColor(color);
     m_trace.clear(m_inner.backColor());
@@ -23,7 +23,7 @@ void TracingSurface::printText(const QString& text, bool newLine)
     m_inner.printText(text, newLine);
 }
 
-void TracingSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+void TracingSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor color)
 {
     m_trace.box(x1, y1, x2, y2, color);
     m_inner.fillBox(x1, y1, x2, y2, color);

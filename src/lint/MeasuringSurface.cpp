@@ -81,7 +81,7 @@ void MeasuringSurface::fontChanged()
     m_advances.setFont(m_font.font().key(), m_font.metrics());
 }
 
-void MeasuringSurface::setBackColor(Rgb color)
+void MeasuringSurface::setBackColor(BgrColor color)
 {
     m_backColor = color & 0xFFFFFF;
     m_marks.backColorSet = true;
@@ -160,7 +160,7 @@ double MeasuringSurface::textWidth(const QString& text)
     return m_layouts.advancePixels(shown) * m_twipsPerPixelX;
 }
 
-void MeasuringSurface::fillBox(double x1, double y1, double x2, double y2, Rgb)
+void MeasuringSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor)
 {
     const QRectF box(QPointF(std::min(x1, x2) / m_twipsPerPixelX, std::min(y1, y2) / m_twipsPerPixelY),
         QPointF(std::max(x1, x2) / m_twipsPerPixelX, std::max(y1, y2) / m_twipsPerPixelY));

@@ -22,7 +22,8 @@ bool isLowColorDisplay(const PagePass& pass)
 
 // Of a pair of colours, the display's depth chooses when both are given;
 // the one given is used alone otherwise.
-std::optional<Rgb> chooseColor(const PagePass& pass, std::optional<Rgb> highColor, std::optional<Rgb> lowColor)
+std::optional<BgrColor> chooseColor(
+    const PagePass& pass, std::optional<BgrColor> highColor, std::optional<BgrColor> lowColor)
 {
     if (highColor && lowColor)
         return isLowColorDisplay(pass) ? lowColor : highColor;
@@ -116,11 +117,11 @@ void runCommand(PagePass& pass, const ClearPageCommand&)
 
 void runCommand(PagePass& pass, const ColorCommand& command)
 {
-    if (const std::optional<Rgb> back = chooseColor(pass, command.back, command.back256)) {
+    if (const std::optional<BgrColor> back = chooseColor(pass, command.back, command.back256)) {
         pass.host.page.setBackColor(*back);
         pass.host.window.setBackColor(*back);
     }
-    if (const std::optional<Rgb> fore = chooseColor(pass, command.fore, command.fore256))
+    if (const std::optional<BgrColor> fore = chooseColor(pass, command.fore, command.fore256))
         pass.host.page.setTextColor(*fore);
 }
 

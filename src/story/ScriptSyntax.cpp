@@ -203,7 +203,7 @@ QStringView explicitTextOf(QStringView line)
     return line.sliced(keywordOf(LineKind::ExplicitText).size());
 }
 
-Rgb readColor(QStringView argument)
+BgrColor readColor(QStringView argument)
 {
     return readColorDigits(argument).value_or(0) & 0xFFFFFF;
 }

@@ -133,7 +133,7 @@ TEST_P(ViewerFollowsSaves, ShowsThePageAtItsTurnInTheStoryAsSaved)
     const std::unique_ptr<ViewerWindow> window = open(2, true);
     ASSERT_TRUE(toldAtLeast(1));
     EXPECT_EQ(m_told, QStringList { toldLine(2, 4) });
-    const Rgb storyBack = window->pageSurface().backColor();
+    const BgrColor storyBack = window->pageSurface().backColor();
     ASSERT_NE(storyBack, 0xFFFFFFu);
 
     ASSERT_TRUE(save(Edited));

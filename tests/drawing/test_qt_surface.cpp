@@ -95,9 +95,9 @@ TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColor)
 // show what filling at every change would.
 TEST(QtSurface, BackColorsChangedWithoutDrawingShowAsIfEachFilledThePage)
 {
-    constexpr Rgb Red = 0x0000FF;
-    constexpr Rgb Green = 0x00FF00;
-    constexpr Rgb Blue = 0xFF0000;
+    constexpr BgrColor Red = 0x0000FF;
+    constexpr BgrColor Green = 0x00FF00;
+    constexpr BgrColor Blue = 0xFF0000;
     const QRect box(0, 0, 10, 10);
     const auto drawBox = [](QtSurface& page) { page.fillBox(0, 0, 9 * Twips, 9 * Twips, Blue); };
     struct Steps final {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int Width = 80;
 constexpr int Height = 40;
-constexpr Rgb Ink = 0x2050A0;
+constexpr BgrColor Ink = 0x2050A0;
 
 struct Printing final {
     const char* name;

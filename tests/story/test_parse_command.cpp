@@ -195,10 +195,10 @@ TEST(ParseCommand, NamesAreUpperCasedAndEveryCommandReadsItsArgumentsInOrder)
 TEST(ParseCommand, ColorsKeepTheirLowTwentyFourBitsAndAMissingOneIsNone)
 {
     const auto color = parsed<ColorCommand>("color=1ffffff,,zz,ff");
-    EXPECT_EQ(color.back, Rgb(0xFFFFFF));
+    EXPECT_EQ(color.back, BgrColor(0xFFFFFF));
     EXPECT_FALSE(color.fore);
-    EXPECT_EQ(color.back256, Rgb(0));
-    EXPECT_EQ(color.fore256, Rgb(0xFF));
+    EXPECT_EQ(color.back256, BgrColor(0));
+    EXPECT_EQ(color.fore256, BgrColor(0xFF));
 }
 
 TEST(ParseCommand, TextLinesContinueAfterASemicolonAndCommandsDoNot)

@@ -158,7 +158,7 @@ public:
     double pageRatio() const override { return announced ? screenRatio : m_page.requestedDevicePixelRatio(); }
     double leftTwips() const override { return m_inner.leftTwips(); }
     double topTwips() const override { return m_inner.topTwips(); }
-    Rgb backColor() const override { return m_inner.backColor(); }
+    BgrColor backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override
     {
         m_inner.moveAndResize(left, top, width, height);
@@ -166,7 +166,7 @@ public:
         if (squashed)
             m_page.resize(m_page.sizePixels().width() / 2, m_page.sizePixels().height() / 2);
     }
-    void setBackColor(Rgb color) override { m_inner.setBackColor(color); }
+    void setBackColor(BgrColor color) override { m_inner.setBackColor(color); }
     void beep() override { ++beeps; }
 
     bool squashed = false;
