@@ -90,7 +90,7 @@ QPainter& QtSurface::blendingPainter()
     return m_painter.blending();
 }
 
-const QImage& QtSurface::image()
+const QImage& QtSurface::flushedImage()
 {
     m_painter.close();
     m_fill.settle(m_image);

@@ -54,9 +54,10 @@ public:
     // surface's life, instead of through a cache of the surface's own.
     void shareTextLayouts(TextLayoutCache& layouts) { m_layouts.share(layouts); }
 
-    // The picture as drawn so far, in device pixels; its devicePixelRatio()
+    // The picture as drawn so far, in device pixels, once the drawing in
+    // progress and any fill owed are flushed into it; its devicePixelRatio()
     // tells how many make one of the story's.
-    const QImage& image();
+    const QImage& flushedImage();
 
     void setFontName(const QString& name) override;
     QString fontName() const override { return m_font.name(); }
@@ -89,7 +90,7 @@ public:
     void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
-    QImage keptImage() override { return image(); }
+    QImage keptImage() override { return flushedImage(); }
     bool showKept(const QImage& kept) override;
     bool restoreKept(const QImage& kept, double pageWidth, double pageHeight) override;
 

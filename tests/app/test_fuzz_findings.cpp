@@ -159,7 +159,7 @@ TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
         story.setStory({ c.line });
         const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
         EXPECT_LE(copies.size(), 33 * 33) << c.line;
-        const QImage& page = story.page.image();
+        const QImage& page = story.page.flushedImage();
         // Every pixel near the corners and the edges, and a sample inside;
         // the first wrong one ends this case's look only.
         [&] {

@@ -325,12 +325,12 @@ TEST_F(KeptInViewer, APageThatDoesNotClearStartedAgainIsDrawnOverThePageShown)
         ASSERT_GT(kept->session().keptPages()->shownCount(), 0);
         ASSERT_EQ(kept->session().previousPagePosition(), qint64(std::strlen("over the page before\r\n//\r\n")) + 1);
         startAgainFromTheMenu(*kept);
-        shown = kept->pageSurface().image();
+        shown = kept->pageSurface().flushedImage();
     }
     const std::unique_ptr<ViewerWindow> fresh = viewerOn(m_story);
     turnPages(*fresh, 1);
     startAgainFromTheMenu(*fresh);
-    EXPECT_TRUE(shown == fresh->pageSurface().image());
+    EXPECT_TRUE(shown == fresh->pageSurface().flushedImage());
 }
 
 // Settings confirmed in the middle of a reading place the next pages: a

@@ -213,12 +213,12 @@ TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
     EXPECT_EQ(state().storyPath(), story);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_window->geometry(), QRect(0, 0, 320, 200));
-    EXPECT_EQ(m_window->pageSurface().image().size(), QSize(320, 200));
+    EXPECT_EQ(m_window->pageSurface().flushedImage().size(), QSize(320, 200));
     // The first resize drew the first page.
     EXPECT_TRUE(m_window->pageShown());
     EXPECT_EQ(state().previousPagePosition(), 1);
     EXPECT_EQ(state().pagePosition(), 15);
-    EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
+    EXPECT_TRUE(hasInk(m_window->pageSurface().flushedImage()));
 }
 
 TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
@@ -350,7 +350,7 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(state().pagePosition(), 15);
-    EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
+    EXPECT_TRUE(hasInk(m_window->pageSurface().flushedImage()));
 }
 
 // A story named on the command line by a character whose code page 932

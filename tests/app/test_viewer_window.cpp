@@ -48,8 +48,8 @@ protected:
     {
         return QTest::qWaitFor([this] { return !m_window->windowIcon().isNull(); });
     }
-    QSize surfaceSize() { return m_window->pageSurface().image().size(); }
-    bool pageHasInk() { return hasInk(m_window->pageSurface().image()); }
+    QSize surfaceSize() { return m_window->pageSurface().flushedImage().size(); }
+    bool pageHasInk() { return hasInk(m_window->pageSurface().flushedImage()); }
 
     QTemporaryDir m_dir;
     QString m_story;

@@ -46,7 +46,7 @@ TEST(QtSurface, TextIsDrawnWhereverAnyOfItLiesOnTheImage)
         QtSurface page(Twips, Twips, 200, 100);
         page.setPrintX(c.xPixels * Twips);
         page.printText(Sample, true);
-        EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF) > 0, c.visible);
+        EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF) > 0, c.visible);
     }
 }
 
@@ -65,14 +65,14 @@ TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColor)
     page.clearPage();
     page.printText(Sample, true);
     page.fillBox(0, 600, 900, 900, 0x0000FF);
-    ASSERT_GT(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
+    ASSERT_GT(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF), 0);
     page.clearPage();
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF), 0);
 
     // The same back colour set again clears what was drawn since.
     page.printText(Sample, true);
     page.setBackColor(0xFFFFFF);
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF), 0);
 }
 
 TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColor)
@@ -80,14 +80,14 @@ TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColor)
     QtSurface page(Twips, Twips, 100, 50);
     page.setBackColor(0x00FF00);
     page.resize(150, 80);
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), qRgb(0, 0xFF, 0)), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), qRgb(0, 0xFF, 0)), 0);
 
     page.fillBox(0, 0, 20 * Twips, 20 * Twips, 0x0000FF);
     page.resize(300, 200);
-    ASSERT_EQ(page.image().size(), QSize(300, 200));
-    EXPECT_EQ(page.image().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
-    EXPECT_EQ(pixelsOtherThan(page.image(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
-    EXPECT_EQ(pixelsOtherThan(page.image(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
+    ASSERT_EQ(page.flushedImage().size(), QSize(300, 200));
+    EXPECT_EQ(page.flushedImage().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
 }
 
 // A page whose back colour changes many times with nothing drawn between is
@@ -127,7 +127,7 @@ TEST(QtSurface, BackColorsChangedWithoutDrawingShowAsIfEachFilledThePage)
         SCOPED_TRACE(steps.name);
         QtSurface page(Twips, Twips, 100, 50);
         steps.run(page);
-        const QImage& image = page.image();
+        const QImage& image = page.flushedImage();
         const QRect rest = QRect(image.rect()).adjusted(0, box.bottom() + 1, 0, 0);
         EXPECT_EQ(pixelsOtherThan(image, rest, steps.back), 0);
         EXPECT_EQ(pixelsOtherThan(image, box, steps.boxShown ? qRgb(0, 0, 0xFF) : steps.back), 0);
@@ -140,8 +140,8 @@ TEST(QtSurface, BoxEdgesOnHalfPixelsRoundToTheEvenNeighbour)
 {
     QtSurface page(Twips, Twips, 20, 20);
     page.fillBox(2.5 * Twips, 3.5 * Twips, 6.5 * Twips, 9.5 * Twips, 0x000000);
-    EXPECT_EQ(pixelsOtherThan(page.image(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), qRgb(255, 255, 255)), 5 * 7);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), qRgb(255, 255, 255)), 5 * 7);
 }
 
 namespace {
@@ -202,7 +202,7 @@ TEST_P(LegacyFace, GlyphsStayInsideTheirLine)
         page.setBold(bold);
         page.setPrintY(pixels * Twips);
         page.printText(QStringLiteral("あいう漢字鬱ＡＢＣAgjy"), true);
-        const auto [first, last] = inkedRows(page.image());
+        const auto [first, last] = inkedRows(page.flushedImage());
         EXPECT_GE(first, pixels) << pixels;
         EXPECT_LT(last, 2 * pixels) << pixels;
         EXPECT_GT(last, pixels * 7 / 4) << pixels; // drawn, with its baseline low in the line

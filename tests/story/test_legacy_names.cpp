@@ -47,7 +47,7 @@ TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Na
     ASSERT_FALSE(story.session.storyPath().isEmpty());
     const QList<QJsonObject> ops = story.turn();
     EXPECT_EQ(StoryHarness::ops(ops, "copy").size(), 1);
-    EXPECT_EQ(story.page.image().pixel(104, 104), qRgb(0, 0, 255));
+    EXPECT_EQ(story.page.flushedImage().pixel(104, 104), qRgb(0, 0, 255));
     // The document's own encoding is found through its bytes too.
     EXPECT_EQ(StoryHarness::texts(ops), (QStringList { "café", "after" }));
 }
@@ -87,7 +87,7 @@ TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
     ASSERT_TRUE(image.save(story.dir.filePath("green.bmp"), "PNG"));
     story.setStory({ "vpic=GREEN.BMP,10,10" });
     EXPECT_EQ(StoryHarness::ops(story.turn(), "copy").size(), 1);
-    EXPECT_EQ(story.page.image().pixel(14, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(story.page.flushedImage().pixel(14, 14), qRgb(0, 255, 0));
 }
 
 // A folder is one folder however its path is spelt: "/x/./", "/x/././" and

@@ -195,7 +195,7 @@ TEST(RenderPage, ThirtyLinesOfTheBaseFontFillThePageOnItsCells)
     EXPECT_EQ(y(texts[32]), y(texts[29]));
 
     // The last line shows in the last sixteen rows of the page.
-    const QImage bottom = story.page.image().copy(0, 464, 640, 16);
+    const QImage bottom = story.page.flushedImage().copy(0, 464, 640, 16);
     QImage blank(bottom.size(), bottom.format());
     blank.fill(Qt::white);
     EXPECT_NE(bottom, blank);
@@ -263,8 +263,8 @@ TEST(RenderPage, HugeFramesAreClampedNotAllocated)
     StoryHarness story;
     story.setStory({ "frame=99999999,-5", "x" });
     story.turn();
-    EXPECT_EQ(story.page.image().width(), QtSurface::MaxSide);
-    EXPECT_EQ(story.page.image().height(), 1);
+    EXPECT_EQ(story.page.flushedImage().width(), QtSurface::MaxSide);
+    EXPECT_EQ(story.page.flushedImage().height(), 1);
 }
 
 TEST(RenderPage, DocPrintsEveryLineAtTheSameLeftAndLeavesTheCursor)

@@ -65,7 +65,7 @@ TEST_F(BareSession, OwnsItsCaches)
     EXPECT_NE(first.files(), second.files());
 
     EXPECT_EQ(first.turnPage().result, PageResult::Drawn);
-    EXPECT_EQ(m_page.image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(m_page.flushedImage().pixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(first.pictures()->count(), 1);
     EXPECT_EQ(second.pictures()->count(), 0);
 }
@@ -89,7 +89,7 @@ TEST_F(BareSession, ReadsThroughTheCachesItIsGiven)
     EXPECT_EQ(off.documents(), nullptr);
     EXPECT_NE(off.files(), nullptr);
     EXPECT_EQ(off.turnPage().result, PageResult::Drawn);
-    EXPECT_EQ(m_page.image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(m_page.flushedImage().pixel(5, 5), qRgb(0, 0, 255));
 }
 
 // Forgetting the pictures starts an empty cache of the session's own, even
@@ -188,10 +188,10 @@ TEST_F(BareSession, APageThatClearsFirstIsDrawnWithoutCopyingThePageBefore)
     ASSERT_TRUE(writeBytes(m_story, "cls\r\nhello\r\n"));
     StorySession session = makeSession();
     ASSERT_NE(session.keptPages(), nullptr);
-    const uchar* const pixels = m_page.image().constBits();
+    const uchar* const pixels = m_page.flushedImage().constBits();
     ASSERT_EQ(session.turnPage().result, PageResult::Drawn);
-    EXPECT_TRUE(hasInk(m_page.image()));
-    EXPECT_EQ(m_page.image().constBits(), pixels);
+    EXPECT_TRUE(hasInk(m_page.flushedImage()));
+    EXPECT_EQ(m_page.flushedImage().constBits(), pixels);
 }
 
 // A kept page whose image no longer fits the window it made is drawn again,
@@ -260,7 +260,7 @@ TEST_F(BareSession, AKeptPageAfterTheScreensScaleChangedIsDrawnAsAfresh)
                     drawn.window.screenRatio = 2;
                 }
                 ASSERT_EQ(kept.session->turnPage().result, drawn.session->turnPage().result);
-                EXPECT_TRUE(kept.page.image() == drawn.page.image()) << turn;
+                EXPECT_TRUE(kept.page.flushedImage() == drawn.page.flushedImage()) << turn;
                 EXPECT_TRUE(kept.session->state() == drawn.session->state()) << turn;
                 EXPECT_TRUE(lookOf(kept.inner) == lookOf(drawn.inner)) << turn;
             }
