@@ -276,7 +276,7 @@ bool ViewerWindow::findStoryAgain()
         takeKeyboardBack();
         return false;
     }
-    m_session.setStoryPath(story);
+    m_session.relocateStory(story);
     return true;
 }
 

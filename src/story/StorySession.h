@@ -68,8 +68,9 @@ public:
     PageTurn turnPage();
 
     const QString& storyPath() const { return m_storyPath; }
-    // The same story found again under its resolved name.
-    void setStoryPath(const QString& path) { m_storyPath = path; }
+    // The same story found again under its resolved name; the reading goes on
+    // where it stands.
+    void relocateStory(const QString& path) { m_storyPath = path; }
     // Another story, from its first page, even the one shown now.
     void openStory(const QString& path);
     // The same story from its first page, as a reader who has just opened

@@ -40,7 +40,7 @@ void standAlike(HeadlessViewer& beside, HeadlessViewer& reading)
 {
     StorySession& follower = beside.session();
     const StorySession& leader = reading.session();
-    follower.setStoryPath(leader.storyPath());
+    follower.relocateStory(leader.storyPath());
     follower.setPagePosition(leader.pagePosition());
     if (!(follower.settings() == leader.settings()))
         follower.takeSettings(leader.settings());
