@@ -44,8 +44,9 @@ struct FormProperties final {
 
 constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, { 3345, 1410, 6900, 4290 } };
 
-// The two surfaces. The load surface is never shown, so it is an off-screen
-// image only; its design size does not matter, as it takes each picture's.
+// The form's two picture boxes. The second, which pictures are loaded into,
+// is never shown, so it is an off-screen image only; its design size does
+// not matter, as it takes each picture's.
 struct SurfaceControl final {
     const char* name;
     TwipsRect place;

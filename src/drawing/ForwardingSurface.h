@@ -38,11 +38,11 @@ public:
     double pageWidth() const override { return m_inner.pageWidth(); }
     double pageHeight() const override { return m_inner.pageHeight(); }
     int bitsPerPixel() const override { return m_inner.bitsPerPixel(); }
-    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override
+    void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) override
     {
         m_inner.copyPicture(x, y, width, height, source, sx, sy);
     }
-    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override
     {
         m_inner.stretchPicture(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight);

@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "drawing/CopyClipping.h"
 #include "drawing/ImageAllocation.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/UnshownCharacters.h"
 
 #include <QRect>
@@ -262,7 +262,7 @@ void QtSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor col
     blendingPainter().fillRect(box, toQColor(color));
 }
 
-void QtSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void QtSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     if (width <= 0 || height <= 0 || source.isEmpty())
         return;
@@ -280,7 +280,7 @@ void QtSurface::copyPicture(int x, int y, int width, int height, const LoadSurfa
         painter.drawImage(QRectF(copy->target), source.image(), inImagePixels(copy->source, source.scale()));
 }
 
-void QtSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+void QtSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
     int sourceWidth, int sourceHeight)
 {
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 || source.isEmpty())

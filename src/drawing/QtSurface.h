@@ -86,8 +86,8 @@ public:
     double pageHeight() const override { return m_size.height() * m_twipsPerPixelY; }
     int bitsPerPixel() const override { return m_bitsPerPixel; }
 
-    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
     QImage keptImage() override { return flushedImage(); }

@@ -7,7 +7,7 @@
 
 namespace tolve {
 
-class LoadSurface;
+class LoadedPicture;
 
 // A persistent drawing surface as the story code sees it. Positions and
 // sizes are twips unless a call says pixels; what is drawn stays until it is
@@ -55,10 +55,10 @@ public:
     virtual double pageHeight() const = 0;
     virtual int bitsPerPixel() const = 0;
 
-    // Pixel copies from a picture loaded into a LoadSurface. Both are clipped
+    // Pixel copies from a picture loaded into a LoadedPicture. Both are clipped
     // to the two surfaces before any pixel is touched.
-    virtual void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) = 0;
-    virtual void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    virtual void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) = 0;
+    virtual void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) = 0;
 
     // A finished page can be kept whole and put up again when it comes

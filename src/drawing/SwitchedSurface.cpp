@@ -49,14 +49,14 @@ void SwitchedSurface::fillBox(double x1, double y1, double x2, double y2, BgrCol
         m_inner.fillBox(x1, y1, x2, y2, color);
 }
 
-void SwitchedSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void SwitchedSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     if (drawn())
         m_inner.copyPicture(x, y, width, height, source, sx, sy);
 }
 
-void SwitchedSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
-    int sourceWidth, int sourceHeight)
+void SwitchedSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx,
+    int sy, int sourceWidth, int sourceHeight)
 {
     if (drawn())
         m_inner.stretchPicture(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight);

@@ -1,6 +1,6 @@
 #include "headless/TracingSurface.h"
 
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 
 namespace tolve {
 
@@ -29,13 +29,13 @@ void TracingSurface::fillBox(double x1, double y1, double x2, double y2, BgrColo
     m_inner.fillBox(x1, y1, x2, y2, color);
 }
 
-void TracingSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void TracingSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     m_trace.copy(source.path(), x, y, width, height, sx, sy, width, height, false);
     m_inner.copyPicture(x, y, width, height, source, sx, sy);
 }
 
-void TracingSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+void TracingSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
     int sourceWidth, int sourceHeight)
 {
     m_trace.copy(source.path(), x, y, width, height, sx, sy, sourceWidth, sourceHeight, true);

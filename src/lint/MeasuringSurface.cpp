@@ -1,7 +1,7 @@
 #include "lint/MeasuringSurface.h"
 
 #include "drawing/DeviceResolution.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/UnshownCharacters.h"
 
 #include <algorithm>
@@ -168,20 +168,20 @@ void MeasuringSurface::fillBox(double x1, double y1, double x2, double y2, BgrCo
         markDrawn();
 }
 
-void MeasuringSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void MeasuringSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     notePicture(QRect(x, y, width, height), QRect(sx, sy, width, height), source);
 }
 
-void MeasuringSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
-    int sourceWidth, int sourceHeight)
+void MeasuringSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx,
+    int sy, int sourceWidth, int sourceHeight)
 {
     if (sourceWidth <= 0 || sourceHeight <= 0)
         return;
     notePicture(QRect(x, y, width, height), QRect(sx, sy, sourceWidth, sourceHeight), source);
 }
 
-void MeasuringSurface::notePicture(const QRect& target, const QRect& source, const LoadSurface& picture)
+void MeasuringSurface::notePicture(const QRect& target, const QRect& source, const LoadedPicture& picture)
 {
     if (target.width() <= 0 || target.height() <= 0 || picture.isEmpty())
         return;

@@ -82,8 +82,8 @@ public:
     double pageHeight() const override { return m_size.height() * m_twipsPerPixelY; }
     int bitsPerPixel() const override { return 32; }
 
-    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
 private:
@@ -91,7 +91,7 @@ private:
     void markDrawn();
     void measureEdges(const QString& text);
     bool fitsAcross(QStringView text, double x);
-    void notePicture(const QRect& target, const QRect& source, const LoadSurface& picture);
+    void notePicture(const QRect& target, const QRect& source, const LoadedPicture& picture);
 
     double m_twipsPerPixelX;
     double m_twipsPerPixelY;

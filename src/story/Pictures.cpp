@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Paths.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/Surface.h"
 #include "story/PagePass.h"
 #include "story/PictureCache.h"
@@ -31,7 +31,7 @@ int pixelOf(float twips, float twipsPerPixel)
 
 bool loadPictureFile(PagePass& pass, const StoryReference& picture)
 {
-    LoadSurface& load = pass.host.load;
+    LoadedPicture& load = pass.host.load;
     if (pass.session.pictures()) {
         load.setImage(picture.path, pass.session.pictures()->load(picture.path, picture.stamp, pass.host.confinement));
         return !load.isEmpty();
@@ -82,7 +82,7 @@ void runCommand(PagePass& pass, const PictureCommand& command)
     const float unitX = cells ? pass.cellX : pass.twipsPerPixelX;
     const float unitY = cells ? pass.cellY : pass.twipsPerPixelY;
 
-    const LoadSurface& load = pass.host.load;
+    const LoadedPicture& load = pass.host.load;
     const std::optional<CutOut>& cut = command.cutOut;
     const bool scaled = command.scale.has_value();
     float w = cut ? float(cut->width * pass.twipsPerPixelX) : float(load.widthTwips());
@@ -198,11 +198,11 @@ void tileInBlocks(PagePass& pass, const TileGrid& grid)
     const qsizetype across = grid.stepX == std::floor(grid.stepX) ? perBlock(lefts.size()) : lefts.size();
     const qsizetype down = perBlock(tops.size());
 
-    LoadSurface band = pass.host.load;
+    LoadedPicture band = pass.host.load;
     band.repeat(placesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
     const int bandWidth = band.size().width();
     const int bandHeight = band.size().height();
-    LoadSurface block = band;
+    LoadedPicture block = band;
     for (qsizetype first = 0; first < tops.size(); first += down) {
         if (first == 0 || !wholeStepY) {
             block = band;
@@ -222,7 +222,7 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
     if (picture.isEmpty())
         return;
 
-    const LoadSurface& load = pass.host.load;
+    const LoadedPicture& load = pass.host.load;
     const bool scaled = command.scale.has_value();
     const float s = scaled ? float(*command.scale / 100) : 1.0f;
     // A tile of no size would need endless tiles; such a scale draws nothing.

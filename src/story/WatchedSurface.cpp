@@ -41,13 +41,13 @@ void WatchedSurface::fillBox(double x1, double y1, double x2, double y2, BgrColo
     m_inner.fillBox(x1, y1, x2, y2, color);
 }
 
-void WatchedSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void WatchedSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     drawing();
     m_inner.copyPicture(x, y, width, height, source, sx, sy);
 }
 
-void WatchedSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+void WatchedSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
     int sourceWidth, int sourceHeight)
 {
     drawing();

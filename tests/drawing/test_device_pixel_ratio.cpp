@@ -1,5 +1,5 @@
 #include "DeviceImages.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 
 #include <QImage>
@@ -15,14 +15,14 @@ const QString Sample = QStringLiteral("あいうABC漢字");
 
 // A small picture whose every pixel differs from its neighbours, so that any
 // blur or shift shows.
-LoadSurface checkers()
+LoadedPicture checkers()
 {
     QImage image(7, 5, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, (x + y) % 2 ? qRgb(255, 40 * x, 0) : qRgb(0, 50 * y, 255));
     }
-    LoadSurface picture(Twips, Twips);
+    LoadedPicture picture(Twips, Twips);
     picture.setImage(QStringLiteral("checkers"), image);
     return picture;
 }
@@ -31,7 +31,7 @@ LoadSurface checkers()
 // pixels therefore must not depend on the resolution they are drawn at.
 void drawShapes(QtSurface& page)
 {
-    const LoadSurface picture = checkers();
+    const LoadedPicture picture = checkers();
     page.setBackColor(0x204060);
     page.fillBox(10 * Twips, 5 * Twips, 40 * Twips, 30 * Twips, 0x00FF00);
     page.copyPicture(3, 2, 7, 5, picture, 0, 0);
@@ -103,7 +103,7 @@ TEST(QtSurface, AtAFractionalRatioPicturesAreScaledSmoothly)
         for (int y = 0; y < stripes.height(); ++y)
             stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
     }
-    LoadSurface picture(Twips, Twips);
+    LoadedPicture picture(Twips, Twips);
     picture.setImage(QStringLiteral("stripes"), stripes);
     QtSurface page(Twips, Twips, 20, 10);
     page.setDevicePixelRatio(1.5);

@@ -1,5 +1,5 @@
 #include "FileBytes.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 
 #include <QBuffer>
@@ -81,7 +81,7 @@ TEST(LimitedDecoding, DecodesFewerPixelsAndCopiesInThePicturesOwn)
 {
     const QTemporaryDir dir;
     const QString path = writeHalves(dir, QSize(600, 300));
-    LoadSurface picture(Twips, Twips);
+    LoadedPicture picture(Twips, Twips);
     picture.limitDecoding(300);
     ASSERT_TRUE(picture.load(path));
     EXPECT_EQ(picture.size(), QSize(600, 300));
@@ -106,7 +106,7 @@ TEST(LimitedDecoding, APictureWithinTheLimitIsDecodedWhole)
 {
     const QTemporaryDir dir;
     const QString path = writeHalves(dir, QSize(200, 100));
-    LoadSurface picture(Twips, Twips);
+    LoadedPicture picture(Twips, Twips);
     picture.limitDecoding(300);
     ASSERT_TRUE(picture.load(path));
     EXPECT_EQ(picture.image().size(), QSize(200, 100));

@@ -168,7 +168,7 @@ QImage tiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
 {
     QtSurface page(15, 15, tiles.pageWidth, tiles.pageHeight);
     page.fillBox(0, 0, page.pageWidth(), page.pageHeight(), under);
-    LoadSurface tile(15, 15);
+    LoadedPicture tile(15, 15);
     tile.load(file);
     const float s = tiles.percent > 0 ? float(tiles.percent / 100.0) : 1.0f;
     const int sw = tile.image().width();

@@ -3,7 +3,7 @@
 #include "base/FileStamp.h"
 
 #include "drawing/FixedScreen.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 #include "headless/HeadlessViewer.h"
 #include "headless/HeadlessWindow.h"
@@ -47,7 +47,7 @@ protected:
     const QString m_story = m_dir.filePath(QStringLiteral("story.tlv"));
     const FixedScreen m_screen { 1024, 768, 96 };
     QtSurface m_page { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), 320, 240 };
-    LoadSurface m_load { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
+    LoadedPicture m_load { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
     HeadlessWindow m_window { m_page, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
 };
 
@@ -231,7 +231,7 @@ struct RescaledReading final {
 
     const FixedScreen screen { 1024, 768, 96 };
     QtSurface page { screen.twipsPerPixelX(), screen.twipsPerPixelY(), 320, 240 };
-    LoadSurface load { screen.twipsPerPixelX(), screen.twipsPerPixelY() };
+    LoadedPicture load { screen.twipsPerPixelX(), screen.twipsPerPixelY() };
     HeadlessWindow inner { page, screen.twipsPerPixelX(), screen.twipsPerPixelY() };
     ChangingWindow window { inner, page };
     std::unique_ptr<StorySession> session;

@@ -8,12 +8,12 @@ namespace tolve {
 
 class FolderConfinement;
 
-// The hidden surface a picture file is loaded into before it is copied. Its
+// A picture file as loaded, off screen, before it is copied. Its
 // size is the picture's: pixels times the twips per pixel. Copies are made
 // in the picture's pixels even where it was decoded at fewer of them.
-class LoadSurface final {
+class LoadedPicture final {
 public:
-    LoadSurface(double twipsPerPixelX, double twipsPerPixelY)
+    LoadedPicture(double twipsPerPixelX, double twipsPerPixelY)
         : m_twipsPerPixelX(twipsPerPixelX)
         , m_twipsPerPixelY(twipsPerPixelY)
     {
@@ -22,7 +22,7 @@ public:
     // Loads a picture file (an existing, resolved path), within a
     // confinement where given: the file is opened once, through it, and
     // read only through that descriptor. A file that cannot be read as a
-    // picture, or whose pixels cannot be had, leaves the surface empty and
+    // picture, or whose pixels cannot be had, leaves the picture empty and
     // returns false.
     bool load(const QString& path, const FolderConfinement* within = nullptr);
     // Takes a picture that is already decoded (from a cache).
