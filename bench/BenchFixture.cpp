@@ -41,7 +41,7 @@ QString BenchStory::write(const QString& name, const QByteArray& bytes)
 
 void BenchStory::setStory(const QByteArray& bytes)
 {
-    session.setStoryPath(write(QStringLiteral("story.tlv"), bytes));
+    session.relocateStory(write(QStringLiteral("story.tlv"), bytes));
     ageFiles();
 }
 

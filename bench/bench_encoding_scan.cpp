@@ -86,7 +86,7 @@ struct LargeStory final {
             written += file.write(block);
         file.close();
         native = QFile::encodeName(path);
-        bench.session.setStoryPath(path);
+        bench.session.relocateStory(path);
         bench.ageFiles();
         firstTurn();
     }

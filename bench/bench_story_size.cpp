@@ -45,7 +45,7 @@ struct SizedStories final {
         while (written < LargeStoryBytes)
             written += file.write(block);
         file.close();
-        large.session.setStoryPath(path);
+        large.session.relocateStory(path);
         large.ageFiles();
         // The page before the last one, so a page follows it as in the small story.
         largeOffset = written - 2 * page.size() + 1;
@@ -95,7 +95,7 @@ struct EndlessLines final {
         sparse.ageFiles();
         // One page: every turn reads the line again from the start.
         long16.setStory(QByteArray(LineReader::MaxLineSpan, 'a') + "\r\n");
-        sparse.session.setStoryPath(file.fileName());
+        sparse.session.relocateStory(file.fileName());
         // Each turn of the sparse story reads the next 16 MiB of its line.
         sparse.turn();
         long16.turn();

@@ -48,7 +48,7 @@ const char* const Names[Targets] = { "story.tlv", "A.BMP", "B.BMP", "D.TXT", "SU
 struct Picture final {
     int width = 1;
     int height = 1;
-    uint8_t colour = 0;
+    uint8_t color = 0;
 };
 
 // A 24-bit bitmap of one colour: the decoders have their own target, and
@@ -73,7 +73,7 @@ QByteArray bitmapOf(const Picture& picture, int variant)
     put(26, 1, 2);
     put(28, 24, 2);
     put(34, uint32_t(pixels), 4);
-    const uint8_t shade = uint8_t(picture.colour + variant * 77);
+    const uint8_t shade = uint8_t(picture.color + variant * 77);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const int at = 54 + y * row + x * 3;
@@ -265,7 +265,7 @@ Picture pictureOf(FuzzInput& input)
     Picture picture;
     picture.width = 1 + input.byte() % 24;
     picture.height = 1 + input.byte() % 24;
-    picture.colour = input.byte();
+    picture.color = input.byte();
     return picture;
 }
 
@@ -314,7 +314,7 @@ void changeReading(Readings& readings, int kind, int value, qint64 storySize)
             Settings settings = viewer.session().settings();
             settings.fontName = value % 2 ? QStringLiteral("ＭＳ 明朝") : QStringLiteral("ＭＳ ゴシック");
             settings.pageSound = value % 3 == 0;
-            settings.centred = value % 5 == 0;
+            settings.centered = value % 5 == 0;
             viewer.session().takeSettings(settings);
         });
         break;
@@ -362,9 +362,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     StoryFiles files(story, parts.value(1), pictures);
     Settings settings = settingsWithoutFile(64, 48);
-    settings.colour256 = (flags & 1) != 0;
+    settings.color256 = (flags & 1) != 0;
     settings.pageSound = (flags & 2) != 0;
-    settings.centred = (flags & 4) != 0;
+    settings.centered = (flags & 4) != 0;
     Readings readings(settings, files.storyPath(), flags & 1 ? 8 : 32);
 
     for (int turn = 0; turn < turns; ++turn) {

@@ -17,7 +17,7 @@
 #include "FuzzInput.h"
 #include "PictureClaims.h"
 
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 
 #include <algorithm>
 
@@ -39,14 +39,14 @@ qint64 pixels(QSize size)
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
 
-void checkLoaded(const LoadSurface& load, bool loaded)
+void checkLoaded(const LoadedPicture& load, bool loaded)
 {
     if (loaded == load.isEmpty())
         fuzzFailure("the loader's answer and its surface disagree");
     if (!loaded)
         return;
     const QImage& image = load.image();
-    if (pixels(image.size()) > LoadSurface::MaxPixels)
+    if (pixels(image.size()) > LoadedPicture::MaxPixels)
         fuzzFailure("a picture larger than a page was loaded");
     if (image.format() != QImage::Format_RGB32)
         fuzzFailure("a loaded picture is not in the surface's format");
@@ -54,7 +54,7 @@ void checkLoaded(const LoadSurface& load, bool loaded)
         fuzzFailure("the size in twips is not the pixels' size");
 }
 
-void checkRepeat(LoadSurface& load, uint8_t times, uint8_t cell)
+void checkRepeat(LoadedPicture& load, uint8_t times, uint8_t cell)
 {
     const int timesX = 1 + times % 16;
     const int timesY = 1 + times / 16;
@@ -86,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // a sixth of the time, in opening the file and in picking a reader by
     // the suffix first.
     const qint64 claimed = claimedPixels(file);
-    if (claimed > MaxFuzzedPixels && claimed <= LoadSurface::MaxPixels)
+    if (claimed > MaxFuzzedPixels && claimed <= LoadedPicture::MaxPixels)
         return 0;
-    const bool claimsTooMany = claimed > LoadSurface::MaxPixels;
+    const bool claimsTooMany = claimed > LoadedPicture::MaxPixels;
     const QString path = writeScratchFile(name, file);
-    LoadSurface load(TwipsPerPixel, TwipsPerPixel);
+    LoadedPicture load(TwipsPerPixel, TwipsPerPixel);
     const bool loaded = load.load(path);
     if (loaded && claimsTooMany)
         fuzzFailure("a picture claiming more pixels than a page was not refused");

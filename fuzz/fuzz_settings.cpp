@@ -191,8 +191,8 @@ void checkAllSettings(const QString& path, const QString& value, FuzzInput& inpu
     const int width = int16_t(input.int32());
     const int height = int16_t(input.int32());
     state.frame = QSize(width, height);
-    state.centred = (input.byte() & 1) != 0;
-    state.colour256 = (input.byte() & 1) != 0;
+    state.centered = (input.byte() & 1) != 0;
+    state.color256 = (input.byte() & 1) != 0;
     state.pageSound = (input.byte() & 1) != 0;
     state.fontName = value;
     const float size = float(input.int32()) / 256;
@@ -202,7 +202,7 @@ void checkAllSettings(const QString& path, const QString& value, FuzzInput& inpu
         fuzzFailure("the settings could not be saved");
 
     const Settings read = loadSettings(path, screen, QStringLiteral("tolve"));
-    if (read.frame != state.frame || read.centred != state.centred || read.colour256 != state.colour256
+    if (read.frame != state.frame || read.centered != state.centered || read.color256 != state.color256
         || read.pageSound != state.pageSound)
         fuzzFailure("a number setting does not read back as written");
     if (std::abs(read.fontSize - state.fontSize) > std::abs(state.fontSize) * 1e-6f)

@@ -189,7 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.sharedTextLayouts = &keptTextLayouts();
 
     Settings start = settingsWithoutFile(setup.width, setup.height);
-    start.colour256 = (flags & 1) != 0;
+    start.color256 = (flags & 1) != 0;
     start.pageSound = (flags & 2) != 0;
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), start, layOut(parts), setup);
     StorySession& session = viewer.session();

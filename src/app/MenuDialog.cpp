@@ -33,11 +33,11 @@ FormTable menuForm()
             button(MenuRole::End, "Command5", "終了(&X)", 4920, 1680, 7),
             makeControl(MenuRole::Version, Label, QStringLiteral("Label1"), QStringLiteral("TOLVE32.EXE Version 1.35"),
                 { 1560, 360, 3255, 255 }, 8)
-                .with(ControlFlag::Centred)
+                .with(ControlFlag::Centered)
                 .withFont(labelFont),
             makeControl(MenuRole::Platform, Label, QStringLiteral("Label2"), QStringLiteral("Linux 版 (Qt 6 で動作)"),
                 { 1560, 840, 3255, 255 }, 9)
-                .with(ControlFlag::Centred)
+                .with(ControlFlag::Centered)
                 .withFont(labelFont),
             makeControl(MenuRole::Picture, Image, QStringLiteral("Image1"), QString(), { 3000, 1440, 480, 480 }),
         } };

@@ -131,7 +131,7 @@ void PageView::fitScreen()
 void PageView::paintEvent(QPaintEvent* event)
 {
     const qreal screenRatio = devicePixelRatioF();
-    const QImage& image = m_surface.image();
+    const QImage& image = m_surface.flushedImage();
     const qreal ratio = image.devicePixelRatio();
     const QRectF area = event->rect();
     QPainter painter(this);

@@ -44,8 +44,9 @@ struct FormProperties final {
 
 constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, { 3345, 1410, 6900, 4290 } };
 
-// The two surfaces. The load surface is never shown, so it is an off-screen
-// image only; its design size does not matter, as it takes each picture's.
+// The form's two picture boxes. The second, which pictures are loaded into,
+// is never shown, so it is an off-screen image only; its design size does
+// not matter, as it takes each picture's.
 struct SurfaceControl final {
     const char* name;
     TwipsRect place;
@@ -58,8 +59,8 @@ constexpr std::array<SurfaceControl, 2> Surfaces { {
     { "Picture2", { 4560, 120, 2175, 1815 }, false, 1 },
 } };
 
-constexpr Rgb WindowBackground = 0xFFFFFF;
-constexpr Rgb WindowText = 0x000000;
+constexpr BgrColor WindowBackground = 0xFFFFFF;
+constexpr BgrColor WindowText = 0x000000;
 
 constexpr char16_t KeyEnter = u'\r';
 constexpr char16_t KeyLineFeed = u'\n';
@@ -75,16 +76,17 @@ int pixels(double twips, double twipsPerPixel)
 // The window and its surfaces cannot be smaller than a pixel or larger than
 // a surface may be, whatever a story or the settings ask for; a dialog's
 // controls, which no story sizes, are not held so (see FormBuilder.h).
-QRect placeInPixels(const WindowPlace& place, double tx, double ty)
+QRect placeInPixels(const WindowPlace& place, double twipsPerPixelX, double twipsPerPixelY)
 {
-    return { pixels(place.left, tx), pixels(place.top, ty), DeviceResolution::sidePixels(place.width, tx),
-        DeviceResolution::sidePixels(place.height, ty) };
+    return { pixels(place.left, twipsPerPixelX), pixels(place.top, twipsPerPixelY),
+        DeviceResolution::sidePixels(place.width, twipsPerPixelX),
+        DeviceResolution::sidePixels(place.height, twipsPerPixelY) };
 }
 
-QRect placeInPixels(const TwipsRect& place, double tx, double ty)
+QRect placeInPixels(const TwipsRect& place, double twipsPerPixelX, double twipsPerPixelY)
 {
     const WindowPlace twips { double(place.left), double(place.top), double(place.width), double(place.height) };
-    return placeInPixels(twips, tx, ty);
+    return placeInPixels(twips, twipsPerPixelX, twipsPerPixelY);
 }
 
 // The character a key press types, as the keyboard of a Windows desktop
@@ -153,8 +155,8 @@ ViewerWindow::ViewerWindow(
     , m_programFiles(files)
     , m_dataFolder(dataFolder)
 {
-    const double tx = m_screen.twipsPerPixelX();
-    const double ty = m_screen.twipsPerPixelY();
+    const double twipsPerPixelX = m_screen.twipsPerPixelX();
+    const double twipsPerPixelY = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
     // Asked for by its legacy name, the form's font would cost Qt a search
     // of fontconfig's fallbacks before the first page is painted.
@@ -163,18 +165,18 @@ ViewerWindow::ViewerWindow(
     setFont(font);
     setAutoFillBackground(true);
     setBackColor(WindowBackground);
-    place(placeInPixels(MainForm.place, tx, ty));
+    place(placeInPixels(MainForm.place, twipsPerPixelX, twipsPerPixelY));
 
     const SurfaceControl& pageControl = Surfaces[0];
-    m_page.resize(DeviceResolution::sidePixels(pageControl.place.width, tx),
-        DeviceResolution::sidePixels(pageControl.place.height, ty));
+    m_page.resize(DeviceResolution::sidePixels(pageControl.place.width, twipsPerPixelX),
+        DeviceResolution::sidePixels(pageControl.place.height, twipsPerPixelY));
     m_page.setBitsPerPixel(m_screen.depth());
     m_page.setTextColor(WindowText);
     m_page.setBackColor(WindowBackground);
 
     m_pageView = new PageView(m_page, this);
     m_pageView->setObjectName(QString::fromLatin1(pageControl.name));
-    m_pageView->setGeometry(placeInPixels(pageControl.place, tx, ty));
+    m_pageView->setGeometry(placeInPixels(pageControl.place, twipsPerPixelX, twipsPerPixelY));
     m_pageView->setVisible(pageControl.visible);
     // A desktop asks for every size of a window's icon as soon as it has
     // one, and Xlib converts a title that is not Latin-1 for WM_NAME each
@@ -275,7 +277,7 @@ bool ViewerWindow::findStoryAgain()
         takeKeyboardBack();
         return false;
     }
-    m_session.setStoryPath(story);
+    m_session.relocateStory(story);
     return true;
 }
 
@@ -326,7 +328,7 @@ void ViewerWindow::drawShownAgain()
         showTurn(m_shownTurn);
         return;
     }
-    m_session.drawAgain();
+    m_session.rewindToShownPage();
     m_nextTurn = std::max(m_shownTurn, 1);
     turnPage();
 }
@@ -428,7 +430,7 @@ double ViewerWindow::topTwips() const
     return geometry().y() * m_screen.twipsPerPixelY();
 }
 
-Rgb ViewerWindow::backColor() const
+BgrColor ViewerWindow::backColor() const
 {
     return fromQColor(palette().color(QPalette::Window));
 }
@@ -452,15 +454,15 @@ void ViewerWindow::place(const QRect& place)
     m_size = place.size();
 }
 
-void ViewerWindow::setBackColor(Rgb color)
+void ViewerWindow::setBackColor(BgrColor color)
 {
     // Stories set their colours on every page; a palette change walks every
     // child widget even when the colour stays.
     if (testAttribute(Qt::WA_SetPalette) && palette().color(QPalette::Window) == toQColor(color))
         return;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, toQColor(color));
-    setPalette(colours);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, toQColor(color));
+    setPalette(colors);
 }
 
 void ViewerWindow::beep()

@@ -3,7 +3,7 @@
 #include "app/ProgramFiles.h"
 #include "app/StoryFollower.h"
 #include "base/Settings.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 #include "drawing/DesktopScreen.h"
 #include "drawing/StoryWindow.h"
@@ -20,7 +20,7 @@ namespace tolve {
 class PageView;
 
 // The viewer window: borderless, filled by the page surface the story is
-// drawn on, with the hidden surface pictures are loaded into. It turns keys
+// drawn on, with the off-screen picture files are loaded into. It turns keys
 // and clicks into page turns and opens the menu.
 class ViewerWindow final : public QWidget, public StoryWindow {
     Q_OBJECT
@@ -46,7 +46,7 @@ public:
     void handleMouse(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
     QtSurface& pageSurface() { return m_page; }
-    const LoadSurface& loadSurfaceOf() const { return m_load; }
+    const LoadedPicture& loadedPictureOf() const { return m_load; }
     // The widget that shows the page and holds the focus.
     QWidget& pageWidget();
     const Screen& screenOf() const { return m_screen; }
@@ -79,9 +79,9 @@ public:
     double pageRatio() const override { return devicePixelRatioF(); }
     double leftTwips() const override;
     double topTwips() const override;
-    Rgb backColor() const override;
+    BgrColor backColor() const override;
     void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(Rgb color) override;
+    void setBackColor(BgrColor color) override;
     void beep() override;
 
 protected:
@@ -122,7 +122,7 @@ private:
 
     DesktopScreen m_screen;
     QtSurface m_page;
-    LoadSurface m_load;
+    LoadedPicture m_load;
     SwitchedSurface m_switched { m_page };
     StorySession m_session;
     ProgramFiles m_programFiles;

@@ -6,7 +6,7 @@
 namespace tolve {
 
 // Screen metrics the story code and the dialogs need. Measures are twips
-// (1/1440 inch); tx and ty are the twips per pixel across and down.
+// (1/1440 inch), and a pixel is twipsPerPixelX across and twipsPerPixelY down.
 class Screen {
 public:
     virtual ~Screen() = default;
@@ -19,7 +19,7 @@ public:
 
 // Where a window of width by height twips has its top left corner when it
 // is centred on the screen, in twips.
-inline QPointF centredOn(const Screen& screen, double width, double height)
+inline QPointF centeredOn(const Screen& screen, double width, double height)
 {
     return { (screen.widthTwips() - width) / 2, (screen.heightTwips() - height) / 2 };
 }

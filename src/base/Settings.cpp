@@ -22,8 +22,8 @@ struct SettingKey final {
 const SettingKey SettingKeys[] = {
     { u"FRAMEX", FrameWidth },
     { u"FRAMEY", FrameHeight },
-    { u"CENTER", &Settings::centred },
-    { u"COLOR256", &Settings::colour256 },
+    { u"CENTER", &Settings::centered },
+    { u"COLOR256", &Settings::color256 },
     { u"PAGESOUND", &Settings::pageSound },
     { u"FONTNAME", &Settings::fontName },
     { u"FONTSIZE", &Settings::fontSize },

@@ -19,11 +19,11 @@ struct Settings final {
     // The window's size in pixels at startup; each side is held to the
     // 16-bit range the settings file has always written.
     QSize frame;
-    bool centred = false;
+    bool centered = false;
     QString fontName;
     float fontSize = 0;
     bool pageSound = false;
-    bool colour256 = false;
+    bool color256 = false;
     // The story shown when none is named, or "select" for the menu.
     QString startFile;
 

@@ -26,9 +26,9 @@ void readRow(const QImage& image, int y, std::vector<QRgb>& row)
             row[x] = qRgb(line[x], line[x], line[x]);
         return;
     case QImage::Format_Indexed8: {
-        const QList<QRgb> colours = image.colorTable();
+        const QList<QRgb> colors = image.colorTable();
         for (std::size_t x = 0; x < row.size(); ++x)
-            row[x] = line[x] < colours.size() ? colours[line[x]] : 0;
+            row[x] = line[x] < colors.size() ? colors[line[x]] : 0;
         return;
     }
     default:

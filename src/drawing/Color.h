@@ -6,17 +6,17 @@
 namespace tolve {
 
 // A colour as stories and the toolkit write it: 24 bits, red in the lowest
-// byte, green in the next, blue in the third.
-using Rgb = uint32_t;
+// byte, green in the next, blue in the third: written in hex, 0xBBGGRR.
+using BgrColor = uint32_t;
 
-inline QColor toQColor(Rgb rgb)
+inline QColor toQColor(BgrColor color)
 {
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-inline Rgb fromQColor(const QColor& color)
+inline BgrColor fromQColor(const QColor& color)
 {
-    return Rgb(color.red()) | (Rgb(color.green()) << 8) | (Rgb(color.blue()) << 16);
+    return BgrColor(color.red()) | (BgrColor(color.green()) << 8) | (BgrColor(color.blue()) << 16);
 }
 
 } // namespace tolve

@@ -30,11 +30,11 @@ int sidePixels(double twips, double twipsPerPixel)
     return std::isfinite(pixels) ? int(std::clamp(pixels, 1.0, double(MaxSide))) : 1;
 }
 
-void setScreenResolution(QImage& image, double tx, double ty)
+void setScreenResolution(QImage& image, double twipsPerPixelX, double twipsPerPixelY)
 {
     const auto dotsPerMeter = [](double twipsPerPixel) { return int(std::lround(1440.0 / twipsPerPixel / 0.0254)); };
-    image.setDotsPerMeterX(dotsPerMeter(tx));
-    image.setDotsPerMeterY(dotsPerMeter(ty));
+    image.setDotsPerMeterX(dotsPerMeter(twipsPerPixelX));
+    image.setDotsPerMeterY(dotsPerMeter(twipsPerPixelY));
 }
 
 double fittingRatio(QSize size, double requested, int maxDeviceSide)

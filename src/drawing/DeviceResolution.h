@@ -20,9 +20,10 @@ int clampSide(int pixels);
 // pixel.
 int sidePixels(double twips, double twipsPerPixel);
 
-// Gives image the resolution of a screen of tx by ty twips a pixel, so that
-// point sizes turn into the same pixel sizes on it as on that screen.
-void setScreenResolution(QImage& image, double tx, double ty);
+// Gives image the resolution of a screen whose pixel is twipsPerPixelX by
+// twipsPerPixelY twips, so that point sizes turn into the same pixel sizes on
+// it as on that screen.
+void setScreenResolution(QImage& image, double twipsPerPixelX, double twipsPerPixelY);
 
 // The ratio an image of this logical size can have: the one asked for,
 // unless the image would grow past maxDeviceSide.

@@ -3,7 +3,7 @@
 #include "base/Numbers.h"
 #include "drawing/CopyClipping.h"
 #include "drawing/ImageAllocation.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/UnshownCharacters.h"
 
 #include <QRect>
@@ -45,10 +45,10 @@ bool hasAdvancingCharacter(const QString& text)
 
 // The image carries the screen's resolution, so that point sizes turn into
 // the same pixel sizes as on the screen.
-QImage pageImage(QSize size, double tx, double ty)
+QImage pageImage(QSize size, double twipsPerPixelX, double twipsPerPixelY)
 {
     QImage image = allocatedImage(size, QImage::Format_RGB32);
-    DeviceResolution::setScreenResolution(image, tx, ty);
+    DeviceResolution::setScreenResolution(image, twipsPerPixelX, twipsPerPixelY);
     return image;
 }
 
@@ -64,10 +64,10 @@ QRectF inImagePixels(const QRectF& part, double scale)
 } // namespace
 
 QtSurface::QtSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels)
-    : m_tx(twipsPerPixelX > 0 ? twipsPerPixelX : 15)
-    , m_ty(twipsPerPixelY > 0 ? twipsPerPixelY : 15)
+    : m_twipsPerPixelX(twipsPerPixelX > 0 ? twipsPerPixelX : 15)
+    , m_twipsPerPixelY(twipsPerPixelY > 0 ? twipsPerPixelY : 15)
     , m_size(clampSide(widthPixels), clampSide(heightPixels))
-    , m_image(pageImage(m_size, m_tx, m_ty))
+    , m_image(pageImage(m_size, m_twipsPerPixelX, m_twipsPerPixelY))
 {
     m_fill.fillLater(m_backColor);
 }
@@ -90,7 +90,7 @@ QPainter& QtSurface::blendingPainter()
     return m_painter.blending();
 }
 
-const QImage& QtSurface::image()
+const QImage& QtSurface::flushedImage()
 {
     m_painter.close();
     m_fill.settle(m_image);
@@ -119,7 +119,7 @@ bool QtSurface::restoreKept(const QImage& kept, double pageWidth, double pageHei
     m_image = kept;
     m_ratio = kept.devicePixelRatio();
     m_requestedRatio = m_ratio;
-    m_size = QSize(int(std::lround(pageWidth / m_tx)), int(std::lround(pageHeight / m_ty)));
+    m_size = QSize(int(std::lround(pageWidth / m_twipsPerPixelX)), int(std::lround(pageHeight / m_twipsPerPixelY)));
     return true;
 }
 
@@ -189,7 +189,7 @@ void QtSurface::fontChanged()
     m_painter.setFont(m_font.font());
 }
 
-void QtSurface::setBackColor(Rgb color)
+void QtSurface::setBackColor(BgrColor color)
 {
     m_backColor = color & 0xFFFFFF;
     clearPage();
@@ -214,16 +214,16 @@ void QtSurface::printText(const QString& given, bool newLine)
     std::optional<double> width;
     const auto measured = [&] {
         if (!width)
-            width = text.isEmpty() ? 0 : m_layouts.advancePixels(text) * m_tx;
+            width = text.isEmpty() ? 0 : m_layouts.advancePixels(text) * m_twipsPerPixelX;
         return *width;
     };
     if (!text.isEmpty()) {
-        const double x = m_currentX / m_tx;
-        const double y = m_currentY / m_ty;
+        const double x = m_currentX / m_twipsPerPixelX;
+        const double y = m_currentY / m_twipsPerPixelY;
         // Far outside the image nothing can show; skip the glyph work.
         const bool startsOnImage = x > 0 || (x == 0 && hasAdvancingCharacter(text));
         if (x < m_size.width() && y < m_size.height() && y + m_font.linePixels() > 0
-            && (startsOnImage || x + measured() / m_tx > 0)) {
+            && (startsOnImage || x + measured() / m_twipsPerPixelX > 0)) {
             QPainter& painter = blendingPainter();
             painter.setPen(toQColor(m_foreColor));
             m_layouts.draw(painter, QPointF(x, y + m_font.baselinePixels()), text, m_ratio == 1, m_size.width());
@@ -247,22 +247,22 @@ double QtSurface::textWidth(const QString& text)
     const QString shown = withoutControlCharacters(text);
     if (shown.isEmpty())
         return 0;
-    return m_layouts.advancePixels(shown) * m_tx;
+    return m_layouts.advancePixels(shown) * m_twipsPerPixelX;
 }
 
-void QtSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+void QtSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor color)
 {
-    const int left = toPixel(std::min(x1, x2), m_tx);
-    const int right = toPixel(std::max(x1, x2), m_tx);
-    const int top = toPixel(std::min(y1, y2), m_ty);
-    const int bottom = toPixel(std::max(y1, y2), m_ty);
+    const int left = toPixel(std::min(x1, x2), m_twipsPerPixelX);
+    const int right = toPixel(std::max(x1, x2), m_twipsPerPixelX);
+    const int top = toPixel(std::min(y1, y2), m_twipsPerPixelY);
+    const int bottom = toPixel(std::max(y1, y2), m_twipsPerPixelY);
     const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(pageRect());
     if (box.isEmpty())
         return;
     blendingPainter().fillRect(box, toQColor(color));
 }
 
-void QtSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void QtSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     if (width <= 0 || height <= 0 || source.isEmpty())
         return;
@@ -280,7 +280,7 @@ void QtSurface::copyPicture(int x, int y, int width, int height, const LoadSurfa
         painter.drawImage(QRectF(copy->target), source.image(), inImagePixels(copy->source, source.scale()));
 }
 
-void QtSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+void QtSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
     int sourceWidth, int sourceHeight)
 {
     if (width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0 || source.isEmpty())

@@ -54,19 +54,20 @@ public:
     // surface's life, instead of through a cache of the surface's own.
     void shareTextLayouts(TextLayoutCache& layouts) { m_layouts.share(layouts); }
 
-    // The picture as drawn so far, in device pixels; its devicePixelRatio()
+    // The picture as drawn so far, in device pixels, once the drawing in
+    // progress and any fill owed are flushed into it; its devicePixelRatio()
     // tells how many make one of the story's.
-    const QImage& image();
+    const QImage& flushedImage();
 
     void setFontName(const QString& name) override;
     QString fontName() const override { return m_font.name(); }
     void setFontSize(double points) override;
     double fontSize() const override { return m_font.points(); }
 
-    void setTextColor(Rgb color) override { m_foreColor = color & 0xFFFFFF; }
-    Rgb textColor() const override { return m_foreColor; }
-    void setBackColor(Rgb color) override;
-    Rgb backColor() const override { return m_backColor; }
+    void setTextColor(BgrColor color) override { m_foreColor = color & 0xFFFFFF; }
+    BgrColor textColor() const override { return m_foreColor; }
+    void setBackColor(BgrColor color) override;
+    BgrColor backColor() const override { return m_backColor; }
     void clearPage() override;
 
     void setPrintX(double x) override { m_currentX = x; }
@@ -77,19 +78,19 @@ public:
     void printText(const QString& text, bool newLine) override;
     void nextLine() override;
     double textWidth(const QString& text) override;
-    double lineHeight() const override { return m_font.linePixels() * m_ty; }
+    double lineHeight() const override { return m_font.linePixels() * m_twipsPerPixelY; }
 
-    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+    void fillBox(double x1, double y1, double x2, double y2, BgrColor color) override;
 
-    double pageWidth() const override { return m_size.width() * m_tx; }
-    double pageHeight() const override { return m_size.height() * m_ty; }
+    double pageWidth() const override { return m_size.width() * m_twipsPerPixelX; }
+    double pageHeight() const override { return m_size.height() * m_twipsPerPixelY; }
     int bitsPerPixel() const override { return m_bitsPerPixel; }
 
-    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
-    QImage keptImage() override { return image(); }
+    QImage keptImage() override { return flushedImage(); }
     bool showKept(const QImage& kept) override;
     bool restoreKept(const QImage& kept, double pageWidth, double pageHeight) override;
 
@@ -104,8 +105,8 @@ private:
     QRect pageRect() const { return QRect(QPoint(0, 0), m_size); }
     void fontChanged();
 
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     QSize m_size;
     // The ratio asked for, kept so that a page made smaller gets it back.
     double m_requestedRatio = 1;
@@ -116,8 +117,8 @@ private:
     PageFont m_font { m_image };
     PageTextLayouts m_layouts { m_font, m_image };
     PagePainter m_painter;
-    Rgb m_foreColor = 0x000000;
-    Rgb m_backColor = 0xFFFFFF;
+    BgrColor m_foreColor = 0x000000;
+    BgrColor m_backColor = 0xFFFFFF;
     double m_currentX = 0;
     double m_currentY = 0;
     int m_bitsPerPixel = 32;

@@ -30,9 +30,9 @@ public:
     // colours of a page are undone to.
     virtual double leftTwips() const = 0;
     virtual double topTwips() const = 0;
-    virtual Rgb backColor() const = 0;
+    virtual BgrColor backColor() const = 0;
     virtual void moveAndResize(double left, double top, double width, double height) = 0;
-    virtual void setBackColor(Rgb color) = 0;
+    virtual void setBackColor(BgrColor color) = 0;
     virtual void beep() = 0;
 };
 

@@ -7,7 +7,7 @@
 
 namespace tolve {
 
-class LoadSurface;
+class LoadedPicture;
 
 // A persistent drawing surface as the story code sees it. Positions and
 // sizes are twips unless a call says pixels; what is drawn stays until it is
@@ -22,11 +22,11 @@ public:
     virtual double fontSize() const = 0;
 
     // The colour text is printed in.
-    virtual void setTextColor(Rgb color) = 0;
-    virtual Rgb textColor() const = 0;
+    virtual void setTextColor(BgrColor color) = 0;
+    virtual BgrColor textColor() const = 0;
     // Setting the back colour clears the surface to it.
-    virtual void setBackColor(Rgb color) = 0;
-    virtual Rgb backColor() const = 0;
+    virtual void setBackColor(BgrColor color) = 0;
+    virtual BgrColor backColor() const = 0;
     // Fills with the back colour; the print position goes to 0, 0.
     virtual void clearPage() = 0;
 
@@ -48,17 +48,17 @@ public:
     virtual double lineHeight() const = 0;
 
     // Fills the box, edges included.
-    virtual void fillBox(double x1, double y1, double x2, double y2, Rgb color) = 0;
+    virtual void fillBox(double x1, double y1, double x2, double y2, BgrColor color) = 0;
 
     // The size of the page.
     virtual double pageWidth() const = 0;
     virtual double pageHeight() const = 0;
     virtual int bitsPerPixel() const = 0;
 
-    // Pixel copies from a picture loaded into a LoadSurface. Both are clipped
+    // Pixel copies from a picture loaded into a LoadedPicture. Both are clipped
     // to the two surfaces before any pixel is touched.
-    virtual void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) = 0;
-    virtual void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    virtual void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) = 0;
+    virtual void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) = 0;
 
     // A finished page can be kept whole and put up again when it comes

@@ -17,7 +17,7 @@ void SwitchedSurface::cleared()
     m_truePixels = true;
 }
 
-void SwitchedSurface::setBackColor(Rgb color)
+void SwitchedSurface::setBackColor(BgrColor color)
 {
     m_inner.setBackColor(color);
     cleared();
@@ -43,20 +43,20 @@ void SwitchedSurface::printText(const QString& text, bool newLine)
         m_inner.setPrintX(m_inner.printX() + m_inner.textWidth(text));
 }
 
-void SwitchedSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+void SwitchedSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor color)
 {
     if (drawn())
         m_inner.fillBox(x1, y1, x2, y2, color);
 }
 
-void SwitchedSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void SwitchedSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     if (drawn())
         m_inner.copyPicture(x, y, width, height, source, sx, sy);
 }
 
-void SwitchedSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
-    int sourceWidth, int sourceHeight)
+void SwitchedSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx,
+    int sy, int sourceWidth, int sourceHeight)
 {
     if (drawn())
         m_inner.stretchPicture(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight);

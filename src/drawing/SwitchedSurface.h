@@ -30,12 +30,12 @@ public:
     // showing: it drew before it cleared, or never cleared.
     bool passShowsPrevious() const { return m_drewBeforeClearing || !m_cleared; }
 
-    void setBackColor(Rgb color) override;
+    void setBackColor(BgrColor color) override;
     void clearPage() override;
     void printText(const QString& text, bool newLine) override;
-    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
-    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void fillBox(double x1, double y1, double x2, double y2, BgrColor color) override;
+    void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
     double devicePixelRatio() const override { return m_inner.devicePixelRatio(); }
     // A page drawn without its pixels is no page to keep.

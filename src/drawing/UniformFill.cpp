@@ -4,7 +4,7 @@
 
 namespace tolve {
 
-void UniformFill::fillLater(Rgb color)
+void UniformFill::fillLater(BgrColor color)
 {
     m_color = color;
     m_pending = true;

@@ -16,17 +16,17 @@ namespace tolve {
 class UniformFill final {
 public:
     // The page is to hold only color, from the next read or drawing on.
-    void fillLater(Rgb color);
+    void fillLater(BgrColor color);
     // Makes a fill still owed, before the page's pixels are read.
     void settle(QImage& image);
     // Makes a fill still owed, before something is drawn that leaves the
     // page holding more than one colour.
     void settleForDrawing(QImage& image);
-    bool holdsOnly(Rgb color) const { return m_color == color; }
+    bool holdsOnly(BgrColor color) const { return m_color == color; }
 
 private:
     // The one colour the whole page holds, if it does.
-    std::optional<Rgb> m_color;
+    std::optional<BgrColor> m_color;
     // The page is to hold m_color but has not been filled with it.
     bool m_pending = false;
 };

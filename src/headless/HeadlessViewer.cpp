@@ -95,8 +95,8 @@ bool HeadlessViewer::turn()
 QImage HeadlessViewer::shownPage()
 {
     if (m_colorDepth <= 8)
-        return m_page.image().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    return m_page.image();
+        return m_page.flushedImage().convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    return m_page.flushedImage();
 }
 
 } // namespace tolve

@@ -3,7 +3,7 @@
 #include "base/FolderConfinement.h"
 #include "base/Settings.h"
 #include "drawing/FixedScreen.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 #include "drawing/SwitchedSurface.h"
 #include "headless/HeadlessWindow.h"
@@ -59,7 +59,7 @@ struct HeadlessSetup final {
 Settings settingsWithoutFile(int width, int height);
 
 // The viewer without a window, for one run of a story: the screen, the page
-// and load surfaces, the window as the story code sees it, the session and
+// surface and the loaded picture, the window as the story code sees it, the session and
 // the trace, set up as the viewer sets them up. The renderer, the tests, the
 // benchmarks and the fuzzers all turn pages through it, so they draw what
 // the viewer draws.
@@ -113,7 +113,7 @@ private:
     HeadlessWindow m_window;
     std::optional<TracingSurface> m_traced;
     std::optional<SwitchedSurface> m_switched;
-    LoadSurface m_load;
+    LoadedPicture m_load;
     std::optional<FolderConfinement> m_confinement;
     StorySession m_session;
     std::function<void(const QString&)> m_tell;

@@ -8,8 +8,8 @@ namespace tolve {
 
 HeadlessWindow::HeadlessWindow(QtSurface& page, double twipsPerPixelX, double twipsPerPixelY, TraceWriter* trace)
     : m_page(page)
-    , m_tx(twipsPerPixelX)
-    , m_ty(twipsPerPixelY)
+    , m_twipsPerPixelX(twipsPerPixelX)
+    , m_twipsPerPixelY(twipsPerPixelY)
     , m_trace(trace)
     , m_width(page.pageWidth())
     , m_height(page.pageHeight())
@@ -21,12 +21,12 @@ void HeadlessWindow::moveAndResize(double left, double top, double width, double
     if (m_trace)
         m_trace->frame(left, top, width, height);
     // The window, like the surface, is held to what the surface can be.
-    const int widthPixels = DeviceResolution::sidePixels(width, m_tx);
-    const int heightPixels = DeviceResolution::sidePixels(height, m_ty);
+    const int widthPixels = DeviceResolution::sidePixels(width, m_twipsPerPixelX);
+    const int heightPixels = DeviceResolution::sidePixels(height, m_twipsPerPixelY);
     m_left = left;
     m_top = top;
-    m_width = widthPixels * m_tx;
-    m_height = heightPixels * m_ty;
+    m_width = widthPixels * m_twipsPerPixelX;
+    m_height = heightPixels * m_twipsPerPixelY;
     m_page.resize(widthPixels, heightPixels);
 }
 

@@ -18,9 +18,9 @@ public:
     double pageRatio() const override;
     double leftTwips() const override { return m_left; }
     double topTwips() const override { return m_top; }
-    Rgb backColor() const override { return m_backColor; }
+    BgrColor backColor() const override { return m_backColor; }
     void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(Rgb color) override { m_backColor = color; }
+    void setBackColor(BgrColor color) override { m_backColor = color; }
     void beep() override;
     // Where the window was made, at the top left with the page's size in
     // pixels; nothing is traced.
@@ -32,14 +32,14 @@ public:
 
 private:
     QtSurface& m_page;
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     TraceWriter* m_trace;
     double m_left = 0;
     double m_top = 0;
     double m_width = 0;
     double m_height = 0;
-    Rgb m_backColor = 0xFFFFFF;
+    BgrColor m_backColor = 0xFFFFFF;
     int m_beeps = 0;
 };
 

@@ -15,7 +15,7 @@ QString readingDifference(HeadlessViewer& one, HeadlessViewer& other)
         const char* what;
         bool alike;
     } checks[] = {
-        { "the page's pixels", one.page().image() == other.page().image() },
+        { "the page's pixels", one.page().flushedImage() == other.page().flushedImage() },
         { "the page surface", surfaceStateOf(one.page()) == surfaceStateOf(other.page()) },
         { "the session's state", a.state() == b.state() },
         { "the page position", a.pagePosition() == b.pagePosition() },

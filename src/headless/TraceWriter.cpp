@@ -48,7 +48,7 @@ QString TraceWriter::quoted(const QString& text)
     return out;
 }
 
-QString TraceWriter::colorText(Rgb color)
+QString TraceWriter::colorText(BgrColor color)
 {
     const QColor qt = toQColor(color);
     return QStringLiteral("\"#%1%2%3\"")
@@ -79,19 +79,19 @@ void TraceWriter::beep()
 }
 
 void TraceWriter::text(double x, double y, double width, double height, const QString& text, const QString& font,
-    double points, Rgb color)
+    double points, BgrColor color)
 {
     line(QStringLiteral(R"({"op":"text","x":%1,"y":%2,"w":%3,"h":%4,"text":%5,"font":%6,"points":%7,"rgb":%8})")
             .arg(number(x), number(y), number(width), number(height), quoted(text), quoted(font), number(points),
                 colorText(color)));
 }
 
-void TraceWriter::clear(Rgb color)
+void TraceWriter::clear(BgrColor color)
 {
     line(QStringLiteral(R"({"op":"clear","rgb":%1})").arg(colorText(color)));
 }
 
-void TraceWriter::box(double x1, double y1, double x2, double y2, Rgb color)
+void TraceWriter::box(double x1, double y1, double x2, double y2, BgrColor color)
 {
     line(QStringLiteral(R"({"op":"box","x1":%1,"y1":%2,"x2":%3,"y2":%4,"rgb":%5})")
             .arg(number(x1), number(y1), number(x2), number(y2), colorText(color)));

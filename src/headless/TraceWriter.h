@@ -20,16 +20,16 @@ public:
     void end(qint64 nextPagePos, int pictureTurn);
     void beep();
     void text(double x, double y, double width, double height, const QString& text, const QString& font,
-        double points, Rgb color);
-    void clear(Rgb color);
-    void box(double x1, double y1, double x2, double y2, Rgb color);
+        double points, BgrColor color);
+    void clear(BgrColor color);
+    void box(double x1, double y1, double x2, double y2, BgrColor color);
     void copy(const QString& file, int x, int y, int width, int height, int sx, int sy, int sourceWidth,
         int sourceHeight, bool stretch);
     void frame(double left, double top, double width, double height);
 
     static QString number(double value);
     static QString quoted(const QString& text);
-    static QString colorText(Rgb color);
+    static QString colorText(BgrColor color);
 
 private:
     void line(const QString& json);

@@ -1,10 +1,10 @@
 #include "headless/TracingSurface.h"
 
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 
 namespace tolve {
 
-void TracingSurface::setBackColor(Rgb color)
+void TracingSurface::setBackColor(BgrColor color)
 {
     m_inner.setBackColor(color);
     m_trace.clear(m_inner.backColor());
@@ -23,19 +23,19 @@ void TracingSurface::printText(const QString& text, bool newLine)
     m_inner.printText(text, newLine);
 }
 
-void TracingSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+void TracingSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor color)
 {
     m_trace.box(x1, y1, x2, y2, color);
     m_inner.fillBox(x1, y1, x2, y2, color);
 }
 
-void TracingSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void TracingSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     m_trace.copy(source.path(), x, y, width, height, sx, sy, width, height, false);
     m_inner.copyPicture(x, y, width, height, source, sx, sy);
 }
 
-void TracingSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+void TracingSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
     int sourceWidth, int sourceHeight)
 {
     m_trace.copy(source.path(), x, y, width, height, sx, sy, sourceWidth, sourceHeight, true);

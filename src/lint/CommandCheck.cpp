@@ -3,7 +3,7 @@
 #include "base/NativePath.h"
 #include "base/Numbers.h"
 #include "base/Paths.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "story/ParseCommand.h"
 #include "story/Positions.h"
 #include "lint/ArgumentUse.h"
@@ -286,7 +286,7 @@ bool CommandCheck::isPicture(const QString& path)
         m_pictures.clear();
     // The viewer's own loader decides, so a picture it refuses (too large,
     // truncated) is reported too.
-    LoadSurface load(1, 1);
+    LoadedPicture load(1, 1);
     return *m_pictures.insert(path, load.load(path));
 }
 

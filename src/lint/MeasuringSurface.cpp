@@ -1,7 +1,7 @@
 #include "lint/MeasuringSurface.h"
 
 #include "drawing/DeviceResolution.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/UnshownCharacters.h"
 
 #include <algorithm>
@@ -35,20 +35,20 @@ QStringView withoutTrailingBlanks(const QString& text)
 
 // The same resolution as the viewer's page image, so that point sizes turn
 // into the same pixel sizes.
-QImage deviceFor(double tx, double ty)
+QImage deviceFor(double twipsPerPixelX, double twipsPerPixelY)
 {
     QImage device(1, 1, QImage::Format_RGB32);
-    DeviceResolution::setScreenResolution(device, tx, ty);
+    DeviceResolution::setScreenResolution(device, twipsPerPixelX, twipsPerPixelY);
     return device;
 }
 
 } // namespace
 
 MeasuringSurface::MeasuringSurface(double twipsPerPixelX, double twipsPerPixelY, int widthPixels, int heightPixels)
-    : m_tx(twipsPerPixelX > 0 ? twipsPerPixelX : 15)
-    , m_ty(twipsPerPixelY > 0 ? twipsPerPixelY : 15)
+    : m_twipsPerPixelX(twipsPerPixelX > 0 ? twipsPerPixelX : 15)
+    , m_twipsPerPixelY(twipsPerPixelY > 0 ? twipsPerPixelY : 15)
     , m_size(DeviceResolution::clampSide(widthPixels), DeviceResolution::clampSide(heightPixels))
-    , m_device(deviceFor(m_tx, m_ty))
+    , m_device(deviceFor(m_twipsPerPixelX, m_twipsPerPixelY))
 {
     fontChanged();
 }
@@ -81,7 +81,7 @@ void MeasuringSurface::fontChanged()
     m_advances.setFont(m_font.font().key(), m_font.metrics());
 }
 
-void MeasuringSurface::setBackColor(Rgb color)
+void MeasuringSurface::setBackColor(BgrColor color)
 {
     m_backColor = color & 0xFFFFFF;
     m_marks.backColorSet = true;
@@ -116,8 +116,8 @@ void MeasuringSurface::printText(const QString& given, bool newLine)
 
 void MeasuringSurface::measureEdges(const QString& text)
 {
-    const double x = m_x / m_tx;
-    const double y = m_y / m_ty;
+    const double x = m_x / m_twipsPerPixelX;
+    const double y = m_y / m_twipsPerPixelY;
     const double height = m_size.height();
     if (y + m_font.linePixels() > height + Tolerance) {
         ++m_marks.textsBelow;
@@ -157,31 +157,31 @@ double MeasuringSurface::textWidth(const QString& text)
     const QString shown = withoutControlCharacters(text);
     if (shown.isEmpty())
         return 0;
-    return m_layouts.advancePixels(shown) * m_tx;
+    return m_layouts.advancePixels(shown) * m_twipsPerPixelX;
 }
 
-void MeasuringSurface::fillBox(double x1, double y1, double x2, double y2, Rgb)
+void MeasuringSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor)
 {
-    const QRectF box(QPointF(std::min(x1, x2) / m_tx, std::min(y1, y2) / m_ty),
-        QPointF(std::max(x1, x2) / m_tx, std::max(y1, y2) / m_ty));
+    const QRectF box(QPointF(std::min(x1, x2) / m_twipsPerPixelX, std::min(y1, y2) / m_twipsPerPixelY),
+        QPointF(std::max(x1, x2) / m_twipsPerPixelX, std::max(y1, y2) / m_twipsPerPixelY));
     if (box.intersects(QRectF(QPointF(0, 0), QSizeF(m_size))))
         markDrawn();
 }
 
-void MeasuringSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void MeasuringSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     notePicture(QRect(x, y, width, height), QRect(sx, sy, width, height), source);
 }
 
-void MeasuringSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
-    int sourceWidth, int sourceHeight)
+void MeasuringSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx,
+    int sy, int sourceWidth, int sourceHeight)
 {
     if (sourceWidth <= 0 || sourceHeight <= 0)
         return;
     notePicture(QRect(x, y, width, height), QRect(sx, sy, sourceWidth, sourceHeight), source);
 }
 
-void MeasuringSurface::notePicture(const QRect& target, const QRect& source, const LoadSurface& picture)
+void MeasuringSurface::notePicture(const QRect& target, const QRect& source, const LoadedPicture& picture)
 {
     if (target.width() <= 0 || target.height() <= 0 || picture.isEmpty())
         return;

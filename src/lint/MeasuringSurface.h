@@ -60,10 +60,10 @@ public:
     QString fontName() const override { return m_font.name(); }
     void setFontSize(double points) override;
     double fontSize() const override { return m_font.points(); }
-    void setTextColor(Rgb color) override { m_textColor = color & 0xFFFFFF; }
-    Rgb textColor() const override { return m_textColor; }
-    void setBackColor(Rgb color) override;
-    Rgb backColor() const override { return m_backColor; }
+    void setTextColor(BgrColor color) override { m_textColor = color & 0xFFFFFF; }
+    BgrColor textColor() const override { return m_textColor; }
+    void setBackColor(BgrColor color) override;
+    BgrColor backColor() const override { return m_backColor; }
     void clearPage() override;
 
     void setPrintX(double x) override { m_x = x; }
@@ -74,16 +74,16 @@ public:
     void printText(const QString& text, bool newLine) override;
     void nextLine() override;
     double textWidth(const QString& text) override;
-    double lineHeight() const override { return m_font.linePixels() * m_ty; }
+    double lineHeight() const override { return m_font.linePixels() * m_twipsPerPixelY; }
 
-    void fillBox(double x1, double y1, double x2, double y2, Rgb color) override;
+    void fillBox(double x1, double y1, double x2, double y2, BgrColor color) override;
 
-    double pageWidth() const override { return m_size.width() * m_tx; }
-    double pageHeight() const override { return m_size.height() * m_ty; }
+    double pageWidth() const override { return m_size.width() * m_twipsPerPixelX; }
+    double pageHeight() const override { return m_size.height() * m_twipsPerPixelY; }
     int bitsPerPixel() const override { return 32; }
 
-    void copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy) override;
-    void stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+    void copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy) override;
+    void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
 
 private:
@@ -91,18 +91,18 @@ private:
     void markDrawn();
     void measureEdges(const QString& text);
     bool fitsAcross(QStringView text, double x);
-    void notePicture(const QRect& target, const QRect& source, const LoadSurface& picture);
+    void notePicture(const QRect& target, const QRect& source, const LoadedPicture& picture);
 
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     QSize m_size;
     // Only its resolution is used: the fonts are measured on it.
     QImage m_device;
     PageFont m_font { m_device };
     PageTextLayouts m_layouts { m_font, m_device };
     CharacterAdvances m_advances;
-    Rgb m_textColor = 0x000000;
-    Rgb m_backColor = 0xFFFFFF;
+    BgrColor m_textColor = 0x000000;
+    BgrColor m_backColor = 0xFFFFFF;
     double m_x = 0;
     double m_y = 0;
     LineMarks m_marks;

@@ -7,8 +7,8 @@ namespace tolve {
 
 MeasuringWindow::MeasuringWindow(MeasuringSurface& page, double twipsPerPixelX, double twipsPerPixelY)
     : m_page(page)
-    , m_tx(twipsPerPixelX)
-    , m_ty(twipsPerPixelY)
+    , m_twipsPerPixelX(twipsPerPixelX)
+    , m_twipsPerPixelY(twipsPerPixelY)
     , m_width(page.pageWidth())
     , m_height(page.pageHeight())
 {
@@ -19,10 +19,10 @@ void MeasuringWindow::moveAndResize(double left, double top, double width, doubl
     m_left = left;
     m_top = top;
     // Held to what a page surface can be, as the viewer's window is.
-    const int widthPixels = DeviceResolution::sidePixels(width, m_tx);
-    const int heightPixels = DeviceResolution::sidePixels(height, m_ty);
-    m_width = widthPixels * m_tx;
-    m_height = heightPixels * m_ty;
+    const int widthPixels = DeviceResolution::sidePixels(width, m_twipsPerPixelX);
+    const int heightPixels = DeviceResolution::sidePixels(height, m_twipsPerPixelY);
+    m_width = widthPixels * m_twipsPerPixelX;
+    m_height = heightPixels * m_twipsPerPixelY;
     m_page.resize(widthPixels, heightPixels);
 }
 

@@ -18,20 +18,20 @@ public:
     double pageRatio() const override { return 1; }
     double leftTwips() const override { return m_left; }
     double topTwips() const override { return m_top; }
-    Rgb backColor() const override { return m_backColor; }
+    BgrColor backColor() const override { return m_backColor; }
     void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(Rgb color) override { m_backColor = color; }
+    void setBackColor(BgrColor color) override { m_backColor = color; }
     void beep() override { }
 
 private:
     MeasuringSurface& m_page;
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     double m_width;
     double m_height;
     double m_left = 0;
     double m_top = 0;
-    Rgb m_backColor = 0xFFFFFF;
+    BgrColor m_backColor = 0xFFFFFF;
 };
 
 } // namespace tolve

@@ -2,7 +2,7 @@
 
 #include "base/Settings.h"
 #include "drawing/FixedScreen.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "lint/CheckFinding.h"
 #include "lint/InstalledFonts.h"
 #include "lint/MeasuringSurface.h"
@@ -59,7 +59,7 @@ private:
     Settings m_settings;
     MeasuringSurface m_page;
     MeasuringWindow m_window;
-    LoadSurface m_load;
+    LoadedPicture m_load;
     StorySession m_session;
     std::optional<PagePass> m_pass;
     PageSoFar m_pageSoFar;

@@ -19,8 +19,8 @@ struct FlagField final {
 };
 
 const FlagField FlagFields[] = {
-    { &OptionFields::center, &Settings::centred },
-    { &OptionFields::color256, &Settings::colour256 },
+    { &OptionFields::center, &Settings::centered },
+    { &OptionFields::color256, &Settings::color256 },
     { &OptionFields::pageSound, &Settings::pageSound },
 };
 

@@ -71,7 +71,7 @@ std::optional<double> ArgumentReader::number(ArgumentKind kind)
     return readNumber(argument.text);
 }
 
-std::optional<Rgb> ArgumentReader::color()
+std::optional<BgrColor> ArgumentReader::color()
 {
     const CommandArgument& argument = next(ArgumentKind::Color);
     if (!argument.isGiven())

@@ -47,7 +47,7 @@ public:
     std::optional<double> number(ArgumentKind kind = ArgumentKind::Number);
     // A number whose schema says what a missing one reads as.
     double numberOrAbsent() { return number().value_or(0); }
-    std::optional<Rgb> color();
+    std::optional<BgrColor> color();
     std::optional<Position> position();
     // Four numbers that count only together.
     std::optional<CutOut> cutOut();

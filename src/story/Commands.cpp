@@ -22,7 +22,8 @@ bool isLowColorDisplay(const PagePass& pass)
 
 // Of a pair of colours, the display's depth chooses when both are given;
 // the one given is used alone otherwise.
-std::optional<Rgb> chooseColor(const PagePass& pass, std::optional<Rgb> highColor, std::optional<Rgb> lowColor)
+std::optional<BgrColor> chooseColor(
+    const PagePass& pass, std::optional<BgrColor> highColor, std::optional<BgrColor> lowColor)
 {
     if (highColor && lowColor)
         return isLowColorDisplay(pass) ? lowColor : highColor;
@@ -35,7 +36,7 @@ std::optional<Rgb> chooseColor(const PagePass& pass, std::optional<Rgb> highColo
 void setBaseFontSize(PagePass& pass, double pixels)
 {
     const float size = float(pixels);
-    const float points = fontPointsFromPixels(size, pass.tx);
+    const float points = fontPointsFromPixels(size, pass.twipsPerPixelX);
     if (!(size > 0 && points > 0 && std::isfinite(points)))
         return;
     pass.session.overrides().fontSize = size;
@@ -75,7 +76,7 @@ void runCommand(PagePass& pass, const HiColorCommand& command)
 {
     if (!command.enabled)
         return;
-    pass.session.overrides().colour256 = *command.enabled != 0 && isLowColorDisplay(pass);
+    pass.session.overrides().color256 = *command.enabled != 0 && isLowColorDisplay(pass);
 }
 
 void runCommand(PagePass& pass, const FrameCommand& command)
@@ -84,15 +85,15 @@ void runCommand(PagePass& pass, const FrameCommand& command)
     double width = window.widthTwips();
     double height = window.heightTwips();
     if (command.width)
-        width = *command.width * pass.tx;
+        width = *command.width * pass.twipsPerPixelX;
     if (command.height)
-        height = *command.height * pass.ty;
-    if (command.centred)
-        pass.session.overrides().centred = roundToInt16(*command.centred) != 0;
+        height = *command.height * pass.twipsPerPixelY;
+    if (command.centered)
+        pass.session.overrides().centered = roundToInt16(*command.centered) != 0;
 
     QPointF origin;
-    if (pass.session.centred())
-        origin = centredOn(pass.host.screen, width, height);
+    if (pass.session.centered())
+        origin = centeredOn(pass.host.screen, width, height);
     window.moveAndResize(origin.x(), origin.y(), width, height);
 }
 
@@ -116,11 +117,11 @@ void runCommand(PagePass& pass, const ClearPageCommand&)
 
 void runCommand(PagePass& pass, const ColorCommand& command)
 {
-    if (const std::optional<Rgb> back = chooseColor(pass, command.back, command.back256)) {
+    if (const std::optional<BgrColor> back = chooseColor(pass, command.back, command.back256)) {
         pass.host.page.setBackColor(*back);
         pass.host.window.setBackColor(*back);
     }
-    if (const std::optional<Rgb> fore = chooseColor(pass, command.fore, command.fore256))
+    if (const std::optional<BgrColor> fore = chooseColor(pass, command.fore, command.fore256))
         pass.host.page.setTextColor(*fore);
 }
 
@@ -182,9 +183,9 @@ void runCommand(PagePass& pass, const FontCommand& command)
 void runCommand(PagePass& pass, const SpaceCommand& command)
 {
     if (command.character)
-        pass.session.setCharSpacing(roundToInt16(*command.character * pass.tx));
+        pass.session.setCharSpacing(roundToInt16(*command.character * pass.twipsPerPixelX));
     if (command.line)
-        pass.session.setLineSpacing(roundToInt16(*command.line * pass.ty));
+        pass.session.setLineSpacing(roundToInt16(*command.line * pass.twipsPerPixelY));
 }
 
 void runCommand(PagePass& pass, const CursorCommand& command)
@@ -192,9 +193,9 @@ void runCommand(PagePass& pass, const CursorCommand& command)
     const bool cells = command.unit == CommandUnit::Cells;
     const Surface& page = pass.host.page;
     if (command.x)
-        pass.cursorX = command.x->cursorAt(cells ? pass.cellX : pass.tx, page.pageWidth());
+        pass.cursorX = command.x->cursorAt(cells ? pass.cellX : pass.twipsPerPixelX, page.pageWidth());
     if (command.y)
-        pass.cursorY = command.y->cursorAt(cells ? pass.cellY : pass.ty, page.pageHeight());
+        pass.cursorY = command.y->cursorAt(cells ? pass.cellY : pass.twipsPerPixelY, page.pageHeight());
 }
 
 } // namespace tolve

@@ -10,8 +10,8 @@ namespace tolve {
 PagePass::PagePass(StorySession& storySession, PageHost& pageHost)
     : session(storySession)
     , host(pageHost)
-    , tx(float(pageHost.screen.twipsPerPixelX()))
-    , ty(float(pageHost.screen.twipsPerPixelY()))
+    , twipsPerPixelX(float(pageHost.screen.twipsPerPixelX()))
+    , twipsPerPixelY(float(pageHost.screen.twipsPerPixelY()))
     , storyFolder(storyFolderOf(storySession.storyPath()))
 {
     computeCells();
@@ -19,8 +19,8 @@ PagePass::PagePass(StorySession& storySession, PageHost& pageHost)
 
 void PagePass::computeCells()
 {
-    cellX = tx * (session.fontSize() / 2);
-    cellY = ty * session.fontSize();
+    cellX = twipsPerPixelX * (session.fontSize() / 2);
+    cellY = twipsPerPixelY * session.fontSize();
 }
 
 StoryReference PagePass::locate(const QString& argument) const

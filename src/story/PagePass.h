@@ -15,7 +15,8 @@ namespace tolve {
 struct PagePass final {
     PagePass(StorySession& storySession, PageHost& pageHost);
 
-    // Cells follow the base font size: tx x fontSize / 2 by ty x fontSize.
+    // Cells follow the base font size: twipsPerPixelX x fontSize / 2 across
+    // by twipsPerPixelY x fontSize down.
     void computeCells();
     // The file a command's argument names, as a story reference finds it;
     // none when the host's confinement refuses it, as for a missing name.
@@ -25,8 +26,8 @@ struct PagePass final {
 
     StorySession& session;
     PageHost& host;
-    float tx;
-    float ty;
+    float twipsPerPixelX;
+    float twipsPerPixelY;
     QString storyFolder;
     float cellX = 0;
     float cellY = 0;

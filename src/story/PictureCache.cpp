@@ -1,6 +1,6 @@
 #include "story/PictureCache.h"
 
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 
 namespace tolve {
 
@@ -8,7 +8,7 @@ QImage PictureCache::load(const QString& path, const FileStamp& stamp, const Fol
 {
     if (const QImage* kept = m_pictures.find(path, stamp))
         return *kept;
-    LoadSurface loader(1, 1);
+    LoadedPicture loader(1, 1);
     if (!loader.load(path, within))
         return {};
     // A picture larger than the whole budget is used but not kept.

@@ -2,7 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Paths.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/Surface.h"
 #include "story/PagePass.h"
 #include "story/PictureCache.h"
@@ -31,7 +31,7 @@ int pixelOf(float twips, float twipsPerPixel)
 
 bool loadPictureFile(PagePass& pass, const StoryReference& picture)
 {
-    LoadSurface& load = pass.host.load;
+    LoadedPicture& load = pass.host.load;
     if (pass.session.pictures()) {
         load.setImage(picture.path, pass.session.pictures()->load(picture.path, picture.stamp, pass.host.confinement));
         return !load.isEmpty();
@@ -58,7 +58,7 @@ QString loadNamedPicture(PagePass& pass, const QString& file)
 bool takePictureTurn(PagePass& pass)
 {
     const StorySession& session = pass.session;
-    if (!session.colour256())
+    if (!session.color256())
         return true;
     const bool mine = pass.pictureIndex == session.pictureTurn();
     if (session.pictureTurn() < pass.pictureIndex)
@@ -79,14 +79,14 @@ void runCommand(PagePass& pass, const PictureCommand& command)
         return;
     pass.printed.addPicture(picture);
     const bool cells = command.unit == CommandUnit::Cells;
-    const float unitX = cells ? pass.cellX : pass.tx;
-    const float unitY = cells ? pass.cellY : pass.ty;
+    const float unitX = cells ? pass.cellX : pass.twipsPerPixelX;
+    const float unitY = cells ? pass.cellY : pass.twipsPerPixelY;
 
-    const LoadSurface& load = pass.host.load;
+    const LoadedPicture& load = pass.host.load;
     const std::optional<CutOut>& cut = command.cutOut;
     const bool scaled = command.scale.has_value();
-    float w = cut ? float(cut->width * pass.tx) : float(load.widthTwips());
-    float h = cut ? float(cut->height * pass.ty) : float(load.heightTwips());
+    float w = cut ? float(cut->width * pass.twipsPerPixelX) : float(load.widthTwips());
+    float h = cut ? float(cut->height * pass.twipsPerPixelY) : float(load.heightTwips());
     const float s = scaled ? float(*command.scale / 100) : 1.0f;
     if (scaled) {
         w *= s;
@@ -98,12 +98,12 @@ void runCommand(PagePass& pass, const PictureCommand& command)
     const float y = command.y.value_or(Position {}).pictureAt(unitY, page.pageHeight(), h);
     pass.session.setLastPicture(PictureRect { x, y, x + w, y + h });
 
-    const int px = pixelOf(x, pass.tx);
-    const int py = pixelOf(y, pass.ty);
+    const int px = pixelOf(x, pass.twipsPerPixelX);
+    const int py = pixelOf(y, pass.twipsPerPixelY);
     int sx = 0;
     int sy = 0;
-    int sw = toPixels(pixelsFromTwips(load.widthTwips(), double(pass.tx)));
-    int sh = toPixels(pixelsFromTwips(load.heightTwips(), double(pass.ty)));
+    int sw = toPixels(pixelsFromTwips(load.widthTwips(), double(pass.twipsPerPixelX)));
+    int sh = toPixels(pixelsFromTwips(load.heightTwips(), double(pass.twipsPerPixelY)));
     if (cut) {
         sx = toPixels(cut->x);
         sy = toPixels(cut->y);
@@ -117,18 +117,18 @@ void runCommand(PagePass& pass, const PictureCommand& command)
         target.copyPicture(px, py, sw, sh, load, sx, sy);
 }
 
-void erasePicture(Surface& page, const PictureRect& rect, float tx, float ty)
+void erasePicture(Surface& page, const PictureRect& rect, float twipsPerPixelX, float twipsPerPixelY)
 {
     // The copy starts at the rounded corner and is as wide as the rounded
     // placed size, so rounding the far edge on its own could miss a column
     // or take one of the neighbour's.
-    const QRect drawn(pixelOf(rect.x1, tx), pixelOf(rect.y1, ty), pixelOf(rect.x2 - rect.x1, tx),
-        pixelOf(rect.y2 - rect.y1, ty));
+    const QRect drawn(pixelOf(rect.x1, twipsPerPixelX), pixelOf(rect.y1, twipsPerPixelY),
+        pixelOf(rect.x2 - rect.x1, twipsPerPixelX), pixelOf(rect.y2 - rect.y1, twipsPerPixelY));
     if (drawn.isEmpty())
         return;
     // The box takes its edges in: the last column and row the copy drew.
-    page.fillBox(drawn.left() * double(tx), drawn.top() * double(ty), drawn.right() * double(tx),
-        drawn.bottom() * double(ty), page.backColor());
+    page.fillBox(drawn.left() * double(twipsPerPixelX), drawn.top() * double(twipsPerPixelY),
+        drawn.right() * double(twipsPerPixelX), drawn.bottom() * double(twipsPerPixelY), page.backColor());
 }
 
 namespace {
@@ -188,8 +188,8 @@ qsizetype perBlock(qsizetype tiles)
 void tileInBlocks(PagePass& pass, const TileGrid& grid)
 {
     Surface& page = pass.host.page;
-    const int pageWidth = toPixels(page.pageWidth() / pass.tx);
-    const int pageHeight = toPixels(page.pageHeight() / pass.ty);
+    const int pageWidth = toPixels(page.pageWidth() / pass.twipsPerPixelX);
+    const int pageHeight = toPixels(page.pageHeight() / pass.twipsPerPixelY);
     const QList<int> lefts = tilePlaces(grid.stepX, grid.columns, pageWidth);
     const QList<int> tops = tilePlaces(grid.stepY, grid.rows, pageHeight);
     if (lefts.isEmpty() || tops.isEmpty())
@@ -198,11 +198,11 @@ void tileInBlocks(PagePass& pass, const TileGrid& grid)
     const qsizetype across = grid.stepX == std::floor(grid.stepX) ? perBlock(lefts.size()) : lefts.size();
     const qsizetype down = perBlock(tops.size());
 
-    LoadSurface band = pass.host.load;
+    LoadedPicture band = pass.host.load;
     band.repeat(placesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
     const int bandWidth = band.size().width();
     const int bandHeight = band.size().height();
-    LoadSurface block = band;
+    LoadedPicture block = band;
     for (qsizetype first = 0; first < tops.size(); first += down) {
         if (first == 0 || !wholeStepY) {
             block = band;
@@ -222,7 +222,7 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
     if (picture.isEmpty())
         return;
 
-    const LoadSurface& load = pass.host.load;
+    const LoadedPicture& load = pass.host.load;
     const bool scaled = command.scale.has_value();
     const float s = scaled ? float(*command.scale / 100) : 1.0f;
     // A tile of no size would need endless tiles; such a scale draws nothing.
@@ -233,8 +233,8 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
     Surface& page = pass.host.page;
     const double nx = std::floor(page.pageWidth() / tw);
     const double ny = std::floor(page.pageHeight() / th);
-    const int sw = toPixels(load.widthTwips() / pass.tx);
-    const int sh = toPixels(load.heightTwips() / pass.ty);
+    const int sw = toPixels(load.widthTwips() / pass.twipsPerPixelX);
+    const int sh = toPixels(load.heightTwips() / pass.twipsPerPixelY);
     if (!(nx >= 0 && ny >= 0) || sw <= 0 || sh <= 0)
         return;
     // Tiles that round to no pixel at all would only cost time.

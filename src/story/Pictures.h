@@ -8,8 +8,9 @@ class Surface;
 struct PagePass;
 struct PictureRect;
 
-// "pic=" (units CellX, CellY) and "vpic=" (units tx, ty); in 256-colour
-// mode only the picture whose turn it is gets drawn.
+// "pic=" (units CellX, CellY) and "vpic=" (units twipsPerPixelX,
+// twipsPerPixelY); in 256-colour mode only the picture whose turn it is gets
+// drawn.
 void runCommand(PagePass& pass, const PictureCommand& command);
 
 // "backpic=": covers the page with tiles of a picture, in every pass.
@@ -17,6 +18,6 @@ void runCommand(PagePass& pass, const BackgroundCommand& command);
 
 // Fills exactly the pixels the copy of a picture placed at rect covered,
 // with the page's back colour.
-void erasePicture(Surface& page, const PictureRect& rect, float tx, float ty);
+void erasePicture(Surface& page, const PictureRect& rect, float twipsPerPixelX, float twipsPerPixelY);
 
 } // namespace tolve

@@ -85,7 +85,7 @@ constexpr std::array Rows {
         [](ArgumentReader& r) -> StoryCommand { return HiColorCommand { .enabled = r.number() }; } },
     LineSyntax { LineKind::Frame, u"frame=", false, FrameArgs,
         [](ArgumentReader& r) -> StoryCommand {
-            return FrameCommand { .width = r.number(), .height = r.number(), .centred = r.number() };
+            return FrameCommand { .width = r.number(), .height = r.number(), .centered = r.number() };
         } },
     LineSyntax { LineKind::DefFont, u"deffont=", false, DefFontArgs,
         [](ArgumentReader& r) -> StoryCommand {
@@ -203,7 +203,7 @@ QStringView explicitTextOf(QStringView line)
     return line.sliced(keywordOf(LineKind::ExplicitText).size());
 }
 
-Rgb readColor(QStringView argument)
+BgrColor readColor(QStringView argument)
 {
     return readColorDigits(argument).value_or(0) & 0xFFFFFF;
 }

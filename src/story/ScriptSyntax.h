@@ -76,7 +76,7 @@ QStringView explicitTextOf(QStringView line);
 
 // A colour argument: up to eight hex digits, red in the lowest byte. Values
 // above FFFFFF keep their low 24 bits.
-Rgb readColor(QStringView argument);
+BgrColor readColor(QStringView argument);
 
 // The value of a colour argument's leading hex digits before the low 24 bits
 // are kept, or nothing when it does not begin with a hex digit.

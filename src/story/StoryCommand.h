@@ -48,7 +48,7 @@ struct HiColorCommand final {
 struct FrameCommand final {
     std::optional<double> width;
     std::optional<double> height;
-    std::optional<double> centred;
+    std::optional<double> centered;
 };
 
 // "deffont=": the base font every page starts in; the size in pixels.
@@ -60,10 +60,10 @@ struct DefFontCommand final {
 // "color=": back and text colour, and the pair for displays of 256 colours
 // or fewer.
 struct ColorCommand final {
-    std::optional<Rgb> back;
-    std::optional<Rgb> fore;
-    std::optional<Rgb> back256;
-    std::optional<Rgb> fore256;
+    std::optional<BgrColor> back;
+    std::optional<BgrColor> fore;
+    std::optional<BgrColor> back256;
+    std::optional<BgrColor> fore256;
 };
 
 // The part of a picture copied, in the picture's pixels.

@@ -13,8 +13,8 @@ namespace tolve {
 struct StoryOverrides final {
     std::optional<QString> fontName;
     std::optional<float> fontSize;
-    std::optional<bool> centred;
-    std::optional<bool> colour256;
+    std::optional<bool> centered;
+    std::optional<bool> color256;
 
     bool operator==(const StoryOverrides&) const = default;
 };

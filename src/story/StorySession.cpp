@@ -73,8 +73,8 @@ SessionState StorySession::startState() const
 {
     SessionState state;
     state.fontPoints = fontPointsFromPixels(m_settings.fontSize, m_host.screen.twipsPerPixelX());
-    if (m_settings.colour256 && m_colorDepth > 8)
-        state.overrides.colour256 = false;
+    if (m_settings.color256 && m_colorDepth > 8)
+        state.overrides.color256 = false;
     return state;
 }
 
@@ -96,8 +96,8 @@ Settings StorySession::shownSettings() const
     Settings shown = m_settings;
     shown.fontName = fontName();
     shown.fontSize = fontSize();
-    shown.centred = centred();
-    shown.colour256 = colour256();
+    shown.centered = centered();
+    shown.color256 = color256();
     return shown;
 }
 
@@ -118,7 +118,7 @@ void StorySession::forgetPictures()
 // Removes the picture the previous pass drew in 256-colour mode.
 void StorySession::eraseLastPicture(Surface& page)
 {
-    if (!colour256() || !m_state.lastPicture)
+    if (!color256() || !m_state.lastPicture)
         return;
     erasePicture(page, *m_state.lastPicture, float(m_host.screen.twipsPerPixelX()),
         float(m_host.screen.twipsPerPixelY()));
@@ -199,7 +199,7 @@ std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
     const WindowLook startLook = lookOf(window);
     // The moves and colours come first, as the page made them before its
     // end: a "frame=" fits the page surface to the window it gives.
-    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::MovesAndColours);
+    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::MovesAndColors);
     // A new back colour clears the page, which the kept image then covers.
     if (page.backColor() != kept.surfaceAfter.backColor)
         page.setBackColor(kept.surfaceAfter.backColor);
@@ -304,8 +304,8 @@ WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
     WindowPlace place;
     place.width = float(settings.frame.width() * screen.twipsPerPixelX());
     place.height = float(settings.frame.height() * screen.twipsPerPixelY());
-    if (settings.centred) {
-        const QPointF origin = centredOn(screen, place.width, place.height);
+    if (settings.centered) {
+        const QPointF origin = centeredOn(screen, place.width, place.height);
         place.left = origin.x();
         place.top = origin.y();
     }

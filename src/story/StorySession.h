@@ -68,8 +68,9 @@ public:
     PageTurn turnPage();
 
     const QString& storyPath() const { return m_storyPath; }
-    // The same story found again under its resolved name.
-    void setStoryPath(const QString& path) { m_storyPath = path; }
+    // The same story found again under its resolved name; the reading goes on
+    // where it stands.
+    void relocateStory(const QString& path) { m_storyPath = path; }
     // Another story, from its first page, even the one shown now.
     void openStory(const QString& path);
     // The same story from its first page, as a reader who has just opened
@@ -82,7 +83,7 @@ public:
     qint64 pagePosition() const { return m_pagePosition; }
     qint64 previousPagePosition() const { return m_previousPagePosition; }
     void setPagePosition(qint64 position) { m_pagePosition = position; }
-    void drawAgain() { m_pagePosition = m_previousPagePosition; }
+    void rewindToShownPage() { m_pagePosition = m_previousPagePosition; }
 
     // The settings as read or last confirmed.
     const Settings& settings() const { return m_settings; }
@@ -105,8 +106,8 @@ public:
     // The values a page is drawn with.
     QString fontName() const { return overrides().fontName.value_or(m_settings.fontName); }
     float fontSize() const { return overrides().fontSize.value_or(m_settings.fontSize); }
-    bool centred() const { return overrides().centred.value_or(m_settings.centred); }
-    bool colour256() const { return overrides().colour256.value_or(m_settings.colour256); }
+    bool centered() const { return overrides().centered.value_or(m_settings.centered); }
+    bool color256() const { return overrides().color256.value_or(m_settings.color256); }
     float fontPoints() const { return m_state.fontPoints; }
     void setFontPoints(float points) { m_state.fontPoints = points; }
     // In twips, as "space=" sets them.

@@ -14,8 +14,8 @@ class Surface;
 struct SurfaceState final {
     QString fontName;
     double fontSize = 0;
-    Rgb textColor = 0;
-    Rgb backColor = 0;
+    BgrColor textColor = 0;
+    BgrColor backColor = 0;
     double printX = 0;
     double printY = 0;
     double pageWidth = 0;

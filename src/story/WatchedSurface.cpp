@@ -17,7 +17,7 @@ void WatchedSurface::cleared()
         m_previous = QImage();
 }
 
-void WatchedSurface::setBackColor(Rgb color)
+void WatchedSurface::setBackColor(BgrColor color)
 {
     m_inner.setBackColor(color);
     cleared();
@@ -35,19 +35,19 @@ void WatchedSurface::printText(const QString& text, bool newLine)
     m_inner.printText(text, newLine);
 }
 
-void WatchedSurface::fillBox(double x1, double y1, double x2, double y2, Rgb color)
+void WatchedSurface::fillBox(double x1, double y1, double x2, double y2, BgrColor color)
 {
     drawing();
     m_inner.fillBox(x1, y1, x2, y2, color);
 }
 
-void WatchedSurface::copyPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy)
+void WatchedSurface::copyPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy)
 {
     drawing();
     m_inner.copyPicture(x, y, width, height, source, sx, sy);
 }
 
-void WatchedSurface::stretchPicture(int x, int y, int width, int height, const LoadSurface& source, int sx, int sy,
+void WatchedSurface::stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
     int sourceWidth, int sourceHeight)
 {
     drawing();

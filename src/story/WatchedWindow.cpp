@@ -10,7 +10,7 @@ void WatchedWindow::moveAndResize(double left, double top, double width, double 
     m_inner.moveAndResize(left, top, width, height);
 }
 
-void WatchedWindow::setBackColor(Rgb color)
+void WatchedWindow::setBackColor(BgrColor color)
 {
     m_calls.append({ .kind = WindowCall::Kind::SetBackColor, .look = { .place = {}, .color = color } });
     m_inner.setBackColor(color);

@@ -9,7 +9,7 @@ namespace tolve {
 // Where a window is, how large, and its colour.
 struct WindowLook final {
     WindowPlace place;
-    Rgb color = 0;
+    BgrColor color = 0;
 
     bool operator==(const WindowLook&) const = default;
 };
@@ -40,9 +40,9 @@ public:
     double pageRatio() const override { return m_inner.pageRatio(); }
     double leftTwips() const override { return m_inner.leftTwips(); }
     double topTwips() const override { return m_inner.topTwips(); }
-    Rgb backColor() const override { return m_inner.backColor(); }
+    BgrColor backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(Rgb color) override;
+    void setBackColor(BgrColor color) override;
     void beep() override;
 
     const QList<WindowCall>& calls() const { return m_calls; }
@@ -53,7 +53,7 @@ private:
 };
 
 // Which of a page's window calls are made again.
-enum class ReplayedCalls { MovesAndColours, Beeps };
+enum class ReplayedCalls { MovesAndColors, Beeps };
 
 // Makes the calls of that kind on window again, in their order.
 void replayWindowCalls(const QList<WindowCall>& calls, StoryWindow& window, ReplayedCalls replayed);

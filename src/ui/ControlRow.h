@@ -79,7 +79,7 @@ inline constexpr unsigned Cancel = 2;
 inline constexpr unsigned Hidden = 4;
 inline constexpr unsigned Disabled = 8;
 inline constexpr unsigned AutoSize = 16;
-inline constexpr unsigned Centred = 32;
+inline constexpr unsigned Centered = 32;
 }
 
 struct ControlRow final {
@@ -100,7 +100,7 @@ struct ControlRow final {
     // A picture box that takes the size of its picture.
     bool autoSize = false;
     // Labels: centred text instead of left-aligned.
-    bool centred = false;
+    bool centered = false;
     std::optional<FontChoice> font;
     // What a screen reader calls a control that the label before it does
     // not name alone (a second box beside the one the label is for); empty
@@ -149,7 +149,7 @@ inline ControlRow ControlRow::with(unsigned flags) &&
     visible = visible && !(flags & ControlFlag::Hidden);
     enabled = enabled && !(flags & ControlFlag::Disabled);
     autoSize = autoSize || (flags & ControlFlag::AutoSize);
-    centred = centred || (flags & ControlFlag::Centred);
+    centered = centered || (flags & ControlFlag::Centered);
     return std::move(*this);
 }
 

@@ -32,7 +32,7 @@ QWidget* newWidget(QWidget& parent, const ControlRow& entry)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setText(entry.caption);
-        label->setAlignment((entry.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setAlignment((entry.centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         return label;
     }
     case ControlKind::LineEdit: {

@@ -119,14 +119,14 @@ void FormDialog::leaveWithoutDefaultButton()
 
 void FormDialog::applyGeometry()
 {
-    const double tx = m_screen.twipsPerPixelX();
-    const double ty = m_screen.twipsPerPixelY();
-    const QRect place = twipsToPixels(m_form.place, tx, ty);
+    const double twipsPerPixelX = m_screen.twipsPerPixelX();
+    const double twipsPerPixelY = m_screen.twipsPerPixelY();
+    const QRect place = twipsToPixels(m_form.place, twipsPerPixelX, twipsPerPixelY);
     setFixedSize(std::max(place.width(), 1), std::max(place.height(), 1));
     move(place.topLeft());
     for (std::size_t row = 0; row < m_widgets.size(); ++row) {
         const ControlRow& entry = m_form.controls[row];
-        QRect rect = twipsToPixels(entry.place, tx, ty);
+        QRect rect = twipsToPixels(entry.place, twipsPerPixelX, twipsPerPixelY);
         if (heightFollowsFont(entry.kind))
             rect.setHeight(std::max(rect.height(), m_widgets[row]->minimumSizeHint().height()));
         m_widgets[row]->setGeometry(rect);

@@ -6,7 +6,7 @@
 #include "base/Settings.h"
 #include "base/TextEncoding.h"
 #include "base/Settings.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "storylist/StoryListFile.h"
 
 #include "FileBytes.h"
@@ -159,7 +159,7 @@ TEST(FuzzFindings, TinyTilesAreCopiedInBlocksWithTheSamePixels)
         story.setStory({ c.line });
         const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
         EXPECT_LE(copies.size(), 33 * 33) << c.line;
-        const QImage& page = story.page.image();
+        const QImage& page = story.page.flushedImage();
         // Every pixel near the corners and the edges, and a sample inside;
         // the first wrong one ends this case's look only.
         [&] {
@@ -232,7 +232,7 @@ TEST(FuzzFindings, AGifWhoseScreenClaimsAnotherSizeIsAsLargeAsItDecodes)
                           "\x00\x00\x00\x00\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00\x02\x02\x8C\x0A\x00\x3B",
         43));
     file.close();
-    LoadSurface load(15, 15);
+    LoadedPicture load(15, 15);
     ASSERT_TRUE(load.load(path));
     EXPECT_EQ(load.scale(), 1);
     EXPECT_EQ(load.widthTwips(), load.image().width() * 15);

@@ -325,12 +325,12 @@ TEST_F(KeptInViewer, APageThatDoesNotClearStartedAgainIsDrawnOverThePageShown)
         ASSERT_GT(kept->session().keptPages()->shownCount(), 0);
         ASSERT_EQ(kept->session().previousPagePosition(), qint64(std::strlen("over the page before\r\n//\r\n")) + 1);
         startAgainFromTheMenu(*kept);
-        shown = kept->pageSurface().image();
+        shown = kept->pageSurface().flushedImage();
     }
     const std::unique_ptr<ViewerWindow> fresh = viewerOn(m_story);
     turnPages(*fresh, 1);
     startAgainFromTheMenu(*fresh);
-    EXPECT_TRUE(shown == fresh->pageSurface().image());
+    EXPECT_TRUE(shown == fresh->pageSurface().flushedImage());
 }
 
 // Settings confirmed in the middle of a reading place the next pages: a
@@ -343,9 +343,9 @@ TEST_F(KeptInViewer, SettingsTakenInTheMiddleOfAReadingPlaceTheNextPage)
     ASSERT_GT(window->session().keptPages()->shownCount(), 0);
     ASSERT_EQ(window->geometry().topLeft(), QPoint(0, 0));
 
-    Settings centred = window->session().settings();
-    centred.centred = true;
-    window->session().takeSettings(centred);
+    Settings centered = window->session().settings();
+    centered.centered = true;
+    window->session().takeSettings(centered);
     turnPages(*window, 1);
     const Screen& screen = window->screenOf();
     EXPECT_EQ(window->geometry(),

@@ -32,10 +32,10 @@ protected:
 
 TEST_F(PageViewTest, PaintingShowsThePageWithoutReallocatingIt)
 {
-    const qint64 image = m_page.image().cacheKey();
+    const qint64 image = m_page.flushedImage().cacheKey();
     m_view.repaint();
     EXPECT_EQ(m_page.devicePixelRatio(), 2);
-    EXPECT_EQ(m_page.image().cacheKey(), image);
+    EXPECT_EQ(m_page.flushedImage().cacheKey(), image);
 }
 
 TEST_F(PageViewTest, AScreenChangeFitsThePageToTheScreenBeforeItIsPainted)
@@ -43,7 +43,7 @@ TEST_F(PageViewTest, AScreenChangeFitsThePageToTheScreenBeforeItIsPainted)
     QEvent screenChange(QEvent::ScreenChangeInternal);
     QCoreApplication::sendEvent(&m_view, &screenChange);
     EXPECT_EQ(m_page.devicePixelRatio(), m_view.devicePixelRatioF());
-    EXPECT_EQ(m_page.image().pixel(10, 10), qRgb(0xFF, 0, 0)) << "what was drawn is resampled";
+    EXPECT_EQ(m_page.flushedImage().pixel(10, 10), qRgb(0xFF, 0, 0)) << "what was drawn is resampled";
 }
 
 } // namespace

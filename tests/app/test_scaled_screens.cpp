@@ -98,15 +98,15 @@ TEST_F(ScaledScreen, ThePageIsDrawnAndShownAtTheScreensResolution)
     EXPECT_EQ(page.sizePixels(), QSize(320, 200));
     EXPECT_EQ(page.devicePixelRatio(), m_ratio);
     const QSize device(int(std::ceil(320 * m_ratio)), int(std::ceil(200 * m_ratio)));
-    EXPECT_EQ(page.image().size(), device);
-    ASSERT_TRUE(hasInk(page.image()));
+    EXPECT_EQ(page.flushedImage().size(), device);
+    ASSERT_TRUE(hasInk(page.flushedImage()));
     if (m_ratio == 2) {
-        EXPECT_GT(splitSquares(plain(page.image())), 100) << "the text is drawn at 2x, not enlarged";
+        EXPECT_GT(splitSquares(plain(page.flushedImage())), 100) << "the text is drawn at 2x, not enlarged";
     }
 
     const QImage shown = shownPage();
     ASSERT_EQ(shown.size(), device);
-    EXPECT_EQ(shown, plain(page.image())) << "the page goes to the screen pixel for pixel";
+    EXPECT_EQ(shown, plain(page.flushedImage())) << "the page goes to the screen pixel for pixel";
 }
 
 namespace {
@@ -136,19 +136,19 @@ TEST_F(TwoScreens, MovingToAScreenOfAnotherScaleResamplesThePageWithoutRunningTh
     QTest::qWait(50);
     ASSERT_EQ(page.devicePixelRatio(), 1);
     m_window->pageWidget().repaint();
-    const QImage atOne = plain(page.image());
+    const QImage atOne = plain(page.flushedImage());
     const qint64 pageBefore = m_window->session().pagePosition();
     const qint64 previousBefore = m_window->session().previousPagePosition();
 
     m_window->windowHandle()->setScreen(m_double);
     m_window->pageWidget().repaint();
     EXPECT_EQ(page.devicePixelRatio(), 2);
-    EXPECT_EQ(plain(page.image()), enlarged(atOne, 2)) << "the page is resampled, not drawn again";
+    EXPECT_EQ(plain(page.flushedImage()), enlarged(atOne, 2)) << "the page is resampled, not drawn again";
     EXPECT_EQ(m_window->session().pagePosition(), pageBefore);
     EXPECT_EQ(m_window->session().previousPagePosition(), previousBefore);
 
     QTest::keyClick(&m_window->pageWidget(), Qt::Key_Space);
-    EXPECT_GT(splitSquares(plain(page.image())), 100) << "the next page is drawn at the new resolution";
+    EXPECT_GT(splitSquares(plain(page.flushedImage())), 100) << "the next page is drawn at the new resolution";
 }
 
 } // namespace tolve

@@ -55,9 +55,9 @@ protected:
         window->openAtTurn(turn);
         if (follow)
             window->followStory(timing);
-        const double tx = window->screenOf().twipsPerPixelX();
-        const double ty = window->screenOf().twipsPerPixelY();
-        window->moveAndResize(0, 0, 320 * tx, 200 * ty);
+        const double twipsPerPixelX = window->screenOf().twipsPerPixelX();
+        const double twipsPerPixelY = window->screenOf().twipsPerPixelY();
+        window->moveAndResize(0, 0, 320 * twipsPerPixelX, 200 * twipsPerPixelY);
         window->show();
         return window;
     }
@@ -90,7 +90,7 @@ TEST_F(ViewerFollowTest, OpensAtAPageTurnAsAReaderWhoTurnedToItSeesIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return turned->pageShown(); }, Patience));
     QTest::keyClick(&turned->pageWidget(), Qt::Key_Space);
     EXPECT_EQ(turned->shownTurn(), 2);
-    EXPECT_EQ(atTwo->pageSurface().image(), turned->pageSurface().image());
+    EXPECT_EQ(atTwo->pageSurface().flushedImage(), turned->pageSurface().flushedImage());
     // Only following tells the pages shown.
     EXPECT_TRUE(m_told.isEmpty());
 
@@ -133,7 +133,7 @@ TEST_P(ViewerFollowsSaves, ShowsThePageAtItsTurnInTheStoryAsSaved)
     const std::unique_ptr<ViewerWindow> window = open(2, true);
     ASSERT_TRUE(toldAtLeast(1));
     EXPECT_EQ(m_told, QStringList { toldLine(2, 4) });
-    const Rgb storyBack = window->pageSurface().backColor();
+    const BgrColor storyBack = window->pageSurface().backColor();
     ASSERT_NE(storyBack, 0xFFFFFFu);
 
     ASSERT_TRUE(save(Edited));
@@ -165,13 +165,13 @@ TEST_P(ViewerFollowsSaves, APictureOfThePageIsFollowedToo)
     ASSERT_TRUE(writeBytes(m_story, "first\r\n//\r\npic=p.bmp,0,0\r\n"));
     const std::unique_ptr<ViewerWindow> window = open(2, true);
     ASSERT_TRUE(toldAtLeast(1));
-    EXPECT_EQ(window->pageSurface().image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(window->pageSurface().flushedImage().pixel(5, 5), qRgb(255, 0, 0));
 
     ASSERT_TRUE(GetParam().byRename ? saveByRename(picture, bitmap(20, 20, qRgb(0, 0, 255)))
                                     : writeBytes(picture, bitmap(20, 20, qRgb(0, 0, 255))));
     ASSERT_TRUE(toldAtLeast(2));
     EXPECT_EQ(m_told.value(1), toldLine(2, 3));
-    EXPECT_EQ(window->pageSurface().image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(window->pageSurface().flushedImage().pixel(5, 5), qRgb(0, 0, 255));
 }
 
 TEST_P(ViewerFollowsSaves, ADocumentOfThePageIsFollowedToo)
@@ -214,10 +214,10 @@ TEST_F(ViewerFollowTest, AMissingPictureIsDrawnOnceItIsWritten)
     ASSERT_TRUE(writeBytes(m_story, "pic=late.bmp,0,0\r\n"));
     const std::unique_ptr<ViewerWindow> window = open(1, true);
     ASSERT_TRUE(toldAtLeast(1));
-    EXPECT_EQ(window->pageSurface().image().pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(window->pageSurface().flushedImage().pixel(5, 5), qRgb(255, 255, 255));
     ASSERT_TRUE(saveByRename(m_dir.filePath(QStringLiteral("late.bmp")), bitmap(20, 20, qRgb(255, 0, 0))));
     ASSERT_TRUE(toldAtLeast(2));
-    EXPECT_EQ(window->pageSurface().image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(window->pageSurface().flushedImage().pixel(5, 5), qRgb(255, 0, 0));
 }
 
 TEST_F(ViewerFollowTest, AStoryMovedAwayIsWaitedFor)

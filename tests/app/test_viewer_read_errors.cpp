@@ -52,7 +52,7 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     }
     EXPECT_EQ(window.session().pagePosition(), Second);
     EXPECT_EQ(window.session().previousPagePosition(), Second);
-    EXPECT_TRUE(hasInk(window.pageSurface().image()));
+    EXPECT_TRUE(hasInk(window.pageSurface().flushedImage()));
     // As after every dialog, the next key reaches the page.
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), &window.pageWidget());

@@ -213,12 +213,12 @@ TEST_F(ViewerStartup, ShowsTheStartFileInTheConfiguredWindow)
     EXPECT_EQ(state().storyPath(), story);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_window->geometry(), QRect(0, 0, 320, 200));
-    EXPECT_EQ(m_window->pageSurface().image().size(), QSize(320, 200));
+    EXPECT_EQ(m_window->pageSurface().flushedImage().size(), QSize(320, 200));
     // The first resize drew the first page.
     EXPECT_TRUE(m_window->pageShown());
     EXPECT_EQ(state().previousPagePosition(), 1);
     EXPECT_EQ(state().pagePosition(), 15);
-    EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
+    EXPECT_TRUE(hasInk(m_window->pageSurface().flushedImage()));
 }
 
 TEST_F(ViewerStartup, ChoosesTheStoryByCommandTailAndStartFile)
@@ -303,7 +303,7 @@ TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
     start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_EQ(state().colorDepth(), DesktopScreen().depth());
-    EXPECT_EQ(state().colour256(), false);
+    EXPECT_EQ(state().color256(), false);
     QFile ini(m_folder + QStringLiteral("myviewer.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("COLOR256=1"));
@@ -315,14 +315,14 @@ TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
     writeStory(QStringLiteral("story.tlv"));
     start();
     ASSERT_NE(m_window, nullptr);
-    const double tx = DesktopScreen().twipsPerPixelX();
-    EXPECT_FLOAT_EQ(state().fontPoints(), float(16 * tx / 1440 * 72));
-    if (tx == 15) {
+    const double twipsPerPixelX = DesktopScreen().twipsPerPixelX();
+    EXPECT_FLOAT_EQ(state().fontPoints(), float(16 * twipsPerPixelX / 1440 * 72));
+    if (twipsPerPixelX == 15) {
         EXPECT_EQ(state().fontPoints(), 12.0f);
     }
 }
 
-TEST_F(ViewerStartup, CentredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMiddle)
+TEST_F(ViewerStartup, CenteredWindowLargerThanTheScreenHasItsMiddleAtTheScreensMiddle)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const int width = screen.width() + 200;
@@ -350,7 +350,7 @@ TEST_F(ViewerStartup, FindsAStartFileNamedInCodePage932Bytes)
     ASSERT_NE(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(state().pagePosition(), 15);
-    EXPECT_TRUE(hasInk(m_window->pageSurface().image()));
+    EXPECT_TRUE(hasInk(m_window->pageSurface().flushedImage()));
 }
 
 // A story named on the command line by a character whose code page 932

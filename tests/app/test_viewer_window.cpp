@@ -35,9 +35,9 @@ protected:
         m_storyPath = m_story;
         m_settings = withGothicFont(m_settings);
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        const double tx = m_window->screenOf().twipsPerPixelX();
-        const double ty = m_window->screenOf().twipsPerPixelY();
-        m_window->moveAndResize(0, 0, 320 * tx, 200 * ty);
+        const double twipsPerPixelX = m_window->screenOf().twipsPerPixelX();
+        const double twipsPerPixelY = m_window->screenOf().twipsPerPixelY();
+        m_window->moveAndResize(0, 0, 320 * twipsPerPixelX, 200 * twipsPerPixelY);
         m_window->show();
     }
 
@@ -48,8 +48,8 @@ protected:
     {
         return QTest::qWaitFor([this] { return !m_window->windowIcon().isNull(); });
     }
-    QSize surfaceSize() { return m_window->pageSurface().image().size(); }
-    bool pageHasInk() { return hasInk(m_window->pageSurface().image()); }
+    QSize surfaceSize() { return m_window->pageSurface().flushedImage().size(); }
+    bool pageHasInk() { return hasInk(m_window->pageSurface().flushedImage()); }
 
     QTemporaryDir m_dir;
     QString m_story;

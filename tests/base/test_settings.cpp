@@ -31,8 +31,8 @@ TEST(Settings, DefaultsWithoutAFile)
     const Settings state = loaded(dir.filePath("tolve.ini"));
     EXPECT_EQ(state.frame.width(), 640);
     EXPECT_EQ(state.frame.height(), 480);
-    EXPECT_FALSE(state.centred);
-    EXPECT_FALSE(state.colour256);
+    EXPECT_FALSE(state.centered);
+    EXPECT_FALSE(state.color256);
     EXPECT_FALSE(state.pageSound);
     EXPECT_EQ(state.fontName, u"標準ゴシック");
     EXPECT_EQ(state.fontSize, 16);
@@ -55,7 +55,7 @@ TEST(Settings, ValuesAsWrittenByHand)
     const Settings state = loaded(ini);
     EXPECT_EQ(state.frame.width(), 800);
     EXPECT_EQ(state.frame.height(), -12);
-    EXPECT_TRUE(state.centred);
+    EXPECT_TRUE(state.centered);
     EXPECT_FALSE(state.pageSound);
     EXPECT_EQ(state.fontSize, 12.5f);
     EXPECT_EQ(state.fontName, u"ＭＳ 明朝");
@@ -109,8 +109,8 @@ TEST(Settings, EveryValueIsSavedUnderItsOwnKey)
     const std::function<void(Settings&)> changes[] = {
         [](Settings& state) { state.frame.setWidth(800); },
         [](Settings& state) { state.frame.setHeight(600); },
-        [](Settings& state) { state.centred = true; },
-        [](Settings& state) { state.colour256 = true; },
+        [](Settings& state) { state.centered = true; },
+        [](Settings& state) { state.color256 = true; },
         [](Settings& state) { state.pageSound = true; },
         [](Settings& state) { state.fontName = u"ＭＳ 明朝"_qs; },
         [](Settings& state) { state.fontSize = 12.5f; },

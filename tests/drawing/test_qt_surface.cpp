@@ -14,13 +14,13 @@ constexpr double Twips = 15;
 const QString Sample = QStringLiteral("あいうABC");
 
 // Pixels of the rectangle (pixels) that differ from the colour.
-int pixelsOtherThan(const QImage& image, const QRect& area, QRgb colour)
+int pixelsOtherThan(const QImage& image, const QRect& area, QRgb color)
 {
     int count = 0;
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+            if ((image.pixel(x, y) & 0xFFFFFF) != (color & 0xFFFFFF))
                 ++count;
         }
     }
@@ -46,7 +46,7 @@ TEST(QtSurface, TextIsDrawnWhereverAnyOfItLiesOnTheImage)
         QtSurface page(Twips, Twips, 200, 100);
         page.setPrintX(c.xPixels * Twips);
         page.printText(Sample, true);
-        EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF) > 0, c.visible);
+        EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF) > 0, c.visible);
     }
 }
 
@@ -59,45 +59,45 @@ TEST(QtSurface, TextWithoutANewLineMovesThePrintPositionByItsWidth)
     EXPECT_EQ(page.printY(), 0);
 }
 
-TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColour)
+TEST(QtSurface, ClearingAfterDrawingLeavesOnlyTheBackColor)
 {
     QtSurface page(Twips, Twips, 200, 100);
     page.clearPage();
     page.printText(Sample, true);
     page.fillBox(0, 600, 900, 900, 0x0000FF);
-    ASSERT_GT(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
+    ASSERT_GT(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF), 0);
     page.clearPage();
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF), 0);
 
     // The same back colour set again clears what was drawn since.
     page.printText(Sample, true);
     page.setBackColor(0xFFFFFF);
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), 0xFFFFFF), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), 0xFFFFFF), 0);
 }
 
-TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColour)
+TEST(QtSurface, GrowingKeepsTheDrawingAndFillsTheNewAreaWithTheBackColor)
 {
     QtSurface page(Twips, Twips, 100, 50);
     page.setBackColor(0x00FF00);
     page.resize(150, 80);
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), qRgb(0, 0xFF, 0)), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), qRgb(0, 0xFF, 0)), 0);
 
     page.fillBox(0, 0, 20 * Twips, 20 * Twips, 0x0000FF);
     page.resize(300, 200);
-    ASSERT_EQ(page.image().size(), QSize(300, 200));
-    EXPECT_EQ(page.image().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
-    EXPECT_EQ(pixelsOtherThan(page.image(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
-    EXPECT_EQ(pixelsOtherThan(page.image(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
+    ASSERT_EQ(page.flushedImage().size(), QSize(300, 200));
+    EXPECT_EQ(page.flushedImage().pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // red in the low byte
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), QRect(150, 0, 150, 200), qRgb(0, 0xFF, 0)), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), QRect(0, 80, 300, 120), qRgb(0, 0xFF, 0)), 0);
 }
 
 // A page whose back colour changes many times with nothing drawn between is
 // filled only once it is drawn on or read; whatever comes between, it must
 // show what filling at every change would.
-TEST(QtSurface, BackColoursChangedWithoutDrawingShowAsIfEachFilledThePage)
+TEST(QtSurface, BackColorsChangedWithoutDrawingShowAsIfEachFilledThePage)
 {
-    constexpr Rgb Red = 0x0000FF;
-    constexpr Rgb Green = 0x00FF00;
-    constexpr Rgb Blue = 0xFF0000;
+    constexpr BgrColor Red = 0x0000FF;
+    constexpr BgrColor Green = 0x00FF00;
+    constexpr BgrColor Blue = 0xFF0000;
     const QRect box(0, 0, 10, 10);
     const auto drawBox = [](QtSurface& page) { page.fillBox(0, 0, 9 * Twips, 9 * Twips, Blue); };
     struct Steps final {
@@ -127,7 +127,7 @@ TEST(QtSurface, BackColoursChangedWithoutDrawingShowAsIfEachFilledThePage)
         SCOPED_TRACE(steps.name);
         QtSurface page(Twips, Twips, 100, 50);
         steps.run(page);
-        const QImage& image = page.image();
+        const QImage& image = page.flushedImage();
         const QRect rest = QRect(image.rect()).adjusted(0, box.bottom() + 1, 0, 0);
         EXPECT_EQ(pixelsOtherThan(image, rest, steps.back), 0);
         EXPECT_EQ(pixelsOtherThan(image, box, steps.boxShown ? qRgb(0, 0, 0xFF) : steps.back), 0);
@@ -140,8 +140,8 @@ TEST(QtSurface, BoxEdgesOnHalfPixelsRoundToTheEvenNeighbour)
 {
     QtSurface page(Twips, Twips, 20, 20);
     page.fillBox(2.5 * Twips, 3.5 * Twips, 6.5 * Twips, 9.5 * Twips, 0x000000);
-    EXPECT_EQ(pixelsOtherThan(page.image(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
-    EXPECT_EQ(pixelsOtherThan(page.image(), page.image().rect(), qRgb(255, 255, 255)), 5 * 7);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), QRect(QPoint(2, 4), QPoint(6, 10)), qRgb(0, 0, 0)), 0);
+    EXPECT_EQ(pixelsOtherThan(page.flushedImage(), page.flushedImage().rect(), qRgb(255, 255, 255)), 5 * 7);
 }
 
 namespace {
@@ -202,7 +202,7 @@ TEST_P(LegacyFace, GlyphsStayInsideTheirLine)
         page.setBold(bold);
         page.setPrintY(pixels * Twips);
         page.printText(QStringLiteral("あいう漢字鬱ＡＢＣAgjy"), true);
-        const auto [first, last] = inkedRows(page.image());
+        const auto [first, last] = inkedRows(page.flushedImage());
         EXPECT_GE(first, pixels) << pixels;
         EXPECT_LT(last, 2 * pixels) << pixels;
         EXPECT_GT(last, pixels * 7 / 4) << pixels; // drawn, with its baseline low in the line

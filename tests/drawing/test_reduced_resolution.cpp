@@ -1,5 +1,5 @@
 #include "FileBytes.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 
 #include <QBuffer>
@@ -33,10 +33,10 @@ TEST_P(PageAtMostSide, KeepsTheImageWithinItAndTheStorysSizes)
     page.setDevicePixelRatio(cap.ratio);
     page.resize(cap.page.width(), cap.page.height());
     page.setBackColor(0x00FF00);
-    EXPECT_EQ(page.image().size(), cap.image);
+    EXPECT_EQ(page.flushedImage().size(), cap.image);
     EXPECT_EQ(page.sizePixels(), cap.page);
     EXPECT_EQ(page.pageWidth(), cap.page.width() * Twips);
-    EXPECT_EQ(page.image().pixel(cap.image.width() - 1, cap.image.height() - 1), qRgb(0, 255, 0));
+    EXPECT_EQ(page.flushedImage().pixel(cap.image.width() - 1, cap.image.height() - 1), qRgb(0, 255, 0));
 }
 
 const PageCap Caps[] = {
@@ -56,7 +56,7 @@ TEST(PageAtMostSide, APageMadeSmallAgainGetsItsFullResolutionBack)
     EXPECT_EQ(page.devicePixelRatio(), 0.125);
     page.resize(640, 480);
     EXPECT_EQ(page.devicePixelRatio(), 1);
-    EXPECT_EQ(page.image().size(), QSize(640, 480));
+    EXPECT_EQ(page.flushedImage().size(), QSize(640, 480));
 }
 
 // A picture red on its left half and blue on its right.
@@ -81,7 +81,7 @@ TEST(LimitedDecoding, DecodesFewerPixelsAndCopiesInThePicturesOwn)
 {
     const QTemporaryDir dir;
     const QString path = writeHalves(dir, QSize(600, 300));
-    LoadSurface picture(Twips, Twips);
+    LoadedPicture picture(Twips, Twips);
     picture.limitDecoding(300);
     ASSERT_TRUE(picture.load(path));
     EXPECT_EQ(picture.size(), QSize(600, 300));
@@ -93,20 +93,20 @@ TEST(LimitedDecoding, DecodesFewerPixelsAndCopiesInThePicturesOwn)
     page.setBackColor(0xFFFFFF);
     // The right half only, at the page's left.
     page.copyPicture(0, 0, 300, 300, picture, 300, 0);
-    EXPECT_EQ(page.image().pixel(10, 10), qRgb(0, 0, 255));
-    EXPECT_EQ(page.image().pixel(290, 290), qRgb(0, 0, 255));
-    EXPECT_EQ(page.image().pixel(310, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(page.flushedImage().pixel(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(page.flushedImage().pixel(290, 290), qRgb(0, 0, 255));
+    EXPECT_EQ(page.flushedImage().pixel(310, 10), qRgb(255, 255, 255));
     // Stretched to the whole page, each half covers its half.
     page.stretchPicture(0, 0, 600, 300, picture, 0, 0, 300, 300);
-    EXPECT_EQ(page.image().pixel(10, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(page.image().pixel(590, 290), qRgb(255, 0, 0));
+    EXPECT_EQ(page.flushedImage().pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(page.flushedImage().pixel(590, 290), qRgb(255, 0, 0));
 }
 
 TEST(LimitedDecoding, APictureWithinTheLimitIsDecodedWhole)
 {
     const QTemporaryDir dir;
     const QString path = writeHalves(dir, QSize(200, 100));
-    LoadSurface picture(Twips, Twips);
+    LoadedPicture picture(Twips, Twips);
     picture.limitDecoding(300);
     ASSERT_TRUE(picture.load(path));
     EXPECT_EQ(picture.image().size(), QSize(200, 100));

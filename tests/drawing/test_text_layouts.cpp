@@ -15,7 +15,7 @@ namespace {
 
 constexpr int Width = 80;
 constexpr int Height = 40;
-constexpr Rgb Ink = 0x2050A0;
+constexpr BgrColor Ink = 0x2050A0;
 
 struct Printing final {
     const char* name;
@@ -42,7 +42,7 @@ QImage printed(const Printing& printing, TextLayoutCache* layouts)
     page.setPrintX(printing.x * twips);
     page.setPrintY(printing.y * twips);
     page.printText(QString::fromUtf16(printing.text), false);
-    return page.image();
+    return page.flushedImage();
 }
 
 // A text drawn often enough to be kept, in fonts much like its own first,
@@ -189,7 +189,7 @@ QImage printedLine(const LongLine& line, int width, TextLayoutCache& layouts)
     page.setPrintX(line.x * 15);
     page.setPrintY(5 * 15);
     page.printText(longLine(line), false);
-    return page.image().copy(0, 0, LongLineWidth, Height);
+    return page.flushedImage().copy(0, 0, LongLineWidth, Height);
 }
 
 class LongLines : public testing::TestWithParam<LongLine> { };

@@ -22,7 +22,7 @@ KINDS = {
     "explicit-text": "explicit", "continuation": "continuation", "page-break": "pagebreak",
     "end-mark": "endmark", "unshown": "unshown",
 }
-COLOURS = {f"#0000{index + 1:02x}": kind for index, kind in enumerate(KINDS.values())}
+COLORS = {f"#0000{index + 1:02x}": kind for index, kind in enumerate(KINDS.values())}
 
 
 def scheme_manager(folder):
@@ -46,8 +46,8 @@ def kind_at(where):
     if not shown:
         return "text"
     rgba = max(shown, key=lambda tag: tag.get_priority()).props.foreground_rgba
-    colour = "#{:02x}{:02x}{:02x}".format(*(round(part * 255) for part in (rgba.red, rgba.green, rgba.blue)))
-    return COLOURS.get(colour, colour)
+    color = "#{:02x}{:02x}{:02x}".format(*(round(part * 255) for part in (rgba.red, rgba.green, rgba.blue)))
+    return COLORS.get(color, color)
 
 
 def runs(buffer, line):

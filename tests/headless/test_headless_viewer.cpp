@@ -64,7 +64,7 @@ TEST_F(HeadlessStory, TracesOnlyWhereAskedAndDrawsTheSamePageEitherWay)
     ASSERT_TRUE(plain.turn());
     EXPECT_TRUE(trace.data().contains("\"text\":\"first\""));
     EXPECT_EQ(plain.trace(), nullptr);
-    EXPECT_EQ(traced.page().image(), plain.page().image());
+    EXPECT_EQ(traced.page().flushedImage(), plain.page().flushedImage());
     EXPECT_EQ(traced.session().pagePosition(), plain.session().pagePosition());
 }
 
@@ -114,7 +114,7 @@ TEST_F(HeadlessStory, ThePageIsShownAsTheDisplaysDepthShowsIt)
     HeadlessViewer shallow(m_screen, settingsWithoutFile(320, 240), startOn(m_story), page(8));
     deep.turn();
     shallow.turn();
-    EXPECT_EQ(deep.shownPage(), deep.page().image());
+    EXPECT_EQ(deep.shownPage(), deep.page().flushedImage());
     EXPECT_EQ(shallow.shownPage().format(), QImage::Format_Indexed8);
     EXPECT_EQ(shallow.shownPage().size(), QSize(320, 240));
 }
@@ -155,14 +155,14 @@ TEST_F(HeadlessStory, APictureCacheGivenOutlivesItsRunsAndNoticesChangedFiles)
         HeadlessViewer first(m_screen, settingsWithoutFile(320, 240), startOn("pic=p.bmp\r\n"), setup);
         EXPECT_EQ(first.session().pictures(), &kept);
         first.turn();
-        EXPECT_EQ(first.page().image().pixel(5, 5), qRgb(0, 0, 255));
+        EXPECT_EQ(first.page().flushedImage().pixel(5, 5), qRgb(0, 0, 255));
     }
     EXPECT_EQ(kept.count(), 1);
 
     writeOldPicture(QStringLiteral("p.bmp"), qRgb(255, 0, 0), 2);
     HeadlessViewer second(m_screen, settingsWithoutFile(320, 240), startOn("pic=p.bmp\r\n"), setup);
     second.turn();
-    EXPECT_EQ(second.page().image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(second.page().flushedImage().pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(kept.count(), 1);
 
     setup.caches.keepPictures = false;
@@ -188,7 +188,7 @@ TEST_P(HalfPixelFrames, RoundToTheEvenPixel)
     ASSERT_TRUE(writeBytes(story, QByteArray(GetParam().frame) + "\r\nx\r\n"));
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(320, 240), story, HeadlessSetup {});
     viewer.turn();
-    EXPECT_EQ(viewer.page().image().size(), GetParam().pixels);
+    EXPECT_EQ(viewer.page().flushedImage().size(), GetParam().pixels);
     EXPECT_EQ(viewer.window().widthTwips(), GetParam().pixels.width() * 15);
 }
 

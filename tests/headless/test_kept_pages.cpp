@@ -84,7 +84,7 @@ struct TwoReadings final {
     {
         SCOPED_TRACE(testing::Message() << "turn " << turn);
         ASSERT_EQ(kept.turn(), drawn.turn());
-        EXPECT_TRUE(kept.page().image() == drawn.page().image());
+        EXPECT_TRUE(kept.page().flushedImage() == drawn.page().flushedImage());
         EXPECT_TRUE(kept.session().state() == drawn.session().state());
         EXPECT_TRUE(kept.session().printedPage() == drawn.session().printedPage());
         EXPECT_EQ(kept.session().pagePosition(), drawn.session().pagePosition());
@@ -193,11 +193,11 @@ TEST(KeptPages, APageIsDrawnAfreshOnceAFileItNamesChanges)
                 readings.turnAndCompare(turn);
             const qint64 shown = keptPages.shownCount();
             ASSERT_GT(shown, 0);
-            const QImage before = readings.kept.page().image();
+            const QImage before = readings.kept.page().flushedImage();
             folder.write(change.file, change.bytes, 1);
             readings.turnAndCompare(3);
             EXPECT_EQ(keptPages.shownCount(), shown);
-            EXPECT_FALSE(readings.kept.page().image() == before);
+            EXPECT_FALSE(readings.kept.page().flushedImage() == before);
         }();
     }
 }
@@ -225,7 +225,7 @@ QImage drawnAfresh(const QString& story)
 {
     HeadlessViewer fresh(FixedScreen(1024, 768, 96), withPageSound(), story, setupFor(32, 1, false));
     fresh.turn();
-    return fresh.page().image();
+    return fresh.page().flushedImage();
 }
 
 void renameOver(const QString& from, const QString& to)
@@ -300,12 +300,12 @@ TEST(KeptPages, AFileChangedWithItsSizeAndTimeIsSeen)
             for (int turn = 0; turn < 3; ++turn)
                 readings.turnAndCompare(turn);
             ASSERT_GT(readings.kept.session().keptPages()->shownCount(), 0);
-            const QImage before = readings.kept.page().image();
+            const QImage before = readings.kept.page().flushedImage();
             change.change(folder);
             readings.turnAndCompare(3);
-            EXPECT_FALSE(readings.kept.page().image() == before);
-            EXPECT_TRUE(readings.kept.page().image() == drawnAfresh(story));
-            EXPECT_TRUE(readings.drawn.page().image() == drawnAfresh(story));
+            EXPECT_FALSE(readings.kept.page().flushedImage() == before);
+            EXPECT_TRUE(readings.kept.page().flushedImage() == drawnAfresh(story));
+            EXPECT_TRUE(readings.drawn.page().flushedImage() == drawnAfresh(story));
         }();
     }
 }
@@ -325,7 +325,7 @@ TEST(KeptPages, APageDrawnWhileADocumentFailedIsNotKept)
             readings.turnAndCompare(turn);
     }
     readings.turnAndCompare(3);
-    EXPECT_TRUE(readings.kept.page().image() == drawnAfresh(story));
+    EXPECT_TRUE(readings.kept.page().flushedImage() == drawnAfresh(story));
     EXPECT_TRUE(readings.kept.session().printedPage() == readings.drawn.session().printedPage());
     EXPECT_EQ(readings.kept.session().printedPage().lines().size(), 3);
 }
@@ -345,7 +345,7 @@ TEST(KeptPages, APictureMadeReadableIsShown)
         readings.turnAndCompare(turn);
     ASSERT_TRUE(QFile::setPermissions(picture, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     readings.turnAndCompare(3);
-    EXPECT_TRUE(readings.kept.page().image() == drawnAfresh(story));
+    EXPECT_TRUE(readings.kept.page().flushedImage() == drawnAfresh(story));
 }
 
 // A story whose read fails on a page that was kept is told and keeps the
@@ -368,23 +368,23 @@ TEST(KeptPages, AStoryReadThatFailsOnAKeptPageIsToldAndKeepsThePlace)
 // A centred window is put in the middle of the screen as it is now, after
 // the desktop's resolution changed and back, by the story's centring and
 // the settings' alike.
-TEST(KeptPages, AScreenOfAnotherSizeMovesACentredPage)
+TEST(KeptPages, AScreenOfAnotherSizeMovesACenteredPage)
 {
     const StampClockOverride trusted(60);
-    Settings centred = withPageSound();
-    centred.centred = true;
+    Settings centered = withPageSound();
+    centered.centered = true;
     const struct {
         const char* name;
         QStringList story;
         Settings settings;
     } cases[] = {
         { "by the story", { "frame=200,150,1", "cls", "centred" }, withPageSound() },
-        { "by the settings", { "frame=200,150", "cls", "centred" }, centred },
+        { "by the settings", { "frame=200,150", "cls", "centred" }, centered },
     };
-    for (const auto& centring : cases) {
-        SCOPED_TRACE(centring.name);
-        StoryFolder folder(centring.story);
-        TwoReadings readings(folder.path(QStringLiteral("story.tlv")), 32, 1, centring.settings);
+    for (const auto& centering : cases) {
+        SCOPED_TRACE(centering.name);
+        StoryFolder folder(centering.story);
+        TwoReadings readings(folder.path(QStringLiteral("story.tlv")), 32, 1, centering.settings);
         for (int turn = 0; turn < 3; ++turn)
             readings.turnAndCompare(turn);
         const struct {

@@ -17,7 +17,7 @@ struct SeekCase final {
     const char* testName;
     const char* story;
     int colorDepth = 32;
-    bool colour256 = false;
+    bool color256 = false;
 };
 
 void PrintTo(const SeekCase& seek, std::ostream* out)
@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<HeadlessViewer> viewer()
     {
         Settings settings = settingsWithoutFile(320, 240);
-        settings.colour256 = GetParam().colour256;
+        settings.color256 = GetParam().color256;
         HeadlessSetup setup;
         setup.width = 320;
         setup.height = 240;

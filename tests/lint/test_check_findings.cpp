@@ -211,7 +211,7 @@ const SummaryCase SummaryCases[] {
 
 } // namespace
 
-TEST_F(StoryCheckTest, SummaryCountsPagesAndTurnsIn256Colours)
+TEST_F(StoryCheckTest, SummaryCountsPagesAndTurnsIn256Colors)
 {
     for (const SummaryCase& testCase : SummaryCases) {
         SCOPED_TRACE(testCase.story);

@@ -142,7 +142,7 @@ TEST_F(OptionsDialogTest, LoadShowsTheStateAndTheStartFileRule)
     state.fontSize = 10.5F;
     state.frame.setWidth(800);
     state.frame.setHeight(600);
-    state.centred = true;
+    state.centered = true;
     state.pageSound = true;
     auto dialog = openDialog();
 
@@ -249,7 +249,7 @@ TEST_F(OptionsDialogTest, OkStoresTheStartFileRuleAndTypedTexts)
     pressOk(*dialog);
     EXPECT_EQ(dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.startFile, "select");
-    EXPECT_TRUE(state.colour256);
+    EXPECT_TRUE(state.color256);
     EXPECT_EQ(state.fontName, control<QComboBox>(*dialog, OptionsRole::FontList).currentText());
 
     dialog = openDialog();
@@ -309,7 +309,7 @@ TEST_F(OptionsDialogTest, CancelEscAndTheCloseBoxChangeNothing)
         EXPECT_TRUE(dialog->isHidden());
         EXPECT_EQ(dataFolder, before.dataFolder);
         EXPECT_EQ(state.frame.width(), before.settings.frame.width());
-        EXPECT_EQ(state.centred, before.settings.centred);
+        EXPECT_EQ(state.centered, before.settings.centered);
         EXPECT_EQ(readBytes(iniPath), "[TOLVE]\r\nFRAMEX=640\r\n");
     }
 }

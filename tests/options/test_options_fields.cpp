@@ -83,8 +83,8 @@ TEST(OptionsFields, OkTakesTextsFlagsAndTheStartFileRule)
     EXPECT_EQ(state.dataFolder, "/typed/by/hand");
     EXPECT_EQ(state.settings.startFile, "select");
     EXPECT_EQ(state.settings.fontName, "IPAGothic"); // nothing selected keeps it
-    EXPECT_FALSE(state.settings.centred);
-    EXPECT_TRUE(state.settings.colour256);
+    EXPECT_FALSE(state.settings.centered);
+    EXPECT_TRUE(state.settings.color256);
     EXPECT_FALSE(state.settings.pageSound);
 
     fields.startFromMenu = false;

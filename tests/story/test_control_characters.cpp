@@ -43,7 +43,7 @@ QImage printed(const QString& text, bool newLine)
 {
     QtSurface page(Twips, Twips, 240, 40);
     page.printText(text, newLine);
-    return page.image();
+    return page.flushedImage();
 }
 
 class ControlCharacter : public testing::TestWithParam<ControlCase> {};

@@ -66,7 +66,7 @@ QImage pageShowing(const QByteArray& file, char leftover)
     story.setStory({ "color=FFFFFF,0000FF", "cls", "vpic=p.img,10,10" });
     leaveFreedMemoryOf(leftover);
     story.turn();
-    return story.page.image().copy();
+    return story.page.flushedImage().copy();
 }
 
 TEST_P(CutOffPictureOf, DrawsTheSamePageOnEveryRun)

@@ -133,7 +133,7 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
             settle(picture, 120);
             story.setStory({ "cls", "pic=P.BMP" });
             story.turn();
-            ASSERT_EQ(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+            ASSERT_EQ(story.page.flushedImage().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
             ASSERT_EQ(story.pictures->count(), 1);
 
             story.write("p.bmp", c.replacement);
@@ -141,9 +141,9 @@ TEST(StoryFaults, APictureReplacedBetweenTurnsIsNoticed)
             const QList<QJsonObject> copies = StoryHarness::ops(story.turn(), "copy");
             EXPECT_EQ(copies.isEmpty(), !c.draws) << c.what;
             if (c.pixel)
-                EXPECT_EQ(story.page.image().pixel(4, 4), *c.pixel) << c.what;
+                EXPECT_EQ(story.page.flushedImage().pixel(4, 4), *c.pixel) << c.what;
             else
-                EXPECT_NE(story.page.image().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
+                EXPECT_NE(story.page.flushedImage().pixel(4, 4), qRgb(0, 0, 255)) << c.what;
         }();
     }
 }

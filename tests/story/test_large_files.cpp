@@ -63,7 +63,7 @@ TEST(LargeFiles, AStoryPastTheScanLimitTurnsPageByPage)
     story.alsoKeptAndUntraced = false;
     const qint64 late = MaxEncodingScanBytes + 4096;
     const QByteArray latePage = "\r\n//\r\nよん\r\n//\r\n";
-    story.session.setStoryPath(story.dir.filePath(QStringLiteral("huge.tlv")));
+    story.session.relocateStory(story.dir.filePath(QStringLiteral("huge.tlv")));
     writeSparse(story.session.storyPath(), "日本\r\n//\r\n", { { late, latePage } });
     FaultyReads disk;
     EXPECT_EQ(StoryHarness::texts(story.turn()), QStringList { "日本" });
@@ -96,7 +96,7 @@ TEST(LargeFiles, ALineOf100GBTurnsAPageOfItAtATime)
         ASSERT_TRUE(file.resize(qint64(100) << 30));
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
-    story.session.setStoryPath(path);
+    story.session.relocateStory(path);
     FaultyReads disk;
     for (int turn = 1; turn <= 2; ++turn) {
         const QStringList texts = StoryHarness::texts(story.turn());

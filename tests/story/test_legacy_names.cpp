@@ -43,11 +43,11 @@ TEST(LegacyNames, PicturesDocumentsAndTheStoryItselfAreFoundByTheirCodePage932Na
     ASSERT_TRUE(writeRawFile(rawPath(story.dir.path(), QStringLiteral("話.tlv")), storyBytes));
 
     // As the viewer finds the story its settings name.
-    story.session.setStoryPath(resolveExistingFile(story.dir.filePath(QStringLiteral("話.TLV"))));
+    story.session.relocateStory(resolveExistingFile(story.dir.filePath(QStringLiteral("話.TLV"))));
     ASSERT_FALSE(story.session.storyPath().isEmpty());
     const QList<QJsonObject> ops = story.turn();
     EXPECT_EQ(StoryHarness::ops(ops, "copy").size(), 1);
-    EXPECT_EQ(story.page.image().pixel(104, 104), qRgb(0, 0, 255));
+    EXPECT_EQ(story.page.flushedImage().pixel(104, 104), qRgb(0, 0, 255));
     // The document's own encoding is found through its bytes too.
     EXPECT_EQ(StoryHarness::texts(ops), (QStringList { "café", "after" }));
 }
@@ -69,7 +69,7 @@ TEST(LegacyNames, AStoryWhoseNameEndsACharacterInTheByteOfABackslashFindsItsFile
             ASSERT_TRUE(writeRawFile(folder + '/' + cp932Name(c + QStringLiteral(".bmp")), bitmap(8, 8, qRgb(0, 0, 255))));
             const QByteArray path = folder + '/' + cp932Name(c + QStringLiteral(".tlv"));
             ASSERT_TRUE(writeRawFile(path, "cls\r\ndoc=A.TXT\r\nvpic=" + cp932Name(c) + ".BMP,100,100\r\n"));
-            story.session.setStoryPath(pathFromNative(path));
+            story.session.relocateStory(pathFromNative(path));
             story.session.setPagePosition(1);
             const QList<QJsonObject> ops = story.turn();
             EXPECT_EQ(StoryHarness::texts(ops), QStringList { "beside" });
@@ -87,7 +87,7 @@ TEST(LegacyNames, APictureIsReadByItsContentWhateverItsExtension)
     ASSERT_TRUE(image.save(story.dir.filePath("green.bmp"), "PNG"));
     story.setStory({ "vpic=GREEN.BMP,10,10" });
     EXPECT_EQ(StoryHarness::ops(story.turn(), "copy").size(), 1);
-    EXPECT_EQ(story.page.image().pixel(14, 14), qRgb(0, 255, 0));
+    EXPECT_EQ(story.page.flushedImage().pixel(14, 14), qRgb(0, 255, 0));
 }
 
 // A folder is one folder however its path is spelt: "/x/./", "/x/././" and

@@ -160,7 +160,7 @@ TEST(ParseCommand, NumbersReadByTheOneRuleAndAMissingOneIsNoneOrItsDefault)
     const auto frame = parsed<FrameCommand>("frame=&h10,12abc,x");
     EXPECT_EQ(frame.width, 16);
     EXPECT_EQ(frame.height, 12);
-    EXPECT_EQ(frame.centred, 0);
+    EXPECT_EQ(frame.centered, 0);
 
     const auto space = parsed<SpaceCommand>("space=,2.5");
     EXPECT_FALSE(space.character);
@@ -192,13 +192,13 @@ TEST(ParseCommand, NamesAreUpperCasedAndEveryCommandReadsItsArgumentsInOrder)
     EXPECT_FALSE(cursor.y);
 }
 
-TEST(ParseCommand, ColoursKeepTheirLowTwentyFourBitsAndAMissingOneIsNone)
+TEST(ParseCommand, ColorsKeepTheirLowTwentyFourBitsAndAMissingOneIsNone)
 {
     const auto color = parsed<ColorCommand>("color=1ffffff,,zz,ff");
-    EXPECT_EQ(color.back, Rgb(0xFFFFFF));
+    EXPECT_EQ(color.back, BgrColor(0xFFFFFF));
     EXPECT_FALSE(color.fore);
-    EXPECT_EQ(color.back256, Rgb(0));
-    EXPECT_EQ(color.fore256, Rgb(0xFF));
+    EXPECT_EQ(color.back256, BgrColor(0));
+    EXPECT_EQ(color.fore256, BgrColor(0xFF));
 }
 
 TEST(ParseCommand, TextLinesContinueAfterASemicolonAndCommandsDoNot)

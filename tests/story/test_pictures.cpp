@@ -90,7 +90,7 @@ TEST(Pictures, PixelsArriveAndLastPicRectIsRecorded)
     story.write("p.bmp", bitmap(40, 20, qRgb(0, 0, 255)));
     story.setStory({ "vpic=p.bmp,100,50" });
     story.turn();
-    const QImage& page = story.page.image();
+    const QImage& page = story.page.flushedImage();
     EXPECT_EQ(page.pixel(100, 50), qRgb(255, 0, 0));
     EXPECT_EQ(page.pixel(139, 69), qRgb(0, 0, 255));
     EXPECT_EQ(page.pixel(140, 70), qRgb(255, 255, 255));
@@ -168,7 +168,7 @@ QImage tiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
 {
     QtSurface page(15, 15, tiles.pageWidth, tiles.pageHeight);
     page.fillBox(0, 0, page.pageWidth(), page.pageHeight(), under);
-    LoadSurface tile(15, 15);
+    LoadedPicture tile(15, 15);
     tile.load(file);
     const float s = tiles.percent > 0 ? float(tiles.percent / 100.0) : 1.0f;
     const int sw = tile.image().width();
@@ -185,7 +185,7 @@ QImage tiledOneByOne(const QString& file, const ManyTiles& tiles, QRgb under)
             }
         }
     }
-    return page.image();
+    return page.flushedImage();
 }
 
 class TilesInBlocks : public testing::TestWithParam<ManyTiles> { };
@@ -208,7 +208,7 @@ TEST_P(TilesInBlocks, LeaveThePageAsTilesCopiedOneByOne)
     ASSERT_LT(copies.size(), 65536); // in blocks
 
     const QImage expected = tiledOneByOne(file, tiles, under);
-    const QImage& page = story.page.image();
+    const QImage& page = story.page.flushedImage();
     ASSERT_EQ(page.size(), expected.size());
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x)
@@ -223,10 +223,10 @@ INSTANTIATE_TEST_SUITE_P(Pictures, TilesInBlocks,
         ManyTiles { "UnderAPixel", 33, 640, 480 }),
     [](const testing::TestParamInfo<ManyTiles>& param) { return std::string(param.param.name); });
 
-TEST(Pictures, TwoHundredFiftySixColourTurnsShowOnePictureEach)
+TEST(Pictures, TwoHundredFiftySixColorTurnsShowOnePictureEach)
 {
     StoryHarness story(8);
-    story.session.overrides().colour256 = true;
+    story.session.overrides().color256 = true;
     story.write("a.bmp", bitmap(10, 10, qRgb(1, 1, 1)));
     story.write("b.bmp", bitmap(20, 20, qRgb(2, 2, 2)));
     story.setStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
@@ -296,16 +296,16 @@ TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
 {
     const QRgb around = qRgb(0x80, 0x80, 0x80);
     StoryHarness story(8);
-    story.session.overrides().colour256 = true;
+    story.session.overrides().color256 = true;
     story.write("p.bmp", bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
     story.setStory({ GetParam().line, "vpic=missing.bmp" });
     story.page.fillBox(0, 0, story.page.pageWidth(), story.page.pageHeight(), 0x808080);
 
     ASSERT_EQ(copiesIn(story).size(), 1);
-    const QImage expected = erased(story.page.image(), around, qRgb(255, 255, 255));
-    ASSERT_NE(expected, story.page.image());
+    const QImage expected = erased(story.page.flushedImage(), around, qRgb(255, 255, 255));
+    ASSERT_NE(expected, story.page.flushedImage());
     ASSERT_EQ(StoryHarness::ops(story.turn(), "box").size(), 1);
-    EXPECT_TRUE(story.page.image() == expected);
+    EXPECT_TRUE(story.page.flushedImage() == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, ErasingTheLastPicture,
@@ -333,10 +333,10 @@ TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
     EXPECT_GT(story.session.pagePosition(), 1);
 }
 
-TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColourMode)
+TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColorMode)
 {
     StoryHarness story(8);
-    story.session.overrides().colour256 = true;
+    story.session.overrides().color256 = true;
     story.setStory({ "backpic=none.bmp", "a", "//", "b" });
     story.turn();
     EXPECT_GT(story.session.pagePosition(), 1);
@@ -354,7 +354,7 @@ TEST(Pictures, BadPicturesAndScalesDrawNothing)
     const auto ops = story.turn();
     for (const QJsonObject& copy : StoryHarness::ops(ops, "copy"))
         EXPECT_LE(copy.value("w").toInt(), 0) << QJsonDocument(copy).toJson().toStdString();
-    const QImage& page = story.page.image();
+    const QImage& page = story.page.flushedImage();
     EXPECT_EQ(page.pixel(0, 0), qRgb(255, 255, 255));
 }
 
@@ -365,7 +365,7 @@ TEST(Pictures, HugeAndNegativeRequestsAreClippedToTheSurface)
     story.setStory({ "pic=g.bmp,,,1000000", "vpic=g.bmp,-20,-20", "vpic=g.bmp,0,0,,-5,-5,99999,99999",
         "vpic=g.bmp,99999999,99999999", "vpic=g.bmp,C,C,5000000,10,10,5,5", "backpic=g.bmp,1" });
     story.turn();
-    const QImage& page = story.page.image();
+    const QImage& page = story.page.flushedImage();
     EXPECT_EQ(page.size(), QSize(640, 480));
     // The picture drawn at -20,-20 shows its lower right part at the corner.
     EXPECT_NE(page.pixel(5, 5), qRgb(255, 255, 255));
@@ -380,7 +380,7 @@ TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
         story.write("f.bmp", bitmap(12, 12, qRgb(0, 0, 0), format));
         story.setStory({ "pic=F.BMP" });
         EXPECT_EQ(copiesIn(story).size(), 1) << int(format);
-        EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 0, 0)) << int(format);
+        EXPECT_EQ(story.page.flushedImage().pixel(5, 5), qRgb(0, 0, 0)) << int(format);
     }
     // Qt writes no GIF; a one-pixel black one written by hand.
     {
@@ -391,7 +391,7 @@ TEST(Pictures, EveryBitmapFormAndCommonFormatsLoad)
                 34));
         story.setStory({ "pic=F.GIF" });
         EXPECT_EQ(copiesIn(story).size(), 1);
-        EXPECT_EQ(story.page.image().pixel(0, 0), qRgb(0, 0, 0));
+        EXPECT_EQ(story.page.flushedImage().pixel(0, 0), qRgb(0, 0, 0));
     }
     for (const char* kind : { "PNG", "JPG" }) {
         SCOPED_TRACE(kind);
@@ -416,17 +416,17 @@ TEST(Pictures, TheCacheDecodesUnchangedFilesOnceAndNoticesChanges)
     story.turn();
     story.turn();
     EXPECT_EQ(story.pictures->count(), 1);
-    EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(story.page.flushedImage().pixel(5, 5), qRgb(0, 0, 255));
 
     // A file replaced by one of another size is decoded afresh.
     story.write("c.bmp", bitmap(12, 12, qRgb(0, 255, 0)));
     story.turn();
-    EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(story.page.flushedImage().pixel(5, 5), qRgb(0, 255, 0));
     // A file replaced by garbage draws nothing.
     story.write("c.bmp", "garbage");
     story.setStory({ "cls", "pic=c.bmp" });
     story.turn();
-    EXPECT_EQ(story.page.image().pixel(5, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(story.page.flushedImage().pixel(5, 5), qRgb(255, 255, 255));
     Q_UNUSED(path);
 }
 

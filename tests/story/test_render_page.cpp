@@ -195,13 +195,13 @@ TEST(RenderPage, ThirtyLinesOfTheBaseFontFillThePageOnItsCells)
     EXPECT_EQ(y(texts[32]), y(texts[29]));
 
     // The last line shows in the last sixteen rows of the page.
-    const QImage bottom = story.page.image().copy(0, 464, 640, 16);
+    const QImage bottom = story.page.flushedImage().copy(0, 464, 640, 16);
     QImage blank(bottom.size(), bottom.format());
     blank.fill(Qt::white);
     EXPECT_NE(bottom, blank);
 }
 
-TEST(RenderPage, ColourPairsFollowTheDisplayDepth)
+TEST(RenderPage, ColorPairsFollowTheDisplayDepth)
 {
     struct Case {
         const char* line;
@@ -244,13 +244,13 @@ TEST(RenderPage, FrameMovesTheWindowToTheCornerOrTheMiddle)
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0], QJsonDocument::fromJson(R"({"op":"frame","left":0,"top":0,"width":4800,"height":3600})").object());
     EXPECT_EQ(story.page.pageWidth(), 4800);
-    EXPECT_EQ(story.session.centred(), false);
+    EXPECT_EQ(story.session.centered(), false);
 
     frames = StoryHarness::ops(story.turn(), "frame");
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].value(u"left").toDouble(), (15360 - 4800) / 2.0);
     EXPECT_EQ(frames[0].value(u"top").toDouble(), (11520 - 3600) / 2.0);
-    EXPECT_EQ(story.session.centred(), true);
+    EXPECT_EQ(story.session.centered(), true);
     EXPECT_EQ(story.session.settings().frame.width(), 640); // the settings keep their value
 
     frames = StoryHarness::ops(story.turn(), "frame");
@@ -263,8 +263,8 @@ TEST(RenderPage, HugeFramesAreClampedNotAllocated)
     StoryHarness story;
     story.setStory({ "frame=99999999,-5", "x" });
     story.turn();
-    EXPECT_EQ(story.page.image().width(), QtSurface::MaxSide);
-    EXPECT_EQ(story.page.image().height(), 1);
+    EXPECT_EQ(story.page.flushedImage().width(), QtSurface::MaxSide);
+    EXPECT_EQ(story.page.flushedImage().height(), 1);
 }
 
 TEST(RenderPage, DocPrintsEveryLineAtTheSameLeftAndLeavesTheCursor)
@@ -397,14 +397,14 @@ TEST(RenderPage, HiColorDependsOnTheDisplay)
         StoryHarness story(depth);
         story.setStory({ "hicolor=1" });
         story.turn();
-        EXPECT_EQ(story.session.colour256(), depth <= 8) << depth;
+        EXPECT_EQ(story.session.color256(), depth <= 8) << depth;
         story.setStory({ "hicolor=0" });
         story.turn();
-        EXPECT_EQ(story.session.colour256(), false);
+        EXPECT_EQ(story.session.color256(), false);
         story.setStory({ "hicolor=" });
-        story.session.overrides().colour256 = true;
+        story.session.overrides().color256 = true;
         story.turn();
-        EXPECT_EQ(story.session.colour256(), true); // not given: unchanged
+        EXPECT_EQ(story.session.color256(), true); // not given: unchanged
     }
 }
 
@@ -454,9 +454,9 @@ TEST(StorySessionSettings, ShowTheStorysOverridesUntilNewSettingsReplaceThem)
     const Settings shown = story.session.shownSettings();
     EXPECT_EQ(shown.fontName, u"IPAMINCHO"); // as the story line reads it
     EXPECT_EQ(shown.fontSize, 24);
-    EXPECT_TRUE(shown.centred);
+    EXPECT_TRUE(shown.centered);
     EXPECT_EQ(story.session.settings().fontName, u"標準ゴシック");
-    EXPECT_FALSE(story.session.settings().centred);
+    EXPECT_FALSE(story.session.settings().centered);
 
     Settings confirmed = shown;
     confirmed.fontName = QStringLiteral("IPAGothic");

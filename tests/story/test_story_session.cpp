@@ -3,7 +3,7 @@
 #include "base/FileStamp.h"
 
 #include "drawing/FixedScreen.h"
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 #include "headless/HeadlessViewer.h"
 #include "headless/HeadlessWindow.h"
@@ -47,7 +47,7 @@ protected:
     const QString m_story = m_dir.filePath(QStringLiteral("story.tlv"));
     const FixedScreen m_screen { 1024, 768, 96 };
     QtSurface m_page { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), 320, 240 };
-    LoadSurface m_load { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
+    LoadedPicture m_load { m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
     HeadlessWindow m_window { m_page, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY() };
 };
 
@@ -65,7 +65,7 @@ TEST_F(BareSession, OwnsItsCaches)
     EXPECT_NE(first.files(), second.files());
 
     EXPECT_EQ(first.turnPage().result, PageResult::Drawn);
-    EXPECT_EQ(m_page.image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(m_page.flushedImage().pixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(first.pictures()->count(), 1);
     EXPECT_EQ(second.pictures()->count(), 0);
 }
@@ -89,7 +89,7 @@ TEST_F(BareSession, ReadsThroughTheCachesItIsGiven)
     EXPECT_EQ(off.documents(), nullptr);
     EXPECT_NE(off.files(), nullptr);
     EXPECT_EQ(off.turnPage().result, PageResult::Drawn);
-    EXPECT_EQ(m_page.image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(m_page.flushedImage().pixel(5, 5), qRgb(0, 0, 255));
 }
 
 // Forgetting the pictures starts an empty cache of the session's own, even
@@ -158,7 +158,7 @@ public:
     double pageRatio() const override { return announced ? screenRatio : m_page.requestedDevicePixelRatio(); }
     double leftTwips() const override { return m_inner.leftTwips(); }
     double topTwips() const override { return m_inner.topTwips(); }
-    Rgb backColor() const override { return m_inner.backColor(); }
+    BgrColor backColor() const override { return m_inner.backColor(); }
     void moveAndResize(double left, double top, double width, double height) override
     {
         m_inner.moveAndResize(left, top, width, height);
@@ -166,7 +166,7 @@ public:
         if (squashed)
             m_page.resize(m_page.sizePixels().width() / 2, m_page.sizePixels().height() / 2);
     }
-    void setBackColor(Rgb color) override { m_inner.setBackColor(color); }
+    void setBackColor(BgrColor color) override { m_inner.setBackColor(color); }
     void beep() override { ++beeps; }
 
     bool squashed = false;
@@ -188,10 +188,10 @@ TEST_F(BareSession, APageThatClearsFirstIsDrawnWithoutCopyingThePageBefore)
     ASSERT_TRUE(writeBytes(m_story, "cls\r\nhello\r\n"));
     StorySession session = makeSession();
     ASSERT_NE(session.keptPages(), nullptr);
-    const uchar* const pixels = m_page.image().constBits();
+    const uchar* const pixels = m_page.flushedImage().constBits();
     ASSERT_EQ(session.turnPage().result, PageResult::Drawn);
-    EXPECT_TRUE(hasInk(m_page.image()));
-    EXPECT_EQ(m_page.image().constBits(), pixels);
+    EXPECT_TRUE(hasInk(m_page.flushedImage()));
+    EXPECT_EQ(m_page.flushedImage().constBits(), pixels);
 }
 
 // A kept page whose image no longer fits the window it made is drawn again,
@@ -231,7 +231,7 @@ struct RescaledReading final {
 
     const FixedScreen screen { 1024, 768, 96 };
     QtSurface page { screen.twipsPerPixelX(), screen.twipsPerPixelY(), 320, 240 };
-    LoadSurface load { screen.twipsPerPixelX(), screen.twipsPerPixelY() };
+    LoadedPicture load { screen.twipsPerPixelX(), screen.twipsPerPixelY() };
     HeadlessWindow inner { page, screen.twipsPerPixelX(), screen.twipsPerPixelY() };
     ChangingWindow window { inner, page };
     std::unique_ptr<StorySession> session;
@@ -260,7 +260,7 @@ TEST_F(BareSession, AKeptPageAfterTheScreensScaleChangedIsDrawnAsAfresh)
                     drawn.window.screenRatio = 2;
                 }
                 ASSERT_EQ(kept.session->turnPage().result, drawn.session->turnPage().result);
-                EXPECT_TRUE(kept.page.image() == drawn.page.image()) << turn;
+                EXPECT_TRUE(kept.page.flushedImage() == drawn.page.flushedImage()) << turn;
                 EXPECT_TRUE(kept.session->state() == drawn.session->state()) << turn;
                 EXPECT_TRUE(lookOf(kept.inner) == lookOf(drawn.inner)) << turn;
             }

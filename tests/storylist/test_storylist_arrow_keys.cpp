@@ -94,12 +94,12 @@ TEST_F(StoryListDialogTest, ASelectedEntryStaysSelected)
         QListWidget& names = list(window);
         clickRow(window, 1);
         ASSERT_EQ(selectedRow(names), 1);
-        const QPoint centre = names.visualItemRect(names.item(1)).center();
-        QTest::mouseClick(names.viewport(), Qt::LeftButton, Qt::ControlModifier, centre);
+        const QPoint center = names.visualItemRect(names.item(1)).center();
+        QTest::mouseClick(names.viewport(), Qt::LeftButton, Qt::ControlModifier, center);
         EXPECT_EQ(selectedRow(names), 1) << "Ctrl+click";
         QTest::keyClick(&names, Qt::Key_Space, Qt::ControlModifier);
         EXPECT_EQ(selectedRow(names), 1) << "Ctrl+Space";
-        const QPoint below(centre.x(), names.visualItemRect(names.item(2)).bottom() + 20);
+        const QPoint below(center.x(), names.visualItemRect(names.item(2)).bottom() + 20);
         ASSERT_LT(below.y(), names.viewport()->height());
         QTest::mouseClick(names.viewport(), Qt::LeftButton, {}, below);
         EXPECT_EQ(selectedRow(names), 1) << "click below the entries";

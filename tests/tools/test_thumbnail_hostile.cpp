@@ -243,7 +243,7 @@ TEST_P(ThumbnailOfHostileStory, EndsInTimeWithinItsMemoryAndLeavesNothingElse)
         run.cpuSeconds);
 }
 
-QString colourStory(const HostileFolder& folder)
+QString colorStory(const HostileFolder& folder)
 {
     QByteArray story = "frame=8192,8192\r\n";
     for (int i = 0; i < 2000; ++i)
@@ -313,7 +313,7 @@ QString pictureAfterLines(const HostileFolder& folder, int lines)
 
 // A colour picture as large as a page takes 256 MiB decoded, more than the
 // cap leaves: a thumbnail without it would not be the story's.
-QString colourPictureStory(const HostileFolder& folder)
+QString colorPictureStory(const HostileFolder& folder)
 {
     QImage image(8192, 8192, QImage::Format_RGB888);
     image.fill(qRgb(PictureGrey, PictureGrey, PictureGrey));
@@ -328,7 +328,7 @@ bool showsThePicture(const QImage& thumbnail)
 }
 
 const HostileCase HostileStories[] = {
-    { "ColourChangesOnAHugePage", colourStory },
+    { "ColourChangesOnAHugePage", colorStory },
     { "EndlessDocument", endlessDocumentStory },
     { "ProgressiveJpegOfRepeatedScans", repeatedScansStory },
     { "ThreeHugePicturesOnAHugePage", hugePicturesStory },
@@ -339,7 +339,7 @@ const HostileCase HostileStories[] = {
         true, showsThePicture },
     { "PictureShrunkAfter1200000Lines", [](const HostileFolder& folder) { return pictureAfterLines(folder, 1'200'000); },
         true, showsThePicture },
-    { "ColourPictureLargerThanTheCapLeaves", colourPictureStory, true, showsThePicture },
+    { "ColourPictureLargerThanTheCapLeaves", colorPictureStory, true, showsThePicture },
     { "PictureShrunkAfter2400000Lines", [](const HostileFolder& folder) { return pictureAfterLines(folder, 2'400'000); },
         true, showsThePicture },
 };

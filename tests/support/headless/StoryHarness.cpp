@@ -40,7 +40,7 @@ void standAlike(HeadlessViewer& beside, HeadlessViewer& reading)
 {
     StorySession& follower = beside.session();
     const StorySession& leader = reading.session();
-    follower.setStoryPath(leader.storyPath());
+    follower.relocateStory(leader.storyPath());
     follower.setPagePosition(leader.pagePosition());
     if (!(follower.settings() == leader.settings()))
         follower.takeSettings(leader.settings());
@@ -56,10 +56,10 @@ void standAlike(HeadlessViewer& beside, HeadlessViewer& reading)
     QtSurface& page = reading.page();
     QtSurface& besidePage = beside.page();
     const SurfaceState state = surfaceStateOf(page);
-    if (surfaceStateOf(besidePage) == state && besidePage.image() == page.image())
+    if (surfaceStateOf(besidePage) == state && besidePage.flushedImage() == page.flushedImage())
         return;
     besidePage.setBackColor(state.backColor);
-    besidePage.restoreKept(page.image(), state.pageWidth, state.pageHeight);
+    besidePage.restoreKept(page.flushedImage(), state.pageWidth, state.pageHeight);
     besidePage.setFontName(state.fontName);
     besidePage.setFontSize(state.fontSize);
     besidePage.setTextColor(state.textColor);

@@ -40,7 +40,7 @@ public:
 
     // Lines joined with CR LF, encoded as code page 932.
     void setStory(const QStringList& lines);
-    void setStoryBytes(const QByteArray& bytes) { session.setStoryPath(write(QStringLiteral("story.tlv"), bytes)); }
+    void setStoryBytes(const QByteArray& bytes) { session.relocateStory(write(QStringLiteral("story.tlv"), bytes)); }
 
     // One page turn; the operations it drew.
     QList<QJsonObject> turn();

@@ -19,8 +19,8 @@ inline Settings sampleOptionsSettings()
     settings.fontName = "IPAGothic";
     settings.fontSize = 10.5F;
     settings.frame = QSize(640, 480);
-    settings.centred = true;
-    settings.colour256 = false;
+    settings.centered = true;
+    settings.color256 = false;
     settings.pageSound = true;
     return settings;
 }

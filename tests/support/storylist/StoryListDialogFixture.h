@@ -99,9 +99,9 @@ inline void clickRow(QWidget& dialog, int row)
 inline void doubleClickRow(QWidget& dialog, int row)
 {
     QListWidget& list = tolve::list(dialog);
-    const QPoint centre = list.visualItemRect(list.item(row)).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, centre);
+    const QPoint center = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, center);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, center);
 }
 
 // A list file the dialogs cannot read whole, and the words of the message

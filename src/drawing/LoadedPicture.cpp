@@ -1,4 +1,4 @@
-#include "drawing/LoadSurface.h"
+#include "drawing/LoadedPicture.h"
 
 #include "base/FolderConfinement.h"
 #include "base/RegularFile.h"
@@ -28,7 +28,7 @@ QSize decodedSize(QSize size, int maxSide)
 }
 
 // The decoders' own limit on the pixels of one picture, in mebibytes.
-constexpr int AllocationLimitMib = int(LoadSurface::MaxPixels * 4 / (1024 * 1024));
+constexpr int AllocationLimitMib = int(LoadedPicture::MaxPixels * 4 / (1024 * 1024));
 
 // Whether the decoder would take an image of size and format: one past its
 // limit is refused by it, not made here first.
@@ -74,7 +74,7 @@ QImage decodedPicture(QImageReader& reader, QSize size)
 
 } // namespace
 
-bool LoadSurface::load(const QString& path, const FolderConfinement* within)
+bool LoadedPicture::load(const QString& path, const FolderConfinement* within)
 {
     m_path = path;
     m_image = QImage();
@@ -131,7 +131,7 @@ bool LoadSurface::load(const QString& path, const FolderConfinement* within)
     return true;
 }
 
-void LoadSurface::setImage(const QString& path, const QImage& image)
+void LoadedPicture::setImage(const QString& path, const QImage& image)
 {
     m_path = path;
     m_image = image;
@@ -155,8 +155,8 @@ bool cellsCover(const QList<int>& places, int cell, int extent)
 
 } // namespace
 
-void LoadSurface::repeat(const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth,
-    int maxHeight)
+void LoadedPicture::repeat(
+    const QList<int>& lefts, const QList<int>& tops, int cellWidth, int cellHeight, int maxWidth, int maxHeight)
 {
     if (m_image.isNull() || lefts.isEmpty() || tops.isEmpty() || cellWidth < 1 || cellHeight < 1)
         return;

@@ -8,21 +8,21 @@ namespace tolve {
 
 class FolderConfinement;
 
-// The hidden surface a picture file is loaded into before it is copied. Its
+// A picture file as loaded, off screen, before it is copied. Its
 // size is the picture's: pixels times the twips per pixel. Copies are made
 // in the picture's pixels even where it was decoded at fewer of them.
-class LoadSurface final {
+class LoadedPicture final {
 public:
-    LoadSurface(double twipsPerPixelX, double twipsPerPixelY)
-        : m_tx(twipsPerPixelX)
-        , m_ty(twipsPerPixelY)
+    LoadedPicture(double twipsPerPixelX, double twipsPerPixelY)
+        : m_twipsPerPixelX(twipsPerPixelX)
+        , m_twipsPerPixelY(twipsPerPixelY)
     {
     }
 
     // Loads a picture file (an existing, resolved path), within a
     // confinement where given: the file is opened once, through it, and
     // read only through that descriptor. A file that cannot be read as a
-    // picture, or whose pixels cannot be had, leaves the surface empty and
+    // picture, or whose pixels cannot be had, leaves the picture empty and
     // returns false.
     bool load(const QString& path, const FolderConfinement* within = nullptr);
     // Takes a picture that is already decoded (from a cache).
@@ -45,8 +45,8 @@ public:
     // gigabytes.
     static constexpr qint64 MaxPixels = qint64(8192) * 8192;
 
-    double widthTwips() const { return m_size.width() * m_tx; }
-    double heightTwips() const { return m_size.height() * m_ty; }
+    double widthTwips() const { return m_size.width() * m_twipsPerPixelX; }
+    double heightTwips() const { return m_size.height() * m_twipsPerPixelY; }
     // The picture's size in its own pixels, whatever it was decoded at.
     QSize size() const { return m_size; }
     // Pixels of image() per pixel of the picture: 1 unless it was decoded at
@@ -57,8 +57,8 @@ public:
     bool isEmpty() const { return m_image.isNull(); }
 
 private:
-    double m_tx;
-    double m_ty;
+    double m_twipsPerPixelX;
+    double m_twipsPerPixelY;
     QImage m_image;
     QSize m_size;
     double m_scale = 1;
