@@ -96,7 +96,7 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     window->openAtTurn(asked.page);
     if (asked.watch)
         window->followStory();
-    moveWindow(*window, startupFramePlace(settings, screen));
+    window->moveTo(startupFramePlace(settings, screen));
     window->show();
     return { std::move(window), 0 };
 }

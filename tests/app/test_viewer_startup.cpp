@@ -195,7 +195,7 @@ TEST_F(ViewerStartup, OpensAtTheTurnAskedAndFollowsTheStory)
     start(QStringList { QStringLiteral("--watch"), QStringLiteral("--page"), QStringLiteral("2") } + words);
     ASSERT_NE(m_window, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->shownTurn() == 2; }, 20000));
-    EXPECT_EQ(state().printedPage().lines(), QStringList { QStringLiteral("page two") });
+    EXPECT_EQ(m_window->printedPage().lines(), QStringList { QStringLiteral("page two") });
     // Followed, each page shown is named with where it starts.
     const QString told = QStringLiteral("tolve: turn 2 from line 3 of %1\n").arg(story);
     EXPECT_TRUE(m_err.contains(told)) << m_err.toStdString();
@@ -303,7 +303,7 @@ TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
     start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_EQ(state().colorDepth(), DesktopScreen().depth());
-    EXPECT_EQ(state().color256(), false);
+    EXPECT_EQ(state().look().color256, false);
     QFile ini(m_folder + QStringLiteral("myviewer.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("COLOR256=1"));
@@ -316,9 +316,9 @@ TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
     start();
     ASSERT_NE(m_window, nullptr);
     const double twipsPerPixelX = DesktopScreen().twipsPerPixelX();
-    EXPECT_FLOAT_EQ(state().fontPoints(), float(16 * twipsPerPixelX / 1440 * 72));
+    EXPECT_FLOAT_EQ(state().state().fontPoints, float(16 * twipsPerPixelX / 1440 * 72));
     if (twipsPerPixelX == 15) {
-        EXPECT_EQ(state().fontPoints(), 12.0f);
+        EXPECT_EQ(state().state().fontPoints, 12.0f);
     }
 }
 
@@ -371,7 +371,7 @@ TEST_F(ViewerStartup, OpensAStoryNamedByCharactersEndingInTheByteOfABackslash)
             start({ pathFromNative(story) });
             ASSERT_NE(m_window, nullptr);
             EXPECT_TRUE(m_messages.isEmpty());
-            EXPECT_EQ(state().printedPage().lines(), QStringList { "beside" });
+            EXPECT_EQ(m_window->printedPage().lines(), QStringList { "beside" });
         }();
     }
 }
