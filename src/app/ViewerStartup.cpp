@@ -6,10 +6,11 @@
 #include "app/ViewerWindow.h"
 #include "base/MakeFolders.h"
 #include "base/Paths.h"
+#include "base/Screen.h"
 #include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
+#include "drawing/StoryWindow.h"
 #include "story/MissingStoryMessage.h"
-#include "story/StorySession.h"
 
 #include <variant>
 
@@ -48,6 +49,19 @@ void makeFolderOf(const QString& path)
 }
 
 } // namespace
+
+WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
+{
+    WindowPlace place;
+    place.width = float(settings.frame.width() * screen.twipsPerPixelX());
+    place.height = float(settings.frame.height() * screen.twipsPerPixelY());
+    if (settings.centered) {
+        const QPointF origin = centeredOn(screen, place.width, place.height);
+        place.left = origin.x();
+        place.top = origin.y();
+    }
+    return place;
+}
 
 std::optional<QString> chooseStory(const Settings& settings, const QString& commandTail, const QString& startFolder)
 {

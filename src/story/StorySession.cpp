@@ -299,17 +299,4 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
     return drawn;
 }
 
-WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
-{
-    WindowPlace place;
-    place.width = float(settings.frame.width() * screen.twipsPerPixelX());
-    place.height = float(settings.frame.height() * screen.twipsPerPixelY());
-    if (settings.centered) {
-        const QPointF origin = centeredOn(screen, place.width, place.height);
-        place.left = origin.x();
-        place.top = origin.y();
-    }
-    return place;
-}
-
 } // namespace tolve

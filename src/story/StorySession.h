@@ -23,7 +23,6 @@
 namespace tolve {
 
 class LineReader;
-class Screen;
 class Surface;
 
 // The caches a session reads through. Each is made for the session and goes
@@ -175,8 +174,5 @@ private:
     PageSources m_pageSources;
     ReadFailureNotice m_readFailures;
 };
-
-// Where the main window goes at startup.
-WindowPlace startupFramePlace(const Settings& settings, const Screen& screen);
 
 } // namespace tolve
