@@ -1,6 +1,7 @@
 #include "app/ViewerWindow.h"
 
 #include "app/AfterFirstPaint.h"
+#include "app/MainFormDesign.h"
 #include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
@@ -11,7 +12,6 @@
 #include "base/Paths.h"
 #include "drawing/Color.h"
 #include "drawing/DeviceResolution.h"
-#include "drawing/FontSubstitutes.h"
 #include "story/TurnSeek.h"
 #include "ui/ControlRow.h"
 #include "ui/MessageBox.h"
@@ -32,17 +32,6 @@
 namespace tolve {
 
 namespace {
-
-// The window's own properties; places and sizes in twips.
-struct FormProperties final {
-    const char16_t* name;
-    const char16_t* caption;
-    const char16_t* fontName;
-    double fontPoints;
-    TwipsRect place;
-};
-
-constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, { 3345, 1410, 6900, 4290 } };
 
 // The form's two picture boxes. The second, which pictures are loaded into,
 // is never shown, so it is an off-screen image only; its design size does
@@ -158,11 +147,7 @@ ViewerWindow::ViewerWindow(
     const double twipsPerPixelX = m_screen.twipsPerPixelX();
     const double twipsPerPixelY = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
-    // Asked for by its legacy name, the form's font would cost Qt a search
-    // of fontconfig's fallbacks before the first page is painted.
-    QFont font(familyFor(QString::fromUtf16(MainForm.fontName)));
-    font.setPointSizeF(MainForm.fontPoints);
-    setFont(font);
+    setFont(mainFormFont());
     setAutoFillBackground(true);
     setBackColor(WindowBackground);
     place(placeInPixels(MainForm.place, twipsPerPixelX, twipsPerPixelY));
