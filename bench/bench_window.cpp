@@ -3,6 +3,7 @@
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
+#include "app/ViewerStartup.h"
 #include "app/ViewerWindow.h"
 #include "story/StorySession.h"
 

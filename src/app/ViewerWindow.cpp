@@ -1,6 +1,7 @@
 #include "app/ViewerWindow.h"
 
 #include "app/AfterFirstPaint.h"
+#include "app/MainFormDesign.h"
 #include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
@@ -11,7 +12,6 @@
 #include "base/Paths.h"
 #include "drawing/Color.h"
 #include "drawing/DeviceResolution.h"
-#include "drawing/FontSubstitutes.h"
 #include "story/TurnSeek.h"
 #include "ui/ControlRow.h"
 #include "ui/MessageBox.h"
@@ -33,17 +33,6 @@
 namespace tolve {
 
 namespace {
-
-// The window's own properties; places and sizes in twips.
-struct FormProperties final {
-    const char16_t* name;
-    const char16_t* caption;
-    const char16_t* fontName;
-    double fontPoints;
-    TwipsRect place;
-};
-
-constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, { 3345, 1410, 6900, 4290 } };
 
 // The form's two picture boxes. The second, which pictures are loaded into,
 // is never shown, so it is an off-screen image only; its design size does
@@ -159,11 +148,7 @@ ViewerWindow::ViewerWindow(
     const double twipsPerPixelX = m_screen.twipsPerPixelX();
     const double twipsPerPixelY = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
-    // Asked for by its legacy name, the form's font would cost Qt a search
-    // of fontconfig's fallbacks before the first page is painted.
-    QFont font(familyFor(QString::fromUtf16(MainForm.fontName)));
-    font.setPointSizeF(MainForm.fontPoints);
-    setFont(font);
+    setFont(mainFormFont());
     setAutoFillBackground(true);
     setBackColor(WindowBackground);
     place(placeInPixels(MainForm.place, twipsPerPixelX, twipsPerPixelY));
@@ -298,7 +283,7 @@ void ViewerWindow::turnPage()
 void ViewerWindow::showTurn(int turn)
 {
     const SeekHost host { m_switched, [this] { startAgain(); }, [this](int, bool shown) { m_quiet = !shown; },
-        [this](const PageTurn& turn) { turned(turn); } };
+        [this](const PageTurn& produced) { turned(produced); } };
     SeekResult reached = seekTurn(m_session, host, turn);
     if (reached.turn == 0) {
         m_quiet = false;

@@ -74,7 +74,7 @@ Surface& HeadlessViewer::drawnOn()
 SeekResult HeadlessViewer::reachTurn(int turn, const std::function<void(int turn, bool shown)>& beforeDrawing)
 {
     const SeekHost host { *m_switched, [this] { startAgain(); }, beforeDrawing,
-        [this](const PageTurn& turn) { turned(turn); } };
+        [this](const PageTurn& produced) { turned(produced); } };
     return seekTurn(m_session, host, turn);
 }
 

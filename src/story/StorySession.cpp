@@ -28,6 +28,13 @@ Cache* cacheToUse(bool keep, Cache* shared, std::unique_ptr<Cache>& own)
     return own.get();
 }
 
+PageTurn notOpened()
+{
+    PageTurn turn;
+    turn.result = PageResult::NotOpened;
+    return turn;
+}
+
 } // namespace
 
 StorySession::StorySession(
@@ -121,7 +128,7 @@ PageTurn StorySession::drawPage(TurnPixels pixels)
     // drawn last is still the one on the surface.
     LineReader story(m_files);
     if (!story.open(m_storyPath, m_pagePosition, m_host.confinement))
-        return { PageResult::NotOpened };
+        return notOpened();
 
     PageInputs inputs = inputsNow(story.stamp());
     // A turn drawn without its pixels leaves no page to keep, and a page put
@@ -140,7 +147,7 @@ PageTurn StorySession::drawPage(TurnPixels pixels)
     // The kept page may have read the story on to see its bytes.
     LineReader again(m_files);
     if (!again.open(m_storyPath, m_pagePosition, m_host.confinement))
-        return { PageResult::NotOpened };
+        return notOpened();
     return drawAndKeep(again, inputsNow(again.stamp()), keeper);
 }
 
@@ -206,19 +213,6 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, PageKee
                 endOffset, m_pagePosition, drawn });
     }
     return drawn;
-}
-
-WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
-{
-    WindowPlace place;
-    place.width = float(settings.frame.width() * screen.twipsPerPixelX());
-    place.height = float(settings.frame.height() * screen.twipsPerPixelY());
-    if (settings.centered) {
-        const QPointF origin = centeredOn(screen, place.width, place.height);
-        place.left = origin.x();
-        place.top = origin.y();
-    }
-    return place;
 }
 
 } // namespace tolve

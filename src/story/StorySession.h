@@ -166,7 +166,4 @@ private:
     ReadFailureNotice m_readFailures;
 };
 
-// Where the main window goes at startup.
-WindowPlace startupFramePlace(const Settings& settings, const Screen& screen);
-
 } // namespace tolve

@@ -1,11 +1,14 @@
+#include "DialogTestSupport.h"
 #include "RawNames.h"
 #include "ViewerHarness.h"
+#include "app/MenuDialog.h"
 #include "app/ViewerWindow.h"
 #include "app/ViewerStartup.h"
 #include "app/ProgramFiles.h"
 #include "base/NativePath.h"
 #include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
+#include "ui/PlaceNearOwner.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,6 +296,31 @@ TEST_F(ViewerStartup, MenuLeftWithoutAStoryEndsSilently)
     EXPECT_EQ(m_window, nullptr);
     EXPECT_TRUE(m_messages.isEmpty());
     EXPECT_EQ(m_exitStatus, 0);
+    EXPECT_EQ(m_window, nullptr);
+}
+
+// No window is shown before a story is chosen: the menu stands where it
+// would beside a main window at the screen's corner, three caption heights
+// right of and below it.
+TEST_F(ViewerStartup, MenuStandsBesideTheScreensCorner)
+{
+    writeSettings("TOLVEFILE=select\r\n");
+    std::optional<TwipsRect> place;
+    PlacementMetrics metrics;
+    bool ownerShown = true;
+    whenModal([&](QWidget& modal) {
+        auto* menu = qobject_cast<MenuDialog*>(&modal);
+        ASSERT_NE(menu, nullptr);
+        place = menu->form().place;
+        metrics = placementMetricsOf(*menu);
+        ownerShown = menu->parentWidget()->isVisible();
+    });
+    start();
+    ASSERT_TRUE(place);
+    ASSERT_GT(metrics.captionPixels, 0);
+    EXPECT_EQ(place->left, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelX));
+    EXPECT_EQ(place->top, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelY));
+    EXPECT_FALSE(ownerShown);
     EXPECT_EQ(m_window, nullptr);
 }
 
