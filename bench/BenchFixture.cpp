@@ -131,8 +131,8 @@ QImage baselineImage()
 
 QFont baseFont(const BenchStory& story)
 {
-    QFont font(story.session.fontName());
-    font.setPointSizeF(story.session.fontPoints());
+    QFont font(story.session.look().fontName);
+    font.setPointSizeF(story.session.state().fontPoints);
     font.setBold(true);
     return font;
 }

@@ -62,7 +62,8 @@ double readingKilobytes(bool keepPages, qint64* keptBytes = nullptr, int* keptCo
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(1, 1), story, setup);
     for (int turn = 0; turn < Pages; ++turn)
         viewer.turn();
-    if (const KeptPages* kept = viewer.session().keptPages(); kept && keptBytes && keptCount) {
+    if (const PageKeeper* keeper = viewer.session().keptPages(); keeper && keptBytes && keptCount) {
+        const KeptPages* kept = &keeper->pages();
         *keptBytes = kept->heldBytes();
         *keptCount = kept->count();
     }

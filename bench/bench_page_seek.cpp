@@ -74,7 +74,7 @@ struct FollowedStory final {
         window->tellPagesTo([this](const QString&) { ++shown; });
         window->openAtTurn(Pages);
         window->followStory();
-        window->moveAndResize(0, 0, 640 * window->screenOf().twipsPerPixelX(), 480 * window->screenOf().twipsPerPixelY());
+        window->moveTo({ 0, 0, 640 * window->screenOf().twipsPerPixelX(), 480 * window->screenOf().twipsPerPixelY() });
         window->show();
         waitForPage(1);
     }

@@ -3,6 +3,7 @@
 #include "BenchFixture.h"
 #include "RatioReporter.h"
 
+#include "app/ViewerStartup.h"
 #include "app/ViewerWindow.h"
 #include "story/StorySession.h"
 
@@ -77,7 +78,7 @@ void viewerWindowTolve(benchmark::State& state)
     const StorySession& story = theWindowStory().bench.session;
     for (auto _ : state) {
         auto window = std::make_unique<ViewerWindow>(story.settings(), story.storyPath());
-        moveWindow(*window, startupFramePlace(story.settings(), window->screenOf()));
+        window->moveTo(startupFramePlace(story.settings(), window->screenOf()));
         const FirstPaint painted(window->pageWidget());
         window->show();
         painted.wait();

@@ -199,7 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         viewer.turn();
         if (session.pagePosition() < 1 || session.pagePosition() > storySize + 1)
             fuzzFailure("the next page starts outside the story");
-        if (session.pictureTurn() < 0)
+        if (session.state().pictureTurn < 0)
             fuzzFailure("a negative picture turn");
     }
     if (traced)

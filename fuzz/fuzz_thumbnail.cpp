@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int status = writeThumbnail(viewer, options);
     if (status < 0 || status > 2)
         fuzzFailure("a thumbnail ended with a status of its own");
-    if (viewer.session().printedPage().lines().join(u'\n').contains(QLatin1String(Secret)))
+    if (viewer.printedPage().lines().join(u'\n').contains(QLatin1String(Secret)))
         fuzzFailure("a thumbnail printed a file from outside its story's folder");
     const bool written = QFile::exists(options.thumbnailOut);
     if (written != (status == 0))

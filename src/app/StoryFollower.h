@@ -1,6 +1,6 @@
 #pragma once
 
-#include "story/LocatedFile.h"
+#include "story/FileLocator.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>

@@ -1,16 +1,21 @@
 #include "app/ViewerStartup.h"
 
+#include "app/MainFormDesign.h"
 #include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/ProgramFiles.h"
 #include "app/ViewerWindow.h"
+#include "base/FileCaches.h"
 #include "base/MakeFolders.h"
 #include "base/Paths.h"
+#include "base/Screen.h"
 #include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
+#include "drawing/DeviceResolution.h"
+#include "story/PageWindow.h"
 #include "story/MissingStoryMessage.h"
-#include "story/StorySession.h"
 
+#include <QWidget>
 #include <variant>
 
 namespace tolve {
@@ -19,18 +24,21 @@ namespace {
 
 const QString MenuRequest = QStringLiteral("select");
 
-// The main window loaded only to be the owner the menu is placed next to;
-// it is never shown, and closed again once the reader has chosen.
-MenuOutcome chooseStoryInMenu(const Settings& settings, const ProgramFiles& files)
+// No window is loaded before a story is chosen, so the menu is placed next
+// to one that stands in for it: the main window as designed, at the screen's
+// corner, never shown. What the menu's dialogs learn of folders and encodings
+// lasts as long as the menu.
+MenuOutcome chooseStoryInMenu(const Settings& settings, const ProgramFiles& files, const Screen& screen)
 {
-    ViewerWindow owner(settings, QString(), files);
-    owner.move(0, 0);
+    QWidget owner(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    owner.setFont(mainFormFont());
+    owner.setGeometry(0, 0, DeviceResolution::sidePixels(MainForm.place.width, screen.twipsPerPixelX()),
+        DeviceResolution::sidePixels(MainForm.place.height, screen.twipsPerPixelY()));
+    FileCaches caches;
     MenuDialog menu(owner, { QString(), settings, savingSettingsTo(files.iniPath), QString(), files.listPath },
-        owner.screenOf(), &owner.files());
+        screen, &caches);
     menu.disableForStartup();
-    const MenuOutcome outcome = menu.run();
-    owner.close();
-    return outcome;
+    return menu.run();
 }
 
 QString storyOf(const MenuOutcome& outcome)
@@ -48,6 +56,19 @@ void makeFolderOf(const QString& path)
 }
 
 } // namespace
+
+WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
+{
+    WindowPlace place;
+    place.width = float(settings.frame.width() * screen.twipsPerPixelX());
+    place.height = float(settings.frame.height() * screen.twipsPerPixelY());
+    if (settings.centered) {
+        const QPointF origin = centeredOn(screen, place.width, place.height);
+        place.left = origin.x();
+        place.top = origin.y();
+    }
+    return place;
+}
 
 std::optional<QString> chooseStory(const Settings& settings, const QString& commandTail, const QString& startFolder)
 {
@@ -73,7 +94,7 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     QString dataFolder;
     std::optional<QString> chosen = chooseStory(settings, asked.tail, files.startFolder);
     if (!chosen) {
-        const MenuOutcome outcome = chooseStoryInMenu(settings, files);
+        const MenuOutcome outcome = chooseStoryInMenu(settings, files, screen);
         if (outcome.settings)
             settings = *outcome.settings;
         dataFolder = outcome.dataFolder;
@@ -96,7 +117,7 @@ ViewerStart startViewer(const QStringList& arguments, const QString& executableP
     window->openAtTurn(asked.page);
     if (asked.watch)
         window->followStory();
-    moveWindow(*window, startupFramePlace(settings, screen));
+    window->moveTo(startupFramePlace(settings, screen));
     window->show();
     return { std::move(window), 0 };
 }

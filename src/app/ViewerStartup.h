@@ -9,13 +9,19 @@
 
 namespace tolve {
 
+class Screen;
 struct Settings;
 class ViewerWindow;
+struct WindowPlace;
 
 // The story named by the command tail or by the settings' start file, a
 // plain start file name being looked for in startFolder. None when the start
 // file asks for the menu ("select", letter case respected).
 std::optional<QString> chooseStory(const Settings& settings, const QString& commandTail, const QString& startFolder);
+
+// Where the main window goes at startup: the settings' frame size, centred
+// on the screen when the settings say so, else at the screen's corner.
+WindowPlace startupFramePlace(const Settings& settings, const Screen& screen);
 
 // How the start ended: with the shown main window, or with none and the
 // status the program ends with at once: 0 when the menu was left without a

@@ -1,6 +1,7 @@
 #include "app/ViewerWindow.h"
 
 #include "app/AfterFirstPaint.h"
+#include "app/MainFormDesign.h"
 #include "app/MenuDialog.h"
 #include "app/MissingStory.h"
 #include "app/PageView.h"
@@ -11,7 +12,6 @@
 #include "base/Paths.h"
 #include "drawing/Color.h"
 #include "drawing/DeviceResolution.h"
-#include "drawing/FontSubstitutes.h"
 #include "story/TurnSeek.h"
 #include "ui/ControlRow.h"
 #include "ui/MessageBox.h"
@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,17 +33,6 @@
 namespace tolve {
 
 namespace {
-
-// The window's own properties; places and sizes in twips.
-struct FormProperties final {
-    const char16_t* name;
-    const char16_t* caption;
-    const char16_t* fontName;
-    double fontPoints;
-    TwipsRect place;
-};
-
-constexpr FormProperties MainForm { u"fmMain", u"トルヴェ", u"ＭＳ ゴシック", 12, { 3345, 1410, 6900, 4290 } };
 
 // The form's two picture boxes. The second, which pictures are loaded into,
 // is never shown, so it is an off-screen image only; its design size does
@@ -150,7 +140,7 @@ ViewerWindow::ViewerWindow(
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_page(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), 1, 1)
     , m_load(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY())
-    , m_session(settings, storyPath, PageHost { m_screen, m_switched, m_load, *this },
+    , m_session(settings, storyPath, PageHost { m_screen, m_switched, m_load, m_turnWindow, &m_page },
           m_screen.depth())
     , m_programFiles(files)
     , m_dataFolder(dataFolder)
@@ -158,11 +148,7 @@ ViewerWindow::ViewerWindow(
     const double twipsPerPixelX = m_screen.twipsPerPixelX();
     const double twipsPerPixelY = m_screen.twipsPerPixelY();
     setObjectName(QString::fromUtf16(MainForm.name));
-    // Asked for by its legacy name, the form's font would cost Qt a search
-    // of fontconfig's fallbacks before the first page is painted.
-    QFont font(familyFor(QString::fromUtf16(MainForm.fontName)));
-    font.setPointSizeF(MainForm.fontPoints);
-    setFont(font);
+    setFont(mainFormFont());
     setAutoFillBackground(true);
     setBackColor(WindowBackground);
     place(placeInPixels(MainForm.place, twipsPerPixelX, twipsPerPixelY));
@@ -290,12 +276,14 @@ void ViewerWindow::turnPage()
             return;
         turn = m_session.turnPage();
     }
+    turned(turn);
     pageDrawn(turn, number);
 }
 
 void ViewerWindow::showTurn(int turn)
 {
-    const SeekHost host { m_switched, [this] { startAgain(); }, [this](int, bool shown) { m_quiet = !shown; } };
+    const SeekHost host { m_switched, [this] { startAgain(); }, [this](int, bool shown) { m_quiet = !shown; },
+        [this](const PageTurn& produced) { turned(produced); } };
     SeekResult reached = seekTurn(m_session, host, turn);
     if (reached.turn == 0) {
         m_quiet = false;
@@ -324,7 +312,7 @@ void ViewerWindow::startAgain()
 
 void ViewerWindow::drawShownAgain()
 {
-    if (m_shownTurn > 0 && !(stampOf(m_session.storyPath()) == m_session.pageSources().story)) {
+    if (m_shownTurn > 0 && !(stampOf(m_session.storyPath()) == pageSources().story)) {
         showTurn(m_shownTurn);
         return;
     }
@@ -344,7 +332,7 @@ void ViewerWindow::followStory(FollowTiming timing)
 // The story, then the files the page named in the order of their names.
 FollowedFiles ViewerWindow::pageFilesShown() const
 {
-    const PageSources& sources = m_session.pageSources();
+    const PageSources& sources = pageSources();
     FollowedFiles files { LocatedFile { m_session.storyPath(), sources.story } };
     QStringList names = sources.files.keys();
     names.sort();
@@ -357,7 +345,7 @@ FollowedFiles ViewerWindow::pageFilesNow() const
 {
     const QString& story = m_session.storyPath();
     FollowedFiles files { LocatedFile { story, stampOf(story) } };
-    QStringList names = m_session.pageSources().files.keys();
+    QStringList names = pageSources().files.keys();
     names.sort();
     const QString folder = storyFolderOf(story);
     for (const QString& name : names) {
@@ -386,10 +374,10 @@ void ViewerWindow::pageDrawn(const PageTurn& turn, int number)
 {
     if (turn.result != PageResult::NotOpened && number > 0) {
         m_shownTurn = number;
-        const bool backAtStart = m_session.pagePosition() == 1 && m_session.pictureTurn() == 0;
+        const bool backAtStart = m_session.pagePosition() == 1 && !turn.morePictures;
         m_nextTurn = turn.result == PageResult::ReadFailed ? number : backAtStart ? 1 : number + 1;
     }
-    m_pageView->showPage(m_session.storyPath(), m_session.printedPage());
+    m_pageView->showPage(m_session.storyPath(), printedPage());
     // The page is read by its text; the window still names the story.
     if (accessibleDescription() != m_pageView->storyName())
         setAccessibleDescription(m_pageView->storyName());
@@ -410,34 +398,48 @@ void ViewerWindow::pageDrawn(const PageTurn& turn, int number)
     }
 }
 
-double ViewerWindow::widthTwips() const
+WindowSize ViewerWindow::TurnWindow::sizeNow() const
 {
-    return m_size.width() * m_screen.twipsPerPixelX();
+    const Screen& screen = m_window.m_screen;
+    return { m_window.m_size.width() * screen.twipsPerPixelX(), m_window.m_size.height() * screen.twipsPerPixelY(),
+        m_window.devicePixelRatioF() };
 }
 
-double ViewerWindow::heightTwips() const
+void ViewerWindow::TurnWindow::fitPage(int widthPixels, int heightPixels)
 {
-    return m_size.height() * m_screen.twipsPerPixelY();
+    // A minimised window fits its page once it is restored, as a resize
+    // would.
+    if (m_window.isMinimized())
+        return;
+    m_window.m_page.resize(widthPixels, heightPixels);
+    m_window.m_page.setDevicePixelRatio(m_window.devicePixelRatioF());
 }
 
-double ViewerWindow::leftTwips() const
+void ViewerWindow::turned(const PageTurn& turn)
 {
-    return geometry().x() * m_screen.twipsPerPixelX();
+    if (turn.result == PageResult::NotOpened)
+        return;
+    for (const WindowRequest& request : turn.windowRequests) {
+        switch (request.kind) {
+        case WindowRequest::Kind::MoveAndResize:
+            moveTo(request.place);
+            break;
+        case WindowRequest::Kind::SetBackColor:
+            setBackColor(request.color);
+            break;
+        case WindowRequest::Kind::Beep:
+            // The turns run on the way to the one shown make no sound.
+            if (!m_quiet)
+                QApplication::beep();
+            break;
+        }
+    }
+    m_shown = turn;
 }
 
-double ViewerWindow::topTwips() const
+void ViewerWindow::moveTo(const WindowPlace& place)
 {
-    return geometry().y() * m_screen.twipsPerPixelY();
-}
-
-BgrColor ViewerWindow::backColor() const
-{
-    return fromQColor(palette().color(QPalette::Window));
-}
-
-void ViewerWindow::moveAndResize(double left, double top, double width, double height)
-{
-    place(placeInPixels(WindowPlace { left, top, width, height }, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY()));
+    this->place(placeInPixels(place, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY()));
     if (!isMinimized())
         fitSurfaces(m_size);
 }
@@ -463,12 +465,6 @@ void ViewerWindow::setBackColor(BgrColor color)
     QPalette colors = palette();
     colors.setColor(QPalette::Window, toQColor(color));
     setPalette(colors);
-}
-
-void ViewerWindow::beep()
-{
-    if (!m_quiet)
-        QApplication::beep();
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event)
@@ -500,9 +496,12 @@ void ViewerWindow::resizeEvent(QResizeEvent* event)
 void ViewerWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // Coming back from the task bar fits the surfaces as a resize would.
-    if (event->type() == QEvent::WindowStateChange && !isMinimized())
+    // Coming back from the task bar fits the surfaces as a resize would,
+    // and a window first shown minimised shows its first page now.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
         resized();
+        showFirstPage();
+    }
 }
 
 void ViewerWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -522,14 +521,26 @@ void ViewerWindow::dropEvent(QDropEvent* event)
     turnPage();
 }
 
+void ViewerWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showFirstPage();
+}
+
 void ViewerWindow::resized()
 {
     if (isMinimized())
         return;
     m_size = size();
     fitSurfaces(m_size);
-    if (m_pageShown)
+}
+
+void ViewerWindow::showFirstPage()
+{
+    if (m_pageShown || isMinimized())
         return;
+    m_size = size();
+    fitSurfaces(m_size);
     m_pageShown = true;
     m_startPlace = geometry();
     if (m_startTurn > 1)

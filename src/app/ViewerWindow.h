@@ -6,8 +6,8 @@
 #include "drawing/LoadedPicture.h"
 #include "drawing/QtSurface.h"
 #include "drawing/DesktopScreen.h"
-#include "drawing/StoryWindow.h"
 #include "drawing/SwitchedSurface.h"
+#include "story/PageWindow.h"
 #include "story/StorySession.h"
 
 #include <QRect>
@@ -22,7 +22,7 @@ class PageView;
 // The viewer window: borderless, filled by the page surface the story is
 // drawn on, with the off-screen picture files are loaded into. It turns keys
 // and clicks into page turns and opens the menu.
-class ViewerWindow final : public QWidget, public StoryWindow {
+class ViewerWindow final : public QWidget {
     Q_OBJECT
 
 public:
@@ -74,21 +74,19 @@ public:
     // standard error.
     void tellPagesTo(std::function<void(const QString& line)> tell) { m_tell = std::move(tell); }
 
-    double widthTwips() const override;
-    double heightTwips() const override;
-    double pageRatio() const override { return devicePixelRatioF(); }
-    double leftTwips() const override;
-    double topTwips() const override;
-    BgrColor backColor() const override;
-    void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(BgrColor color) override;
-    void beep() override;
+    // Moves and sizes the window as a story's "frame=" does, in twips.
+    void moveTo(const WindowPlace& place);
+    // What the page shown last printed, and what it was read from: kept
+    // when a turn could not open the story, since that page stays.
+    const PrintedPage& printedPage() const { return m_shown.printed; }
+    const PageSources& pageSources() const { return m_shown.sources; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     // A story file dropped from a file manager is opened as one chosen in
     // the menu; nothing else is taken.
@@ -96,6 +94,21 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window as a page turn sees it: its size, and the page fitted at
+    // once to each "frame="; the window itself is told after the turn.
+    class TurnWindow final : public PageWindow {
+    public:
+        explicit TurnWindow(ViewerWindow& window)
+            : m_window(window)
+        {
+        }
+        WindowSize sizeNow() const override;
+        void fitPage(int widthPixels, int heightPixels) override;
+
+    private:
+        ViewerWindow& m_window;
+    };
+
     void openMenu();
     // After every dialog the window opens, it is raised and active again
     // with the page holding the keyboard.
@@ -104,7 +117,13 @@ private:
     void place(const QRect& place);
     void resized();
     void fitSurfaces(QSize pixels);
+    // The first page, once the window is shown and not minimised.
+    void showFirstPage();
     void turnPage();
+    // After every turn: the window does what the page asked of it, in
+    // order, and the page drawn is the one shown.
+    void turned(const PageTurn& turn);
+    void setBackColor(BgrColor color);
     // Whether the story could be found under its resolved name; said when not.
     bool findStoryAgain();
     // After a page turn or a seek: shows the page drawn and counts it.
@@ -124,7 +143,9 @@ private:
     QtSurface m_page;
     LoadedPicture m_load;
     SwitchedSurface m_switched { m_page };
+    TurnWindow m_turnWindow { *this };
     StorySession m_session;
+    PageTurn m_shown;
     ProgramFiles m_programFiles;
     QString m_dataFolder;
     bool m_pageShown = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/DeviceResolution.h"
+#include "drawing/KeepablePage.h"
 #include "drawing/PageFont.h"
 #include "drawing/PagePainter.h"
 #include "drawing/PageTextLayouts.h"
@@ -20,7 +21,7 @@ namespace tolve {
 // that text and boxes are drawn at the resolution of a scaled screen instead
 // of being blown up afterwards; measuring and placing stay the same at
 // every ratio.
-class QtSurface final : public Surface {
+class QtSurface final : public Surface, public KeepablePage {
 public:
     // Each side is kept between 1 and this many pixels, whatever is asked.
     static constexpr int MaxSide = DeviceResolution::MaxSide;

@@ -2,7 +2,6 @@
 
 #include "drawing/Color.h"
 
-#include <QImage>
 #include <QString>
 
 namespace tolve {
@@ -61,18 +60,8 @@ public:
     virtual void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) = 0;
 
-    // A finished page can be kept whole and put up again when it comes
-    // round, instead of being drawn again. A surface that must see every
-    // call (one that records them) keeps none: its kept image is null.
+    // Device pixels per pixel of the page.
     virtual double devicePixelRatio() const { return 1; }
-    virtual QImage keptImage() { return {}; }
-    // False, and nothing changed, for an image of another size or
-    // resolution than the page's now.
-    virtual bool showKept(const QImage&) { return false; }
-    // Puts back an image this surface kept, of a page pageWidth x
-    // pageHeight twips, at the size and resolution it had then, as though
-    // nothing had been done since; false where it keeps none.
-    virtual bool restoreKept(const QImage&, double /*pageWidth*/, double /*pageHeight*/) { return false; }
 };
 
 } // namespace tolve

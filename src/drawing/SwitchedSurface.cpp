@@ -62,13 +62,4 @@ void SwitchedSurface::stretchPicture(int x, int y, int width, int height, const 
         m_inner.stretchPicture(x, y, width, height, source, sx, sy, sourceWidth, sourceHeight);
 }
 
-bool SwitchedSurface::showKept(const QImage& kept)
-{
-    // A kept page is whole: its pixels are those drawing it gives.
-    if (!m_inner.showKept(kept))
-        return false;
-    cleared();
-    return true;
-}
-
 } // namespace tolve

@@ -38,9 +38,6 @@ public:
     void stretchPicture(int x, int y, int width, int height, const LoadedPicture& source, int sx, int sy,
         int sourceWidth, int sourceHeight) override;
     double devicePixelRatio() const override { return m_inner.devicePixelRatio(); }
-    // A page drawn without its pixels is no page to keep.
-    QImage keptImage() override { return m_drawing ? m_inner.keptImage() : QImage(); }
-    bool showKept(const QImage& kept) override;
 
 private:
     // Whether the call goes on to the page; notes what leaving it out does.

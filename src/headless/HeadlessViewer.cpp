@@ -50,7 +50,8 @@ HeadlessViewer::HeadlessViewer(
     , m_load(screen.twipsPerPixelX(), screen.twipsPerPixelY())
     , m_confinement(confinementOf(setup, storyPath))
     , m_session(settings, storyPath,
-          PageHost { m_screen, drawnOn(), m_load, m_window, m_confinement ? &*m_confinement : nullptr },
+          PageHost { m_screen, drawnOn(), m_load, m_window, m_trace ? nullptr : &m_page,
+              m_confinement ? &*m_confinement : nullptr },
           setup.colorDepth, setup.caches)
     , m_tell(setup.tell ? setup.tell : tellOnStandardError)
 {
@@ -72,7 +73,9 @@ Surface& HeadlessViewer::drawnOn()
 
 SeekResult HeadlessViewer::reachTurn(int turn, const std::function<void(int turn, bool shown)>& beforeDrawing)
 {
-    return seekTurn(m_session, SeekHost { *m_switched, [this] { startAgain(); }, beforeDrawing }, turn);
+    const SeekHost host { *m_switched, [this] { startAgain(); }, beforeDrawing,
+        [this](const PageTurn& produced) { turned(produced); } };
+    return seekTurn(m_session, host, turn);
 }
 
 void HeadlessViewer::startAgain()
@@ -86,10 +89,19 @@ void HeadlessViewer::startAgain()
 bool HeadlessViewer::turn()
 {
     const PageTurn turn = m_session.turnPage();
+    turned(turn);
     m_lastTurnReadWhole = turn.result != PageResult::ReadFailed;
     if (turn.tellReadFailure)
         m_tell(readFailureLine(m_session.storyPath()));
     return turn.result != PageResult::NotOpened;
+}
+
+void HeadlessViewer::turned(const PageTurn& turn)
+{
+    if (turn.result == PageResult::NotOpened)
+        return;
+    m_window.apply(turn.windowRequests);
+    m_shown = turn;
 }
 
 QImage HeadlessViewer::shownPage()

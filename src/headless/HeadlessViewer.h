@@ -9,7 +9,6 @@
 #include "headless/HeadlessWindow.h"
 #include "headless/TraceWriter.h"
 #include "headless/TracingSurface.h"
-#include "story/PageHost.h"
 #include "story/StorySession.h"
 #include "story/TurnSeek.h"
 
@@ -88,6 +87,11 @@ public:
     // page would be kept by a file manager as the story's picture.
     bool lastTurnReadWhole() const { return m_lastTurnReadWhole; }
 
+    // What the page shown last printed, and what it was read from: kept
+    // when a turn could not open the story, since that page stays.
+    const PrintedPage& printedPage() const { return m_shown.printed; }
+    const PageSources& pageSources() const { return m_shown.sources; }
+
     // The page as the display shows it: through a palette on a display of
     // 256 colours or fewer.
     QImage shownPage();
@@ -103,6 +107,8 @@ public:
 
 private:
     Surface& drawnOn();
+    // The window told what the turn asked of it, and the page it shows kept.
+    void turned(const PageTurn& turn);
 
     FixedScreen m_screen;
     int m_colorDepth;
@@ -117,6 +123,7 @@ private:
     std::optional<FolderConfinement> m_confinement;
     StorySession m_session;
     std::function<void(const QString&)> m_tell;
+    PageTurn m_shown;
     bool m_lastTurnReadWhole = true;
 };
 

@@ -16,23 +16,52 @@ HeadlessWindow::HeadlessWindow(QtSurface& page, double twipsPerPixelX, double tw
 {
 }
 
-void HeadlessWindow::moveAndResize(double left, double top, double width, double height)
+WindowSize HeadlessWindow::sizeNow() const
 {
-    if (m_trace)
-        m_trace->frame(left, top, width, height);
-    // The window, like the surface, is held to what the surface can be.
-    const int widthPixels = DeviceResolution::sidePixels(width, m_twipsPerPixelX);
-    const int heightPixels = DeviceResolution::sidePixels(height, m_twipsPerPixelY);
-    m_left = left;
-    m_top = top;
-    m_width = widthPixels * m_twipsPerPixelX;
-    m_height = heightPixels * m_twipsPerPixelY;
+    return { m_width, m_height, m_page.requestedDevicePixelRatio() };
+}
+
+void HeadlessWindow::fitPage(int widthPixels, int heightPixels)
+{
     m_page.resize(widthPixels, heightPixels);
 }
 
-double HeadlessWindow::pageRatio() const
+void HeadlessWindow::heard(const WindowRequest& request)
 {
-    return m_page.requestedDevicePixelRatio();
+    if (!m_trace)
+        return;
+    const WindowPlace& place = request.place;
+    switch (request.kind) {
+    case WindowRequest::Kind::MoveAndResize:
+        m_trace->frame(place.left, place.top, place.width, place.height);
+        return;
+    case WindowRequest::Kind::Beep:
+        m_trace->beep();
+        return;
+    case WindowRequest::Kind::SetBackColor:
+        return;
+    }
+}
+
+void HeadlessWindow::apply(const WindowRequests& requests)
+{
+    for (const WindowRequest& request : requests) {
+        switch (request.kind) {
+        case WindowRequest::Kind::MoveAndResize:
+            // The window, like the surface, is held to what the surface can be.
+            m_left = request.place.left;
+            m_top = request.place.top;
+            m_width = DeviceResolution::sidePixels(request.place.width, m_twipsPerPixelX) * m_twipsPerPixelX;
+            m_height = DeviceResolution::sidePixels(request.place.height, m_twipsPerPixelY) * m_twipsPerPixelY;
+            break;
+        case WindowRequest::Kind::SetBackColor:
+            m_backColor = request.color;
+            break;
+        case WindowRequest::Kind::Beep:
+            ++m_beeps;
+            break;
+        }
+    }
 }
 
 void HeadlessWindow::startAgain(int widthPixels, int heightPixels)
@@ -43,13 +72,6 @@ void HeadlessWindow::startAgain(int widthPixels, int heightPixels)
     m_width = m_page.pageWidth();
     m_height = m_page.pageHeight();
     m_backColor = 0xFFFFFF;
-}
-
-void HeadlessWindow::beep()
-{
-    ++m_beeps;
-    if (m_trace)
-        m_trace->beep();
 }
 
 } // namespace tolve

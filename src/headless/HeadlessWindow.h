@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/StoryWindow.h"
+#include "story/PageWindow.h"
 
 namespace tolve {
 
@@ -8,26 +8,26 @@ class QtSurface;
 class TraceWriter;
 
 // The main window as the renderer and the tests see it: a size and a place,
-// no pixels of its own. A move fits the page surface to the new size.
-class HeadlessWindow final : public StoryWindow {
+// no pixels of its own. The trace records each request where the page makes
+// it; the window does what was asked once the turn is over.
+class HeadlessWindow final : public PageWindow {
 public:
     HeadlessWindow(QtSurface& page, double twipsPerPixelX, double twipsPerPixelY, TraceWriter* trace = nullptr);
 
-    double widthTwips() const override { return m_width; }
-    double heightTwips() const override { return m_height; }
-    double pageRatio() const override;
-    double leftTwips() const override { return m_left; }
-    double topTwips() const override { return m_top; }
-    BgrColor backColor() const override { return m_backColor; }
-    void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(BgrColor color) override { m_backColor = color; }
-    void beep() override;
+    WindowSize sizeNow() const override;
+    void fitPage(int widthPixels, int heightPixels) override;
+    void heard(const WindowRequest& request) override;
+    // Does what a turn asked, in order.
+    void apply(const WindowRequests& requests);
     // Where the window was made, at the top left with the page's size in
     // pixels; nothing is traced.
     void startAgain(int widthPixels, int heightPixels);
 
     double left() const { return m_left; }
     double top() const { return m_top; }
+    double widthTwips() const { return m_width; }
+    double heightTwips() const { return m_height; }
+    BgrColor backColor() const { return m_backColor; }
     int beeps() const { return m_beeps; }
 
 private:

@@ -20,7 +20,7 @@ QString readingDifference(HeadlessViewer& one, HeadlessViewer& other)
         { "the session's state", a.state() == b.state() },
         { "the page position", a.pagePosition() == b.pagePosition() },
         { "the previous page position", a.previousPagePosition() == b.previousPagePosition() },
-        { "the printed text", a.printedPage() == b.printedPage() },
+        { "the printed text", one.printedPage() == other.printedPage() },
         { "the window's place", windowA.left() == windowB.left() && windowA.top() == windowB.top() },
         { "the window's size",
             windowA.widthTwips() == windowB.widthTwips() && windowA.heightTwips() == windowB.heightTwips() },

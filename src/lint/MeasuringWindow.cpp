@@ -1,6 +1,5 @@
 #include "lint/MeasuringWindow.h"
 
-#include "drawing/DeviceResolution.h"
 #include "lint/MeasuringSurface.h"
 
 namespace tolve {
@@ -14,13 +13,8 @@ MeasuringWindow::MeasuringWindow(MeasuringSurface& page, double twipsPerPixelX, 
 {
 }
 
-void MeasuringWindow::moveAndResize(double left, double top, double width, double height)
+void MeasuringWindow::fitPage(int widthPixels, int heightPixels)
 {
-    m_left = left;
-    m_top = top;
-    // Held to what a page surface can be, as the viewer's window is.
-    const int widthPixels = DeviceResolution::sidePixels(width, m_twipsPerPixelX);
-    const int heightPixels = DeviceResolution::sidePixels(height, m_twipsPerPixelY);
     m_width = widthPixels * m_twipsPerPixelX;
     m_height = heightPixels * m_twipsPerPixelY;
     m_page.resize(widthPixels, heightPixels);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drawing/StoryWindow.h"
+#include "story/PageWindow.h"
 
 namespace tolve {
 
@@ -8,20 +8,14 @@ class MeasuringSurface;
 
 // The main window as the checker sees it: a size that "frame=" sets and
 // the page surface follows, as the viewer's window fits its page.
-class MeasuringWindow final : public StoryWindow {
+class MeasuringWindow final : public PageWindow {
 public:
     MeasuringWindow(MeasuringSurface& page, double twipsPerPixelX, double twipsPerPixelY);
 
-    double widthTwips() const override { return m_width; }
-    double heightTwips() const override { return m_height; }
     // The checker measures in the story's own pixels.
-    double pageRatio() const override { return 1; }
-    double leftTwips() const override { return m_left; }
-    double topTwips() const override { return m_top; }
-    BgrColor backColor() const override { return m_backColor; }
-    void moveAndResize(double left, double top, double width, double height) override;
-    void setBackColor(BgrColor color) override { m_backColor = color; }
-    void beep() override { }
+    WindowSize sizeNow() const override { return { m_width, m_height, 1 }; }
+    // Nothing else of the window is looked at, so its size is all it keeps.
+    void fitPage(int widthPixels, int heightPixels) override;
 
 private:
     MeasuringSurface& m_page;
@@ -29,9 +23,6 @@ private:
     double m_twipsPerPixelY;
     double m_width;
     double m_height;
-    double m_left = 0;
-    double m_top = 0;
-    BgrColor m_backColor = 0xFFFFFF;
 };
 
 } // namespace tolve

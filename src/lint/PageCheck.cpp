@@ -1,7 +1,7 @@
 #include "lint/PageCheck.h"
 
 #include "story/ParseCommand.h"
-#include "story/RunLine.h"
+#include "story/Commands.h"
 
 #include <QFontInfo>
 #include <cmath>
@@ -65,8 +65,16 @@ PageCheck::PageCheck(const QString& storyPath, FileCaches* files)
     , m_page(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY(), m_settings.frame.width(), m_settings.frame.height())
     , m_window(m_page, m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY())
     , m_load(m_screen.twipsPerPixelX(), m_screen.twipsPerPixelY())
-    , m_session(m_settings, storyPath, PageHost { m_screen, m_page, m_load, m_window, nullptr }, 32,
-          checkCaches(files))
+    , m_session(m_settings, storyPath, PageHost { m_screen, m_page, m_load, m_window }, 32, checkCaches(files))
+{
+}
+
+PageCheck::Page::Page(StorySession& session, MeasuringWindow& measuringWindow, MeasuringSurface& surface,
+    LoadedPicture& load, const Screen& screen)
+    : environment(session.environment())
+    , files(session.locator())
+    , window(measuringWindow, screen.twipsPerPixelX(), screen.twipsPerPixelY())
+    , pass(environment, session.state(), surface, load, files, window)
 {
 }
 
@@ -74,34 +82,35 @@ PageCheck::PageCheck(const QString& storyPath, FileCaches* files)
 // corner, nothing of the page drawn yet.
 void PageCheck::startPage(qint64 lineNumber)
 {
-    m_page.setFontName(m_session.fontName());
-    m_page.setFontSize(m_session.fontPoints());
-    m_pass.emplace(m_session, m_session.host());
+    m_current.emplace(m_session, m_window, m_page, m_load, m_screen);
+    tolve::startPage(m_current->pass);
     m_pageSoFar = PageSoFar { m_pageSoFar.number + 1, lineNumber };
 }
 
 void PageCheck::run(LineKind kind, const QString& line, qint64 lineNumber, const FindingSink& report, bool endsPage)
 {
-    if (!m_pass)
+    if (!m_current)
         startPage(lineNumber);
-    runLine(*m_pass, line);
+    PagePass& pass = m_current->pass;
+    runLine(pass, line);
     // What a page printed is kept for its listeners; a page of a whole large
     // story would hold it all.
-    m_pass->printed.clear();
+    pass.printed.clear();
     const LineMarks marks = m_page.takeMarks();
     checkClear(marks, lineNumber, report);
     checkText(kind, line, marks, lineNumber, report);
     checkPicture(kind, marks, lineNumber, report);
     checkFont(kind, line, lineNumber, report);
     m_pageSoFar.drew = m_pageSoFar.drew || marks.drew;
-    if (m_pass->pageEnd || endsPage)
+    if (pass.pageEnd || endsPage)
         endPage(kind, lineNumber, report);
 }
 
 void PageCheck::endPage(LineKind kind, qint64 lineNumber, const FindingSink& report)
 {
     const PageSoFar page = m_pageSoFar;
-    m_pass.reset();
+    m_session.continueFrom(m_current->pass.state);
+    m_current.reset();
     // The first page has none before it, and one the end mark closes none
     // after it.
     if (page.drew || page.number < 2 || kind != LineKind::PageBreak)

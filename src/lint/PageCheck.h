@@ -8,6 +8,7 @@
 #include "lint/MeasuringSurface.h"
 #include "lint/MeasuringWindow.h"
 #include "story/PagePass.h"
+#include "story/RequestedWindow.h"
 #include "story/ScriptSyntax.h"
 #include "story/StorySession.h"
 
@@ -61,7 +62,17 @@ private:
     MeasuringWindow m_window;
     LoadedPicture m_load;
     StorySession m_session;
-    std::optional<PagePass> m_pass;
+    // What the page being checked runs with: made as a page turn makes it,
+    // and handed back to the session when the page ends.
+    struct Page final {
+        Page(StorySession& session, MeasuringWindow& window, MeasuringSurface& surface, LoadedPicture& load,
+            const Screen& screen);
+        PageEnvironment environment;
+        FileLocator files;
+        RequestedWindow window;
+        PagePass pass;
+    };
+    std::optional<Page> m_current;
     PageSoFar m_pageSoFar;
     InstalledFonts m_fonts;
 };

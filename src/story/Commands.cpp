@@ -4,7 +4,6 @@
 #include "base/Numbers.h"
 #include "base/Paths.h"
 #include "base/Screen.h"
-#include "drawing/StoryWindow.h"
 #include "drawing/Surface.h"
 #include "story/DocumentCache.h"
 #include "story/PagePass.h"
@@ -17,7 +16,7 @@ namespace {
 
 bool isLowColorDisplay(const PagePass& pass)
 {
-    return pass.session.colorDepth() <= 8;
+    return pass.environment.colorDepth <= 8;
 }
 
 // Of a pair of colours, the display's depth chooses when both are given;
@@ -39,9 +38,9 @@ void setBaseFontSize(PagePass& pass, double pixels)
     const float points = fontPointsFromPixels(size, pass.twipsPerPixelX);
     if (!(size > 0 && points > 0 && std::isfinite(points)))
         return;
-    pass.session.overrides().fontSize = size;
-    pass.session.setFontPoints(points);
-    pass.host.page.setFontSize(points);
+    pass.state.overrides.fontSize = size;
+    pass.state.fontPoints = points;
+    pass.page.setFontSize(points);
     pass.computeCells();
 }
 
@@ -55,7 +54,7 @@ void rememberSilent(PagePass& pass, const QString& path, bool opened)
 // Every line of a document starts at the same x, one below the other.
 void printDocumentLine(PagePass& pass, const QString& text, float x)
 {
-    Surface& page = pass.host.page;
+    Surface& page = pass.page;
     pass.printed.addLine(text);
     page.setPrintX(x);
     page.printText(text, true);
@@ -76,12 +75,12 @@ void runCommand(PagePass& pass, const HiColorCommand& command)
 {
     if (!command.enabled)
         return;
-    pass.session.overrides().color256 = *command.enabled != 0 && isLowColorDisplay(pass);
+    pass.state.overrides.color256 = *command.enabled != 0 && isLowColorDisplay(pass);
 }
 
 void runCommand(PagePass& pass, const FrameCommand& command)
 {
-    StoryWindow& window = pass.host.window;
+    RequestedWindow& window = pass.window;
     double width = window.widthTwips();
     double height = window.heightTwips();
     if (command.width)
@@ -89,20 +88,20 @@ void runCommand(PagePass& pass, const FrameCommand& command)
     if (command.height)
         height = *command.height * pass.twipsPerPixelY;
     if (command.centered)
-        pass.session.overrides().centered = roundToInt16(*command.centered) != 0;
+        pass.state.overrides.centered = roundToInt16(*command.centered) != 0;
 
     QPointF origin;
-    if (pass.session.centered())
-        origin = centeredOn(pass.host.screen, width, height);
-    window.moveAndResize(origin.x(), origin.y(), width, height);
+    if (pass.look().centered)
+        origin = centeredOn(pass.environment.screen, width, height);
+    window.moveAndResize({ origin.x(), origin.y(), width, height });
 }
 
 void runCommand(PagePass& pass, const DefFontCommand& command)
 {
-    Surface& page = pass.host.page;
+    Surface& page = pass.page;
     if (command.name) {
-        pass.session.overrides().fontName = *command.name;
-        page.setFontName(pass.session.fontName());
+        pass.state.overrides.fontName = *command.name;
+        page.setFontName(*command.name);
     }
     if (command.size)
         setBaseFontSize(pass, *command.size);
@@ -110,19 +109,19 @@ void runCommand(PagePass& pass, const DefFontCommand& command)
 
 void runCommand(PagePass& pass, const ClearPageCommand&)
 {
-    pass.host.page.clearPage();
-    pass.session.forgetLastPicture();
+    pass.page.clearPage();
+    pass.state.lastPicture.reset();
     pass.printed.clear();
 }
 
 void runCommand(PagePass& pass, const ColorCommand& command)
 {
     if (const std::optional<BgrColor> back = chooseColor(pass, command.back, command.back256)) {
-        pass.host.page.setBackColor(*back);
-        pass.host.window.setBackColor(*back);
+        pass.page.setBackColor(*back);
+        pass.window.setBackColor(*back);
     }
     if (const std::optional<BgrColor> fore = chooseColor(pass, command.fore, command.fore256))
-        pass.host.page.setTextColor(*fore);
+        pass.page.setTextColor(*fore);
 }
 
 void runCommand(PagePass& pass, const DocumentCommand& command)
@@ -132,15 +131,15 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
     const float y = pass.cellY * float(command.y);
     if (document.path.isEmpty())
         return;
-    Surface& page = pass.host.page;
+    Surface& page = pass.page;
     if (const auto silent = pass.silentDocuments.constFind(document.path); silent != pass.silentDocuments.cend()) {
         if (*silent)
             page.setPrintY(y);
         return;
     }
-    if (pass.session.documents()) {
-        if (const std::optional<QStringList> lines = pass.session.documents()->lines(
-                document.path, document.stamp, pass.session.files(), pass.host.confinement)) {
+    if (DocumentCache* documents = pass.environment.documents) {
+        if (const std::optional<QStringList> lines
+            = documents->lines(document.path, document.stamp, pass.files.files(), pass.files.confinement())) {
             page.setPrintY(y);
             for (const QString& text : *lines)
                 printDocumentLine(pass, text, x);
@@ -149,8 +148,8 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
             return;
         }
     }
-    LineReader reader(pass.session.files());
-    if (!reader.open(document.path, 1, pass.host.confinement)) {
+    LineReader reader(pass.files.files());
+    if (!reader.open(document.path, 1, pass.files.confinement())) {
         pass.readFailed = true;
         rememberSilent(pass, document.path, false);
         return;
@@ -170,11 +169,11 @@ void runCommand(PagePass& pass, const DocumentCommand& command)
 
 void runCommand(PagePass& pass, const FontCommand& command)
 {
-    Surface& page = pass.host.page;
+    Surface& page = pass.page;
     if (command.name)
         page.setFontName(*command.name);
     if (command.size) {
-        const double points = pass.session.fontPoints() + *command.size - 12;
+        const double points = pass.state.fontPoints + *command.size - 12;
         if (points > 0)
             page.setFontSize(points);
     }
@@ -183,15 +182,15 @@ void runCommand(PagePass& pass, const FontCommand& command)
 void runCommand(PagePass& pass, const SpaceCommand& command)
 {
     if (command.character)
-        pass.session.setCharSpacing(roundToInt16(*command.character * pass.twipsPerPixelX));
+        pass.state.charSpacing = roundToInt16(*command.character * pass.twipsPerPixelX);
     if (command.line)
-        pass.session.setLineSpacing(roundToInt16(*command.line * pass.twipsPerPixelY));
+        pass.state.lineSpacing = roundToInt16(*command.line * pass.twipsPerPixelY);
 }
 
 void runCommand(PagePass& pass, const CursorCommand& command)
 {
     const bool cells = command.unit == CommandUnit::Cells;
-    const Surface& page = pass.host.page;
+    const Surface& page = pass.page;
     if (command.x)
         pass.cursorX = command.x->cursorAt(cells ? pass.cellX : pass.twipsPerPixelX, page.pageWidth());
     if (command.y)

@@ -22,7 +22,7 @@ qint64 ownBytesOf(const QString& place, const KeptPage& page)
     bytes += qint64(page.files.capacity()) * qint64(sizeof(NamedFile));
     for (const NamedFile& file : page.files)
         bytes += textBytes(file.first) + textBytes(file.second.path) - 2 * qint64(sizeof(QString));
-    bytes += qint64(page.windowCalls.capacity()) * qint64(sizeof(WindowCall));
+    bytes += qint64(page.windowRequests.capacity()) * qint64(sizeof(WindowRequest));
     return bytes;
 }
 
@@ -43,7 +43,7 @@ void KeptPages::keep(const QString& storyPath, qint64 offset, int pictureTurn, K
     if (const auto kept = m_places.constFind(place); kept != m_places.cend())
         remove(*kept);
     page.files.squeeze();
-    page.windowCalls.squeeze();
+    page.windowRequests.squeeze();
     const qint64 ownBytes = ownBytesOf(place, page);
     if (ownBytes + imageBytesOf(page) > m_budget)
         return;

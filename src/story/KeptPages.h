@@ -2,12 +2,12 @@
 
 #include "base/FileStamp.h"
 #include "base/Settings.h"
-#include "story/LocatedFile.h"
+#include "story/FileLocator.h"
 #include "story/PageTurn.h"
 #include "story/PrintedPage.h"
 #include "story/SessionState.h"
 #include "story/SurfaceState.h"
-#include "story/WatchedWindow.h"
+#include "story/PageWindow.h"
 
 #include <QHash>
 #include <QImage>
@@ -25,10 +25,8 @@ struct PageInputs final {
     Settings settings;
     SessionState state;
     SurfaceState surface;
-    double windowWidth = 0;
-    double windowHeight = 0;
-    // The scale a "frame=" fits the page to.
-    double windowRatio = 1;
+    // The window's size, and the scale a "frame=" fits the page to.
+    WindowSize window;
     // What placement reads of the screen: a centred "frame=" is put in the
     // middle of its size, and every measure is in its twips per pixel.
     double screenWidth = 0;
@@ -53,12 +51,13 @@ struct KeptPage final {
     QImage image;
     SurfaceState surfaceAfter;
     SessionState stateAfter;
-    QList<WindowCall> windowCalls;
+    WindowRequests windowRequests;
     // Where the page's last line ended in the story: a kept page is shown
     // only while its bytes can still be read.
     qint64 endOffset = 1;
     qint64 nextPosition = 1;
-    PageTurn turn;
+    PageResult result = PageResult::Drawn;
+    bool morePictures = false;
     // What the page printed, heard again when it is shown again.
     PrintedPage printed;
 };

@@ -1,4 +1,4 @@
-#include "story/Pictures.h"
+#include "story/Commands.h"
 
 #include "base/Numbers.h"
 #include "base/Paths.h"
@@ -31,12 +31,13 @@ int pixelOf(float twips, float twipsPerPixel)
 
 bool loadPictureFile(PagePass& pass, const StoryReference& picture)
 {
-    LoadedPicture& load = pass.host.load;
-    if (pass.session.pictures()) {
-        load.setImage(picture.path, pass.session.pictures()->load(picture.path, picture.stamp, pass.host.confinement));
+    LoadedPicture& load = pass.load;
+    const FolderConfinement* confinement = pass.files.confinement();
+    if (PictureCache* pictures = pass.environment.pictures) {
+        load.setImage(picture.path, pictures->load(picture.path, picture.stamp, confinement));
         return !load.isEmpty();
     }
-    return load.load(picture.path, pass.host.confinement);
+    return load.load(picture.path, confinement);
 }
 
 // Loads the picture a command names; its path, or none when there is none
@@ -57,11 +58,10 @@ QString loadNamedPicture(PagePass& pass, const QString& file)
 // is the one to draw it.
 bool takePictureTurn(PagePass& pass)
 {
-    const StorySession& session = pass.session;
-    if (!session.color256())
+    if (!pass.look().color256)
         return true;
-    const bool mine = pass.pictureIndex == session.pictureTurn();
-    if (session.pictureTurn() < pass.pictureIndex)
+    const bool mine = pass.pictureIndex == pass.state.pictureTurn;
+    if (pass.state.pictureTurn < pass.pictureIndex)
         pass.morePictures = true;
     if (pass.pictureIndex < INT16_MAX)
         ++pass.pictureIndex;
@@ -82,7 +82,7 @@ void runCommand(PagePass& pass, const PictureCommand& command)
     const float unitX = cells ? pass.cellX : pass.twipsPerPixelX;
     const float unitY = cells ? pass.cellY : pass.twipsPerPixelY;
 
-    const LoadedPicture& load = pass.host.load;
+    const LoadedPicture& load = pass.load;
     const std::optional<CutOut>& cut = command.cutOut;
     const bool scaled = command.scale.has_value();
     float w = cut ? float(cut->width * pass.twipsPerPixelX) : float(load.widthTwips());
@@ -93,10 +93,10 @@ void runCommand(PagePass& pass, const PictureCommand& command)
         h *= s;
     }
 
-    const Surface& page = pass.host.page;
+    const Surface& page = pass.page;
     const float x = command.x.value_or(Position {}).pictureAt(unitX, page.pageWidth(), w);
     const float y = command.y.value_or(Position {}).pictureAt(unitY, page.pageHeight(), h);
-    pass.session.setLastPicture(PictureRect { x, y, x + w, y + h });
+    pass.state.lastPicture = PictureRect { x, y, x + w, y + h };
 
     const int px = pixelOf(x, pass.twipsPerPixelX);
     const int py = pixelOf(y, pass.twipsPerPixelY);
@@ -110,7 +110,7 @@ void runCommand(PagePass& pass, const PictureCommand& command)
         sw = toPixels(cut->width);
         sh = toPixels(cut->height);
     }
-    Surface& target = pass.host.page;
+    Surface& target = pass.page;
     if (scaled)
         target.stretchPicture(px, py, toPixels(sw * double(s)), toPixels(sh * double(s)), load, sx, sy, sw, sh);
     else
@@ -187,7 +187,7 @@ qsizetype perBlock(qsizetype tiles)
 // page each block is laid out afresh from that band.
 void tileInBlocks(PagePass& pass, const TileGrid& grid)
 {
-    Surface& page = pass.host.page;
+    Surface& page = pass.page;
     const int pageWidth = toPixels(page.pageWidth() / pass.twipsPerPixelX);
     const int pageHeight = toPixels(page.pageHeight() / pass.twipsPerPixelY);
     const QList<int> lefts = tilePlaces(grid.stepX, grid.columns, pageWidth);
@@ -198,7 +198,7 @@ void tileInBlocks(PagePass& pass, const TileGrid& grid)
     const qsizetype across = grid.stepX == std::floor(grid.stepX) ? perBlock(lefts.size()) : lefts.size();
     const qsizetype down = perBlock(tops.size());
 
-    LoadedPicture band = pass.host.load;
+    LoadedPicture band = pass.load;
     band.repeat(placesFrom(lefts, 0, across), { 0 }, grid.tileWidth, grid.tileHeight, pageWidth, pageHeight);
     const int bandWidth = band.size().width();
     const int bandHeight = band.size().height();
@@ -222,7 +222,7 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
     if (picture.isEmpty())
         return;
 
-    const LoadedPicture& load = pass.host.load;
+    const LoadedPicture& load = pass.load;
     const bool scaled = command.scale.has_value();
     const float s = scaled ? float(*command.scale / 100) : 1.0f;
     // A tile of no size would need endless tiles; such a scale draws nothing.
@@ -230,7 +230,7 @@ void runCommand(PagePass& pass, const BackgroundCommand& command)
         return;
     const double tw = load.widthTwips() * s;
     const double th = load.heightTwips() * s;
-    Surface& page = pass.host.page;
+    Surface& page = pass.page;
     const double nx = std::floor(page.pageWidth() / tw);
     const double ny = std::floor(page.pageHeight() / th);
     const int sw = toPixels(load.widthTwips() / pass.twipsPerPixelX);

@@ -1,4 +1,4 @@
-#include "story/PrintText.h"
+#include "story/Commands.h"
 
 #include "drawing/Surface.h"
 #include "story/PagePass.h"
@@ -10,8 +10,8 @@ namespace {
 // Every character, the last one too, is followed by the extra space.
 void printSpaced(PagePass& pass, const QString& text)
 {
-    Surface& page = pass.host.page;
-    const double spacing = pass.session.charSpacing();
+    Surface& page = pass.page;
+    const double spacing = pass.state.charSpacing;
     qsizetype i = 0;
     while (i < text.size()) {
         // A surrogate pair is one character to the reader.
@@ -27,12 +27,12 @@ void printSpaced(PagePass& pass, const QString& text)
 void runCommand(PagePass& pass, const TextCommand& command)
 {
     const QString& text = command.text;
-    Surface& page = pass.host.page;
+    Surface& page = pass.page;
     page.setPrintY(pass.cursorY);
     if (!pass.continueLine)
         page.setPrintX(pass.cursorX);
 
-    const bool spaced = pass.session.charSpacing() != 0;
+    const bool spaced = pass.state.charSpacing != 0;
     if (command.continues) {
         const QString shown = text.left(text.size() - 1);
         pass.printed.addText(shown, true);
@@ -47,7 +47,7 @@ void runCommand(PagePass& pass, const TextCommand& command)
     if (spaced) {
         printSpaced(pass, text);
         page.nextLine();
-        pass.cursorY = float(page.printY() + pass.session.lineSpacing());
+        pass.cursorY = float(page.printY() + pass.state.lineSpacing);
     } else {
         page.printText(text, true);
         pass.cursorY = float(page.printY());

@@ -4,15 +4,10 @@
 #include "base/LineReader.h"
 #include "base/Numbers.h"
 #include "base/Screen.h"
-#include "drawing/StoryWindow.h"
 #include "drawing/Surface.h"
-#include "story/PagePass.h"
-#include "story/Pictures.h"
-#include "story/RunLine.h"
-#include "story/WatchedSurface.h"
-#include "story/WatchedWindow.h"
+#include "story/Commands.h"
+#include "story/RequestedWindow.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -33,23 +28,11 @@ Cache* cacheToUse(bool keep, Cache* shared, std::unique_ptr<Cache>& own)
     return own.get();
 }
 
-QHash<QString, LocatedFile> locatedOf(const QList<NamedFile>& files)
+PageTurn notOpened()
 {
-    QHash<QString, LocatedFile> located;
-    for (const auto& [argument, file] : files)
-        located.insert(argument, file);
-    return located;
-}
-
-// Whether the story's bytes from where story stands up to endOffset can
-// still be read.
-bool readsTo(LineReader& story, qint64 endOffset)
-{
-    while (story.nextOffset() < endOffset) {
-        if (!story.readRawLine())
-            break;
-    }
-    return !story.failed();
+    PageTurn turn;
+    turn.result = PageResult::NotOpened;
+    return turn;
 }
 
 } // namespace
@@ -64,8 +47,10 @@ StorySession::StorySession(
     , m_host(host)
     , m_colorDepth(colorDepth)
 {
-    if (caches.keepPages)
-        m_keptPages = std::make_unique<KeptPages>();
+    if (caches.keepPages && host.keepable) {
+        m_keeper = std::make_unique<PageKeeper>(
+            host.page, *host.keepable, host.window, host.screen.twipsPerPixelX(), host.screen.twipsPerPixelY());
+    }
     m_state = startState();
 }
 
@@ -93,12 +78,13 @@ void StorySession::openStory(const QString& path)
 
 Settings StorySession::shownSettings() const
 {
-    Settings shown = m_settings;
-    shown.fontName = fontName();
-    shown.fontSize = fontSize();
-    shown.centered = centered();
-    shown.color256 = color256();
-    return shown;
+    const StoryLook shown = look();
+    Settings settings = m_settings;
+    settings.fontName = shown.fontName;
+    settings.fontSize = shown.fontSize;
+    settings.centered = shown.centered;
+    settings.color256 = shown.color256;
+    return settings;
 }
 
 void StorySession::takeSettings(const Settings& settings)
@@ -115,24 +101,24 @@ void StorySession::forgetPictures()
     m_pictures = m_ownPictures.get();
 }
 
-// Removes the picture the previous pass drew in 256-colour mode.
-void StorySession::eraseLastPicture(Surface& page)
+PageEnvironment StorySession::environment() const
 {
-    if (!color256() || !m_state.lastPicture)
-        return;
-    erasePicture(page, *m_state.lastPicture, float(m_host.screen.twipsPerPixelX()),
-        float(m_host.screen.twipsPerPixelY()));
-    m_state.lastPicture.reset();
+    return { m_settings, m_host.screen, m_colorDepth, m_pictures, m_documents };
 }
 
-PageTurn StorySession::turnPage()
+FileLocator StorySession::locator()
 {
-    PageTurn turn = drawPage();
+    return FileLocator(m_storyPath, m_files, m_host.confinement);
+}
+
+PageTurn StorySession::turnPage(TurnPixels pixels)
+{
+    PageTurn turn = drawPage(pixels);
     turn.tellReadFailure = m_readFailures.isDue(turn.result, m_storyPath);
     return turn;
 }
 
-PageTurn StorySession::drawPage()
+PageTurn StorySession::drawPage(TurnPixels pixels)
 {
     const FileCaches::Turn turn(m_files);
     if (m_pagePosition < 1)
@@ -142,118 +128,48 @@ PageTurn StorySession::drawPage()
     // drawn last is still the one on the surface.
     LineReader story(m_files);
     if (!story.open(m_storyPath, m_pagePosition, m_host.confinement))
-        return { PageResult::NotOpened };
+        return notOpened();
 
     PageInputs inputs = inputsNow(story.stamp());
-    KeptPage* kept = m_keptPages ? m_keptPages->find(m_storyPath, m_pagePosition, m_state.pictureTurn) : nullptr;
-    if (!kept || !stillHolds(*kept, inputs))
-        return drawAndKeep(story, std::move(inputs));
-    // A read that fails is told and keeps the reader's place, whether the
-    // page was kept or not; the page's own bytes are read again to see.
-    if (readsTo(story, kept->endOffset)) {
-        if (const std::optional<PageTurn> shown = showKept(*kept))
-            return *shown;
+    // A turn drawn without its pixels leaves no page to keep, and a page put
+    // up whole would pass by the surface's count of what was left out.
+    PageKeeper* keeper = pixels == TurnPixels::Drawn ? m_keeper.get() : nullptr;
+    if (!keeper)
+        return drawAndKeep(story, std::move(inputs), nullptr);
+    FileLocator files = locator();
+    const PagePlace place { m_storyPath, m_pagePosition, m_state.pictureTurn };
+    if (std::optional<ShownPage> shown = keeper->show(place, inputs, story, files)) {
+        m_previousPagePosition = m_pagePosition;
+        m_pagePosition = shown->nextPosition;
+        m_state = std::move(shown->stateAfter);
+        return std::move(shown->turn);
     }
+    // The kept page may have read the story on to see its bytes.
     LineReader again(m_files);
     if (!again.open(m_storyPath, m_pagePosition, m_host.confinement))
-        return { PageResult::NotOpened };
-    return drawAndKeep(again, inputsNow(again.stamp()));
+        return notOpened();
+    return drawAndKeep(again, inputsNow(again.stamp()), keeper);
 }
 
 PageInputs StorySession::inputsNow(const FileStamp& storyStamp) const
 {
     const Screen& screen = m_host.screen;
-    return { storyStamp, m_settings, m_state, surfaceStateOf(m_host.page), m_host.window.widthTwips(),
-        m_host.window.heightTwips(), m_host.window.pageRatio(), screen.widthTwips(), screen.heightTwips(),
-        screen.twipsPerPixelX(), screen.twipsPerPixelY() };
+    return { storyStamp, m_settings, m_state, surfaceStateOf(m_host.page), m_host.window.sizeNow(),
+        screen.widthTwips(), screen.heightTwips(), screen.twipsPerPixelX(), screen.twipsPerPixelY() };
 }
 
-bool StorySession::stillHolds(KeptPage& kept, const PageInputs& inputs)
+PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs, PageKeeper* keeper)
 {
-    // A file changed within the clock's last tick may change again unseen.
-    if (!(kept.inputs == inputs) || inputs.storyStamp.isRecent())
-        return false;
-    const PagePass pass(*this, m_host);
-    for (const auto& [argument, file] : kept.files) {
-        const StoryReference now = pass.locate(argument);
-        if (now.path != file.path || !(now.stamp == file.stamp) || now.stamp.isRecent())
-            return false;
-    }
-    if (kept.previous.isNull())
-        return true;
-    const QImage now = m_host.page.keptImage();
-    if (!(now == kept.previous))
-        return false;
-    // The same pixels, held once from now on: the next look at them is a
-    // comparison of the two images' data, not of their pixels.
-    m_keptPages->holdPreviousAs(kept, now);
-    return true;
-}
-
-std::optional<PageTurn> StorySession::showKept(const KeptPage& kept)
-{
-    Surface& page = m_host.page;
-    StoryWindow& window = m_host.window;
-    const QImage start = page.keptImage();
-    const SurfaceState startState = surfaceStateOf(page);
-    const WindowLook startLook = lookOf(window);
-    // The moves and colours come first, as the page made them before its
-    // end: a "frame=" fits the page surface to the window it gives.
-    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::MovesAndColors);
-    // A new back colour clears the page, which the kept image then covers.
-    if (page.backColor() != kept.surfaceAfter.backColor)
-        page.setBackColor(kept.surfaceAfter.backColor);
-    // The inputs held the page's size and resolution and the window's
-    // scale, and the same window calls lead to the same ones, so the kept
-    // image fits; were it refused all the same, the page is drawn as though
-    // it had never been kept: in the window's place and colour, and on the
-    // page's pixels, resolution, colour and print position it started from,
-    // its beeps heard once.
-    if (!page.showKept(kept.image)) {
-        undoWindowCalls(kept.windowCalls, startLook, window);
-        m_keptPages->forget(m_storyPath, m_pagePosition, m_state.pictureTurn);
-        if (page.backColor() != startState.backColor)
-            page.setBackColor(startState.backColor);
-        page.restoreKept(start, startState.pageWidth, startState.pageHeight);
-        page.setPrintX(startState.printX);
-        page.setPrintY(startState.printY);
-        return std::nullopt;
-    }
-    replayWindowCalls(kept.windowCalls, window, ReplayedCalls::Beeps);
-    page.setFontName(kept.surfaceAfter.fontName);
-    page.setFontSize(kept.surfaceAfter.fontSize);
-    page.setTextColor(kept.surfaceAfter.textColor);
-    page.setPrintX(kept.surfaceAfter.printX);
-    page.setPrintY(kept.surfaceAfter.printY);
-    m_previousPagePosition = m_pagePosition;
-    m_pagePosition = kept.nextPosition;
-    m_state = kept.stateAfter;
-    m_printedPage = kept.printed;
-    m_pageSources = { kept.inputs.storyStamp, locatedOf(kept.files) };
-    m_keptPages->noteShown();
-    return kept.turn;
-}
-
-PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
-{
-    // Only a surface that can keep its page is watched and looked at.
-    QImage previous = m_keptPages ? m_host.page.keptImage() : QImage();
-    const bool keeping = !previous.isNull();
-    WatchedSurface page(m_host.page, std::move(previous));
-    WatchedWindow window(m_host.window);
-    PageHost host { m_host.screen, page, m_host.load, window, m_host.confinement };
-    QHash<QString, LocatedFile> located;
+    const PagePlace place { m_storyPath, m_pagePosition, m_state.pictureTurn };
+    Surface& page = keeper ? keeper->beginDrawing() : m_host.page;
+    const PageEnvironment environment = this->environment();
+    FileLocator files = locator();
+    RequestedWindow window(m_host.window, m_host.screen.twipsPerPixelX(), m_host.screen.twipsPerPixelY());
+    PagePass pass(environment, m_state, page, m_host.load, files, window);
 
     if (m_settings.pageSound)
         window.beep();
-    eraseLastPicture(page);
-    page.setFontName(fontName());
-    page.setFontSize(m_state.fontPoints);
-
-    PagePass pass(*this, host);
-    pass.located = &located;
-    const qint64 offset = m_pagePosition;
-    const int pictureTurn = m_state.pictureTurn;
+    startPage(pass);
     m_previousPagePosition = m_pagePosition;
 
     while (!pass.pageEnd) {
@@ -266,13 +182,21 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
         if (story.lineUnended())
             pass.pageEnd = true;
     }
-    m_printedPage = std::move(pass.printed);
-    m_pageSources = { inputs.storyStamp, located };
+    m_state = pass.state;
+    PageTurn drawn { .result = PageResult::Drawn,
+        .morePictures = pass.morePictures,
+        .tellReadFailure = false,
+        .shownKept = false,
+        .printed = std::move(pass.printed),
+        .sources = { inputs.storyStamp, files.located() },
+        .windowRequests = window.requests() };
     const qint64 endOffset = story.nextOffset();
     // An error is not the end of the story: were it taken for one, a disk
     // that fails for a moment would send the reader back to the first page.
-    if (story.failed())
-        return { PageResult::ReadFailed, pass.morePictures };
+    if (story.failed()) {
+        drawn.result = PageResult::ReadFailed;
+        return drawn;
+    }
     if (!pass.pageEnd)
         pass.restart = true;
 
@@ -283,33 +207,12 @@ PageTurn StorySession::drawAndKeep(LineReader& story, PageInputs inputs)
         m_pagePosition = pass.restart ? 1 : story.nextOffset();
         m_state.pictureTurn = 0;
     }
-    const PageTurn drawn { PageResult::Drawn, pass.morePictures };
-    const bool trusted = !inputs.storyStamp.isRecent() && !pass.readFailed
-        && std::none_of(located.cbegin(), located.cend(), [](const LocatedFile& file) { return file.stamp.isRecent(); });
-    if (keeping && trusted) {
-        QList<NamedFile> files;
-        files.reserve(located.size());
-        for (auto file = located.cbegin(); file != located.cend(); ++file)
-            files.append({ file.key(), *file });
-        m_keptPages->keep(m_storyPath, offset, pictureTurn,
-            KeptPage { std::move(inputs), std::move(files), page.previous(), m_host.page.keptImage(),
-                surfaceStateOf(m_host.page), m_state, window.calls(), endOffset, m_pagePosition, drawn,
-                m_printedPage });
+    if (keeper) {
+        keeper->keepDrawn(place,
+            DrawnPage { std::move(inputs), files.located(), !pass.readFailed, m_state, drawn.windowRequests,
+                endOffset, m_pagePosition, drawn });
     }
     return drawn;
-}
-
-WindowPlace startupFramePlace(const Settings& settings, const Screen& screen)
-{
-    WindowPlace place;
-    place.width = float(settings.frame.width() * screen.twipsPerPixelX());
-    place.height = float(settings.frame.height() * screen.twipsPerPixelY());
-    if (settings.centered) {
-        const QPointF origin = centeredOn(screen, place.width, place.height);
-        place.left = origin.x();
-        place.top = origin.y();
-    }
-    return place;
 }
 
 } // namespace tolve

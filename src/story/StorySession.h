@@ -2,18 +2,14 @@
 
 #include "base/FileCaches.h"
 #include "base/Settings.h"
-#include "drawing/StoryWindow.h"
 #include "story/DocumentCache.h"
-#include "story/KeptPages.h"
-#include "story/PageHost.h"
-#include "story/PageSources.h"
+#include "story/PageKeeper.h"
+#include "story/PagePass.h"
 #include "story/PageTurn.h"
+#include "story/PageWindow.h"
 #include "story/PictureCache.h"
-#include "story/PictureRect.h"
-#include "story/PrintedPage.h"
 #include "story/ReadFailureNotice.h"
 #include "story/SessionState.h"
-#include "story/StoryOverrides.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -22,9 +18,34 @@
 
 namespace tolve {
 
+class FolderConfinement;
+class KeepablePage;
 class LineReader;
+class LoadedPicture;
+class PageWindow;
 class Screen;
 class Surface;
+
+// What a session's pages are drawn on and asked about: the screen's
+// metrics, the page surface, the off-screen picture files are loaded into,
+// the main window, and which files it may read. The viewer window and the
+// headless viewer each supply their own; the caches are the session's.
+struct PageHost final {
+    const Screen& screen;
+    Surface& page;
+    LoadedPicture& load;
+    PageWindow& window;
+    // The page surface as it keeps its pixels, where its pages can be kept:
+    // none for one that must see every call, as a traced page must.
+    KeepablePage* keepable = nullptr;
+    // The folder tree a story's files must lie in; none means any file the
+    // reader can read, as a reader who opened the story chose.
+    const FolderConfinement* confinement = nullptr;
+};
+
+// Whether a turn's drawing reaches the page's pixels: a turn run only to
+// reach a later one draws none, so it has no page to keep or to show.
+enum class TurnPixels { Drawn, Skipped };
 
 // The caches a session reads through. Each is made for the session and goes
 // with it, unless its caller hands in one of its own to keep across
@@ -40,8 +61,8 @@ struct SessionCaches final {
     // Folder listings and encodings, always kept.
     FileCaches* sharedFiles = nullptr;
     // Finished pages kept, so a page that comes round again from the same
-    // state is shown as it was instead of being drawn; always the
-    // session's own.
+    // state is shown as it was instead of being drawn, where the host's
+    // page can keep them; always the session's own.
     bool keepPages = true;
 };
 
@@ -65,7 +86,7 @@ public:
     // to where the next page starts, or keeps it while pictures wait. Reads
     // the story from the page position only, so a turn late in a large
     // story costs what one near its start does.
-    PageTurn turnPage();
+    PageTurn turnPage(TurnPixels pixels = TurnPixels::Drawn);
 
     const QString& storyPath() const { return m_storyPath; }
     // The same story found again under its resolved name; the reading goes on
@@ -100,67 +121,37 @@ public:
     // reading run beside it to compare turn by turn does.
     void continueFrom(const SessionState& state) { m_state = state; }
 
-    const StoryOverrides& overrides() const { return m_state.overrides; }
-    StoryOverrides& overrides() { return m_state.overrides; }
-
-    // The values a page is drawn with.
-    QString fontName() const { return overrides().fontName.value_or(m_settings.fontName); }
-    float fontSize() const { return overrides().fontSize.value_or(m_settings.fontSize); }
-    bool centered() const { return overrides().centered.value_or(m_settings.centered); }
-    bool color256() const { return overrides().color256.value_or(m_settings.color256); }
-    float fontPoints() const { return m_state.fontPoints; }
-    void setFontPoints(float points) { m_state.fontPoints = points; }
-    // In twips, as "space=" sets them.
-    int charSpacing() const { return m_state.charSpacing; }
-    int lineSpacing() const { return m_state.lineSpacing; }
-    void setCharSpacing(int twips) { m_state.charSpacing = twips; }
-    void setLineSpacing(int twips) { m_state.lineSpacing = twips; }
+    // The values the pages are drawn with now.
+    StoryLook look() const { return lookOf(m_settings, m_state.overrides); }
     int colorDepth() const { return m_colorDepth; }
 
-    // The picture a 256-colour page draws at this turn: 0 for its first.
-    int pictureTurn() const { return m_state.pictureTurn; }
-    // The picture the last pass drew in 256-colour mode, which the next
-    // pass erases first.
-    const std::optional<PictureRect>& lastPicture() const { return m_state.lastPicture; }
-    void setLastPicture(const PictureRect& rect) { m_state.lastPicture = rect; }
-    void forgetLastPicture() { m_state.lastPicture.reset(); }
-
-    PageHost& host() { return m_host; }
-
-    // What the page drawn last printed: kept when a turn could not open the
-    // story, since that page stays on the surface.
-    const PrintedPage& printedPage() const { return m_printedPage; }
-    // What the page drawn last read.
-    const PageSources& pageSources() const { return m_pageSources; }
-
     // Null for a cache switched off.
-    PictureCache* pictures() { return m_pictures; }
-    DocumentCache* documents() { return m_documents; }
-    KeptPages* keptPages() { return m_keptPages.get(); }
+    PictureCache* pictures() const { return m_pictures; }
+    DocumentCache* documents() const { return m_documents; }
+    // Null where pages are not kept.
+    const PageKeeper* keptPages() const { return m_keeper.get(); }
     // Never null: the run's path lookups and the dialogs it opens keep what
     // they learn here.
     FileCaches* files() { return m_files; }
     // Goes on with an empty picture cache of its own, as a first showing
     // finds it; nothing where pictures are not kept.
     void forgetPictures();
+    // What a page pass of this session reads but never changes.
+    PageEnvironment environment() const;
+    // The locator of this session's story's files, made afresh for a turn.
+    FileLocator locator();
 
 private:
     SessionState startState() const;
-    void eraseLastPicture(Surface& page);
-    PageTurn drawPage();
+    PageTurn drawPage(TurnPixels pixels);
     PageInputs inputsNow(const FileStamp& storyStamp) const;
-    // Whether the kept page may stand for the page drawn now: its inputs
-    // are those of now, and so are its files and the page it drew over.
-    bool stillHolds(KeptPage& kept, const PageInputs& inputs);
-    std::optional<PageTurn> showKept(const KeptPage& kept);
-    PageTurn drawAndKeep(LineReader& story, PageInputs inputs);
+    PageTurn drawAndKeep(LineReader& story, PageInputs inputs, PageKeeper* keeper);
 
     // The caches this session made; the pointers are those it reads
     // through, its own or its caller's.
     std::unique_ptr<FileCaches> m_ownFiles;
     std::unique_ptr<PictureCache> m_ownPictures;
     std::unique_ptr<DocumentCache> m_ownDocuments;
-    std::unique_ptr<KeptPages> m_keptPages;
     FileCaches* m_files = nullptr;
     PictureCache* m_pictures = nullptr;
     DocumentCache* m_documents = nullptr;
@@ -168,15 +159,11 @@ private:
     SessionState m_state;
     QString m_storyPath;
     PageHost m_host;
+    std::unique_ptr<PageKeeper> m_keeper;
     qint64 m_pagePosition = 1;
     qint64 m_previousPagePosition = 1;
     int m_colorDepth = 0;
-    PrintedPage m_printedPage;
-    PageSources m_pageSources;
     ReadFailureNotice m_readFailures;
 };
-
-// Where the main window goes at startup.
-WindowPlace startupFramePlace(const Settings& settings, const Screen& screen);
 
 } // namespace tolve

@@ -9,9 +9,9 @@ namespace tolve {
 
 namespace {
 
-bool backAtFirstPage(const StorySession& session)
+bool backAtFirstPage(const StorySession& session, const PageTurn& turn)
 {
-    return session.pagePosition() == 1 && session.pictureTurn() == 0;
+    return session.pagePosition() == 1 && !turn.morePictures;
 }
 
 // What running turns with drawing off found out.
@@ -26,12 +26,21 @@ struct QuietRun final {
     bool opened = true;
 };
 
-QuietRun runQuietly(StorySession& session, SwitchedSurface& page, int turns)
+PageTurn turnAndTell(StorySession& session, const SeekHost& host, TurnPixels pixels)
+{
+    PageTurn turn = session.turnPage(pixels);
+    if (host.turned)
+        host.turned(turn);
+    return turn;
+}
+
+QuietRun runQuietly(StorySession& session, const SeekHost& host, int turns)
 {
     QuietRun run;
+    SwitchedSurface& page = host.page;
     page.setDrawing(false);
     while (run.turns < turns) {
-        const PageTurn turn = session.turnPage();
+        const PageTurn turn = turnAndTell(session, host, TurnPixels::Skipped);
         if (turn.result == PageResult::NotOpened) {
             run.opened = false;
             break;
@@ -41,7 +50,7 @@ QuietRun runQuietly(StorySession& session, SwitchedSurface& page, int turns)
             run.lastTrue = run.turns;
         // A read that fails leaves the page for the next turn: what follows
         // it cannot be reached.
-        if (turn.result == PageResult::ReadFailed || backAtFirstPage(session)) {
+        if (turn.result == PageResult::ReadFailed || backAtFirstPage(session, turn)) {
             run.storyEnded = true;
             break;
         }
@@ -55,7 +64,7 @@ PageTurn drawTurn(StorySession& session, const SeekHost& host, int turn, bool sh
     if (host.beforeDrawing)
         host.beforeDrawing(turn, shown);
     host.page.beginPass();
-    return session.turnPage();
+    return turnAndTell(session, host, TurnPixels::Drawn);
 }
 
 // From the start again: quiet up to the last page with true pixels, then
@@ -63,7 +72,7 @@ PageTurn drawTurn(StorySession& session, const SeekHost& host, int turn, bool sh
 SeekResult drawFrom(StorySession& session, const SeekHost& host, int lastTrue, int turn)
 {
     host.startAgain();
-    if (!runQuietly(session, host.page, lastTrue).opened)
+    if (!runQuietly(session, host, lastTrue).opened)
         return {};
     for (int drawn = lastTrue + 1; drawn < turn; ++drawn)
         drawTurn(session, host, drawn, false);
@@ -77,7 +86,7 @@ SeekResult seekTurn(StorySession& session, const SeekHost& host, int turn)
 {
     turn = std::max(turn, 1);
     host.startAgain();
-    const QuietRun before = runQuietly(session, host.page, turn - 1);
+    const QuietRun before = runQuietly(session, host, turn - 1);
     if (!before.opened)
         return {};
     if (before.storyEnded)
@@ -85,7 +94,7 @@ SeekResult seekTurn(StorySession& session, const SeekHost& host, int turn)
     const PageTurn shown = drawTurn(session, host, turn, true);
     if (shown.result == PageResult::NotOpened)
         return {};
-    if (before.lastTrue == turn - 1 || !host.page.passShowsPrevious())
+    if (before.lastTrue == turn - 1 || shown.shownKept || !host.page.passShowsPrevious())
         return { turn, shown };
     return drawFrom(session, host, before.lastTrue, turn);
 }

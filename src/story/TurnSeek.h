@@ -14,11 +14,14 @@ class SwitchedSurface;
 // session restarted, the page and the window as they were before the first
 // turn), and word before each turn that is drawn of its number and of
 // whether it is the one shown (its beep heard, its trace written) or one
-// passed on the way. The turns run without drawing say nothing.
+// passed on the way. The turns run without drawing say nothing. After every
+// turn, drawn or not, the holder hears what it produced, to tell its window
+// what the page asked of it before the next turn reads the window.
 struct SeekHost final {
     SwitchedSurface& page;
     std::function<void()> startAgain;
     std::function<void(int turn, bool shown)> beforeDrawing;
+    std::function<void(const PageTurn& turn)> turned;
 };
 
 // Where a seek ended.

@@ -33,7 +33,7 @@ protected:
         m_files.listPath = list;
         m_settings = withGothicFont(m_settings);
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files, m_dir.path());
-        m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->moveTo({ 0, 0, 320 * 15.0, 200 * 15.0 });
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         ASSERT_EQ(m_window->session().pagePosition(), Second);

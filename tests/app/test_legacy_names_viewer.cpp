@@ -32,7 +32,7 @@ protected:
     {
         m_storyPath = path;
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->moveTo({ 0, 0, 320 * 15.0, 200 * 15.0 });
         m_window->show();
     }
 

@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(writeBytes(m_other, "another story\r\n"));
         m_window.reset();
         m_window = std::make_unique<ViewerWindow>(withGothicFont(), m_story, ProgramFiles {}, m_dir.path());
-        m_window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+        m_window->moveTo({ 0, 0, 320 * 15.0, 200 * 15.0 });
         m_window->show();
         // On the second page: the first was drawn by the show.
         QTest::keyClick(&m_window->pageWidget(), Qt::Key_Space);
@@ -111,7 +111,7 @@ TEST_F(MenuInViewer, DrawAgainAfterAnEditDrawsTheTurnInTheNewStory)
     answerMenu(MenuRole::DrawAgain);
     QTest::keyClick(&m_window->pageWidget(), Qt::Key_Escape);
     EXPECT_EQ(m_window->shownTurn(), 2);
-    EXPECT_EQ(m_window->session().printedPage().lines(), QStringList { QStringLiteral("Begin the story now.") });
+    EXPECT_EQ(m_window->printedPage().lines(), QStringList { QStringLiteral("Begin the story now.") });
 }
 
 TEST_F(MenuInViewer, StoryChosenInTheFileDialogIsShownFromItsFirstPage)
@@ -281,7 +281,7 @@ namespace {
 std::unique_ptr<ViewerWindow> viewerOn(const QString& story)
 {
     auto window = std::make_unique<ViewerWindow>(withGothicFont(), story);
-    window->moveAndResize(0, 0, 320 * 15.0, 200 * 15.0);
+    window->moveTo({ 0, 0, 320 * 15.0, 200 * 15.0 });
     window->show();
     return window;
 }
@@ -322,7 +322,7 @@ TEST_F(KeptInViewer, APageThatDoesNotClearStartedAgainIsDrawnOverThePageShown)
         // The second, the third, the first over it (kept), the second, the
         // third, the first as kept, the second.
         turnPages(*kept, 7);
-        ASSERT_GT(kept->session().keptPages()->shownCount(), 0);
+        ASSERT_GT(kept->session().keptPages()->pages().shownCount(), 0);
         ASSERT_EQ(kept->session().previousPagePosition(), qint64(std::strlen("over the page before\r\n//\r\n")) + 1);
         startAgainFromTheMenu(*kept);
         shown = kept->pageSurface().flushedImage();
@@ -340,7 +340,7 @@ TEST_F(KeptInViewer, SettingsTakenInTheMiddleOfAReadingPlaceTheNextPage)
     ASSERT_TRUE(writeBytes(m_story, "frame=200,150\r\ncls\r\nplaced\r\n"));
     const std::unique_ptr<ViewerWindow> window = viewerOn(m_story);
     turnPages(*window, 3);
-    ASSERT_GT(window->session().keptPages()->shownCount(), 0);
+    ASSERT_GT(window->session().keptPages()->pages().shownCount(), 0);
     ASSERT_EQ(window->geometry().topLeft(), QPoint(0, 0));
 
     Settings centered = window->session().settings();

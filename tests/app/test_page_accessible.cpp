@@ -162,7 +162,7 @@ TEST_P(PageSpeaks, ItsPrintedTextAndPicturesAfterEveryTurn)
     for (std::size_t turn = 0; turn < pages.turns.size(); ++turn) {
         SCOPED_TRACE(testing::Message() << "turn " << turn + 1);
         story.turn();
-        view.showPage(story.session.storyPath(), story.session.printedPage());
+        view.showPage(story.session.storyPath(), story.viewer.printedPage());
         EXPECT_EQ(view.storyName(), QStringLiteral("story.tlv"));
         expectHeard(view, pages.turns[turn], listener);
     }
@@ -205,7 +205,7 @@ TEST(PageNotice, IsThePagesNotificationChild)
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     story.turn();
-    view.showPage(story.session.storyPath(), story.session.printedPage());
+    view.showPage(story.session.storyPath(), story.viewer.printedPage());
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&view);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->childCount(), 1);
@@ -229,7 +229,7 @@ TEST(PageNotice, WaitsForTheReaderAtTheWindow)
     PageView view(story.page, nullptr);
     view.setFocusPolicy(Qt::StrongFocus);
     story.turn();
-    view.showPage(story.session.storyPath(), story.session.printedPage());
+    view.showPage(story.session.storyPath(), story.viewer.printedPage());
     EXPECT_EQ(view.notice().text(), QString());
     view.show();
     view.activateWindow();
@@ -237,7 +237,7 @@ TEST(PageNotice, WaitsForTheReaderAtTheWindow)
     view.setFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.notice().text() == QStringLiteral("一行目"); }, 5000));
     story.turn();
-    view.showPage(story.session.storyPath(), story.session.printedPage());
+    view.showPage(story.session.storyPath(), story.viewer.printedPage());
     EXPECT_EQ(view.notice().text(), QStringLiteral("二行目"));
 }
 

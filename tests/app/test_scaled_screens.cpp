@@ -64,7 +64,7 @@ protected:
         ASSERT_TRUE(writeBytes(m_storyPath, TwoPages));
         m_settings = withGothicFont(m_settings);
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
-        m_window->moveAndResize(0, 0, 320 * m_window->screenOf().twipsPerPixelX(), 200 * m_window->screenOf().twipsPerPixelY());
+        m_window->moveTo({ 0, 0, 320 * m_window->screenOf().twipsPerPixelX(), 200 * m_window->screenOf().twipsPerPixelY() });
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }

@@ -57,12 +57,12 @@ protected:
             window->followStory(timing);
         const double twipsPerPixelX = window->screenOf().twipsPerPixelX();
         const double twipsPerPixelY = window->screenOf().twipsPerPixelY();
-        window->moveAndResize(0, 0, 320 * twipsPerPixelX, 200 * twipsPerPixelY);
+        window->moveTo({ 0, 0, 320 * twipsPerPixelX, 200 * twipsPerPixelY });
         window->show();
         return window;
     }
 
-    static QStringList lines(ViewerWindow& window) { return window.session().printedPage().lines(); }
+    static QStringList lines(ViewerWindow& window) { return window.printedPage().lines(); }
 
     QString toldLine(int turn, int line) const
     {

@@ -32,7 +32,7 @@ TEST(ViewerReadErrors, AreToldInABoxOnceAndThePageIsReadAgainAtTheNextTurn)
     ASSERT_TRUE(writeBytes(story, Story));
     const Settings settings = withGothicFont();
     ViewerWindow window(settings, story);
-    window.moveAndResize(0, 0, 320 * window.screenOf().twipsPerPixelX(), 200 * window.screenOf().twipsPerPixelY());
+    window.moveTo({ 0, 0, 320 * window.screenOf().twipsPerPixelX(), 200 * window.screenOf().twipsPerPixelY() });
     window.show();
     QApplication::processEvents();
     ASSERT_EQ(window.session().pagePosition(), Second);

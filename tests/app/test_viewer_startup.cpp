@@ -1,11 +1,14 @@
+#include "DialogTestSupport.h"
 #include "RawNames.h"
 #include "ViewerHarness.h"
+#include "app/MenuDialog.h"
 #include "app/ViewerWindow.h"
 #include "app/ViewerStartup.h"
 #include "app/ProgramFiles.h"
 #include "base/NativePath.h"
 #include "base/Settings.h"
 #include "drawing/DesktopScreen.h"
+#include "ui/PlaceNearOwner.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,7 +199,7 @@ TEST_F(ViewerStartup, OpensAtTheTurnAskedAndFollowsTheStory)
     start(QStringList { QStringLiteral("--watch"), QStringLiteral("--page"), QStringLiteral("2") } + words);
     ASSERT_NE(m_window, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_window->shownTurn() == 2; }, 20000));
-    EXPECT_EQ(state().printedPage().lines(), QStringList { QStringLiteral("page two") });
+    EXPECT_EQ(m_window->printedPage().lines(), QStringList { QStringLiteral("page two") });
     // Followed, each page shown is named with where it starts.
     const QString told = QStringLiteral("tolve: turn 2 from line 3 of %1\n").arg(story);
     EXPECT_TRUE(m_err.contains(told)) << m_err.toStdString();
@@ -295,6 +299,31 @@ TEST_F(ViewerStartup, MenuLeftWithoutAStoryEndsSilently)
     EXPECT_EQ(m_window, nullptr);
 }
 
+// No window is shown before a story is chosen: the menu stands where it
+// would beside a main window at the screen's corner, three caption heights
+// right of and below it.
+TEST_F(ViewerStartup, MenuStandsBesideTheScreensCorner)
+{
+    writeSettings("TOLVEFILE=select\r\n");
+    std::optional<TwipsRect> place;
+    PlacementMetrics metrics;
+    bool ownerShown = true;
+    whenModal([&](QWidget& modal) {
+        auto* menu = qobject_cast<MenuDialog*>(&modal);
+        ASSERT_NE(menu, nullptr);
+        place = menu->form().place;
+        metrics = placementMetricsOf(*menu);
+        ownerShown = menu->parentWidget()->isVisible();
+    });
+    start();
+    ASSERT_TRUE(place);
+    ASSERT_GT(metrics.captionPixels, 0);
+    EXPECT_EQ(place->left, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelX));
+    EXPECT_EQ(place->top, qRound(3 * metrics.captionPixels * metrics.twipsPerPixelY));
+    EXPECT_FALSE(ownerShown);
+    EXPECT_EQ(m_window, nullptr);
+}
+
 TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
 {
     ASSERT_GT(DesktopScreen().depth(), 8);
@@ -303,7 +332,7 @@ TEST_F(ViewerStartup, DeepDisplaySwitchesColor256OffInMemoryOnly)
     start();
     ASSERT_NE(m_window, nullptr);
     EXPECT_EQ(state().colorDepth(), DesktopScreen().depth());
-    EXPECT_EQ(state().color256(), false);
+    EXPECT_EQ(state().look().color256, false);
     QFile ini(m_folder + QStringLiteral("myviewer.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("COLOR256=1"));
@@ -316,9 +345,9 @@ TEST_F(ViewerStartup, BaseFontPointsComeFromThePixelSize)
     start();
     ASSERT_NE(m_window, nullptr);
     const double twipsPerPixelX = DesktopScreen().twipsPerPixelX();
-    EXPECT_FLOAT_EQ(state().fontPoints(), float(16 * twipsPerPixelX / 1440 * 72));
+    EXPECT_FLOAT_EQ(state().state().fontPoints, float(16 * twipsPerPixelX / 1440 * 72));
     if (twipsPerPixelX == 15) {
-        EXPECT_EQ(state().fontPoints(), 12.0f);
+        EXPECT_EQ(state().state().fontPoints, 12.0f);
     }
 }
 
@@ -371,7 +400,7 @@ TEST_F(ViewerStartup, OpensAStoryNamedByCharactersEndingInTheByteOfABackslash)
             start({ pathFromNative(story) });
             ASSERT_NE(m_window, nullptr);
             EXPECT_TRUE(m_messages.isEmpty());
-            EXPECT_EQ(state().printedPage().lines(), QStringList { "beside" });
+            EXPECT_EQ(m_window->printedPage().lines(), QStringList { "beside" });
         }();
     }
 }

@@ -37,7 +37,7 @@ protected:
         m_window = std::make_unique<ViewerWindow>(m_settings, m_storyPath, m_files);
         const double twipsPerPixelX = m_window->screenOf().twipsPerPixelX();
         const double twipsPerPixelY = m_window->screenOf().twipsPerPixelY();
-        m_window->moveAndResize(0, 0, 320 * twipsPerPixelX, 200 * twipsPerPixelY);
+        m_window->moveTo({ 0, 0, 320 * twipsPerPixelX, 200 * twipsPerPixelY });
         m_window->show();
     }
 
@@ -68,7 +68,7 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_FALSE(m_window->windowIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(m_window->objectName(), QStringLiteral("fmMain"));
     EXPECT_EQ(m_window->focusWidget(), &page());
-    EXPECT_EQ(m_window->pageSurface().fontName(), m_window->session().fontName());
+    EXPECT_EQ(m_window->pageSurface().fontName(), m_window->session().look().fontName);
     EXPECT_EQ(m_window->pageSurface().textColor(), 0x000000u);
     EXPECT_EQ(m_window->pageSurface().backColor(), 0xFFFFFFu);
 }
@@ -299,7 +299,6 @@ TEST_F(ViewerWindowTest, FrameCommandResizesWindowAndSurfacesWithinOnePass)
     EXPECT_EQ(m_window->session().pagePosition(), 27);
     EXPECT_EQ(m_window->size(), QSize(240, 160));
     EXPECT_EQ(surfaceSize(), QSize(240, 160));
-    EXPECT_DOUBLE_EQ(m_window->widthTwips(), 240 * m_window->screenOf().twipsPerPixelX());
     EXPECT_TRUE(pageHasInk());
 }
 

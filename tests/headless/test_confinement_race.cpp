@@ -113,7 +113,7 @@ Shown thumbnailOf(const QString& story)
     HeadlessViewer viewer(FixedScreen(1024, 768, 96), settingsWithoutFile(64, 48), story, setup);
     Shown shown;
     shown.opened = viewer.turn();
-    shown.secretText = viewer.session().printedPage().lines().join(u'\n').contains(u"SECRET");
+    shown.secretText = viewer.printedPage().lines().join(u'\n').contains(u"SECRET");
     const QImage page = viewer.shownPage();
     for (int y = 0; y < page.height() && !shown.outsidePixel; ++y) {
         for (int x = 0; x < page.width() && !shown.outsidePixel; ++x)

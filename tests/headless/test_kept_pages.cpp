@@ -86,7 +86,7 @@ struct TwoReadings final {
         ASSERT_EQ(kept.turn(), drawn.turn());
         EXPECT_TRUE(kept.page().flushedImage() == drawn.page().flushedImage());
         EXPECT_TRUE(kept.session().state() == drawn.session().state());
-        EXPECT_TRUE(kept.session().printedPage() == drawn.session().printedPage());
+        EXPECT_TRUE(kept.printedPage() == drawn.printedPage());
         EXPECT_EQ(kept.session().pagePosition(), drawn.session().pagePosition());
         EXPECT_EQ(kept.session().previousPagePosition(), drawn.session().previousPagePosition());
         EXPECT_TRUE(surfaceStateOf(kept.page()) == surfaceStateOf(drawn.page()));
@@ -140,7 +140,7 @@ TEST(KeptPages, EveryPageAndStateEqualsThePageDrawnAfresh)
         TwoReadings readings(folder.path(QStringLiteral("story.tlv")), pageCase.colorDepth, pageCase.ratio);
         for (int turn = 0; turn < 16; ++turn)
             readings.turnAndCompare(turn);
-        EXPECT_GE(readings.kept.session().keptPages()->shownCount(), 8);
+        EXPECT_GE(readings.kept.session().keptPages()->pages().shownCount(), 8);
     }
 }
 
@@ -163,7 +163,7 @@ TEST(KeptPages, TheDemoStoryLooksTheSameTurnAfterTurnPastItsEnd)
         TwoReadings readings(dir.filePath(QStringLiteral("tolve.tlv")), display.colorDepth, display.ratio);
         for (int turn = 0; turn < 40; ++turn)
             readings.turnAndCompare(turn);
-        EXPECT_GE(readings.kept.session().keptPages()->shownCount(), 20);
+        EXPECT_GE(readings.kept.session().keptPages()->pages().shownCount(), 20);
     }
 }
 
@@ -188,7 +188,7 @@ TEST(KeptPages, APageIsDrawnAfreshOnceAFileItNamesChanges)
         [&] {
             StoryFolder folder({ "cls", "pic=red.bmp,C,C", "doc=note.txt" });
             TwoReadings readings(folder.path(QStringLiteral("story.tlv")));
-            const KeptPages& keptPages = *readings.kept.session().keptPages();
+            const KeptPages& keptPages = readings.kept.session().keptPages()->pages();
             for (int turn = 0; turn < 3; ++turn)
                 readings.turnAndCompare(turn);
             const qint64 shown = keptPages.shownCount();
@@ -202,7 +202,8 @@ TEST(KeptPages, APageIsDrawnAfreshOnceAFileItNamesChanges)
     }
 }
 
-// With a trace every page is drawn, so each turn traces its operations.
+// With a trace every page is drawn, so each turn traces its operations: a
+// traced page is no page that can be kept, and the reading keeps none.
 TEST(KeptPages, ATracedReadingDrawsEveryPage)
 {
     const StoryFolder folder({ "cls", "text" });
@@ -214,7 +215,7 @@ TEST(KeptPages, ATracedReadingDrawsEveryPage)
     for (int turn = 0; turn < 3; ++turn)
         ASSERT_TRUE(viewer.turn()) << "turn " << turn;
     EXPECT_EQ(trace.data().count("\"op\":\"text\""), 3);
-    EXPECT_EQ(viewer.session().keptPages()->shownCount(), 0);
+    EXPECT_EQ(viewer.session().keptPages(), nullptr);
 }
 
 namespace {
@@ -299,7 +300,7 @@ TEST(KeptPages, AFileChangedWithItsSizeAndTimeIsSeen)
             TwoReadings readings(story);
             for (int turn = 0; turn < 3; ++turn)
                 readings.turnAndCompare(turn);
-            ASSERT_GT(readings.kept.session().keptPages()->shownCount(), 0);
+            ASSERT_GT(readings.kept.session().keptPages()->pages().shownCount(), 0);
             const QImage before = readings.kept.page().flushedImage();
             change.change(folder);
             readings.turnAndCompare(3);
@@ -326,8 +327,8 @@ TEST(KeptPages, APageDrawnWhileADocumentFailedIsNotKept)
     }
     readings.turnAndCompare(3);
     EXPECT_TRUE(readings.kept.page().flushedImage() == drawnAfresh(story));
-    EXPECT_TRUE(readings.kept.session().printedPage() == readings.drawn.session().printedPage());
-    EXPECT_EQ(readings.kept.session().printedPage().lines().size(), 3);
+    EXPECT_TRUE(readings.kept.printedPage() == readings.drawn.printedPage());
+    EXPECT_EQ(readings.kept.printedPage().lines().size(), 3);
 }
 
 // A picture that could not be read is shown once it is made readable.
@@ -358,7 +359,7 @@ TEST(KeptPages, AStoryReadThatFailsOnAKeptPageIsToldAndKeepsThePlace)
     TwoReadings readings(story);
     for (int turn = 0; turn < 6; ++turn)
         readings.turnAndCompare(turn);
-    ASSERT_GT(readings.kept.session().keptPages()->shownCount(), 0);
+    ASSERT_GT(readings.kept.session().keptPages()->pages().shownCount(), 0);
     FaultyReads disk;
     disk.failFrom(story, 6);
     readings.turnAndCompare(6);
@@ -413,7 +414,7 @@ TEST(KeptPages, APageThatDoesNotClearJumpedToIsDrawnOverThePageShown)
     for (int turn = 0; turn < 6; ++turn)
         readings.turnAndCompare(turn);
     const qint64 over = readings.kept.session().previousPagePosition();
-    ASSERT_GT(readings.kept.session().keptPages()->shownCount(), 0);
+    ASSERT_GT(readings.kept.session().keptPages()->pages().shownCount(), 0);
     // From the first page straight to the one drawn over the second.
     readings.turnAndCompare(6);
     ASSERT_EQ(readings.kept.session().previousPagePosition(), 1);

@@ -65,7 +65,7 @@ struct TurnSeen final {
 
 TurnSeen seen(HeadlessViewer& viewer)
 {
-    return { viewer.shownPage(), viewer.session().pagePosition(), viewer.session().pictureTurn(),
+    return { viewer.shownPage(), viewer.session().pagePosition(), viewer.session().state().pictureTurn,
         viewer.window().widthTwips(), viewer.window().heightTwips() };
 }
 
@@ -76,7 +76,7 @@ TEST_P(PageSeek, IsPixelForPixelTheTurnOfAWholeRun)
     do {
         ASSERT_TRUE(run->turn());
         whole.append(seen(*run));
-    } while (!(run->session().pagePosition() == 1 && run->session().pictureTurn() == 0) && whole.size() < 40);
+    } while (!(run->session().pagePosition() == 1 && run->session().state().pictureTurn == 0) && whole.size() < 40);
     ASSERT_GT(whole.size(), 2);
 
     // One viewer seeks every turn, forwards and back, as an author's

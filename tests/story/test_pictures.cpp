@@ -79,7 +79,7 @@ TEST(Pictures, PlacementScalingAndCutOut)
             const auto copies = copiesIn(story);
             ASSERT_EQ(copies.size(), 1) << c.line;
             EXPECT_EQ(copies[0], c.copy) << c.line << ": " << QJsonDocument(copies[0]).toJson().toStdString();
-            EXPECT_EQ(story.session.lastPicture().has_value(), true);
+            EXPECT_EQ(story.session.state().lastPicture.has_value(), true);
         }();
     }
 }
@@ -94,7 +94,7 @@ TEST(Pictures, PixelsArriveAndLastPicRectIsRecorded)
     EXPECT_EQ(page.pixel(100, 50), qRgb(255, 0, 0));
     EXPECT_EQ(page.pixel(139, 69), qRgb(0, 0, 255));
     EXPECT_EQ(page.pixel(140, 70), qRgb(255, 255, 255));
-    const PictureRect rect = story.session.lastPicture().value();
+    const PictureRect rect = story.session.state().lastPicture.value();
     EXPECT_EQ(rect.x1, 1500);
     EXPECT_EQ(rect.y1, 750);
     EXPECT_EQ(rect.x2, 1500 + 600);
@@ -131,7 +131,7 @@ TEST(Pictures, TileCounts)
             EXPECT_EQ(last.value("x").toInt(), (c.columns - 1) * tileWidth);
             EXPECT_EQ(last.value("y").toInt(), (c.rows - 1) * tileHeight);
             EXPECT_EQ(last.value("stretch").toBool(), scaled);
-            EXPECT_EQ(story.session.lastPicture().has_value(), false); // tiles are no picture turn
+            EXPECT_EQ(story.session.state().lastPicture.has_value(), false); // tiles are no picture turn
         }();
     }
 }
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, TilesInBlocks,
 TEST(Pictures, TwoHundredFiftySixColorTurnsShowOnePictureEach)
 {
     StoryHarness story(8);
-    story.session.overrides().color256 = true;
+    { SessionState changed = story.session.state(); changed.overrides.color256 = true; story.session.continueFrom(changed); }
     story.write("a.bmp", bitmap(10, 10, qRgb(1, 1, 1)));
     story.write("b.bmp", bitmap(20, 20, qRgb(2, 2, 2)));
     story.setStory({ "text", "vpic=a.bmp,0,0", "vpic=missing.bmp", "vpic=b.bmp,50,50", "//", "next" });
@@ -235,7 +235,7 @@ TEST(Pictures, TwoHundredFiftySixColorTurnsShowOnePictureEach)
     EXPECT_EQ(StoryHarness::ops(first, "copy").size(), 1);
     EXPECT_TRUE(StoryHarness::ops(first, "copy")[0].value("file").toString().endsWith("a.bmp"));
     EXPECT_EQ(story.session.pagePosition(), 1);
-    EXPECT_EQ(story.session.pictureTurn(), 1);
+    EXPECT_EQ(story.session.state().pictureTurn, 1);
 
     // The missing picture still takes its turn; the first one is erased.
     const auto second = story.turn();
@@ -244,12 +244,12 @@ TEST(Pictures, TwoHundredFiftySixColorTurnsShowOnePictureEach)
     EXPECT_EQ(StoryHarness::ops(second, "box")[0],
         QJsonDocument::fromJson(R"({"op":"box","x1":0,"y1":0,"x2":135,"y2":135,"rgb":"#ffffff"})").object());
     EXPECT_EQ(StoryHarness::texts(second), QStringList { "text" });
-    EXPECT_EQ(story.session.pictureTurn(), 2);
+    EXPECT_EQ(story.session.state().pictureTurn, 2);
 
     const auto third = story.turn();
     EXPECT_EQ(StoryHarness::ops(third, "copy").size(), 1);
     EXPECT_TRUE(StoryHarness::ops(third, "box").isEmpty()); // the missing one drew nothing to erase
-    EXPECT_EQ(story.session.pictureTurn(), 0);
+    EXPECT_EQ(story.session.state().pictureTurn, 0);
     EXPECT_GT(story.session.pagePosition(), 1);
 
     const auto fourth = story.turn();
@@ -296,7 +296,7 @@ TEST_P(ErasingTheLastPicture, CoversExactlyThePixelsTheCopyDrew)
 {
     const QRgb around = qRgb(0x80, 0x80, 0x80);
     StoryHarness story(8);
-    story.session.overrides().color256 = true;
+    { SessionState changed = story.session.state(); changed.overrides.color256 = true; story.session.continueFrom(changed); }
     story.write("p.bmp", bitmap(GetParam().width, GetParam().height, qRgb(0, 0, 255)));
     story.setStory({ GetParam().line, "vpic=missing.bmp" });
     story.page.fillBox(0, 0, story.page.pageWidth(), story.page.pageHeight(), 0x808080);
@@ -324,19 +324,19 @@ TEST(Pictures, HiColorInTheMiddleOfAPageCountsOnlyLaterPictures)
     story.write("a.bmp", bitmap(10, 10, qRgb(1, 1, 1)));
     story.setStory({ "vpic=a.bmp", "hicolor=1", "vpic=a.bmp,20", "vpic=a.bmp,40", "//", "x" });
     EXPECT_EQ(copiesIn(story).size(), 2); // the one before and the first after
-    EXPECT_EQ(story.session.pictureTurn(), 1);
+    EXPECT_EQ(story.session.state().pictureTurn, 1);
     // The mode lasts: from the next pass on every picture line takes a turn.
     EXPECT_EQ(copiesIn(story).size(), 1);
-    EXPECT_EQ(story.session.pictureTurn(), 2);
+    EXPECT_EQ(story.session.state().pictureTurn, 2);
     EXPECT_EQ(copiesIn(story).size(), 1);
-    EXPECT_EQ(story.session.pictureTurn(), 0);
+    EXPECT_EQ(story.session.state().pictureTurn, 0);
     EXPECT_GT(story.session.pagePosition(), 1);
 }
 
 TEST(Pictures, APageWithoutPicturesMovesOnAtOnceIn256ColorMode)
 {
     StoryHarness story(8);
-    story.session.overrides().color256 = true;
+    { SessionState changed = story.session.state(); changed.overrides.color256 = true; story.session.continueFrom(changed); }
     story.setStory({ "backpic=none.bmp", "a", "//", "b" });
     story.turn();
     EXPECT_GT(story.session.pagePosition(), 1);

@@ -82,7 +82,7 @@ TEST(PrintedPage, APageOfManyLinesKeepsItsFirstLines)
     story.setStoryBytes(bytes);
     const QStringList texts = StoryHarness::texts(story.turn());
     EXPECT_EQ(texts.size(), printed + (printed + 99) / 100);
-    const PrintedPage& record = story.session.printedPage();
+    const PrintedPage& record = story.viewer.printedPage();
     ASSERT_EQ(record.lines().size(), PrintedPage::MaxLines);
     EXPECT_EQ(record.lines().mid(0, 3), (QStringList { "line 0", "note", "line 1" }));
     EXPECT_EQ(record.lines(), texts.mid(0, PrintedPage::MaxLines));

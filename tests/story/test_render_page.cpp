@@ -69,8 +69,8 @@ TEST(RenderPage, CharacterSpacingFollowsEveryCharacterAndAddsLineSpace)
     EXPECT_EQ(x(texts[1]), w(texts[0]) + 30);
     // The empty line gets the extra line space too.
     EXPECT_EQ(y(texts[2]), 2 * (lineHeight + 60));
-    EXPECT_EQ(story.session.charSpacing(), 30);
-    EXPECT_EQ(story.session.lineSpacing(), 60);
+    EXPECT_EQ(story.session.state().charSpacing, 30);
+    EXPECT_EQ(story.session.state().lineSpacing, 60);
 }
 
 // On a screen whose pixels are not square, a measure across is in the
@@ -82,10 +82,10 @@ TEST(RenderPage, MeasuresAcrossAndDownTakeTheirOwnTwipsPerPixel)
     story.write(QStringLiteral("p.bmp"), bitmap(10, 10, qRgb(0, 0, 255)));
     story.setStory({ "space=2,4", "vpic=p.bmp,,,,0,0,8,4", "text" });
     story.turn();
-    EXPECT_EQ(story.session.charSpacing(), 30);
-    EXPECT_EQ(story.session.lineSpacing(), 48);
-    ASSERT_TRUE(story.session.lastPicture());
-    const PictureRect rect = *story.session.lastPicture();
+    EXPECT_EQ(story.session.state().charSpacing, 30);
+    EXPECT_EQ(story.session.state().lineSpacing, 48);
+    ASSERT_TRUE(story.session.state().lastPicture);
+    const PictureRect rect = *story.session.state().lastPicture;
     EXPECT_EQ(rect.x2 - rect.x1, 120);
     EXPECT_EQ(rect.y2 - rect.y1, 48);
 }
@@ -128,8 +128,8 @@ TEST(RenderPage, DefFontChangesTheCellsAtOnceAndStays)
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(x(second[0]), 360);
     EXPECT_EQ(second[0].value(u"font").toString(), u"MS GOTHIC");
-    EXPECT_EQ(story.session.fontSize(), 24);
-    EXPECT_FLOAT_EQ(story.session.fontPoints(), 18);
+    EXPECT_EQ(story.session.look().fontSize, 24);
+    EXPECT_FLOAT_EQ(story.session.state().fontPoints, 18);
 }
 
 namespace {
@@ -164,8 +164,8 @@ TEST_P(DefFontWithoutASize, KeepsTheBaseSizeSoTheNextPageStartsInIt)
     EXPECT_EQ(second[0].value(u"font").toString(), u"ＭＳ 明朝");
     EXPECT_EQ(x(second[0]), 120); // the cells keep their size too
     EXPECT_EQ(y(second[0]), 240);
-    EXPECT_EQ(story.session.fontSize(), 16);
-    EXPECT_FLOAT_EQ(story.session.fontPoints(), 12);
+    EXPECT_EQ(story.session.look().fontSize, 16);
+    EXPECT_FLOAT_EQ(story.session.state().fontPoints, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderPage, DefFontWithoutASize,
@@ -244,13 +244,13 @@ TEST(RenderPage, FrameMovesTheWindowToTheCornerOrTheMiddle)
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0], QJsonDocument::fromJson(R"({"op":"frame","left":0,"top":0,"width":4800,"height":3600})").object());
     EXPECT_EQ(story.page.pageWidth(), 4800);
-    EXPECT_EQ(story.session.centered(), false);
+    EXPECT_EQ(story.session.look().centered, false);
 
     frames = StoryHarness::ops(story.turn(), "frame");
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].value(u"left").toDouble(), (15360 - 4800) / 2.0);
     EXPECT_EQ(frames[0].value(u"top").toDouble(), (11520 - 3600) / 2.0);
-    EXPECT_EQ(story.session.centered(), true);
+    EXPECT_EQ(story.session.look().centered, true);
     EXPECT_EQ(story.session.settings().frame.width(), 640); // the settings keep their value
 
     frames = StoryHarness::ops(story.turn(), "frame");
@@ -397,14 +397,14 @@ TEST(RenderPage, HiColorDependsOnTheDisplay)
         StoryHarness story(depth);
         story.setStory({ "hicolor=1" });
         story.turn();
-        EXPECT_EQ(story.session.color256(), depth <= 8) << depth;
+        EXPECT_EQ(story.session.look().color256, depth <= 8) << depth;
         story.setStory({ "hicolor=0" });
         story.turn();
-        EXPECT_EQ(story.session.color256(), false);
+        EXPECT_EQ(story.session.look().color256, false);
         story.setStory({ "hicolor=" });
-        story.session.overrides().color256 = true;
+        { SessionState changed = story.session.state(); changed.overrides.color256 = true; story.session.continueFrom(changed); }
         story.turn();
-        EXPECT_EQ(story.session.color256(), true); // not given: unchanged
+        EXPECT_EQ(story.session.look().color256, true); // not given: unchanged
     }
 }
 
@@ -439,8 +439,8 @@ TEST(RenderPage, NumbersFarOutOfRangeDoNotBreakThePage)
         "c" });
     const auto texts = textOps(story.turn());
     ASSERT_EQ(texts.size(), 3);
-    EXPECT_EQ(story.session.charSpacing(), INT16_MAX);
-    EXPECT_EQ(story.session.lineSpacing(), INT16_MIN);
+    EXPECT_EQ(story.session.state().charSpacing, INT16_MAX);
+    EXPECT_EQ(story.session.state().lineSpacing, INT16_MIN);
     EXPECT_EQ(texts[2].value(u"text").toString(), u"c");
 }
 
@@ -461,8 +461,8 @@ TEST(StorySessionSettings, ShowTheStorysOverridesUntilNewSettingsReplaceThem)
     Settings confirmed = shown;
     confirmed.fontName = QStringLiteral("IPAGothic");
     story.session.takeSettings(confirmed);
-    EXPECT_EQ(story.session.fontName(), u"IPAGothic");
-    EXPECT_EQ(story.session.overrides(), StoryOverrides {});
+    EXPECT_EQ(story.session.look().fontName, u"IPAGothic");
+    EXPECT_EQ(story.session.state().overrides, StoryOverrides {});
 }
 
 } // namespace tolve

@@ -7,7 +7,6 @@
 #include "drawing/QtSurface.h"
 #include "headless/HeadlessViewer.h"
 #include "headless/HeadlessWindow.h"
-#include "story/WatchedWindow.h"
 
 #include "FaultyReads.h"
 #include "FileBytes.h"
@@ -18,7 +17,9 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace tolve {
 
@@ -39,7 +40,7 @@ protected:
 
     StorySession makeSession(const SessionCaches& caches = {})
     {
-        return StorySession(settingsWithoutFile(320, 240), m_story, PageHost { m_screen, m_page, m_load, m_window }, 32,
+        return StorySession(settingsWithoutFile(320, 240), m_story, PageHost { m_screen, m_page, m_load, m_window, &m_page }, 32,
             caches);
     }
 
@@ -145,7 +146,7 @@ namespace {
 // the full size no longer fits. On a screen whose scale changed, its next
 // move fits the page to the new one: Qt 6.6 tells the window at once; Qt
 // 6.4 does not, and the window's scale reads the old one until that move.
-class ChangingWindow final : public StoryWindow {
+class ChangingWindow final : public PageWindow {
 public:
     ChangingWindow(HeadlessWindow& inner, QtSurface& page)
         : m_inner(inner)
@@ -153,21 +154,26 @@ public:
     {
     }
 
-    double widthTwips() const override { return m_inner.widthTwips(); }
-    double heightTwips() const override { return m_inner.heightTwips(); }
-    double pageRatio() const override { return announced ? screenRatio : m_page.requestedDevicePixelRatio(); }
-    double leftTwips() const override { return m_inner.leftTwips(); }
-    double topTwips() const override { return m_inner.topTwips(); }
-    BgrColor backColor() const override { return m_inner.backColor(); }
-    void moveAndResize(double left, double top, double width, double height) override
+    WindowSize sizeNow() const override
     {
-        m_inner.moveAndResize(left, top, width, height);
+        WindowSize size = m_inner.sizeNow();
+        size.pageRatio = announced ? screenRatio : m_page.requestedDevicePixelRatio();
+        return size;
+    }
+    void fitPage(int widthPixels, int heightPixels) override
+    {
+        m_inner.fitPage(widthPixels, heightPixels);
         m_page.setDevicePixelRatio(screenRatio);
         if (squashed)
-            m_page.resize(m_page.sizePixels().width() / 2, m_page.sizePixels().height() / 2);
+            m_page.resize(widthPixels / 2, heightPixels / 2);
     }
-    void setBackColor(BgrColor color) override { m_inner.setBackColor(color); }
-    void beep() override { ++beeps; }
+    // What a turn asked of the window, done once it is over.
+    void tell(const PageTurn& turn)
+    {
+        m_inner.apply(turn.windowRequests);
+        beeps += int(std::count_if(turn.windowRequests.cbegin(), turn.windowRequests.cend(),
+            [](const WindowRequest& request) { return request.kind == WindowRequest::Kind::Beep; }));
+    }
 
     bool squashed = false;
     double screenRatio = 1;
@@ -178,6 +184,19 @@ private:
     HeadlessWindow& m_inner;
     QtSurface& m_page;
 };
+
+PageResult turnAndTell(StorySession& session, ChangingWindow& window)
+{
+    const PageTurn turn = session.turnPage();
+    window.tell(turn);
+    return turn.result;
+}
+
+// Where the window is, how large, and its colour.
+auto lookOf(const HeadlessWindow& window)
+{
+    return std::tuple(window.left(), window.top(), window.widthTwips(), window.heightTwips(), window.backColor());
+}
 
 } // namespace
 
@@ -203,17 +222,17 @@ TEST_F(BareSession, AKeptPageThatNoLongerFitsIsDrawnWithOneBeep)
     ChangingWindow window(m_window, m_page);
     Settings settings = settingsWithoutFile(320, 240);
     settings.pageSound = true;
-    StorySession session(settings, m_story, PageHost { m_screen, m_page, m_load, window }, 32);
+    StorySession session(settings, m_story, PageHost { m_screen, m_page, m_load, window, &m_page }, 32);
 
     // The first turn starts from another window than the next, so the second
     // is the page kept with the inputs the third finds.
     for (int turn = 0; turn < 2; ++turn)
-        ASSERT_EQ(session.turnPage().result, PageResult::Drawn);
+        ASSERT_EQ(turnAndTell(session, window), PageResult::Drawn);
     ASSERT_EQ(window.beeps, 2);
 
     window.squashed = true;
-    ASSERT_EQ(session.turnPage().result, PageResult::Drawn);
-    EXPECT_EQ(session.keptPages()->shownCount(), 0);
+    ASSERT_EQ(turnAndTell(session, window), PageResult::Drawn);
+    EXPECT_EQ(session.keptPages()->pages().shownCount(), 0);
     EXPECT_EQ(window.beeps, 3);
     EXPECT_EQ(m_page.sizePixels(), QSize(100, 75));
 }
@@ -226,7 +245,7 @@ struct RescaledReading final {
     {
         window.announced = announced;
         session = std::make_unique<StorySession>(settingsWithoutFile(320, 240), story,
-            PageHost { screen, page, load, window }, 32, SessionCaches { .keepPages = keepPages });
+            PageHost { screen, page, load, window, &page }, 32, SessionCaches { .keepPages = keepPages });
     }
 
     const FixedScreen screen { 1024, 768, 96 };
@@ -259,12 +278,12 @@ TEST_F(BareSession, AKeptPageAfterTheScreensScaleChangedIsDrawnAsAfresh)
                     kept.window.screenRatio = 2;
                     drawn.window.screenRatio = 2;
                 }
-                ASSERT_EQ(kept.session->turnPage().result, drawn.session->turnPage().result);
+                ASSERT_EQ(turnAndTell(*kept.session, kept.window), turnAndTell(*drawn.session, drawn.window));
                 EXPECT_TRUE(kept.page.flushedImage() == drawn.page.flushedImage()) << turn;
                 EXPECT_TRUE(kept.session->state() == drawn.session->state()) << turn;
                 EXPECT_TRUE(lookOf(kept.inner) == lookOf(drawn.inner)) << turn;
             }
-            EXPECT_GT(kept.session->keptPages()->shownCount(), 0);
+            EXPECT_GT(kept.session->keptPages()->pages().shownCount(), 0);
             EXPECT_EQ(kept.page.devicePixelRatio(), 2);
         }();
     }

@@ -27,7 +27,7 @@ constexpr int MaxTurnsUntilFirstPage = 10000;
 
 bool backAtFirstPage(const StorySession& session)
 {
-    return session.pagePosition() == 1 && session.pictureTurn() == 0;
+    return session.pagePosition() == 1 && session.state().pictureTurn == 0;
 }
 
 // The pages are written by the bytes of their path, as their folder is
@@ -74,7 +74,7 @@ int renderOnePage(HeadlessViewer& viewer, const RenderOptions& options, QBuffer*
         return 2;
     }
     if (held) {
-        trace->end(viewer.session().pagePosition(), viewer.session().pictureTurn());
+        trace->end(viewer.session().pagePosition(), viewer.session().state().pictureTurn);
         out.write(held->buffer());
     }
     if (options.outDir.isEmpty())
@@ -135,7 +135,7 @@ int runRenderer(const RenderOptions& options)
             trace->turn(turn, viewer.session().pagePosition());
         viewer.turn();
         if (trace)
-            trace->end(viewer.session().pagePosition(), viewer.session().pictureTurn());
+            trace->end(viewer.session().pagePosition(), viewer.session().state().pictureTurn);
         if (options.memoryReportTurns.contains(turn))
             std::fprintf(stderr, "tolve-render: turn %d resident %lld kB\n", turn, residentKilobytes());
         if (!options.outDir.isEmpty() && !saveTurn(viewer, files, turn))

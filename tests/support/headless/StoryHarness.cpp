@@ -50,8 +50,9 @@ void standAlike(HeadlessViewer& beside, HeadlessViewer& reading)
     HeadlessWindow& besideWindow = beside.window();
     if (besideWindow.left() != window.left() || besideWindow.top() != window.top()
         || besideWindow.widthTwips() != window.widthTwips() || besideWindow.heightTwips() != window.heightTwips())
-        besideWindow.moveAndResize(window.left(), window.top(), window.widthTwips(), window.heightTwips());
-    besideWindow.setBackColor(window.backColor());
+        besideWindow.apply({ { WindowRequest::Kind::MoveAndResize,
+            { window.left(), window.top(), window.widthTwips(), window.heightTwips() }, 0 } });
+    besideWindow.apply({ { WindowRequest::Kind::SetBackColor, {}, window.backColor() } });
 
     QtSurface& page = reading.page();
     QtSurface& besidePage = beside.page();
