@@ -87,10 +87,9 @@ public:
     // page would be kept by a file manager as the story's picture.
     bool lastTurnReadWhole() const { return m_lastTurnReadWhole; }
 
-    // What the page shown last printed, and what it was read from: kept
-    // when a turn could not open the story, since that page stays.
+    // What the page shown last printed: kept when a turn could not open the
+    // story, since that page stays.
     const PrintedPage& printedPage() const { return m_shown.printed; }
-    const PageSources& pageSources() const { return m_shown.sources; }
 
     // The page as the display shows it: through a palette on a display of
     // 256 colours or fewer.
@@ -107,7 +106,8 @@ public:
 
 private:
     Surface& drawnOn();
-    // The window told what the turn asked of it, and the page it shows kept.
+    // The window told what the turn asked of it, and what the page printed
+    // kept.
     void turned(const PageTurn& turn);
 
     FixedScreen m_screen;

@@ -72,7 +72,8 @@ PageCheck::PageCheck(const QString& storyPath, FileCaches* files)
 PageCheck::Page::Page(StorySession& session, MeasuringWindow& measuringWindow, MeasuringSurface& surface,
     LoadedPicture& load, const Screen& screen)
     : environment(session.environment())
-    , files(session.locator())
+    // Each page is checked once; what it read is never looked at again.
+    , files(session.locator(FileLocator::Record::None))
     , window(measuringWindow, screen.twipsPerPixelX(), screen.twipsPerPixelY())
     , pass(environment, session.state(), surface, load, files, window)
 {

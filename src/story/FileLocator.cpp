@@ -4,10 +4,12 @@
 
 namespace tolve {
 
-FileLocator::FileLocator(const QString& storyPath, FileCaches* files, const FolderConfinement* confinement)
+FileLocator::FileLocator(
+    const QString& storyPath, FileCaches* files, const FolderConfinement* confinement, Record record)
     : m_storyFolder(storyFolderOf(storyPath))
     , m_files(files)
     , m_confinement(confinement)
+    , m_record(record)
 {
 }
 
@@ -18,7 +20,7 @@ StoryReference FileLocator::locate(const QString& argument)
     StoryReference found = locateStoryReference(argument, m_storyFolder, m_files);
     if (m_confinement && !found.path.isEmpty() && !m_confinement->allows(found.path))
         found = {};
-    if (!m_located.contains(argument))
+    if (m_record == Record::Every && !m_located.contains(argument))
         m_located.insert(argument, LocatedFile { found.path, found.stamp });
     if (m_references.size() < MaxRemembered)
         m_references.insert(argument, found);

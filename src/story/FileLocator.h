@@ -24,8 +24,8 @@ struct LocatedFile final {
 // Finds the files a story's lines name, as story references are found: in
 // the story's folder, through the run's caches, and none where the
 // confinement refuses one, as for a missing name. Every argument it is
-// asked for is recorded with what it found, so that what a page read can be
-// looked at again; within a turn an argument is looked up once, so a page
+// asked for is recorded with what it found, unless it is told not to, so
+// that what a page read can be looked at again; within a turn an argument is looked up once, so a page
 // that names one file on every line costs a lookup, not one a line.
 class FileLocator final {
 public:
@@ -33,7 +33,12 @@ public:
     // of names makes the turn hold them all; the record keeps every one.
     static constexpr qsizetype MaxRemembered = 4096;
 
-    FileLocator(const QString& storyPath, FileCaches* files, const FolderConfinement* confinement);
+    // Whether every file found is recorded: a reading that never looks at
+    // what a page read again need not hold it.
+    enum class Record { Every, None };
+
+    FileLocator(const QString& storyPath, FileCaches* files, const FolderConfinement* confinement,
+        Record record = Record::Every);
 
     StoryReference locate(const QString& argument);
     // Every file looked up so far, by the argument that named it.
@@ -46,6 +51,7 @@ private:
     QString m_storyFolder;
     FileCaches* m_files;
     const FolderConfinement* m_confinement;
+    Record m_record;
     QHash<QString, StoryReference> m_references;
     QHash<QString, LocatedFile> m_located;
 };

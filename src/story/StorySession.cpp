@@ -106,9 +106,9 @@ PageEnvironment StorySession::environment() const
     return { m_settings, m_host.screen, m_colorDepth, m_pictures, m_documents };
 }
 
-FileLocator StorySession::locator()
+FileLocator StorySession::locator(FileLocator::Record record)
 {
-    return FileLocator(m_storyPath, m_files, m_host.confinement);
+    return FileLocator(m_storyPath, m_files, m_host.confinement, record);
 }
 
 PageTurn StorySession::turnPage(TurnPixels pixels)
@@ -136,7 +136,7 @@ PageTurn StorySession::drawPage(TurnPixels pixels)
     PageKeeper* keeper = pixels == TurnPixels::Drawn ? m_keeper.get() : nullptr;
     if (!keeper)
         return drawAndKeep(story, std::move(inputs), nullptr);
-    FileLocator files = locator();
+    FileLocator files = locator(FileLocator::Record::None);
     const PagePlace place { m_storyPath, m_pagePosition, m_state.pictureTurn };
     if (std::optional<ShownPage> shown = keeper->show(place, inputs, story, files)) {
         m_previousPagePosition = m_pagePosition;

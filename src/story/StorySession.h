@@ -139,7 +139,7 @@ public:
     // What a page pass of this session reads but never changes.
     PageEnvironment environment() const;
     // The locator of this session's story's files, made afresh for a turn.
-    FileLocator locator();
+    FileLocator locator(FileLocator::Record record = FileLocator::Record::Every);
 
 private:
     SessionState startState() const;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMimeData>
+#include <QResizeEvent>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,26 @@ TEST_F(ViewerWindowTest, IsABorderlessWindowWithItsCaptionIconAndFocusedPage)
     EXPECT_EQ(m_window->pageSurface().fontName(), m_window->session().look().fontName);
     EXPECT_EQ(m_window->pageSurface().textColor(), 0x000000u);
     EXPECT_EQ(m_window->pageSurface().backColor(), 0xFFFFFFu);
+}
+
+// The first page is turned once the window is shown, not when it is first
+// sized, so no page turn runs inside the window's resize handling.
+TEST_F(ViewerWindowTest, TheFirstPageIsTurnedWhenTheWindowIsShown)
+{
+    ViewerWindow window(m_settings, m_storyPath, m_files);
+    const double twipsPerPixelX = window.screenOf().twipsPerPixelX();
+    const double twipsPerPixelY = window.screenOf().twipsPerPixelY();
+    window.moveTo({ 0, 0, 240 * twipsPerPixelX, 160 * twipsPerPixelY });
+    QResizeEvent resized(QSize(240, 160), QSize(320, 200));
+    QApplication::sendEvent(&window, &resized);
+    EXPECT_FALSE(window.pageShown());
+    EXPECT_EQ(window.shownTurn(), 0);
+
+    window.show();
+    EXPECT_TRUE(window.pageShown());
+    EXPECT_EQ(window.shownTurn(), 1);
+    EXPECT_EQ(window.printedPage().lines(), QStringList { QStringLiteral("first page") });
+    EXPECT_EQ(window.pageSurface().sizePixels(), QSize(240, 160));
 }
 
 // The form's legacy face is asked for in the family that draws it, as the

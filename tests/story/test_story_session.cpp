@@ -290,3 +290,77 @@ TEST_F(BareSession, AKeptPageAfterTheScreensScaleChangedIsDrawnAsAfresh)
 }
 
 } // namespace tolve
+
+namespace tolve {
+
+namespace {
+
+// A window that says what the turns did to it while they ran: it is never
+// told of a request until the turn is over.
+class RecordingWindow final : public PageWindow {
+public:
+    explicit RecordingWindow(HeadlessWindow& inner)
+        : m_inner(inner)
+    {
+    }
+
+    WindowSize sizeNow() const override { return m_inner.sizeNow(); }
+    void fitPage(int widthPixels, int heightPixels) override
+    {
+        fits.append(QSize(widthPixels, heightPixels));
+        m_inner.fitPage(widthPixels, heightPixels);
+    }
+    void heard(const WindowRequest& request) override { heardRequests.append(request); }
+
+    QList<QSize> fits;
+    WindowRequests heardRequests;
+
+private:
+    HeadlessWindow& m_inner;
+};
+
+WindowRequest move(double width, double height)
+{
+    return { WindowRequest::Kind::MoveAndResize, { 0, 0, width, height }, 0 };
+}
+
+} // namespace
+
+// What a page asks of its window comes back in its turn, in order, at the
+// sizes the page itself read: a "frame=" without a width keeps the one the
+// page's own "frame=" gave before the window was told. Only the page surface
+// follows at once; a kept page shown later asks the same of the window.
+TEST_F(BareSession, APageTellsItsWindowAfterItsTurn)
+{
+    const StampClockOverride trusted(60);
+    ASSERT_TRUE(writeBytes(m_story, "frame=200,150\r\nframe=,100\r\ncolor=00FF00\r\nhello\r\n"));
+    ASSERT_NO_FATAL_FAILURE(setModified(m_story, QDateTime::fromSecsSinceEpoch(978307200)));
+    RecordingWindow window(m_window);
+    Settings settings = settingsWithoutFile(320, 240);
+    settings.pageSound = true;
+    StorySession session(settings, m_story, PageHost { m_screen, m_page, m_load, window, &m_page }, 32);
+    const WindowRequests asked { { WindowRequest::Kind::Beep, {}, 0 }, move(200 * 15.0, 150 * 15.0),
+        move(200 * 15.0, 100 * 15.0), { WindowRequest::Kind::SetBackColor, {}, 0x00FF00 } };
+
+    for (int turn = 1; turn <= 3; ++turn) {
+        SCOPED_TRACE(turn);
+        const PageTurn drawn = session.turnPage();
+        ASSERT_EQ(drawn.result, PageResult::Drawn);
+        EXPECT_EQ(drawn.windowRequests, asked);
+        EXPECT_EQ(drawn.printed.lines(), QStringList { QStringLiteral("hello") });
+        EXPECT_EQ(m_page.sizePixels(), QSize(200, 100));
+        // Not told: the window keeps the size it had before the first turn.
+        EXPECT_EQ(m_window.widthTwips(), 320 * 15.0);
+        EXPECT_EQ(drawn.shownKept, turn > 2);
+    }
+    EXPECT_EQ(window.heardRequests.size(), 2 * asked.size());
+    EXPECT_EQ(window.fits.size(), 5);
+
+    m_window.apply(asked);
+    EXPECT_EQ(m_window.widthTwips(), 200 * 15.0);
+    EXPECT_EQ(m_window.heightTwips(), 100 * 15.0);
+    EXPECT_EQ(m_window.backColor(), 0x00FF00u);
+    EXPECT_EQ(m_window.beeps(), 1);
+}
+
+} // namespace tolve
