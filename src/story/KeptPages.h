@@ -56,7 +56,8 @@ struct KeptPage final {
     // only while its bytes can still be read.
     qint64 endOffset = 1;
     qint64 nextPosition = 1;
-    PageResult result = PageResult::Drawn;
+    // Only a page drawn whole is kept; in 256-colour mode its pictures may
+    // still wait.
     bool morePictures = false;
     // What the page printed, heard again when it is shown again.
     PrintedPage printed;

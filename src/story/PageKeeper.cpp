@@ -109,7 +109,7 @@ std::optional<ShownPage> PageKeeper::putUp(const PagePlace& place, const KeptPag
     m_page.setPrintX(kept.surfaceAfter.printX);
     m_page.setPrintY(kept.surfaceAfter.printY);
     m_pages.noteShown();
-    PageTurn turn { .result = kept.result,
+    PageTurn turn { .result = PageResult::Drawn,
         .morePictures = kept.morePictures,
         .tellReadFailure = false,
         .shownKept = true,
@@ -140,7 +140,7 @@ void PageKeeper::keepDrawn(const PagePlace& place, DrawnPage drawn)
     m_pages.keep(place.storyPath, place.offset, place.pictureTurn,
         KeptPage { std::move(drawn.inputs), std::move(files), previous, m_images.keptImage(),
             surfaceStateOf(m_page), std::move(drawn.stateAfter), std::move(drawn.windowRequests),
-            drawn.endOffset, drawn.nextPosition, drawn.turn.result, drawn.turn.morePictures, drawn.turn.printed });
+            drawn.endOffset, drawn.nextPosition, drawn.turn.morePictures, drawn.turn.printed });
 }
 
 } // namespace tolve
