@@ -4,8 +4,7 @@ namespace tolve {
 
 bool SwitchedSurface::drawn()
 {
-    if (!m_cleared)
-        m_drewBeforeClearing = true;
+    m_pass.drawing();
     if (!m_drawing)
         m_truePixels = false;
     return m_drawing;
@@ -13,7 +12,7 @@ bool SwitchedSurface::drawn()
 
 void SwitchedSurface::cleared()
 {
-    m_cleared = true;
+    m_pass.cleared();
     m_truePixels = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/ForwardingSurface.h"
+#include "drawing/ShowThrough.h"
 
 namespace tolve {
 
@@ -25,10 +26,10 @@ public:
     bool holdsTruePixels() const { return m_truePixels; }
 
     // Starts watching one page pass.
-    void beginPass() { m_cleared = false, m_drewBeforeClearing = false; }
+    void beginPass() { m_pass = {}; }
     // Whether the pass since beginPass() left what was on the page before it
     // showing: it drew before it cleared, or never cleared.
-    bool passShowsPrevious() const { return m_drewBeforeClearing || !m_cleared; }
+    bool passShowsPrevious() const { return m_pass.showsPrevious(); }
 
     void setBackColor(BgrColor color) override;
     void clearPage() override;
@@ -46,8 +47,7 @@ private:
 
     bool m_drawing = true;
     bool m_truePixels = true;
-    bool m_cleared = false;
-    bool m_drewBeforeClearing = false;
+    ShowThrough m_pass;
 };
 
 } // namespace tolve

@@ -1,8 +1,8 @@
 #include "headless/HeadlessWindow.h"
 
-#include "drawing/DeviceResolution.h"
 #include "drawing/QtSurface.h"
 #include "headless/TraceWriter.h"
+#include "story/RequestedWindow.h"
 
 namespace tolve {
 
@@ -47,13 +47,15 @@ void HeadlessWindow::apply(const WindowRequests& requests)
 {
     for (const WindowRequest& request : requests) {
         switch (request.kind) {
-        case WindowRequest::Kind::MoveAndResize:
+        case WindowRequest::Kind::MoveAndResize: {
             // The window, like the surface, is held to what the surface can be.
+            const QSize pixels = windowPixels(request.place, m_twipsPerPixelX, m_twipsPerPixelY);
             m_left = request.place.left;
             m_top = request.place.top;
-            m_width = DeviceResolution::sidePixels(request.place.width, m_twipsPerPixelX) * m_twipsPerPixelX;
-            m_height = DeviceResolution::sidePixels(request.place.height, m_twipsPerPixelY) * m_twipsPerPixelY;
+            m_width = pixels.width() * m_twipsPerPixelX;
+            m_height = pixels.height() * m_twipsPerPixelY;
             break;
+        }
         case WindowRequest::Kind::SetBackColor:
             m_backColor = request.color;
             break;

@@ -126,7 +126,7 @@ void runCommand(PagePass& pass, const ColorCommand& command)
 
 void runCommand(PagePass& pass, const DocumentCommand& command)
 {
-    const StoryReference document = pass.locate(command.file);
+    const StoryReference document = pass.files.locate(command.file);
     const float x = pass.cellX * float(command.x);
     const float y = pass.cellY * float(command.y);
     if (document.path.isEmpty())

@@ -45,11 +45,16 @@ PageKeeper::PageKeeper(
 {
 }
 
-std::optional<ShownPage> PageKeeper::show(
-    const PagePlace& place, const PageInputs& inputs, LineReader& story, FileLocator& files)
+std::optional<ShownPage> PageKeeper::show(const PagePlace& place, const PageInputs& inputs, LineReader& story,
+    FileCaches* files, const FolderConfinement* confinement)
 {
     KeptPage* kept = m_pages.find(place.storyPath, place.offset, place.pictureTurn);
-    if (!kept || !stillHolds(*kept, inputs, files))
+    // A file changed within the clock's last tick may change again unseen.
+    if (!kept || !(kept->inputs == inputs) || inputs.storyStamp.isRecent())
+        return std::nullopt;
+    // What the files are found as is looked at only to compare it.
+    if (!filesAsThen(*kept, FileLocator(place.storyPath, files, confinement, FileLocator::Record::None))
+        || !drewOverThisPage(*kept))
         return std::nullopt;
     // A read that fails is told and keeps the reader's place, whether the
     // page was kept or not; the page's own bytes are read again to see.
@@ -58,16 +63,18 @@ std::optional<ShownPage> PageKeeper::show(
     return putUp(place, *kept);
 }
 
-bool PageKeeper::stillHolds(KeptPage& kept, const PageInputs& inputs, FileLocator& files)
+bool PageKeeper::filesAsThen(const KeptPage& kept, FileLocator files)
 {
-    // A file changed within the clock's last tick may change again unseen.
-    if (!(kept.inputs == inputs) || inputs.storyStamp.isRecent())
-        return false;
     for (const auto& [argument, file] : kept.files) {
         const StoryReference now = files.locate(argument);
         if (now.path != file.path || !(now.stamp == file.stamp) || now.stamp.isRecent())
             return false;
     }
+    return true;
+}
+
+bool PageKeeper::drewOverThisPage(KeptPage& kept)
+{
     if (kept.previous.isNull())
         return true;
     const QImage now = m_images.keptImage();

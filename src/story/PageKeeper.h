@@ -10,7 +10,8 @@
 
 namespace tolve {
 
-class FileLocator;
+class FileCaches;
+class FolderConfinement;
 class KeepablePage;
 class LineReader;
 class PageWindow;
@@ -62,10 +63,11 @@ public:
 
     // The kept page for place put up, where one stands for the page now:
     // its inputs are those of now, and so are its files and the page it
-    // drew over, and its bytes of the story can still be read. None, with
-    // nothing changed but how far story was read, where the page must be
-    // drawn.
-    std::optional<ShownPage> show(const PagePlace& place, const PageInputs& inputs, LineReader& story, FileLocator& files);
+    // drew over, and its bytes of the story can still be read; its files
+    // are found as the story's pages find them. None, with nothing changed
+    // but how far story was read, where the page must be drawn.
+    std::optional<ShownPage> show(const PagePlace& place, const PageInputs& inputs, LineReader& story,
+        FileCaches* files, const FolderConfinement* confinement);
 
     // The surface to draw the page at place on, watched so that the page
     // can be kept with the page it drew over where that shows through.
@@ -77,7 +79,10 @@ public:
     const KeptPages& pages() const { return m_pages; }
 
 private:
-    bool stillHolds(KeptPage& kept, const PageInputs& inputs, FileLocator& files);
+    // Every file the kept page named is found where and as it was then.
+    static bool filesAsThen(const KeptPage& kept, FileLocator files);
+    // The page it drew over, where that shows through, is the page now.
+    bool drewOverThisPage(KeptPage& kept);
     std::optional<ShownPage> putUp(const PagePlace& place, const KeptPage& kept);
 
     Surface& m_page;

@@ -43,8 +43,6 @@ struct PagePass final {
     // Cells follow the base font size: twipsPerPixelX x fontSize / 2 across
     // by twipsPerPixelY x fontSize down.
     void computeCells();
-    // The page pass's file lookups: none when the confinement refuses one.
-    StoryReference locate(const QString& argument) { return files.locate(argument); }
 
     const PageEnvironment& environment;
     SessionState state;

@@ -44,7 +44,7 @@ bool loadPictureFile(PagePass& pass, const StoryReference& picture)
 // to draw.
 QString loadNamedPicture(PagePass& pass, const QString& file)
 {
-    const StoryReference picture = pass.locate(file);
+    const StoryReference picture = pass.files.locate(file);
     if (picture.path.isEmpty())
         return {};
     if (!loadPictureFile(pass, picture)) {

@@ -21,11 +21,10 @@ void RequestedWindow::add(const WindowRequest& request)
 void RequestedWindow::moveAndResize(const WindowPlace& place)
 {
     add({ .kind = WindowRequest::Kind::MoveAndResize, .place = place, .color = 0 });
-    const int widthPixels = DeviceResolution::sidePixels(place.width, m_twipsPerPixelX);
-    const int heightPixels = DeviceResolution::sidePixels(place.height, m_twipsPerPixelY);
-    m_size.widthTwips = widthPixels * m_twipsPerPixelX;
-    m_size.heightTwips = heightPixels * m_twipsPerPixelY;
-    m_window.fitPage(widthPixels, heightPixels);
+    const QSize pixels = windowPixels(place, m_twipsPerPixelX, m_twipsPerPixelY);
+    m_size.widthTwips = pixels.width() * m_twipsPerPixelX;
+    m_size.heightTwips = pixels.height() * m_twipsPerPixelY;
+    m_window.fitPage(pixels.width(), pixels.height());
 }
 
 void RequestedWindow::setBackColor(BgrColor color)
@@ -38,13 +37,19 @@ void RequestedWindow::beep()
     add({ .kind = WindowRequest::Kind::Beep, .place = {}, .color = 0 });
 }
 
+QSize windowPixels(const WindowPlace& place, double twipsPerPixelX, double twipsPerPixelY)
+{
+    return { DeviceResolution::sidePixels(place.width, twipsPerPixelX),
+        DeviceResolution::sidePixels(place.height, twipsPerPixelY) };
+}
+
 void fitPageAsRequested(PageWindow& window, const WindowRequests& requests, double twipsPerPixelX, double twipsPerPixelY)
 {
     for (auto request = requests.crbegin(); request != requests.crend(); ++request) {
         if (request->kind != WindowRequest::Kind::MoveAndResize)
             continue;
-        window.fitPage(DeviceResolution::sidePixels(request->place.width, twipsPerPixelX),
-            DeviceResolution::sidePixels(request->place.height, twipsPerPixelY));
+        const QSize pixels = windowPixels(request->place, twipsPerPixelX, twipsPerPixelY);
+        window.fitPage(pixels.width(), pixels.height());
         return;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "story/PageWindow.h"
 
+#include <QSize>
+
 namespace tolve {
 
 // The main window as one page pass sees it while it runs: the size it had
@@ -32,6 +34,10 @@ private:
     WindowSize m_size;
     WindowRequests m_requests;
 };
+
+// The window's size in pixels after a move to place: each side held to
+// what a page surface can be.
+QSize windowPixels(const WindowPlace& place, double twipsPerPixelX, double twipsPerPixelY);
 
 // Fits the page surface to the size the last move among requests gives, as
 // the pass that made them left it; nothing where none moves the window.

@@ -136,9 +136,8 @@ PageTurn StorySession::drawPage(TurnPixels pixels)
     PageKeeper* keeper = pixels == TurnPixels::Drawn ? m_keeper.get() : nullptr;
     if (!keeper)
         return drawAndKeep(story, std::move(inputs), nullptr);
-    FileLocator files = locator(FileLocator::Record::None);
     const PagePlace place { m_storyPath, m_pagePosition, m_state.pictureTurn };
-    if (std::optional<ShownPage> shown = keeper->show(place, inputs, story, files)) {
+    if (std::optional<ShownPage> shown = keeper->show(place, inputs, story, m_files, m_host.confinement)) {
         m_previousPagePosition = m_pagePosition;
         m_pagePosition = shown->nextPosition;
         m_state = std::move(shown->stateAfter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/ForwardingSurface.h"
+#include "drawing/ShowThrough.h"
 
 #include <QImage>
 #include <utility>
@@ -20,8 +21,6 @@ public:
     {
     }
 
-    // Whether the pass drew before it cleared the page, or never cleared it.
-    bool showsPrevious() const { return m_drewOverPrevious || !m_cleared; }
     // The page the pass drew over while it shows through, else none.
     const QImage& previous() const { return m_previous; }
 
@@ -35,12 +34,10 @@ public:
     double devicePixelRatio() const override { return m_inner.devicePixelRatio(); }
 
 private:
-    void drawing();
     void cleared();
 
     QImage m_previous;
-    bool m_cleared = false;
-    bool m_drewOverPrevious = false;
+    ShowThrough m_pass;
 };
 
 } // namespace tolve
