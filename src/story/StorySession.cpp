@@ -143,7 +143,9 @@ PageTurn StorySession::drawPage(TurnPixels pixels)
         m_state = std::move(shown->stateAfter);
         return std::move(shown->turn);
     }
-    // The kept page may have read the story on to see its bytes.
+    // A kept page that stood may have read the story on to see its bytes.
+    if (story.nextOffset() == m_pagePosition)
+        return drawAndKeep(story, std::move(inputs), keeper);
     LineReader again(m_files);
     if (!again.open(m_storyPath, m_pagePosition, m_host.confinement))
         return notOpened();
